@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "astro/konstanten.h"
+
+// Julian dates (UT) and calendar dates, the system clock, the weekday and the
+// summer-time rule. No conversion between time scales anywhere: UT throughout.
+
+namespace astro {
+
+// Calendar date; Tag carries the time of day as its fraction (11.5 = 11th, 12 h).
+// Julian calendar before 1582 Oct 15, Gregorian from then on.
+JulDatum KalenderNachJD(int16_t jahr, int16_t monat, float tag);
+void JDNachKalender(JulDatum jd, int16_t& jahr, int16_t& monat, float& tag);
+// Julian date (UT) of the system clock read as local time of the zone (hours east).
+JulDatum JDJetzt(float zone);
+// Weekday of the local date: 0 Monday .. 6 Sunday.
+int WochentagNummer(JulDatum jd, float zone);
+// Sets zone to basis or basis + 1 (summer time) for the instant jd; TRUE when it changed.
+bool SommerzeitPruefen(JulDatum jd, float basis, float& zone);
+
+}  // namespace astro

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Our own reader of Windows-style INI files, standing in for the profile service.
+// Lines end in LF or CR LF; a UTF-8 byte-order mark at the start is skipped; a
+// line whose first non-blank character is ';' is a comment; "[" name "]" opens a
+// section (blanks around the name ignored); "key = value" lines, key = text before
+// the first '=', trimmed; value trimmed of blanks and tabs, one matching pair of
+// enclosing double or single quotes removed. Section and key names match without
+// regard to ASCII case; the first matching section and the first matching key in
+// it win. No inline comments.
+
+namespace platform {
+
+// The value of the key, or nullopt when the file, the section or the key is
+// missing (a file that cannot be read counts as missing).
+std::optional<std::string> ProfilLesen(const std::string& pfad, std::string_view sektion,
+                                       std::string_view schluessel);
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "astro/konstanten.h"
+
+// Numbers, weekdays, dates, times, zone names and angles as the fixed-width
+// text pieces of the report (Windows-1252: the degree sign is byte 0xB0).
+
+namespace text {
+
+using astro::JulDatum;
+
+// x rounded to |dezimalen| decimals, right-aligned in breite (never cut).
+// Negative dezimalen: trailing zeros and a trailing point are removed.
+std::string ZahlText(long double x, int16_t breite, int16_t dezimalen);
+// " ", "+" or "-".
+std::string VorzeichenText(float x);
+// "Mo".."So" of the local date of jd in the zone (hours east).
+std::string WochentagText(JulDatum jd, float zone);
+// "DD.MM.YYYY" of the local date.
+std::string DatumText(JulDatum jd, float zone);
+// Hours as "HHhMMm" to the nearest minute, blanks instead of leading zeros.
+std::string StundenMinutenText(float stunden);
+// "UT", "MEZ", "MESZ" or "UT+5.5h", filled with blanks to breite.
+std::string ZeitzonenText(float zone, uint8_t breite);
+// Right ascension [rad] as " 5h 12.3m".
+std::string RektaszensionText(double winkel);
+// Declination [rad] as "  +23\xB0 26'".
+std::string DeklinationText(double winkel);
+// Two angles [rad] as " 123\xB0 27'  + 1\xB0 14'".
+std::string WinkelPaarText(double winkel1, double winkel2);
+
+}  // namespace text
