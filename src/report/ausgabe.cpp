@@ -1,0 +1,55 @@
+#include "report/ausgabe.h"
+
+#include <string>
+
+#include "platform/dateien.h"
+#include "platform/konsole.h"
+
+namespace report {
+
+std::string ZeilenText;
+int16_t NamenBreite = 9;
+bool JahrbuchModus = false;
+bool EchoOutput = true;
+
+namespace {
+
+platform::AusgabeDatei g_ausgabe;
+
+struct Entitaet {
+    char zeichen;
+    const char* ersatz;
+};
+// German letters of Windows-1252 and their HTML entities, in the order applied.
+constexpr Entitaet kEntitaeten[] = {
+    {'\xC4', "&Auml;"}, {'\xDC', "&Uuml;"}, {'\xD6', "&Ouml;"}, {'\xE4', "&auml;"},
+    {'\xFC', "&uuml;"}, {'\xF6', "&ouml;"}, {'\xDF', "&szlig;"},
+};
+
+}  // namespace
+
+std::string EntitaetenErsetzen(const std::string& zeile) {
+    std::string s = zeile;
+    // Every occurrence of each letter, and the line is never cut: a copied
+    // start file may hold long (minified) lines with many umlauts.
+    for (const Entitaet& e : kEntitaeten) {
+        std::size_t pos = 0;
+        while ((pos = s.find(e.zeichen, pos)) != std::string::npos) {
+            s.replace(pos, 1, e.ersatz);
+            pos += std::char_traits<char>::length(e.ersatz);
+        }
+    }
+    return s;
+}
+
+void AusgabeOeffnen(const std::string& name) { g_ausgabe.Erzeugen(name); }
+
+void AusgabeZeile(const std::string& zeile) {
+    const std::string s = EntitaetenErsetzen(zeile);
+    if (EchoOutput) platform::EchoZeile(s);
+    g_ausgabe.ZeileSchreiben(s);
+}
+
+void AusgabeSchliessen() { g_ausgabe.Schliessen(); }
+
+}  // namespace report
