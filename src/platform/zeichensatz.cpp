@@ -1,0 +1,108 @@
+#include "platform/zeichensatz.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr char32_t kErsatz = 0xFFFD;  // U+FFFD REPLACEMENT CHARACTER
+
+// Windows-1252 bytes 0x80..0x9F as Unicode code points; 0 marks the five
+// bytes the code page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D).
+// Bytes 0x00..0x7F and 0xA0..0xFF are the code points of the same number.
+// clang-format off
+constexpr char32_t kCp1252_80_9F[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80..87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,       // 88..8F
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90..97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,  // 98..9F
+};
+// clang-format on
+
+// The Windows-1252 byte of a code point, or nullopt when the code page has none.
+std::optional<unsigned char> Cp1252Byte(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<unsigned char>(cp);
+    for (int i = 0; i < 32; ++i)
+        if (kCp1252_80_9F[i] != 0 && kCp1252_80_9F[i] == cp)
+            return static_cast<unsigned char>(0x80 + i);
+    return std::nullopt;
+}
+
+// Decodes strict UTF-8 (no overlong forms, no surrogates, nothing above
+// U+10FFFF); nullopt when the text is not valid UTF-8.
+std::optional<std::vector<char32_t>> Utf8Zerlegen(std::string_view text) {
+    std::vector<char32_t> cps;
+    cps.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b0 = static_cast<unsigned char>(text[i]);
+        int folge;
+        char32_t cp, minimum;
+        if (b0 < 0x80) { folge = 0; cp = b0; minimum = 0; }
+        else if ((b0 & 0xE0) == 0xC0) { folge = 1; cp = b0 & 0x1F; minimum = 0x80; }
+        else if ((b0 & 0xF0) == 0xE0) { folge = 2; cp = b0 & 0x0F; minimum = 0x800; }
+        else if ((b0 & 0xF8) == 0xF0) { folge = 3; cp = b0 & 0x07; minimum = 0x10000; }
+        else return std::nullopt;
+        if (text.size() - i <= std::size_t(folge)) return std::nullopt;
+        for (int k = 1; k <= folge; ++k) {
+            const auto b = static_cast<unsigned char>(text[i + k]);
+            if ((b & 0xC0) != 0x80) return std::nullopt;
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return std::nullopt;
+        cps.push_back(cp);
+        i += std::size_t(folge) + 1;
+    }
+    return cps;
+}
+
+// UTF-8 of a code point of the Basic Multilingual Plane (all that Windows-1252 reaches).
+void Utf8Anhaengen(std::string& s, char32_t cp) {
+    if (cp < 0x80) {
+        s += char(cp);
+    } else if (cp < 0x800) {
+        s += char(0xC0 | (cp >> 6));
+        s += char(0x80 | (cp & 0x3F));
+    } else {
+        s += char(0xE0 | (cp >> 12));
+        s += char(0x80 | ((cp >> 6) & 0x3F));
+        s += char(0x80 | (cp & 0x3F));
+    }
+}
+
+}  // namespace
+
+std::string Utf8NachCp1252(std::string_view text) {
+    bool ascii = true;
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
+    if (ascii) return std::string(text);
+    const auto cps = Utf8Zerlegen(text);
+    if (!cps) return std::string(text);
+    std::string r;
+    r.reserve(cps->size());
+    for (char32_t cp : *cps) {
+        const auto b = Cp1252Byte(cp);
+        r += b ? char(*b) : '?';
+    }
+    return r;
+}
+
+std::string Cp1252NachUtf8(std::string_view text) {
+    std::string r;
+    r.reserve(text.size() * 2);
+    for (char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        char32_t cp = b;
+        if (b >= 0x80 && b <= 0x9F) cp = kCp1252_80_9F[b - 0x80] ? kCp1252_80_9F[b - 0x80] : kErsatz;
+        Utf8Anhaengen(r, cp);
+    }
+    return r;
+}
+
+}  // namespace platform
