@@ -1,0 +1,148 @@
+#include "text/texte.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "astro/kalender.h"
+#include "astro/numerik.h"
+
+// Absurd inputs (NaN, infinities, huge values) give defined text: every real
+// reaches an integer only through GanzzahlTrunc/GanzzahlRund (NaN -> 0,
+// saturation at the int64 range), and the angle reductions need at most one
+// step because RadInGrad already lies in (-360, 360) or is NaN.
+
+namespace text {
+
+namespace {
+
+using astro::Frac;
+using astro::GanzzahlRund;
+using astro::GanzzahlTrunc;
+using astro::RadInGrad;
+using astro::RundeGerade;
+
+constexpr size_t kMaxText = 255;  // longest text a report string holds
+constexpr const char* kGrad = "\xB0";  // degree sign, Windows-1252
+
+// The decimal digits of n, "-" in front if negative, blanks in front up to
+// `breite` characters; never cut.
+std::string RechtsText(int64_t n, int breite) {
+    std::string s = std::to_string(n);
+    if (s.size() < static_cast<size_t>(breite)) s.insert(0, static_cast<size_t>(breite) - s.size(), ' ');
+    return s;
+}
+
+// The first `n` characters of s.
+std::string Anfang(const std::string& s, size_t n) { return s.size() > n ? s.substr(0, n) : s; }
+
+// Sign and whole degrees of an angle cell, at most 4 characters ("+23", "- 5", "  0").
+std::string VorzeichenGrad(double grad, int64_t ganze) {
+    return Anfang(VorzeichenText(static_cast<float>(grad)) + RechtsText(ganze, 2), 4);
+}
+
+}  // namespace
+
+// Exact decimal halves cannot occur in binary except for values such as 0.125:
+// snprintf rounds the exact binary value, and exact ties go to the even digit
+// (0.125 with 2 decimals gives "0.12", 2.5 with 0 decimals "2"). A negative
+// zero is written as zero. Like a report string, the text keeps at most 255
+// characters, cut before the trailing zeros are removed.
+std::string ZahlText(long double x, int16_t breite, int16_t dezimalen) {
+    const int w = breite < 0 ? 0 : breite;
+    const int d = std::abs(static_cast<int>(dezimalen));
+    if (x == 0.0L) x = 0.0L;
+    const int n = std::snprintf(nullptr, 0, "%*.*Lf", w, d, x);
+    if (n <= 0) return std::string();
+    std::string s(static_cast<size_t>(n) + 1, '\0');
+    std::snprintf(s.data(), s.size(), "%*.*Lf", w, d, x);
+    s.resize(static_cast<size_t>(n));
+    s = Anfang(s, kMaxText);
+    if (dezimalen < 0 && s.find('.') != std::string::npos) {
+        // trailing zeros, then a bare trailing point
+        while (!s.empty() && s.back() == '0') s.pop_back();
+        if (!s.empty() && s.back() == '.') s.pop_back();
+    }
+    return s;
+}
+
+std::string VorzeichenText(float x) {
+    if (x > 0.0F) return "+";
+    if (x < 0.0F) return "-";
+    return " ";  // zero, and NaN
+}
+
+std::string WochentagText(JulDatum jd, float zone) {
+    static constexpr const char* kTage[7] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+    return kTage[astro::WochentagNummer(jd, zone)];
+}
+
+std::string DatumText(JulDatum jd, float zone) {
+    // local date; 24.00001 and 0.00002 push local midnight onto the new day
+    int16_t jahr = 0, monat = 0;
+    float tag = 0.0F;
+    astro::JDNachKalender(jd + static_cast<long double>(zone) / 24.00001L + 0.00002L, jahr, monat, tag);
+    std::string DD = RechtsText(GanzzahlTrunc(static_cast<long double>(tag) + 0.00001L), 2);
+    std::string MM = RechtsText(monat, 2);
+    if (DD[0] == ' ') DD[0] = '0';
+    if (MM[0] == ' ') MM[0] = '0';
+    return DD + "." + MM + "." + RechtsText(jahr, 4);
+}
+
+std::string StundenMinutenText(float stunden) {
+    // to the whole minute first, so 23.9999 h becomes 24h 0m rather than 23h60m
+    const long double m = RundeGerade(60.0L * stunden);
+    const float h = static_cast<float>(m / 60.0L);
+    return RechtsText(GanzzahlTrunc(h), 2) + "h" + RechtsText(GanzzahlRund(60.0L * Frac(h)), 2) + "m";
+}
+
+std::string ZeitzonenText(float zone, uint8_t breite) {
+    std::string s;
+    if (std::fabs(zone) < 0.001F) {
+        s = "UT";
+    } else if (std::fabs(zone - 1.0F) < 0.001F) {
+        s = "MEZ";
+    } else if (std::fabs(zone - 2.0F) < 0.001F) {
+        s = "MESZ";
+    } else {
+        // a negative offset brings its own "-"
+        s = std::string("UT") + (zone > 0.0F ? "+" : "") + ZahlText(zone, 1, -3) + "h";
+    }
+    if (s.size() < breite) s.append(breite - s.size(), ' ');
+    return Anfang(s, kMaxText);
+}
+
+std::string RektaszensionText(double winkel) {
+    // hours in [0, 24); RadInGrad is above -360, so one turn suffices
+    double h = RadInGrad(winkel) / 15.0;
+    if (h < 0.0) h += 24.0;
+    // to a tenth of a minute; + 0.0 turns a negative zero into zero
+    h = static_cast<double>(RundeGerade(600.0 * h)) / 600.0 + 0.0;
+    return RechtsText(GanzzahlTrunc(h), 2) + "h" + " " + ZahlText(Frac(h) * 60.0, 4, 1) + "m";
+}
+
+std::string DeklinationText(double winkel) {
+    // degrees in (-360, 180]; RadInGrad is below 360, so one turn suffices
+    double g = RadInGrad(winkel);
+    if (g > 180.0) g -= 360.0;
+    // whole arcminutes of |g|, so the minutes never read 60
+    const double a = std::fabs(g) + 0.00001;
+    const int64_t n = GanzzahlRund(60.0 * a);
+    return "  " + VorzeichenGrad(g, n / 60) + kGrad + " " + RechtsText(n % 60, 2) + "'";
+}
+
+std::string WinkelPaarText(double winkel1, double winkel2) {
+    // longitude in [0, 360], latitude in (-360, 180]; one turn each suffices
+    double L = RadInGrad(winkel1);
+    if (L < 0.0) L += 360.0;
+    double B = RadInGrad(winkel2);
+    if (B > 180.0) B -= 360.0;
+    // whole arcminutes
+    const int64_t nL = GanzzahlRund(60.0 * (L + 0.00001));
+    const int64_t nB = GanzzahlRund(60.0 * (std::fabs(B) + 0.00001));
+    return " " + RechtsText(nL / 60, 3) + kGrad + " " + RechtsText(nL % 60, 2) + "'" + "  " + VorzeichenGrad(B, nB / 60) +
+           kGrad + " " + RechtsText(nB % 60, 2) + "'";
+}
+
+}  // namespace text
