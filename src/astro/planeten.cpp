@@ -56,12 +56,93 @@ std::array<MittlereElemente, 8> BaueTabelle() {
     return t;
 }
 
+constexpr long double kEpoche1900 = 2415020.0L;  // JD of 1900 Jan 0.5, epoch of the elements
+
+// Kepler's equation E = M + e sin E by fixed-point iteration. It contracts by at
+// most e per step, so the tolerance is reached within ~12 steps for e <= 0.25
+// and within the cap for e up to ~0.85. The cap bounds the loop for inputs
+// where it would never end (NaN, infinite or absurd M or e, e >= 1); the last
+// iterate is then used.
+constexpr double kKeplerTol        = 1e-7;  // [rad]
+constexpr int    kKeplerMaxSchritte = 100;
+
 }  // namespace
 
 const MittlereElemente& PlanetTabelle(int n) {
     assert(n >= 1 && n <= 8);
     static const std::array<MittlereElemente, 8> kTabelle = BaueTabelle();
     return kTabelle[static_cast<std::size_t>(n - 1)];
+}
+
+void KeplerBahn(double M, double a, double e, double i, double Knoten, double Perihel,
+                double& r, double& laenge, double& breite) {
+    const double zwei_pi = double(kZweiPi);
+    // truncating reduction: a negative M stays negative
+    M = Modulo(M, zwei_pi);
+
+    // eccentric anomaly
+    double E = M;
+    for (int schritt = 0; schritt < kKeplerMaxSchritte; ++schritt) {
+        const double E_alt = E;
+        E = M + e * std::sin(E_alt);
+        if (std::fabs(E - E_alt) < kKeplerTol) break;
+    }
+    E = Modulo(E, zwei_pi);
+
+    // radius and true anomaly
+    r = a * (1.0 - e * std::cos(E));
+    const double v = 2.0 * std::atan(std::sqrt((1.0 + e) / (1.0 - e)) * Tan(E / 2.0));
+
+    // from the orbital plane to the ecliptic: argument of latitude u, node, inclination
+    const double u = Perihel - Knoten + v;
+    double x = 0.0, y = 0.0;
+    PolarInKart2(x, y, r, u);
+    double rs = 0.0, lambdas = 0.0, beta = 0.0;
+    KartInPolar(x, y * std::cos(i), y * std::sin(i), rs, lambdas, beta);
+    laenge = lambdas + Knoten;
+    breite = beta;
+}
+
+void PlanetPosition(const MittlereElemente& planet, JulDatum jd, double& laenge, double& breite,
+                    double& entfernung, double& elongation, double& radius_vektor,
+                    double& sonnen_entfernung) {
+    const MittlereElemente p = planet;
+
+    // elements of the date; 48-bit fields, arithmetic in 80-bit
+    const long double T = (jd - kEpoche1900) / static_cast<long double>(kTageJhdt);
+    const auto linear = [T](double wert, double rate) {
+        return double(static_cast<long double>(wert) + static_cast<long double>(rate) * T);
+    };
+    const double e     = linear(p.e, p.eRate);
+    const double i     = linear(p.i, p.iRate);
+    const double Omega = linear(p.Knoten, p.KnotenRate);
+    const double pi_q  = linear(p.Perihel, p.PerihelRate);
+    const double M     = linear(p.M0, p.M0Rate);
+
+    // heliocentric ecliptic position
+    double r = 0.0, l = 0.0, b = 0.0;
+    KeplerBahn(M, p.a, e, i, Omega, pi_q, r, l, b);
+    radius_vektor = r;
+    double x = 0.0, y = 0.0, z = 0.0;
+    PolarInKart(x, y, z, r, l, b);
+
+    // geocentric Sun, same frame, same instant (no light time)
+    double L_s = 0.0, B_s = 0.0, R_s = 0.0;
+    Sonne1950(jd, L_s, B_s, R_s);
+    sonnen_entfernung = R_s;
+    double X = 0.0, Y = 0.0, Z = 0.0;
+    PolarInKart(X, Y, Z, R_s, L_s, B_s);
+
+    // geocentric planet
+    double Delta = 0.0, lambda = 0.0, beta = 0.0;
+    KartInPolar(x + X, y + Y, z + Z, Delta, lambda, beta);
+    entfernung = Delta;
+    laenge     = lambda;
+    breite     = beta;
+
+    // elongation, positive east of the Sun
+    elongation = ArcCos(std::cos(beta) * std::cos(lambda - L_s));
+    if (std::sin(lambda - L_s) < 0.0) elongation = -elongation;
 }
 
 }  // namespace astro
