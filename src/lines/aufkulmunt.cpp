@@ -1,0 +1,342 @@
+#include "lines/aufkulmunt.h"
+
+#include <cmath>
+#include <limits>
+
+#include "astro/numerik.h"
+#include "text/texte.h"
+
+namespace lines {
+
+namespace {
+
+// 2 pi to ten digits, as the low-precision Sun and Moon of Montenbruck and
+// Pfleger carry it; also inside their factors 360/P2 and 48/P2.
+constexpr double kP2 = 6.283185307;
+// Obliquity of the ecliptic (23.43929 deg, J2000) as cosine and sine to five digits.
+constexpr double kCosEps = 0.91748;
+constexpr double kSinEps = 0.39778;
+constexpr double kBogensekProRad = 206264.8062;  // ARC: arc-seconds per radian
+constexpr double kBogensekProUmlauf = 1296000.0;  // arc-seconds per revolution
+// Degrees to radians in the full 80-bit precision of pi.
+constexpr long double kGradRad = astro::kPi / 180.0L;
+
+constexpr double kMjdJ2000 = 51544.5;      // Modified Julian Date of J2000.0
+constexpr long double kMjdNull = 2400000.5L;  // JD of MJD 0
+// A JD up to 0.864 s before local midnight counts for the following date.
+constexpr long double kTagesanfangSchub = 0.00001L;
+// An extremum slightly outside its window still belongs to it; its time is then
+// checked against the day instead.
+constexpr double kKulmFenster = 1.05;
+
+// Threshold altitudes [deg] of the search kinds 1..3: the Moon's geocentric
+// centre at +8' (mean parallax 57' less 34' refraction and 15.5' radius), the
+// Sun's centre at -50' (34' refraction, 16' radius), and -12 deg.
+constexpr double kH0Mond = 8.0 / 60.0;
+constexpr double kH0Sonne = -50.0 / 60.0;
+constexpr double kH0Daemmerung = -12.0;
+
+constexpr int16_t kArtMond = 1;
+constexpr int16_t kArtSonne = 2;
+constexpr int16_t kArtDaemmerung = 3;
+
+constexpr int kFensterAnzahl = 12;  // two-hour windows centred on 1 h, 3 h, ..., 23 h
+
+// Placeholders for a missing event: the first column is 6 wide, the others 7.
+constexpr const char* kKeinErstes = " -----";
+constexpr const char* kKeinWeiteres = "  -----";
+
+double SinGrad(double grad) { return double(std::sin(grad * kGradRad)); }
+double CosGrad(double grad) { return double(std::cos(grad * kGradRad)); }
+
+// Declination [deg] and right ascension [h, 0..24) from the equatorial unit
+// vector (X, Y, Z), with the half-angle formula of the right ascension. At
+// X + RHO = 0 (RA exactly 12 h, where the quotient is undefined) the limit 12 h
+// is returned. The window [0, 24) also holds when RA + 24 rounds up to 24.
+void RaDecAusVektor(double X, double Y, double Z, double& ra, double& dec) {
+    const double RHO = std::sqrt(1.0 - Z * Z);
+    dec = (360.0 / kP2) * std::atan(Z / RHO);
+    const double nenner = X + RHO;
+    if (nenner == 0.0) {
+        ra = 12.0;
+        return;
+    }
+    ra = (48.0 / kP2) * std::atan(Y / nenner);
+    if (ra < 0.0) ra = ra + 24.0;
+    if (ra >= 24.0) ra = ra - 24.0;
+}
+
+// One periodic term of the lunar series: coefficient [arc-seconds] of the sine
+// of the argument k1*a1 + k2*a2 + k3*a3 + k4*a4.
+struct SinusTerm {
+    double koeff;
+    int8_t k1, k2, k3, k4;
+};
+
+// Sums the terms in table order; a[] holds the four fundamental arguments [rad].
+template <size_t N>
+double SummeSinus(const SinusTerm (&tafel)[N], const double (&a)[4]) {
+    double summe = 0.0;
+    for (const SinusTerm& t : tafel) {
+        const double arg = t.k1 * a[0] + t.k2 * a[1] + t.k3 * a[2] + t.k4 * a[3];
+        summe = summe + t.koeff * std::sin(arg);
+    }
+    return summe;
+}
+
+// Montenbruck & Pfleger, MINI_MOON: perturbations in longitude DL [arc-seconds];
+// multiples of l (Moon's mean anomaly), ls (Sun's mean anomaly), D, F.
+// clang-format off
+constexpr SinusTerm kMondLaenge[] = {
+    { 22640,  1,  0,  0,  0 },
+    { -4586,  1,  0, -2,  0 },
+    {  2370,  0,  0,  2,  0 },
+    {   769,  2,  0,  0,  0 },
+    {  -668,  0,  1,  0,  0 },
+    {  -412,  0,  0,  0,  2 },
+    {  -212,  2,  0, -2,  0 },
+    {  -206,  1,  1, -2,  0 },
+    {   192,  1,  0,  2,  0 },
+    {  -165,  0,  1, -2,  0 },
+    {  -125,  0,  0,  1,  0 },
+    {  -110,  1,  1,  0,  0 },
+    {   148,  1, -1,  0,  0 },
+    {   -55,  0,  0, -2,  2 },
+};
+// Perturbations in latitude N [arc-seconds]; multiples of l, ls, H = F - 2D, F.
+constexpr SinusTerm kMondBreite[] = {
+    {  -526,  0,  0,  1,  0 },
+    {    44,  1,  0,  1,  0 },
+    {   -31, -1,  0,  1,  0 },
+    {   -23,  0,  1,  1,  0 },
+    {    11,  0, -1,  1,  0 },
+    {   -25, -2,  0,  0,  1 },
+    {    21, -1,  0,  0,  1 },
+};
+// clang-format on
+
+// The parabola through (-1, ym), (0, y0), (1, yp) with its leading coefficient A,
+// which the search needs to tell a maximum (A < 0) from a minimum.
+struct Parabel {
+    double A, xE, yE, root1, root2;
+    int16_t anzahl;
+    bool wurzeln;  // the roots are set (real, or the crossing of a line)
+};
+
+Parabel ParabelDurch(double ym, double y0, double yp) {
+    Parabel p{};
+    p.anzahl = 0;
+    p.wurzeln = false;
+    const double A = 0.5 * (ym + yp) - y0;
+    const double B = 0.5 * (yp - ym);
+    const double C = y0;
+    p.A = A;
+    if (A == 0.0) {
+        // Three collinear samples: a straight line has no extremum (its marks are
+        // put where no culmination test can accept them) and at most one
+        // crossing, which counts when it lies in the window.
+        p.xE = std::numeric_limits<double>::infinity();
+        p.yE = -std::numeric_limits<double>::infinity();
+        if (B != 0.0) {
+            const double x = -C / B;
+            if (std::fabs(x) <= 1.0) {
+                p.root1 = x;
+                p.root2 = x;
+                p.anzahl = 1;
+                p.wurzeln = true;
+            }
+        }
+        return p;
+    }
+    p.xE = -B / (2.0 * A);
+    p.yE = (A * p.xE + B) * p.xE + C;
+    const double DIS = B * B - 4.0 * A * C;
+    // Also a NaN discriminant ends here, with no roots.
+    if (!(DIS >= 0.0)) return p;
+    const double DX = 0.5 * std::sqrt(DIS) / std::fabs(A);
+    p.wurzeln = true;
+    p.root1 = p.xE - DX;
+    p.root2 = p.xE + DX;
+    if (std::fabs(p.root1) <= 1.0) p.anzahl = p.anzahl + 1;
+    if (std::fabs(p.root2) <= 1.0) p.anzahl = p.anzahl + 1;
+    if (p.root1 < -1.0) p.root1 = p.root2;
+    return p;
+}
+
+}  // namespace
+
+void MiniSonne(double T, double& ra, double& dec) {
+    // mean anomaly [rad] and the equation of centre DL [arc-seconds]
+    const double M = kP2 * astro::FracPositiv(0.993133 + 99.997361 * T);
+    const double DL = 6893.0 * std::sin(M) + 72.0 * std::sin(2.0 * M);
+    // ecliptic longitude of date [rad]
+    const double L =
+        kP2 * astro::FracPositiv(0.7859453 + M / kP2 + (6191.2 * T + DL) / kBogensekProUmlauf);
+    // to the equator
+    const double SL = std::sin(L);
+    const double X = std::cos(L);
+    const double Y = kCosEps * SL;
+    const double Z = kSinEps * SL;
+    RaDecAusVektor(X, Y, Z, ra, dec);
+}
+
+void MiniMond(double T, double& ra, double& dec) {
+    // mean arguments: longitude L0 [revolutions], anomalies l, ls, elongation D,
+    // argument of latitude F [rad]
+    const double L0 = astro::FracPositiv(0.606433 + 1336.855225 * T);
+    const double l = kP2 * astro::FracPositiv(0.374897 + 1325.55241 * T);
+    const double ls = kP2 * astro::FracPositiv(0.993133 + 99.997361 * T);
+    const double D = kP2 * astro::FracPositiv(0.827361 + 1236.853086 * T);
+    const double F = kP2 * astro::FracPositiv(0.259086 + 1342.227825 * T);
+    // perturbations in longitude
+    const double DL = SummeSinus(kMondLaenge, {l, ls, D, F});
+    // argument S of the main latitude term, and perturbations in latitude
+    const double S = F + (DL + 412.0 * std::sin(2.0 * F) + 541.0 * std::sin(ls)) / kBogensekProRad;
+    const double H = F - 2.0 * D;
+    const double N = SummeSinus(kMondBreite, {l, ls, H, F});
+    // ecliptic longitude and latitude of date [rad]
+    const double lambda = kP2 * astro::FracPositiv(L0 + DL / kBogensekProUmlauf);
+    const double beta = (18520.0 * std::sin(S) + N) / kBogensekProRad;
+    // to the equator
+    const double CB = std::cos(beta);
+    const double X = CB * std::cos(lambda);
+    const double V = CB * std::sin(lambda);
+    const double W = std::sin(beta);
+    const double Y = kCosEps * V - kSinEps * W;
+    const double Z = kSinEps * V + kCosEps * W;
+    RaDecAusVektor(X, Y, Z, ra, dec);
+}
+
+void QuadInterpol(double ym, double y0, double yp, double& xe, double& ye, double& root1,
+                  double& root2, int16_t& anzahl) {
+    const Parabel p = ParabelDurch(ym, y0, yp);
+    xe = p.xE;
+    ye = p.yE;
+    anzahl = p.anzahl;
+    // Without a real root the caller's root variables stay as they were.
+    if (p.wurzeln) {
+        root1 = p.root1;
+        root2 = p.root2;
+    }
+}
+
+double OrtsSternzeit(double mjd, double laenge_west) {
+    // Greenwich mean sidereal time (IAU 1982) from the day D0 and the UT within it
+    const double D0 = double(astro::GanzzahlTrunc(mjd));
+    const double UT = (mjd - D0) * 24.0;
+    const double T = (D0 - kMjdJ2000) / astro::kTageJhdt;
+    const double GMST =
+        6.697374558 + 1.0027379093 * UT + (8640184.812866 + (0.093104 - 0.0000062 * T) * T) * T / 3600.0;
+    return 24.0 * astro::FracPositiv((GMST - laenge_west / 15.0) / 24.0);
+}
+
+double SinHoehe(int16_t art, double mjd0, double stunde, double laenge_west, double cos_phi,
+                double sin_phi) {
+    const double mjd = mjd0 + stunde / 24.0;
+    const double T = (mjd - kMjdJ2000) / astro::kTageJhdt;
+    double ra = 0.0;
+    double dec = 0.0;
+    if (art == kArtMond) {
+        MiniMond(T, ra, dec);
+    } else {
+        MiniSonne(T, ra, dec);
+    }
+    // hour angle [deg], not reduced: only its cosine is used
+    const double tau = 15.0 * (OrtsSternzeit(mjd, laenge_west) - ra);
+    return sin_phi * SinGrad(dec) + cos_phi * CosGrad(dec) * CosGrad(tau);
+}
+
+std::string AufKulmUntSuche(int16_t code, astro::JulDatum jd, float zeitzone, float laenge_west,
+                            float breite) {
+    // The search kinds and their thresholds sin(h0); a code above 3 asks for the
+    // Sun's centre at (90 - code) degrees, i.e. a twilight depth of code - 90.
+    double SinH0[4] = {0.0, std::sin(astro::GradInRad(kH0Mond)),
+                       std::sin(astro::GradInRad(kH0Sonne)),
+                       std::sin(astro::GradInRad(kH0Daemmerung))};
+    int16_t art = 0;
+    if (code < -1) {
+        // No kind belongs to such a code: the twilight columns stay empty.
+        return std::string(kKeinErstes) + kKeinWeiteres;
+    } else if (code == -1) {
+        art = kArtSonne;
+    } else if (code == 0) {
+        art = kArtMond;
+    } else if (code <= 3) {
+        art = code;
+    } else {
+        SinH0[kArtDaemmerung] = std::sin(astro::GradInRad(90.0 - code));
+        art = kArtDaemmerung;
+    }
+    const double h0 = SinH0[art];
+
+    // Day start: local midnight as MJD (UT). Rounded down, so that dates before
+    // MJD 0 (1858 Nov 17) also start at their own midnight.
+    const long double zone_tage = zeitzone / 24.0L;
+    const double MJD0 = double(std::floor(jd - kMjdNull + zone_tage + kTagesanfangSchub) - zone_tage);
+
+    const double sin_phi = SinGrad(breite);
+    const double cos_phi = CosGrad(breite);
+
+    // Hourly samples of sin(h) - sin(h0); each window [Stunde - 1, Stunde + 1]
+    // gets the parabola through its three samples. Within two hours the altitude
+    // of the Sun or the Moon has at most one extremum, so a window holds at most
+    // two crossings and the parabola finds them; a crossing on a window border is
+    // found in both windows with the same time. Later finds replace earlier ones.
+    double stunde = 1.0;
+    double yMinus = SinHoehe(art, MJD0, stunde - 1.0, laenge_west, cos_phi, sin_phi) - h0;
+    bool auf = false;
+    bool kulm = (art == kArtDaemmerung);  // no culmination is searched for twilight
+    bool unt = false;
+    double t_auf = 0.0;
+    double t_kulm = 0.0;
+    double t_unt = 0.0;
+    for (int fenster = 0; fenster < kFensterAnzahl; ++fenster) {
+        const double y0 = SinHoehe(art, MJD0, stunde, laenge_west, cos_phi, sin_phi) - h0;
+        const double yPlus = SinHoehe(art, MJD0, stunde + 1.0, laenge_west, cos_phi, sin_phi) - h0;
+        const Parabel p = ParabelDurch(yMinus, y0, yPlus);
+
+        // Upper culmination: a maximum (A < 0) above the threshold, within the
+        // window widened to +-1.05 h, and on this date. A minimum above the
+        // threshold (lower culmination of a body that stays up) is not taken.
+        if (art != kArtDaemmerung && p.A < 0.0 && p.yE > 0.0 && -kKulmFenster <= p.xE &&
+            p.xE <= kKulmFenster) {
+            const double t = stunde + p.xE;
+            if (0.0 <= t && t < 24.0) {
+                t_kulm = t;
+                kulm = true;
+            }
+        }
+        if (p.anzahl == 1) {
+            if (yMinus < 0.0) {
+                t_auf = stunde + p.root1;
+                auf = true;
+            } else {
+                t_unt = stunde + p.root1;
+                unt = true;
+            }
+        } else if (p.anzahl == 2) {
+            if (p.yE < 0.0) {
+                t_auf = stunde + p.root2;
+                t_unt = stunde + p.root1;
+            } else {
+                t_auf = stunde + p.root1;
+                t_unt = stunde + p.root2;
+            }
+            auf = true;
+            unt = true;
+        }
+        yMinus = yPlus;
+        stunde = stunde + 2.0;
+        if (auf && kulm && unt) break;
+    }
+
+    // Columns: rise (6 characters), culmination and set (7 each, a blank first).
+    std::string s = auf ? text::StundenMinutenText(float(t_auf)) : std::string(kKeinErstes);
+    if (art != kArtDaemmerung) {
+        s += kulm ? " " + text::StundenMinutenText(float(t_kulm)) : std::string(kKeinWeiteres);
+    }
+    s += unt ? " " + text::StundenMinutenText(float(t_unt)) : std::string(kKeinWeiteres);
+    return s;
+}
+
+}  // namespace lines
