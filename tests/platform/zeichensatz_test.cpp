@@ -1,0 +1,80 @@
+#include "platform/zeichensatz.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using platform::Cp1252NachUtf8;
+using platform::Utf8NachCp1252;
+
+// Windows-1252 bytes 0x80..0x9F and their UTF-8 form, from Python's cp1252
+// codec (nullptr: byte undefined in the code page).
+const char* const kObereSteuerzone[32] = {
+    "\xE2\x82\xAC", nullptr,        "\xE2\x80\x9A", "\xC6\x92",     // 80..83
+    "\xE2\x80\x9E", "\xE2\x80\xA6", "\xE2\x80\xA0", "\xE2\x80\xA1", // 84..87
+    "\xCB\x86",     "\xE2\x80\xB0", "\xC5\xA0",     "\xE2\x80\xB9", // 88..8B
+    "\xC5\x92",     nullptr,        "\xC5\xBD",     nullptr,        // 8C..8F
+    nullptr,        "\xE2\x80\x98", "\xE2\x80\x99", "\xE2\x80\x9C", // 90..93
+    "\xE2\x80\x9D", "\xE2\x80\xA2", "\xE2\x80\x93", "\xE2\x80\x94", // 94..97
+    "\xCB\x9C",     "\xE2\x84\xA2", "\xC5\xA1",     "\xE2\x80\xBA", // 98..9B
+    "\xC5\x93",     nullptr,        "\xC5\xBE",     "\xC5\xB8",     // 9C..9F
+};
+
+TEST(Zeichensatz, Cp1252Tabelle) {
+    for (int b = 0x80; b <= 0x9F; ++b) {
+        SCOPED_TRACE(b);
+        const std::string byte(1, char(b));
+        if (const char* utf8 = kObereSteuerzone[b - 0x80]) {
+            EXPECT_EQ(Utf8NachCp1252(utf8), byte);
+            EXPECT_EQ(Cp1252NachUtf8(byte), utf8);
+        } else {
+            EXPECT_EQ(Cp1252NachUtf8(byte), "\xEF\xBF\xBD");  // U+FFFD
+        }
+    }
+    // 0xA0..0xFF are U+00A0..U+00FF
+    for (int b = 0xA0; b <= 0xFF; ++b) {
+        SCOPED_TRACE(b);
+        const std::string utf8{char(0xC0 | (b >> 6)), char(0x80 | (b & 0x3F))};
+        EXPECT_EQ(Utf8NachCp1252(utf8), std::string(1, char(b)));
+        EXPECT_EQ(Cp1252NachUtf8(std::string(1, char(b))), utf8);
+    }
+}
+
+struct Fall {
+    const char* was;
+    std::string ein, aus;
+};
+const Fall kUtf8Faelle[] = {
+    {"ASCII unchanged, NUL kept", std::string("Haltern\0x", 9), std::string("Haltern\0x", 9)},
+    {"German letters", "M\xC3\xBCnster Gr\xC3\xB6\xC3\x9F" "e \xC3\x84\xC3\x96\xC3\x9C",
+     "M\xFCnster Gr\xF6\xDF" "e \xC4\xD6\xDC"},
+    {"no Windows-1252 character: one '?' each", "a\xE2\x86\x92" "b\xF0\x9F\x98\x80" "c",
+     "a?b?c"},
+    {"C1 control U+0081 is no Windows-1252 character", "\xC2\x81\xC3\xA4", "?\xE4"},
+    {"combining mark is not composed", "a\xCC\x88", "a?"},
+    {"Latin-1 byte: not UTF-8, unchanged", "M\xFCnster", "M\xFCnster"},
+    {"valid and invalid mixed: unchanged", "\xC3\xA4\xE4", "\xC3\xA4\xE4"},
+    {"overlong '/': unchanged", "\xC0\xAF", "\xC0\xAF"},
+    {"overlong 3-byte form: unchanged", "\xE0\x80\xAF", "\xE0\x80\xAF"},
+    {"surrogate: unchanged", "\xED\xA0\x80", "\xED\xA0\x80"},
+    {"beyond U+10FFFF: unchanged", "\xF4\x90\x80\x80", "\xF4\x90\x80\x80"},
+    {"truncated sequence at the end: unchanged", "ab\xC3", "ab\xC3"},
+    {"stray continuation byte: unchanged", "\x80" "ab", "\x80" "ab"},
+    {"5-byte lead: unchanged", "\xF8\x88\x80\x80\x80", "\xF8\x88\x80\x80\x80"},
+};
+
+TEST(Zeichensatz, Utf8NachCp1252) {
+    for (const Fall& f : kUtf8Faelle) {
+        SCOPED_TRACE(f.was);
+        EXPECT_EQ(Utf8NachCp1252(f.ein), f.aus);
+    }
+}
+
+TEST(Zeichensatz, Cp1252NachUtf8) {
+    EXPECT_EQ(Cp1252NachUtf8(std::string("a\0b", 3)), std::string("a\0b", 3));
+    EXPECT_EQ(Cp1252NachUtf8("12\xB0" "C \x80"), "12\xC2\xB0" "C \xE2\x82\xAC");
+}
+
+}  // namespace
