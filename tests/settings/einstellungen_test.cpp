@@ -1,0 +1,240 @@
+#include "settings/einstellungen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "settings/arbeitsverzeichnis.h"
+#include "settings/ini.h"
+
+namespace {
+
+using settings::Einstellungen;
+
+constexpr long double kUnixJD = 2440587.5L;  // JD of 1970 Jan 1, 0h UT
+constexpr long double kSekunde = 1.0L / 86400.0L;
+// SOURCE_DATE_EPOCH instants, as `date -u -d @...` prints them
+constexpr long kJuli = 1720699200;    // 2024 Jul 11, 12:00:00 UTC
+constexpr long kJanuar = 1705320000;  // 2024 Jan 15, 12:00:00 UTC
+
+// Loads the settings from zylmarek.ini with the given content (nullptr: no
+// file) in a fresh current directory, the clock fixed at `uhr`.
+class Laden {
+public:
+    explicit Laden(const char* ini, long uhr = kJuli) {
+        verz_.Setzen("SOURCE_DATE_EPOCH", std::to_string(uhr));
+        if (ini) verz_.Schreiben("zylmarek.ini", ini);
+        Einstellungen.IniName = "zylmarek.ini";
+        Einstellungen.AktPlanet.Name = "vorher";
+        settings::EinstellungenLaden();
+    }
+
+private:
+    ArbeitsVerzeichnis verz_;
+};
+
+std::string Haupt(const std::string& zeilen) {
+    return "[Astronomieprogramm Einstellungen]\n" + zeilen;
+}
+
+bool HatVierzigBitMantisse(double x) {
+    int e = 0;
+    const double m = std::frexp(x, &e);
+    return std::ldexp(m, 40) == std::nearbyint(std::ldexp(m, 40));
+}
+
+TEST(Einstellungen, OhneIniDatei) {
+    Laden laden(nullptr);
+    const auto& e = Einstellungen;
+    EXPECT_EQ(e.Ort.Name, "Haltern");
+    EXPECT_NEAR(e.Ort.Laenge, 7.19, 1e-11);  // 48-bit real: 40 significant bits
+    EXPECT_NEAR(e.Ort.Breite, 51.74, 1e-10);
+    EXPECT_TRUE(HatVierzigBitMantisse(e.Ort.Laenge));
+    EXPECT_TRUE(HatVierzigBitMantisse(e.Ort.Breite));
+    EXPECT_EQ(e.Zeitzone, 1.0F);
+    EXPECT_EQ(e.BasisZeitzone, 1.0F);
+    EXPECT_EQ(e.AktDatum, 2453198.0L);  // 2004 Jul 11, 12h UT
+    EXPECT_EQ(e.Startdat, 2453198.0L);
+    EXPECT_EQ(e.DeltaTab, 30.0L);
+    EXPECT_EQ(e.Objekt, -1);
+    EXPECT_EQ(e.PlanetNr, 1);
+    EXPECT_EQ(e.AktPlanet.Name.substr(0, 7), "Merkur ");
+    EXPECT_EQ(e.KometName, "");
+    EXPECT_EQ(e.DaemmTiefe, 18.0F);
+    EXPECT_EQ(e.Aequinokt, 2000.0F);
+    EXPECT_EQ(e.Titel, "Unbenannt");
+    EXPECT_TRUE(e.DatSpeichern);
+    EXPECT_FALSE(e.Tabelle);
+    EXPECT_FALSE(e.AutoSommerzeit);
+    EXPECT_FALSE(e.AequinTag);
+    EXPECT_FALSE(e.MondTopozentrisch);
+    const settings::JahrbuchOptionen& o = e.Optionen;
+    EXPECT_TRUE(o.ObjDarstell && o.Wochentag && o.Datum && o.Uhrzeit && o.RaDe && o.AufKulmUnt &&
+                o.AEDaemm && o.Elongation && o.Mondphase && o.Mondalter);
+    EXPECT_FALSE(o.StdwDe || o.EklipKoor || o.AzimKoor || o.Entfernung || o.Helligkeit ||
+                 o.Durchmesser || o.PhysEph);
+}
+
+TEST(Einstellungen, WerteAusDerDatei) {
+    Laden laden(Haupt("Ort.Laenge = -122.5\nOrt.Breite = 100\nTabelle = 1\n"
+                      "Startdat = 2451545.123456789\nDeltaTab = 7\nBasisZeitzone = -5.5\n"
+                      "Aequinokt = 1950.5\nAequinTag = TRUE\nDaemmTiefe = -6\n")
+                    .c_str());
+    const auto& e = Einstellungen;
+    EXPECT_EQ(e.Ort.Laenge, -122.5);
+    EXPECT_EQ(e.Ort.Breite, 100.0) << "no clamping";
+    EXPECT_TRUE(e.Tabelle);
+    EXPECT_EQ(e.Startdat, (long double)2451545.123456789) << "the 64-bit value, widened";
+    EXPECT_EQ(e.AktDatum, e.Startdat);
+    EXPECT_EQ(e.DeltaTab, 7.0L);
+    EXPECT_EQ(e.BasisZeitzone, -5.5F);
+    EXPECT_EQ(e.Zeitzone, -5.5F);
+    EXPECT_EQ(e.Aequinokt, 1950.5F);
+    EXPECT_TRUE(e.AequinTag);
+    EXPECT_EQ(e.DaemmTiefe, -6.0F);
+}
+
+// A value the field cannot hold is unusable: the key's default is stored.
+struct UngueltigFall {
+    const char* zeile;
+    double laenge, breite, daemm, aequinokt;
+};
+const UngueltigFall kUngueltig[] = {
+    {"Ort.Breite = 1e300", 7.19, 51.74, 18, 2000},
+    {"Ort.Laenge = -3e38", 7.19, 51.74, 18, 2000},  // beyond 2^127
+    {"Ort.Laenge = 1e38", 1e38, 51.74, 18, 2000},   // within the 48-bit range
+    {"Ort.Breite = 1e-300", 7.19, 0, 18, 2000},      // too small for 48 bits: 0
+    {"DaemmTiefe = 1e39", 7.19, 51.74, 18, 2000},    // beyond the float range
+    {"DaemmTiefe = 1e38", 7.19, 51.74, 1e38F, 2000},
+    {"Aequinokt = -1e300", 7.19, 51.74, 18, 2000},
+    {"Ort.Breite = 1e999", 7.19, 51.74, 18, 2000},   // beyond a double
+    {"Ort.Breite = 5O.5", 7.19, 51.74, 18, 2000},    // letter O
+};
+
+TEST(Einstellungen, UnbrauchbareWerte) {
+    for (const UngueltigFall& f : kUngueltig) {
+        SCOPED_TRACE(f.zeile);
+        Laden laden(Haupt(std::string(f.zeile) + "\nBasisZeitzone = 1e200\n").c_str());
+        EXPECT_NEAR(Einstellungen.Ort.Laenge, f.laenge, std::fabs(f.laenge) * 1e-11);
+        EXPECT_NEAR(Einstellungen.Ort.Breite, f.breite, std::fabs(f.breite) * 1e-11);
+        EXPECT_EQ(Einstellungen.DaemmTiefe, float(f.daemm));
+        EXPECT_EQ(Einstellungen.Aequinokt, float(f.aequinokt));
+        EXPECT_EQ(Einstellungen.Zeitzone, 1.0F);
+    }
+}
+
+struct PlanetFall {
+    const char* ini;
+    int16_t planet_nr, objekt;
+    const char* akt_planet;  // start of AktPlanet.Name; "vorher": left unchanged
+};
+const PlanetFall kPlanetFaelle[] = {
+    {"PlanetNr = 9\n", 1, -1, "Merkur"},
+    {"PlanetNr = 9\n[Komet]\nName = Halley\n", 9, -1, "vorher"},
+    {"PlanetNr = 9\n[Komet]\nName =\n", 1, -1, "Merkur"},
+    {"PlanetNr = 0\n", 1, -1, "Merkur"},
+    {"PlanetNr = -3\n", 1, -1, "Merkur"},
+    {"PlanetNr = 12\nObjekt = 20\n", 12, 12, "vorher"},
+    {"PlanetNr = 3\nObjekt = 5\n", 3, 3, "Mars"},
+    {"PlanetNr = 8\nObjekt = 8\n", 8, 8, "Pluto"},
+    {"Objekt = -2\n", 1, -2, "Merkur"},
+    {"PlanetNr = 5\nObjekt = 2.5\n", 5, 2, "Saturn"},  // halves to even
+    {"PlanetNr = 5\nObjekt = 3.5\n", 5, 4, "Saturn"},
+    {"Objekt = 2.5\n", 1, 1, "Merkur"},
+    {"Objekt = 0.5\n", 1, 0, "Merkur"},
+    {"PlanetNr = 40000\nObjekt = -40000\n", 1, -1, "Merkur"},  // beyond 16 bits: defaults
+    {"PlanetNr = 4.5\nObjekt = 9\n", 4, 4, "Jupiter"},
+};
+
+TEST(Einstellungen, PlanetUndObjekt) {
+    for (const PlanetFall& f : kPlanetFaelle) {
+        SCOPED_TRACE(f.ini);
+        Laden laden(Haupt(f.ini).c_str());
+        EXPECT_EQ(Einstellungen.PlanetNr, f.planet_nr);
+        EXPECT_EQ(Einstellungen.Objekt, f.objekt);
+        EXPECT_EQ(Einstellungen.AktPlanet.Name.rfind(f.akt_planet, 0), 0u) << Einstellungen.AktPlanet.Name;
+    }
+}
+
+std::string Wiederholt(const std::string& s, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += s;
+    return r;
+}
+
+TEST(Einstellungen, Namen) {
+    struct Fall {
+        const char* was;
+        std::string ini, ort, komet;
+    };
+    const Fall kFaelle[] = {
+        {"cut to 25 and 44", "Ort.Name = " + std::string(30, 'x') + "\n[Komet]\nName = " + std::string(50, 'k'),
+         std::string(25, 'x'), std::string(44, 'k')},
+        {"UTF-8 converted before the cut",
+         "Ort.Name = M\xC3\xBCnster " + std::string(20, 'a') + "\xC3\xBC\xC3\xBC\n[Komet]\nName = "
+         "C/2020 F3 \xE2\x82\xAC",
+         "M\xFCnster " + std::string(17, 'a'), "C/2020 F3 \x80"},
+        {"25 umlauts fit", "Ort.Name = " + Wiederholt("\xC3\xA4", 30), std::string(25, '\xE4'), ""},
+        {"Windows-1252 input is kept", "Ort.Name = M\xFCnster", "M\xFCnster", ""},
+    };
+    for (const Fall& f : kFaelle) {
+        SCOPED_TRACE(f.was);
+        Laden laden(Haupt(f.ini).c_str());
+        EXPECT_EQ(Einstellungen.Ort.Name, f.ort);
+        EXPECT_EQ(Einstellungen.KometName, f.komet);
+    }
+}
+
+// DatSpeichern 0: the table date is the clock, read as local time of the zone.
+TEST(Einstellungen, SystemuhrUndSommerzeit) {
+    struct Fall {
+        const char* was;
+        long uhr;
+        const char* ini;
+        float zone;
+    };
+    const Fall kFaelle[] = {
+        {"July, no summer-time rule", kJuli, "DatSpeichern = 0\n", 1.0F},
+        {"July, summer time", kJuli, "DatSpeichern = 0\nAutoSommerzeit = 1\n", 2.0F},
+        {"January, standard time", kJanuar, "DatSpeichern = 0\nAutoSommerzeit = 1\n", 1.0F},
+        {"July, zone -5, summer time", kJuli,
+         "DatSpeichern = 0\nAutoSommerzeit = 1\nBasisZeitzone = -5\n", -4.0F},
+    };
+    for (const Fall& f : kFaelle) {
+        SCOPED_TRACE(f.was);
+        Laden laden(Haupt(f.ini).c_str(), f.uhr);
+        const long double erwartet = kUnixJD + f.uhr / 86400.0L - f.zone / 24.0L;
+        EXPECT_EQ(Einstellungen.Zeitzone, f.zone);
+        EXPECT_NEAR(double(Einstellungen.AktDatum - erwartet), 0.0, double(kSekunde));
+        EXPECT_EQ(Einstellungen.Startdat, Einstellungen.AktDatum);
+    }
+}
+
+TEST(Einstellungen, JahrbuchOptionen) {
+    // every key set against its default: a key wired to the wrong field shows
+    Laden laden(Haupt("MondTopozentrisch = 1\n[Jahrbucheinstellungen Mond]\n"
+                      "ObjDarstell=0\nWochentag=0\nDatum=0\nUhrzeit=0\nRaDe=0\nStdwDe=1\n"
+                      "EklipKoor=1\nAzimKoor=1\nAufKulmUnt=0\nAEDaemm=0\nEntfernung=1\n"
+                      "Elongation=0\nHelligkeit=1\nDurchmesser=1\nPhysEph=1\nMondphase=0\n"
+                      "Mondalter=0\n")
+                    .c_str());
+    EXPECT_TRUE(Einstellungen.MondTopozentrisch) << "from the main section";
+    settings::JahrbuchOptionen o{};
+    settings::JahrbuchOptionenLesen("Jahrbucheinstellungen Mond", o);
+    EXPECT_FALSE(o.ObjDarstell || o.Wochentag || o.Datum || o.Uhrzeit || o.RaDe || o.AufKulmUnt ||
+                 o.AEDaemm || o.Elongation || o.Mondphase || o.Mondalter);
+    EXPECT_TRUE(o.StdwDe && o.EklipKoor && o.AzimKoor && o.Entfernung && o.Helligkeit &&
+                o.Durchmesser && o.PhysEph);
+    EXPECT_FALSE(Einstellungen.MondTopozentrisch) << "the last section read decides";
+}
+
+TEST(Einstellungen, PlanetWaehlen) {
+    Einstellungen.AktPlanet.Name = "vorher";
+    for (const int16_t n : {0, 9, -1, 100}) EXPECT_EQ(settings::PlanetWaehlen(n), -1);
+    EXPECT_EQ(Einstellungen.AktPlanet.Name, "vorher");
+    EXPECT_EQ(settings::PlanetWaehlen(6), 6);
+    EXPECT_EQ(Einstellungen.AktPlanet.Name.rfind("Uranus", 0), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+#include "settings/ini.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "settings/arbeitsverzeichnis.h"
+
+namespace {
+
+using namespace settings;
+
+// Writes one value per key into section [W] of zylmarek.ini in the current
+// directory and points IniDatei at it.
+void WerteSchreiben(ArbeitsVerzeichnis& verz, const std::vector<std::string>& werte) {
+    std::string text = "[W]\n";
+    for (std::size_t i = 0; i < werte.size(); ++i)
+        text += "k" + std::to_string(i) + " = " + werte[i] + "\n";
+    verz.Schreiben("zylmarek.ini", text);
+    IniDateiSetzen("zylmarek.ini");
+}
+
+std::string Schluessel(std::size_t i) { return "k" + std::to_string(i); }
+
+constexpr double kV = -999.25;  // default that no row yields by itself
+
+struct RealFall {
+    const char* wert;
+    double erwartet;
+};
+const RealFall kRealFaelle[] = {
+    {"51.74", 51.74},
+    {"\"   7.19\"", 7.19},  // leading blanks inside quotes reach the number
+    {"1e3", 1000.0},
+    {"1E+3", 1000.0},
+    {"-2.5e-1", -0.25},
+    {"+5", 5.0},
+    {".5", 0.5},
+    {"5.", 5.0},
+    {".", 0.0},  // a lone point is zero
+    {"-.", 0.0},
+    {"0.1", 0.1},  // correctly rounded
+    {"1.7976931348623157e308", std::numeric_limits<double>::max()},
+    {"1e-999", 0.0},  // underflow: zero, a usable value
+    {"0.000000000000000000000000000000000000000000000000000000000000000001e-300", 0.0},
+    {"7,19", kV},
+    {"7.19 Grad", kV},
+    {"\"7.19 \"", kV},
+    {"1.2.3", kV},
+    {"+", kV},
+    {"-", kV},
+    {"1e", kV},
+    {"1e+", kV},
+    {"e5", kV},
+    {"1e5.5", kV},
+    {"", kV},
+    {"nan", kV},
+    {"inf", kV},
+    {"-Infinity", kV},
+    {"0x10", kV},
+    {"1e999", kV},  // overflow: unusable
+    {"-1e999", kV},
+    {"1.8e308", kV},
+    {"1e99999999999999999999", kV},
+    {"\"1\t\"", kV},
+};
+
+TEST(Ini, LeseIniReal) {
+    ArbeitsVerzeichnis verz;
+    std::vector<std::string> werte;
+    for (const RealFall& f : kRealFaelle) werte.push_back(f.wert);
+    werte.push_back("-0");
+    werte.push_back("0.5" + std::string(250, '0') + "x");  // 'x' is the 254th character
+    WerteSchreiben(verz, werte);
+
+    for (std::size_t i = 0; i < std::size(kRealFaelle); ++i) {
+        SCOPED_TRACE(kRealFaelle[i].wert);
+        EXPECT_EQ(LeseIniReal("W", Schluessel(i), kV), kRealFaelle[i].erwartet);
+    }
+    const std::size_t n = std::size(kRealFaelle);
+    const double null = LeseIniReal("W", Schluessel(n), kV);
+    EXPECT_TRUE(null == 0.0 && std::signbit(null)) << "-0 is a number: " << null;
+    EXPECT_EQ(LeseIniReal("W", Schluessel(n + 1), kV), 0.5) << "judged by 253 characters";
+    EXPECT_EQ(LeseIniReal("W", "fehlt", kV), kV);
+}
+
+struct IntFall {
+    const char* wert;
+    int32_t erwartet;
+};
+const IntFall kIntFaelle[] = {
+    {"2.5", 2},  {"3.5", 4},   {"-2.5", -2},  {"0.5", 0},     {"-1", -1},     {"1.49", 1},
+    {"32767.4", 32767},        {"-32768.5", -32768},          {"32767.5", 77},  // 32768: too large
+    {"-32769", 77},            {"1e10", 77},  {"abc", 77},    {"-0", 0},
+};
+
+TEST(Ini, LeseIniInt) {
+    ArbeitsVerzeichnis verz;
+    std::vector<std::string> werte;
+    for (const IntFall& f : kIntFaelle) werte.push_back(f.wert);
+    WerteSchreiben(verz, werte);
+    for (std::size_t i = 0; i < std::size(kIntFaelle); ++i) {
+        SCOPED_TRACE(kIntFaelle[i].wert);
+        EXPECT_EQ(LeseIniInt("W", Schluessel(i), 77), kIntFaelle[i].erwartet);
+    }
+    EXPECT_EQ(LeseIniInt("W", "fehlt", 77), 77);
+}
+
+struct BoolFall {
+    const char* wert;
+    int erwartet;  // 0 FALSE, 1 TRUE, -1 the default
+};
+const BoolFall kBoolFaelle[] = {
+    {"true", 1},  {"True", 1},      {"TRUE", 1},  {"1", 1},      {"0", 0},
+    {"false", 0}, {"FALSEHOOD", 0},  // only the first five characters count
+    {"TRUEX", -1}, {"yes", -1},     {"ja", -1},   {"10", -1},    {"2", -1},
+    {"", -1},     {"\" 1\"", -1},   {"\xD4RUE", -1},
+};
+
+TEST(Ini, LeseIniBool) {
+    ArbeitsVerzeichnis verz;
+    std::vector<std::string> werte;
+    for (const BoolFall& f : kBoolFaelle) werte.push_back(f.wert);
+    WerteSchreiben(verz, werte);
+    for (std::size_t i = 0; i < std::size(kBoolFaelle); ++i) {
+        SCOPED_TRACE(kBoolFaelle[i].wert);
+        for (const bool vorgabe : {false, true}) {
+            const bool erwartet = kBoolFaelle[i].erwartet < 0 ? vorgabe : kBoolFaelle[i].erwartet == 1;
+            EXPECT_EQ(LeseIniBool("W", Schluessel(i), vorgabe), erwartet);
+        }
+    }
+    EXPECT_TRUE(LeseIniBool("W", "fehlt", true));
+}
+
+TEST(Ini, LeseIniString) {
+    ArbeitsVerzeichnis verz;
+    WerteSchreiben(verz, {std::string(300, 'a'), "M\xC3\xBCnster", "\" Haltern \""});
+    EXPECT_EQ(LeseIniString("W", "k0", ""), std::string(253, 'a'));
+    EXPECT_EQ(LeseIniString("W", "k1", ""), "M\xC3\xBCnster") << "taken byte for byte";
+    EXPECT_EQ(LeseIniString("W", "k2", ""), " Haltern ");
+    EXPECT_EQ(LeseIniString("W", "fehlt", "Vorgabe"), "Vorgabe");
+    EXPECT_EQ(LeseIniString("Fehlt", "k0", "Vorgabe"), "Vorgabe");
+    IniDatei = verz.Pfad() + "/gibt-es-nicht.ini";
+    EXPECT_EQ(LeseIniString("W", "k0", "Vorgabe"), "Vorgabe");
+}
+
+// Where IniDateiSetzen("zylmarek.ini") lands for a given content of the file
+// in the current directory. "@" in a path stands for the current directory,
+// "%" for the configuration directory.
+struct SetzenFall {
+    const char* was;
+    const char* ini;  // zylmarek.ini in the current directory
+    const char* erwartet;
+};
+const SetzenFall kSetzenFaelle[] = {
+    {"no redirection", "[Ini]\nUnbekannt = 1\n", "@/zylmarek.ini"},
+    {"IniFile in the current directory", "[Ini]\nIniFile = andere.ini\n", "@/andere.ini"},
+    {"IniFile below the current directory", "[ini]\ninifile = sub/andere.ini\n", "@/sub/andere.ini"},
+    {"IniFile with UseWinDir", "[Ini]\nUseWinDir = 1\nIniFile = andere.ini\n", "%/andere.ini"},
+    {"UseWinDir FALSE", "[Ini]\nIniFile = andere.ini\nUseWinDir = FALSE\n", "@/andere.ini"},
+    {"absolute IniFile", "[Ini]\nIniFile = /etc/zyl/x.ini\nUseWinDir = 1\n", "/etc/zyl/x.ini"},
+    {"UseWinDir alone: same name there", "[Ini]\nUseWinDir = TRUE\n", "%/zylmarek.ini"},
+    {"IniFile of blanks only", "[Ini]\nIniFile = \"   \"\n", "@/zylmarek.ini"},
+    {"IniFile kept as written when not blank", "[Ini]\nIniFile = \" b.ini\"\n", "@/ b.ini"},
+    {"only the first Ini section", "[Ini]\n[Ini]\nIniFile = andere.ini\n", "@/zylmarek.ini"},
+};
+
+std::string Einsetzen(const std::string& muster, const ArbeitsVerzeichnis& verz) {
+    if (muster[0] == '@') return verz.Pfad() + muster.substr(1);
+    if (muster[0] == '%') return verz.Konfig() + muster.substr(1);
+    return muster;
+}
+
+TEST(Ini, IniDateiSetzenUmleitung) {
+    ArbeitsVerzeichnis verz;
+    for (const SetzenFall& f : kSetzenFaelle) {
+        SCOPED_TRACE(f.was);
+        verz.Schreiben("zylmarek.ini", f.ini);
+        IniDateiSetzen("zylmarek.ini");
+        EXPECT_EQ(IniDatei, Einsetzen(f.erwartet, verz));
+    }
+}
+
+TEST(Ini, UmleitungEinmalUndZielWirdGelesen) {
+    ArbeitsVerzeichnis verz;
+    verz.Schreiben("zylmarek.ini", "[Ini]\nIniFile = zwei.ini\n[S]\nk = eins\n");
+    verz.Schreiben("zwei.ini", "[Ini]\nIniFile = drei.ini\nUseWinDir = 1\n[S]\nk = zwei\n");
+    verz.Schreiben("drei.ini", "[S]\nk = drei\n");
+    IniDateiSetzen("zylmarek.ini");
+    EXPECT_EQ(IniDatei, verz.Pfad() + "/zwei.ini");
+    EXPECT_EQ(LeseIniString("S", "k", ""), "zwei");
+
+    // each call resolves from scratch
+    verz.Schreiben("zylmarek.ini", "[S]\nk = eins\n");
+    IniDateiSetzen("zylmarek.ini");
+    EXPECT_EQ(LeseIniString("S", "k", ""), "eins");
+}
+
+TEST(Ini, IniDateiSetzenPfade) {
+    ArbeitsVerzeichnis verz;
+    verz.Setzen("XDG_CONFIG_HOME", verz.Konfig() + "/");
+    verz.Schreiben("zylmarek.ini", "[Ini]\nUseWinDir = 1\n");
+    IniDateiSetzen("zylmarek.ini");
+    EXPECT_EQ(IniDatei, verz.Konfig() + "/zylmarek.ini") << "one slash after the directory";
+
+    verz.Setzen("XDG_CONFIG_HOME", "");
+    verz.Setzen("HOME", verz.Pfad() + "/heim");
+    IniDateiSetzen("zylmarek.ini");
+    EXPECT_EQ(IniDatei, verz.Pfad() + "/heim/.config/zylmarek.ini");
+
+    IniDateiSetzen(verz.Konfig() + "/fest.ini");
+    EXPECT_EQ(IniDatei, verz.Konfig() + "/fest.ini") << "a full path, whatever the directory";
+
+    ASSERT_EQ(::chdir("/"), 0);
+    IniDateiSetzen("zylmarek.ini");
+    EXPECT_EQ(IniDatei, "/zylmarek.ini") << "root: a single slash";
+}
+
+TEST(Ini, Hilfsfunktionen) {
+    EXPECT_EQ(Trimmen("  Haltern  "), "Haltern");
+    EXPECT_EQ(Trimmen("\tHal tern \t "), "\tHal tern \t");
+    EXPECT_EQ(Trimmen("   "), "");
+
+    const std::string ansi = "\xE4\xF6\xFC\xDF\xC4\xD6\xDC" "ae\x84";
+    const std::string oem = "\x84\x94\x81\xE1\x8E\x99\x9A" "ae\x84";
+    EXPECT_EQ(AnsiNachOem(ansi), oem);
+    EXPECT_EQ(OemNachAnsi("\x84\x94\x81\xE1\x8E\x99\x9A" "ae\xE4"), "\xE4\xF6\xFC\xDF\xC4\xD6\xDC" "ae\xE4");
+
+    EXPECT_EQ(KurzerDateiname("/ein sehr langer Name/zylmarek.ini"), "/ein sehr langer Name/zylmarek.ini");
+}
+
+}  // namespace
