@@ -12,6 +12,11 @@
 // enclosing double or single quotes removed. Section and key names match without
 // regard to ASCII case; the first matching section and the first matching key in
 // it win. No inline comments.
+// Besides: text after a section's "]" is ignored; a "[" line without "]", a
+// line without "=" and a line with an empty key are skipped; keys before the
+// first section belong to no section. Only regular files are read (a directory,
+// a FIFO or a device counts as missing). Large files are indexed once and the
+// index is kept until the file's size, time stamps or inode change.
 
 namespace platform {
 

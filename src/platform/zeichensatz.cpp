@@ -99,7 +99,10 @@ std::string Cp1252NachUtf8(std::string_view text) {
     for (char c : text) {
         const auto b = static_cast<unsigned char>(c);
         char32_t cp = b;
-        if (b >= 0x80 && b <= 0x9F) cp = kCp1252_80_9F[b - 0x80] ? kCp1252_80_9F[b - 0x80] : kErsatz;
+        if (b >= 0x80 && b <= 0x9F) {
+            cp = kCp1252_80_9F[b - 0x80];
+            if (cp == 0) cp = kErsatz;
+        }
         Utf8Anhaengen(r, cp);
     }
     return r;

@@ -109,7 +109,8 @@ void EinstellungenLaden() {
     if (e.Objekt > e.PlanetNr) e.Objekt = e.PlanetNr;
 
     // the clock is read as standard time; the summer-time rule then sets the zone
-    if (e.AutoSommerzeit) astro::SommerzeitPruefen(astro::JDJetzt(e.Zeitzone), e.BasisZeitzone, e.Zeitzone);
+    if (e.AutoSommerzeit)
+        astro::SommerzeitPruefen(astro::JDJetzt(e.Zeitzone), e.BasisZeitzone, e.Zeitzone);
     e.AktDatum = astro::JDJetzt(e.Zeitzone);
     if (e.DatSpeichern) e.AktDatum = e.Startdat;
     else e.Startdat = e.AktDatum;

@@ -181,11 +181,13 @@ std::string Umsetzen(const std::string& text, Von von, Nach nach) {
 }  // namespace
 
 std::string AnsiNachOem(const std::string& text) {
-    return Umsetzen(text, [](const Umlaut& u) { return u.ansi; }, [](const Umlaut& u) { return u.oem; });
+    return Umsetzen(
+        text, [](const Umlaut& u) { return u.ansi; }, [](const Umlaut& u) { return u.oem; });
 }
 
 std::string OemNachAnsi(const std::string& text) {
-    return Umsetzen(text, [](const Umlaut& u) { return u.oem; }, [](const Umlaut& u) { return u.ansi; });
+    return Umsetzen(
+        text, [](const Umlaut& u) { return u.oem; }, [](const Umlaut& u) { return u.ansi; });
 }
 
 std::string Trimmen(const std::string& text) {

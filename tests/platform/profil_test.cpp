@@ -165,14 +165,16 @@ TEST(Profil, ZehnMegabyte) {
     int n = 0;
     while (text.size() < 10 * 1024 * 1024) {
         text += "[Sektion " + std::to_string(n) + "]\n";
-        for (int k = 0; k < 50; ++k) text += "Schluessel" + std::to_string(k) + " = " + std::to_string(n * 100 + k) + "\n";
+        for (int k = 0; k < 50; ++k)
+            text += "Schluessel" + std::to_string(k) + " = " + std::to_string(n * 100 + k) + "\n";
         ++n;
     }
     text += "[Sektion 0]\nSchluessel1 = zu spaet\n";
     verz.Schreiben("z.ini", text);
     for (int i = 0; i < 250; ++i) {
         const int s = (i * 7919) % n, k = i % 50;
-        ASSERT_EQ(ProfilLesen("z.ini", "Sektion " + std::to_string(s), "Schluessel" + std::to_string(k)),
+        const std::string sektion = "Sektion " + std::to_string(s);
+        ASSERT_EQ(ProfilLesen("z.ini", sektion, "Schluessel" + std::to_string(k)),
                   std::to_string(s * 100 + k));
     }
     EXPECT_EQ(ProfilLesen("z.ini", "Sektion 0", "Schluessel1"), "1");

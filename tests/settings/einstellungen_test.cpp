@@ -153,7 +153,8 @@ TEST(Einstellungen, PlanetUndObjekt) {
         Laden laden(Haupt(f.ini).c_str());
         EXPECT_EQ(Einstellungen.PlanetNr, f.planet_nr);
         EXPECT_EQ(Einstellungen.Objekt, f.objekt);
-        EXPECT_EQ(Einstellungen.AktPlanet.Name.rfind(f.akt_planet, 0), 0u) << Einstellungen.AktPlanet.Name;
+        EXPECT_EQ(Einstellungen.AktPlanet.Name.rfind(f.akt_planet, 0), 0u)
+            << Einstellungen.AktPlanet.Name;
     }
 }
 
@@ -169,7 +170,8 @@ TEST(Einstellungen, Namen) {
         std::string ini, ort, komet;
     };
     const Fall kFaelle[] = {
-        {"cut to 25 and 44", "Ort.Name = " + std::string(30, 'x') + "\n[Komet]\nName = " + std::string(50, 'k'),
+        {"cut to 25 and 44",
+         "Ort.Name = " + std::string(30, 'x') + "\n[Komet]\nName = " + std::string(50, 'k'),
          std::string(25, 'x'), std::string(44, 'k')},
         {"UTF-8 converted before the cut",
          "Ort.Name = M\xC3\xBCnster " + std::string(20, 'a') + "\xC3\xBC\xC3\xBC\n[Komet]\nName = "

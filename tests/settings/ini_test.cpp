@@ -129,7 +129,8 @@ TEST(Ini, LeseIniBool) {
     for (std::size_t i = 0; i < std::size(kBoolFaelle); ++i) {
         SCOPED_TRACE(kBoolFaelle[i].wert);
         for (const bool vorgabe : {false, true}) {
-            const bool erwartet = kBoolFaelle[i].erwartet < 0 ? vorgabe : kBoolFaelle[i].erwartet == 1;
+            const int e = kBoolFaelle[i].erwartet;
+            const bool erwartet = e < 0 ? vorgabe : e == 1;
             EXPECT_EQ(LeseIniBool("W", Schluessel(i), vorgabe), erwartet);
         }
     }
@@ -159,7 +160,7 @@ struct SetzenFall {
 const SetzenFall kSetzenFaelle[] = {
     {"no redirection", "[Ini]\nUnbekannt = 1\n", "@/zylmarek.ini"},
     {"IniFile in the current directory", "[Ini]\nIniFile = andere.ini\n", "@/andere.ini"},
-    {"IniFile below the current directory", "[ini]\ninifile = sub/andere.ini\n", "@/sub/andere.ini"},
+    {"IniFile below the current directory", "[ini]\ninifile = sub/a.ini\n", "@/sub/a.ini"},
     {"IniFile with UseWinDir", "[Ini]\nUseWinDir = 1\nIniFile = andere.ini\n", "%/andere.ini"},
     {"UseWinDir FALSE", "[Ini]\nIniFile = andere.ini\nUseWinDir = FALSE\n", "@/andere.ini"},
     {"absolute IniFile", "[Ini]\nIniFile = /etc/zyl/x.ini\nUseWinDir = 1\n", "/etc/zyl/x.ini"},
@@ -228,9 +229,11 @@ TEST(Ini, Hilfsfunktionen) {
     const std::string ansi = "\xE4\xF6\xFC\xDF\xC4\xD6\xDC" "ae\x84";
     const std::string oem = "\x84\x94\x81\xE1\x8E\x99\x9A" "ae\x84";
     EXPECT_EQ(AnsiNachOem(ansi), oem);
-    EXPECT_EQ(OemNachAnsi("\x84\x94\x81\xE1\x8E\x99\x9A" "ae\xE4"), "\xE4\xF6\xFC\xDF\xC4\xD6\xDC" "ae\xE4");
+    EXPECT_EQ(OemNachAnsi("\x84\x94\x81\xE1\x8E\x99\x9A" "ae\xE4"),
+              "\xE4\xF6\xFC\xDF\xC4\xD6\xDC" "ae\xE4");
 
-    EXPECT_EQ(KurzerDateiname("/ein sehr langer Name/zylmarek.ini"), "/ein sehr langer Name/zylmarek.ini");
+    const std::string lang = "/ein sehr langer Name/zylmarek.ini";
+    EXPECT_EQ(KurzerDateiname(lang), lang);
 }
 
 }  // namespace
