@@ -39,7 +39,18 @@ std::string Anfang(const std::string& s, size_t n) { return s.size() > n ? s.sub
 
 // Sign and whole degrees of an angle cell, at most 4 characters ("+23", "- 5", "  0").
 std::string VorzeichenGrad(double grad, int64_t ganze) {
-    return Anfang(VorzeichenText(static_cast<float>(grad)) + RechtsText(ganze, 2), 4);
+    std::string s = VorzeichenText(static_cast<float>(grad));
+    s += RechtsText(ganze, 2);
+    return Anfang(s, 4);
+}
+
+// Degrees and arcminutes of a cell: grad + "\xB0 " + minutes in 2 + "'".
+void GradMinutenAnhaengen(std::string& s, const std::string& grad, int64_t minuten) {
+    s += grad;
+    s += kGrad;
+    s += ' ';
+    s += RechtsText(minuten, 2);
+    s += '\'';
 }
 
 }  // namespace
@@ -129,7 +140,9 @@ std::string DeklinationText(double winkel) {
     // whole arcminutes of |g|, so the minutes never read 60
     const double a = std::fabs(g) + 0.00001;
     const int64_t n = GanzzahlRund(60.0 * a);
-    return "  " + VorzeichenGrad(g, n / 60) + kGrad + " " + RechtsText(n % 60, 2) + "'";
+    std::string s = "  ";
+    GradMinutenAnhaengen(s, VorzeichenGrad(g, n / 60), n % 60);
+    return s;
 }
 
 std::string WinkelPaarText(double winkel1, double winkel2) {
@@ -141,8 +154,11 @@ std::string WinkelPaarText(double winkel1, double winkel2) {
     // whole arcminutes
     const int64_t nL = GanzzahlRund(60.0 * (L + 0.00001));
     const int64_t nB = GanzzahlRund(60.0 * (std::fabs(B) + 0.00001));
-    return " " + RechtsText(nL / 60, 3) + kGrad + " " + RechtsText(nL % 60, 2) + "'" + "  " + VorzeichenGrad(B, nB / 60) +
-           kGrad + " " + RechtsText(nB % 60, 2) + "'";
+    std::string s = " ";
+    GradMinutenAnhaengen(s, RechtsText(nL / 60, 3), nL % 60);
+    s += "  ";
+    GradMinutenAnhaengen(s, VorzeichenGrad(B, nB / 60), nB % 60);
+    return s;
 }
 
 }  // namespace text
