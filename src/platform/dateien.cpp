@@ -72,7 +72,16 @@ void AusgabeDatei::Erzeugen(const std::string& name) {
     if (name.empty()) DateiFehler(name, "Erzeugen", ENOENT);
     ziel_ = ZielAufloesen(name);
     struct stat st {};
-    if (::stat(ziel_.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) DateiFehler(name, "Erzeugen", EISDIR);
+    if (::stat(ziel_.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) DateiFehler(name, "Erzeugen", EISDIR);
+        if (!S_ISREG(st.st_mode)) {
+            // A device or pipe (/dev/stdout, a FIFO) is written directly: there
+            // is no file to keep and renaming over it would replace the device.
+            f_ = std::fopen(ziel_.c_str(), "wb");
+            if (f_ == nullptr) DateiFehler(name, "Erzeugen", errno);
+            return;
+        }
+    }
 
     std::string muster = VerzeichnisVon(ziel_) + "/." + NameVon(ziel_) + ".XXXXXX";
     const int fd = ::mkstemp(muster.data());
@@ -107,7 +116,8 @@ void AusgabeDatei::Schliessen() {
     const int e_flush = errno;
     if (std::fclose(f) != 0 || fehler)
         DateiFehler(ziel_, "Schlie\xDF" "en", fehler && e_flush != 0 ? e_flush : (errno != 0 ? errno : EIO));
-    if (std::rename(temp_.c_str(), ziel_.c_str()) != 0) DateiFehler(ziel_, "Umbenennen", errno);
+    if (!temp_.empty() && std::rename(temp_.c_str(), ziel_.c_str()) != 0)
+        DateiFehler(ziel_, "Umbenennen", errno);
     if (g_offene_temp == temp_) g_offene_temp.clear();
     temp_.clear();
 }
