@@ -90,10 +90,22 @@ std::string WochentagText(JulDatum jd, float zone) {
 }
 
 std::string DatumText(JulDatum jd, float zone) {
-    // local date; 24.00001 and 0.00002 push local midnight onto the new day
+    // local time; 24.00001 and 0.00002 push local midnight onto the new day
+    const JulDatum t = jd + static_cast<long double>(zone) / 24.00001L + 0.00002L;
+    // The date is that of JDNachKalender(t) with the day trunc(Tag + 0.00001):
+    // it changes when t + 0.500001 + 0.00001 reaches a whole number, 2.6 s
+    // before local midnight. Taken literally, that rule fails for about a
+    // second around this instant, because JDNachKalender forms the day number
+    // with 0.50001 but the fraction with 0.500001: once the day number has
+    // moved and the fraction has not, the nudge adds a second day (the day
+    // after tomorrow), and just before, on a month's last day, it gives day 32.
+    // So the local date is chosen first, by that same whole number N, and
+    // converted at its noon (JD N), where day number and fraction agree.
+    // (For JD < 0, before -4712, the day may differ by one: meaningless there.)
+    const long double N = std::trunc(t + 0.500001L + 0.00001L);
     int16_t jahr = 0, monat = 0;
     float tag = 0.0F;
-    astro::JDNachKalender(jd + static_cast<long double>(zone) / 24.00001L + 0.00002L, jahr, monat, tag);
+    astro::JDNachKalender(N, jahr, monat, tag);
     std::string DD = RechtsText(GanzzahlTrunc(static_cast<long double>(tag) + 0.00001L), 2);
     std::string MM = RechtsText(monat, 2);
     if (DD[0] == ' ') DD[0] = '0';
@@ -128,8 +140,8 @@ std::string RektaszensionText(double winkel) {
     // hours in [0, 24); RadInGrad is above -360, so one turn suffices
     double h = RadInGrad(winkel) / 15.0;
     if (h < 0.0) h += 24.0;
-    // to a tenth of a minute; + 0.0 turns a negative zero into zero
-    h = static_cast<double>(RundeGerade(600.0 * h)) / 600.0 + 0.0;
+    // to a tenth of a minute (a negative zero is written as zero by ZahlText)
+    h = RundeGerade(600.0 * h) / 600.0;
     return RechtsText(GanzzahlTrunc(h), 2) + "h" + " " + ZahlText(Frac(h) * 60.0, 4, 1) + "m";
 }
 

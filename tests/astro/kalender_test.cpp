@@ -115,7 +115,7 @@ TEST(Kalender, JDNachKalender) {
         JDNachKalender(f.jd, jahr, monat, tag);
         EXPECT_EQ(jahr, f.jahr);
         EXPECT_EQ(monat, f.monat);
-        EXPECT_NEAR(tag, f.tag, 2e-6);  // float resolution of a day near 30
+        EXPECT_EQ(tag, f.tag);  // the float nearest to the exact day
     }
 }
 

@@ -88,6 +88,14 @@ TEST(Texte, DatumText) {
         {"2004 Jul 11 13h MEZ", 2453198.0L, 1.0F, "11.07.2004"},
         {"local midnight MEZ gives the new day", 2453197.5L - 1.0L / 24, 1.0F, "11.07.2004"},
         {"one minute before local midnight", 2453197.5L - 1.0L / 24 - 1.0L / 1440, 1.0F, "10.07.2004"},
+        // the nudges move the change of date 2.6 s before local midnight
+        {"1 s before local midnight: already the new day", 2453197.5L - 1.0L / 24 - 1.0L / 86400, 1.0F, "11.07.2004"},
+        {"3 s before local midnight: still the old day", 2453197.5L - 1.0L / 24 - 3.0L / 86400, 1.0F, "10.07.2004"},
+        // where the day number (0.50001) has moved and the day fraction
+        // (0.500001) has not: never the day after tomorrow, never day 32
+        {"2 s before local midnight: the new day, not the 12th", 2453197.5L - 1.0L / 24 - 2.0L / 86400, 1.0F,
+         "11.07.2004"},
+        {"2.63 s before the end of July: not the 32nd", 2453218.5L - 1.0L / 24 - 2.63L / 86400, 1.0F, "01.08.2004"},
         {"UT midnight", 2453197.5L, 0.0F, "11.07.2004"},
         {"New Year at local midnight", 2453371.5L - 1.0L / 24, 1.0F, "01.01.2005"},
         {"one minute before New Year", 2453371.5L - 1.0L / 24 - 1.0L / 1440, 1.0F, "31.12.2004"},
@@ -180,6 +188,9 @@ TEST(Texte, DeklinationText) {
         {-90.0, "  -90\xB0  0'"},
         {270.0, "  -90\xB0  0'"},   // above 180 deg: one turn back
         {-45.0 - 59.9 / 60, "  -46\xB0  0'"},
+        // 0.00001 deg lifts a half arcminute that lies just below the half
+        {30.5 / 60 - 1e-7, "  + 0\xB0 31'"},
+        {-30.5 / 60 + 1e-7, "  - 0\xB0 31'"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.grad);
@@ -198,6 +209,7 @@ TEST(Texte, WinkelPaarText) {
         {0.0, 90.0, "   0\xB0  0'  +90\xB0  0'"},
         {730.0, -0.25, "  10\xB0  0'  - 0\xB0 15'"},
         {-0.0001, 0.0, " 360\xB0  0'    0\xB0  0'"},  // just below 0 wraps, rounds to 360
+        {10.5 / 60 - 1e-7, -10.5 / 60 + 1e-7, "   0\xB0 11'  - 0\xB0 11'"},  // the 0.00001 deg lift
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text);
