@@ -15,7 +15,8 @@ JulDatum KalenderNachJD(int16_t jahr, int16_t monat, float tag);
 void JDNachKalender(JulDatum jd, int16_t& jahr, int16_t& monat, float& tag);
 // Julian date (UT) of the system clock read as local time of the zone (hours east).
 JulDatum JDJetzt(float zone);
-// Weekday of the local date: 0 Monday .. 6 Sunday.
+// Weekday of the local date: 0 Monday .. 6 Sunday; round(jd + zone/24 + 0.000001)
+// mod 7. Always in 0..6, also for NaN (0) or dates beyond int64 (saturated).
 int WochentagNummer(JulDatum jd, float zone);
 // Sets zone to basis or basis + 1 (summer time) for the instant jd; TRUE when it changed.
 bool SommerzeitPruefen(JulDatum jd, float basis, float& zone);

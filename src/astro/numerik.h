@@ -36,7 +36,7 @@ void PolarInKart(double& X, double& Y, double& Z, double r, double laenge, doubl
 // Turns the plane vector (X, Y) by alpha, from +X towards +Y.
 void Drehung(double& X, double& Y, double alpha);
 
-// x - floor(x), in [0, 1).
+// x - floor(x), in [0, 1) (a tiny negative x, whose 1 - |x| rounds to 1, gives 0).
 double FracPositiv(double x);
 long double FracPositiv(long double x);
 // x - trunc(x): keeps the sign of x.

@@ -14,6 +14,7 @@ using astro::JulDatum;
 
 // x rounded to |dezimalen| decimals, right-aligned in breite (never cut).
 // Negative dezimalen: trailing zeros and a trailing point are removed.
+// Exact binary halves round to even; at most 255 characters are kept.
 std::string ZahlText(long double x, int16_t breite, int16_t dezimalen);
 // " ", "+" or "-".
 std::string VorzeichenText(float x);
