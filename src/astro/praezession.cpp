@@ -46,10 +46,10 @@ void PraezEkliptik(double& laenge, double& breite, JulDatum jd1, JulDatum jd2) {
         return;
     }
     double A = ArcCos(std::cos(beta) * cos_pl / cos_betas);
-    const double D =
-        ArcSin((std::cos(eta) * std::cos(beta) * sin_pl - std::sin(eta) * std::sin(beta)) /
-               cos_betas);
-    if (D < 0.0) A = double(kZweiPi) - A;
+    // only the sign of D = arcsin(sin_D) is used, and the arc sine keeps the sign
+    const double sin_D =
+        (std::cos(eta) * std::cos(beta) * sin_pl - std::sin(eta) * std::sin(beta)) / cos_betas;
+    if (sin_D < 0.0) A = double(kZweiPi) - A;
     laenge = Pi + p - A;
     breite = betas;
 }

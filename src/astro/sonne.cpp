@@ -126,9 +126,9 @@ void SummeStoerungen(std::span<const TermSonne> terme, const Vielfache& erde,
             u = u * T;
             v = v * T;
         }
-        dL = dL + t.dlc * u + t.dls * v;
-        dR = dR + t.drc * u + t.drs * v;
-        dB = dB + t.dbc * u + t.dbs * v;
+        dL += t.dlc * u + t.dls * v;
+        dR += t.drc * u + t.drs * v;
+        dB += t.dbc * u + t.dbs * v;
     }
 }
 
@@ -142,11 +142,6 @@ void BaueStoererVielfache(double M_P, int k_max, StoererVielfache& p) {
 }
 
 }  // namespace
-
-void AdditionsTheorem(double c1, double s1, double c2, double s2, double& c, double& s) {
-    c = c1 * c2 - s1 * s2;
-    s = s1 * c2 + c1 * s2;
-}
 
 void SonneDatum(JulDatum jd, double& L, double& B, double& R) {
     const double T = double((jd - kJ2000) / kTageJhdt);
@@ -189,18 +184,23 @@ void SonneDatum(JulDatum jd, double& L, double& B, double& R) {
     BaueStoererVielfache(M6, 2, planet);
     SummeStoerungen(kTermeSaturn, erde, planet, T, dL, dR, dB);
 
-    // Earth-Moon barycentre to the Earth's centre
-    dL = dL + 6.45 * std::sin(D) - 0.42 * std::sin(D - A) + 0.18 * std::sin(D + A) +
-         0.17 * std::sin(D - M) - 0.06 * std::sin(D + M);
-    dR = dR + 30.76 * std::cos(D) - 3.06 * std::cos(D - A) + 0.85 * std::cos(D + A) -
-         0.58 * std::cos(D + M) + 0.57 * std::cos(D - M);
-    dB = dB + 0.576 * std::sin(U);
+    // Earth-Moon barycentre to the Earth's centre; D +- A and D +- M by the
+    // angle-sum rule from the cosines and sines of D, A and M
+    const double cD = std::cos(D), sD = std::sin(D);
+    const double cA = std::cos(A), sA = std::sin(A);
+    const double cM = erde.c[e(1)], sM = erde.s[e(1)];
+    double c_dma, s_dma, c_dpa, s_dpa, c_dmm, s_dmm, c_dpm, s_dpm;
+    AdditionsTheorem(cD, sD, cA, -sA, c_dma, s_dma);
+    AdditionsTheorem(cD, sD, cA, sA, c_dpa, s_dpa);
+    AdditionsTheorem(cD, sD, cM, -sM, c_dmm, s_dmm);
+    AdditionsTheorem(cD, sD, cM, sM, c_dpm, s_dpm);
+    dL += 6.45 * sD - 0.42 * s_dma + 0.18 * s_dpa + 0.17 * s_dmm - 0.06 * s_dpm;
+    dR += 30.76 * cD - 3.06 * c_dma + 0.85 * c_dpa - 0.58 * c_dpm + 0.57 * c_dmm;
+    dB += 0.576 * std::sin(U);
 
     // long-period terms; their arguments stay unreduced
-    dL = dL + 6.4 * std::sin(kP2 * (0.6983 + 0.0561 * T)) +
-         1.87 * std::sin(kP2 * (0.5764 + 0.4174 * T)) +
-         0.27 * std::sin(kP2 * (0.4189 + 0.3306 * T)) +
-         0.2 * std::sin(kP2 * (0.3581 + 2.4814 * T));
+    dL += 6.4 * std::sin(kP2 * (0.6983 + 0.0561 * T)) + 1.87 * std::sin(kP2 * (0.5764 + 0.4174 * T)) +
+          0.27 * std::sin(kP2 * (0.4189 + 0.3306 * T)) + 0.2 * std::sin(kP2 * (0.3581 + 2.4814 * T));
 
     // ecliptic coordinates of date
     const double f = FracPositiv(0.7859453 + M / kP2 +

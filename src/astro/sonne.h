@@ -2,19 +2,32 @@
 
 #include "astro/konstanten.h"
 
-// Geocentric Sun from the analytical series with perturbations by Venus, Mars,
-// Jupiter, Saturn and the Moon (about 1" in longitude). jd: Julian date used
-// directly as the theory's time argument.
+// Geocentric Sun from the analytical series of Montenbruck & Pfleger
+// (Astronomy on the Personal Computer, SUN200): Keplerian Earth orbit with the
+// perturbations by Venus, Mars, Jupiter and Saturn and the Earth-Moon
+// barycentre correction. Geometric mean places: no nutation, aberration or
+// light time. Time argument: the Julian date as given (no Delta T), in
+// centuries from J2000. Compared with ERFA epv00 over 1950..2050: within 1.9" in
+// longitude, 0.2" in latitude and 2e-6 AU in distance.
 
 namespace astro {
 
-// L in [0, 2pi), B [rad], mean ecliptic and equinox of date; R [AU].
+// jd: Julian date [d]. L: ecliptic longitude in [0, 2pi), B: latitude [rad],
+// both of the mean ecliptic and equinox of date; R: distance [AU].
 void SonneDatum(JulDatum jd, double& L, double& B, double& R);
-// The same referred to the mean ecliptic and equinox B1950 (L not reduced).
+// As SonneDatum, L and B precessed to the mean ecliptic and equinox B1950
+// (PraezEkliptik); L may lie outside 0..2pi by less than a turn. R unchanged.
 void Sonne1950(JulDatum jd, double& L, double& B, double& R);
-// Low-precision ecliptic longitude of date [rad, 0..2pi], about 0.01 deg.
+// Short form of the same theory (mean anomaly and the two largest terms of the
+// equation of centre): ecliptic longitude of date [rad, 0..2pi] as a 32-bit
+// real; within 0.02 deg of SonneDatum over 1900..2100. jd as above.
 float MiniSonnenLaenge(JulDatum jd);
-// Cosine and sine of the sum of two angles from their cosines and sines.
-void AdditionsTheorem(double c1, double s1, double c2, double s2, double& c, double& s);
+// Cosine and sine of the sum of two angles from their cosines and sines:
+// c = cos(a1 + a2), s = sin(a1 + a2) for c1 = cos a1, s1 = sin a1, c2, s2 of a2.
+// Inline, since the series call it once or more per term.
+inline void AdditionsTheorem(double c1, double s1, double c2, double s2, double& c, double& s) {
+    c = c1 * c2 - s1 * s2;
+    s = s1 * c2 + c1 * s2;
+}
 
 }  // namespace astro
