@@ -46,8 +46,10 @@ constexpr int kFensterAnzahl = 12;  // two-hour windows centred on 1 h, 3 h, ...
 constexpr const char* kKeinErstes = " -----";
 constexpr const char* kKeinWeiteres = "  -----";
 
-double SinGrad(double grad) { return double(std::sin(grad * kGradRad)); }
-double CosGrad(double grad) { return double(std::cos(grad * kGradRad)); }
+// The argument in radians is formed with the 80-bit factor and kept as a
+// 64-bit value, like every other intermediate of the search.
+double SinGrad(double grad) { return std::sin(double(grad * kGradRad)); }
+double CosGrad(double grad) { return std::cos(double(grad * kGradRad)); }
 
 // Declination [deg] and right ascension [h, 0..24) from the equatorial unit
 // vector (X, Y, Z), with the half-angle formula of the right ascension. At
@@ -114,6 +116,16 @@ constexpr SinusTerm kMondBreite[] = {
     {    21, -1,  0,  0,  1 },
 };
 // clang-format on
+
+// Appends " HHhMMm", or the placeholder of a later column.
+void ZeitAnhaengen(std::string& s, bool gefunden, double stunden) {
+    if (gefunden) {
+        s += ' ';
+        s += text::StundenMinutenText(float(stunden));
+    } else {
+        s += kKeinWeiteres;
+    }
+}
 
 // The parabola through (-1, ym), (0, y0), (1, yp) with its leading coefficient A,
 // which the search needs to tell a maximum (A < 0) from a minimum.
@@ -331,11 +343,11 @@ std::string AufKulmUntSuche(int16_t code, astro::JulDatum jd, float zeitzone, fl
     }
 
     // Columns: rise (6 characters), culmination and set (7 each, a blank first).
-    std::string s = auf ? text::StundenMinutenText(float(t_auf)) : std::string(kKeinErstes);
-    if (art != kArtDaemmerung) {
-        s += kulm ? " " + text::StundenMinutenText(float(t_kulm)) : std::string(kKeinWeiteres);
-    }
-    s += unt ? " " + text::StundenMinutenText(float(t_unt)) : std::string(kKeinWeiteres);
+    std::string s;
+    s.reserve(20);
+    s += auf ? text::StundenMinutenText(float(t_auf)) : kKeinErstes;
+    if (art != kArtDaemmerung) ZeitAnhaengen(s, kulm, t_kulm);
+    ZeitAnhaengen(s, unt, t_unt);
     return s;
 }
 

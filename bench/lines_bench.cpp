@@ -1,0 +1,29 @@
+// Rise, culmination and set search: one call per local date, the date moving
+// by a day per iteration so that no two calls see the same samples.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "lines/aufkulmunt.h"
+
+namespace {
+
+// Haltern (7.19 E, 51.74 N), zone +1, from 2000 Jan 1 on.
+void Suche(benchmark::State& state, int16_t code) {
+    long double jd = 2451545.0L;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(lines::AufKulmUntSuche(code, jd, 1.0f, -7.19f, 51.74f));
+        jd += 1.0L;
+    }
+}
+
+void BM_AufKulmUnt_Sonne(benchmark::State& state) { Suche(state, -1); }
+void BM_AufKulmUnt_Mond(benchmark::State& state) { Suche(state, 0); }
+void BM_AufKulmUnt_Daemmerung18(benchmark::State& state) { Suche(state, 108); }
+
+BENCHMARK(BM_AufKulmUnt_Sonne);
+BENCHMARK(BM_AufKulmUnt_Mond);
+BENCHMARK(BM_AufKulmUnt_Daemmerung18);
+
+}  // namespace
