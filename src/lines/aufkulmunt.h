@@ -8,28 +8,47 @@
 // Rise, culmination and set of the Sun and the Moon, and the begin and end of
 // twilight, for one local date: sin(altitude) sampled hourly over the local day,
 // a parabola through three samples for every two-hour window (the method of
-// Montenbruck and Pfleger, with its own low-precision Sun and Moon).
+// Montenbruck and Pfleger, with its own low-precision Sun and Moon). Times are
+// zone time, hours after local midnight; UT is taken as the time argument.
+// Accuracy against a full ephemeris: Sun and twilight about 1 min, moonrise and
+// moonset about 1 min, the Moon's culmination up to 12 min (flat maximum).
 
 namespace lines {
 
 // code: -1 Sun (centre at -50'), 0 Moon (geocentric centre at +8'), 1..3 the
-// internal kinds, above 3 twilight with the Sun's centre at (90 - code) degrees.
-// jd: any UT instant within the local date; zeitzone [h east]; laenge_west [deg,
-// west positive]; breite [deg]. Sun/Moon: 20 characters (rise, culmination,
-// set); twilight: 13 characters (begin, end); " -----" where there is no event.
+// internal kinds (Moon, Sun, Sun at -12 deg), above 3 twilight with the Sun's
+// centre at (90 - code) degrees (96, 102, 108: civil, nautical, astronomical).
+// Codes below -1 have no kind and give the empty twilight text " -----  -----".
+// jd: any UT instant within the local date (0.864 s before local midnight
+// already counts for the next date); zeitzone [h east]; laenge_west [deg, west
+// positive]; breite [deg].
+// Sun/Moon: 20 characters (rise 6, culmination 7, set 7); twilight: 13
+// characters (begin 6, end 7); " -----" / "  -----" where there is no event.
+// The culmination is the upper one only (a maximum of the altitude above the
+// threshold on this date), so a body that stays up all day shows its transit,
+// one that stays below shows none. Of several crossings of one kind on a date
+// the later is shown. Never fails; absurd input gives placeholders or numbers
+// of no meaning, in cells of the same widths.
 std::string AufKulmUntSuche(int16_t code, astro::JulDatum jd, float zeitzone, float laenge_west,
                             float breite);
 
-// Geocentric RA [h, 0..24) and Dec [deg] of date, T in Julian centuries from J2000.
+// Geocentric RA [h, 0..24) and Dec [deg] of date, mean equinox, T in Julian
+// centuries from J2000 (Montenbruck & Pfleger, MINI_SUN about 1', MINI_MOON a
+// few arc-minutes).
 void MiniSonne(double T, double& ra, double& dec);
 void MiniMond(double T, double& ra, double& dec);
 // Parabola through (-1, ym), (0, y0), (1, yp): extremum (xe, ye), roots inside
-// [-1, 1] counted in anzahl (with anzahl 1 the root inside is root1).
+// [-1, 1] (bounds included) counted in anzahl; with anzahl 1 the root inside is
+// root1. Without a real root root1/root2 are left as they were. Three collinear
+// samples: no extremum (xe = +inf, ye = -inf) and the line's zero as the one
+// root when it lies inside.
 void QuadInterpol(double ym, double y0, double yp, double& xe, double& ye, double& root1,
                   double& root2, int16_t& anzahl);
-// Local mean sidereal time [h, 0..24) at a Modified Julian Date, longitude west positive.
+// Local mean sidereal time [h, 0..24) at a Modified Julian Date (UT), longitude
+// west positive [deg]; IAU 1982 GMST.
 double OrtsSternzeit(double mjd, double laenge_west);
-// sin(altitude) of the Moon's (art 1) or else the Sun's centre at mjd0 + stunde/24.
+// sin(altitude) of the Moon's (art 1) or else the Sun's centre at mjd0 +
+// stunde/24 (MJD, UT), geocentric, no refraction; laenge_west [deg].
 double SinHoehe(int16_t art, double mjd0, double stunde, double laenge_west, double cos_phi,
                 double sin_phi);
 

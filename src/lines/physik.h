@@ -20,13 +20,24 @@ struct Arbeitswerte {
     double P = 0, B = 0, ZM = 0, ZM2 = 0;     // physical ephemeris
 };
 
-// Uses Einstellungen.Objekt, .Optionen (PhysEph, Helligkeit) and .AktDatum.
+// Fills what the line's switches need, for Einstellungen.Objekt at .AktDatum:
+// with PhysEph (or Helligkeit for Saturn, whose rings enter the magnitude) the
+// physical ephemeris of the Sun or a planet; for a planet with PhysEph, or with
+// Helligkeit for Mercury, Venus, Mars and Saturn, the phase angle i from Delta,
+// r, R, signed like the elongation psi. Nothing for the Moon and object -2.
 void PhysikDaten(Arbeitswerte& w);
-// Sets P, B, ZM (and ZM2 for Jupiter) of body n (-1 Sun, 1..8).
+// Body n: -1 the Sun (P, B = B0, ZM = L0 from SonnePhysisch, and Delta becomes
+// the Sun's distance), 1..8 a planet from w.alpha, w.delta (B1950) and w.Delta,
+// rotation data of the IAU working group with the light time taken off:
+// P position angle of the axis (-pi..pi], B planetocentric latitude of the
+// Earth, ZM central meridian (>= 0, below 3 pi: the cell reduces it), for
+// Jupiter ZM = system I and ZM2 = system II. Other n: nothing.
 void PhysEphemeride(int16_t n, Arbeitswerte& w);
-// Visual magnitude of planet n (1..8) from w.i, w.B, w.r, w.Delta.
+// Visual magnitude of planet n (1..8) from w.i, w.B, w.r, w.Delta: G. Mueller's
+// formulae (Meeus, Astronomical Algorithms, ch. 41). Other n: 0.
 float VisuelleHelligkeit(int16_t n, const Arbeitswerte& w);
-// Apparent diameter [arcsec] of body n (-1..8) at distance w.Delta.
+// Apparent equatorial diameter [arcsec] of body n (-1..8) at distance w.Delta
+// [AU]. Other n: 0.
 float ScheinbarerDurchmesser(int16_t n, const Arbeitswerte& w);
 
 }  // namespace lines
