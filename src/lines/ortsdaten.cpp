@@ -54,8 +54,7 @@ float Sternzeit(astro::JulDatum jd, float laenge) {
 }
 
 double Stundenwinkel(double alpha, astro::JulDatum jd, float laenge) {
-    const double theta = double(SternzeitSumme(jd, laenge) * astro::kPi / 12.0L);
-    return astro::Modulo(theta - alpha, 2.0 * double(astro::kPi));
+    return astro::Modulo(double(SternzeitSumme(jd, laenge) * astro::kPi / 12.0L - alpha), double(astro::kZweiPi));
 }
 
 void Topozentrisch(double& alpha, double& delta, double& entf, astro::JulDatum jd, float laenge,
