@@ -207,7 +207,9 @@ TEST(PlanetAufKulmUnt, GegenReferenz) {
             for (int k = 0; k < 3; ++k) {
                 if (t[k] < 0.0) continue;
                 // the times belong to one transit near the date: an event that
-                // the reference has on no time of this date lies at its midnight
+                // the reference has on no time of this date lies at its midnight;
+                // of two on the date (Venus "2 rises", Jupiter "2 sets", Uranus
+                // "2 transits") the method gives one, the nearer counts
                 double d = ref[k]->empty() ? TageszeitDiffMin(t[k], 0.0) : 1e9;
                 for (double rt : *ref[k]) d = std::min(d, TageszeitDiffMin(t[k], rt));
                 EXPECT_LE(d, p.tol_min) << "event " << k << ": " << s;
