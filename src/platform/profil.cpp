@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,11 +15,6 @@ namespace platform {
 
 namespace {
 
-// Files from this size on are indexed once and the index is kept for the next
-// lookups (a run asks for some 250 keys); smaller files are simply read and
-// scanned again for every key, so a rewritten small file is always seen.
-constexpr off_t kIndexAbGroesse = 256 * 1024;
-
 bool IstLeer(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view Trimmen(std::string_view s) {
@@ -29,12 +25,6 @@ std::string_view Trimmen(std::string_view s) {
 
 char Klein(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
-bool GleichOhneFall(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Klein(a[i]) != Klein(b[i])) return false;
-    return true;
-}
 
 std::string KleinText(std::string_view s) {
     std::string r(s);
@@ -89,25 +79,7 @@ void ZeilenDurchlaufen(std::string_view text, F&& f) {
     }
 }
 
-// The value of the key in the first section of that name, straight from the text.
-std::optional<std::string> Suchen(std::string_view text, std::string_view sektion,
-                                  std::string_view schluessel) {
-    enum { Davor, Darin, Danach } stand = Davor;
-    std::optional<std::string> wert;
-    ZeilenDurchlaufen(text, [&](const Zeile& z) {
-        if (z.art == Zeile::Sektion) {
-            if (stand == Darin) stand = Danach;
-            else if (stand == Davor && GleichOhneFall(z.name, sektion)) stand = Darin;
-        } else if (z.art == Zeile::Eintrag && stand == Darin &&
-                   GleichOhneFall(z.name, schluessel)) {
-            wert = std::string(z.wert);
-        }
-        return stand != Danach && !wert;
-    });
-    return wert;
-}
-
-// Every key of every section of a large file: lower-case section -> lower-case key
+// Every key of every section of the file: lower-case section -> lower-case key
 // -> value, keeping the first section and the first key of each name.
 using Index = std::unordered_map<std::string, std::unordered_map<std::string, std::string>>;
 
@@ -141,7 +113,7 @@ struct Kennung {
     }
 };
 
-// The index of the last large file read.
+// The index of the last file read.
 struct IndexSpeicher {
     Kennung kennung;
     Index index;
@@ -179,28 +151,29 @@ bool AllesLesen(int fd, std::string& text, off_t groesse) {
 
 std::optional<std::string> ProfilLesen(const std::string& pfad, std::string_view sektion,
                                        std::string_view schluessel) {
-    // O_NONBLOCK: a FIFO given as the path must not block the open; only
-    // regular files are read.
-    Deskriptor d{::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (d.fd < 0) return std::nullopt;
+    // A run asks for some 250 keys of the same file: the file is read and
+    // indexed once and read again only when it changes. Only regular files
+    // count; a directory, FIFO or device is a missing file.
     struct stat st;
-    if (::fstat(d.fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-
-    if (st.st_size < kIndexAbGroesse) {
-        std::string text;
-        if (!AllesLesen(d.fd, text, st.st_size)) return std::nullopt;
-        return Suchen(text, sektion, schluessel);
-    }
-
-    const Kennung k{pfad, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    if (::stat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
     IndexSpeicher& sp = LetzterIndex();
-    if (!(sp.kennung == k)) {
-        std::string text;
+    if (!(sp.kennung == Kennung{pfad, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim})) {
         sp.kennung = Kennung{};
         sp.index.clear();
+        // O_NONBLOCK: should the path have become a FIFO meanwhile, the open must not block.
+        Deskriptor d{::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+        if (d.fd < 0) return std::nullopt;
+        if (::fstat(d.fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+        std::string text;
         if (!AllesLesen(d.fd, text, st.st_size)) return std::nullopt;
         sp.index = IndexBauen(text);
-        sp.kennung = k;
+        // File times advance in clock ticks of a few milliseconds: a file changed
+        // within the last seconds may change again unseen, so its index is used
+        // for this lookup only (as version control tools treat "racy" files).
+        timespec jetzt{};
+        ::clock_gettime(CLOCK_REALTIME, &jetzt);
+        if (jetzt.tv_sec - st.st_mtim.tv_sec > 2)
+            sp.kennung = Kennung{pfad, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
     }
     const auto s = sp.index.find(KleinText(sektion));
     if (s == sp.index.end()) return std::nullopt;
