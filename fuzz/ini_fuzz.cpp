@@ -1,0 +1,169 @@
+// Fuzz target: the INI reader and the typed reads on arbitrary file contents.
+//
+// Input: the contents of zylmarek.ini, optionally followed by a line "%%" and
+// the contents of a second file "ziel.ini" that a redirection can name. Every
+// '/' of the input becomes '_', so every file name the INI text can give lies
+// in the target's private directory (which is also the configuration
+// directory of "UseWinDir"): nothing outside it is ever read.
+//
+// Besides the sanitizers, three checks:
+// - the same text read from a small file (scanned for each key) and from a
+//   file past the indexing size (indexed once) gives the same value for every
+//   section and key asked for;
+// - a typed read gives the default or a value within its contract: a string
+//   of at most 253 characters, a finite real that the C library reads from the
+//   same text too, an integer within -32768..32767;
+// - none of it ends the process.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cfloat>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz/arbeitsplatz.h"
+#include "platform/profil.h"
+#include "settings/ini.h"
+
+namespace {
+
+constexpr std::string_view kTrenner = "\n%%\n";
+constexpr std::size_t kIndexAbGroesse = 256 * 1024;  // from here on the reader builds an index
+constexpr std::size_t kMaxNamen = 8;                  // section and key names taken from the input
+constexpr int32_t kIntAusserhalb = 1000000;          // an integer default no valid value can give
+
+unsigned long g_nr = 0;  // numbers the large file: each input gets a new path
+
+void Pruefen(bool bedingung, const char* was) {
+    if (!bedingung) {
+        std::fprintf(stderr, "ini_fuzz: check failed: %s\n", was);
+        std::abort();
+    }
+}
+
+void Schreiben(const std::string& name, std::string_view inhalt) {
+    std::ofstream f(name, std::ios::binary | std::ios::trunc);
+    f.write(inhalt.data(), std::streamsize(inhalt.size()));
+    Pruefen(bool(f), "writing the input file");
+}
+
+// Section names (text between '[' and ']') and keys (text before '=') of the
+// input's lines, raw and untrimmed, so that odd blanks and case reach the lookup.
+void NamenSammeln(std::string_view text, std::vector<std::string>& sektionen,
+                  std::vector<std::string>& schluessel) {
+    while (!text.empty() && (sektionen.size() < kMaxNamen || schluessel.size() < kMaxNamen)) {
+        const std::size_t lf = text.find('\n');
+        const std::string_view z = text.substr(0, lf);
+        text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
+        const std::size_t auf = z.find('['), zu = z.find(']');
+        if (auf != std::string_view::npos && zu != std::string_view::npos && auf < zu &&
+            sektionen.size() < kMaxNamen)
+            sektionen.emplace_back(z.substr(auf + 1, zu - auf - 1));
+        const std::size_t gleich = z.find('=');
+        if (gleich != std::string_view::npos && schluessel.size() < kMaxNamen)
+            schluessel.emplace_back(z.substr(0, gleich));
+    }
+}
+
+// The C library's reading of a value text LeseIniReal accepted.
+void RealPruefen(const std::optional<std::string>& roh, double wert) {
+    if (std::isnan(wert)) return;  // the default: not a number, or missing
+    Pruefen(std::isfinite(wert), "LeseIniReal gives a finite number");
+    Pruefen(roh.has_value(), "LeseIniReal without a value gives the default");
+    const std::string t = roh->substr(0, 253);
+    // a mantissa without digits ("." with sign and exponent) is zero, which strtod does not read
+    const std::size_t mantisse = t.find_first_not_of(" +-");
+    const std::size_t exponent = t.find_first_of("eE");
+    if (t.find_first_of("0123456789") >= std::min(exponent, t.size()) && mantisse != std::string::npos &&
+        t[mantisse] == '.') {
+        Pruefen(wert == 0.0, "a lone point gives 0");
+        return;
+    }
+    errno = 0;
+    char* ende = nullptr;
+    const double ref = std::strtod(t.c_str(), &ende);
+    Pruefen(ende == t.c_str() + t.size(), "an accepted number is read whole by strtod");
+    // below the normal range the reader may give 0 instead of a subnormal
+    if (std::fabs(ref) < DBL_MIN)
+        Pruefen(wert == 0.0 || wert == ref, "an underflowing number gives 0 or strtod's value");
+    else
+        Pruefen(wert == ref, "LeseIniReal agrees with strtod");
+}
+
+void TypenLesen(const std::string& sektion, const std::string& schluessel) {
+    const std::optional<std::string> roh = platform::ProfilLesen(settings::IniDatei, sektion, schluessel);
+
+    const std::string s = settings::LeseIniString(sektion, schluessel, "vorgabe");
+    Pruefen(s.size() <= 253, "LeseIniString gives at most 253 characters");
+    if (roh) Pruefen(roh->compare(0, s.size(), s) == 0, "LeseIniString gives the start of the value");
+    else Pruefen(s == "vorgabe", "LeseIniString without a value gives the default");
+
+    RealPruefen(roh, settings::LeseIniReal(sektion, schluessel, std::nan("")));
+
+    const int32_t n = settings::LeseIniInt(sektion, schluessel, kIntAusserhalb);
+    Pruefen(n == kIntAusserhalb || (n >= -32768 && n <= 32767), "LeseIniInt within 16 bits");
+
+    const bool b0 = settings::LeseIniBool(sektion, schluessel, false);
+    const bool b1 = settings::LeseIniBool(sektion, schluessel, true);
+    // a boolean word gives the same answer whatever the default
+    if (b0 == b1) Pruefen(roh.has_value(), "LeseIniBool without a value gives the default");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::ArbeitsplatzAnlegen(argc, argv, "zyl_ini_fuzz");
+    ::setenv("XDG_CONFIG_HOME", fuzz::Platz().verz.c_str(), 1);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse) {
+    const fuzz::ImArbeitsplatz hier;
+    std::string text(reinterpret_cast<const char*>(daten), groesse);
+    std::replace(text.begin(), text.end(), '/', '_');
+
+    std::string haupt = text, ziel;
+    if (const std::size_t p = text.find(kTrenner); p != std::string::npos) {
+        haupt = text.substr(0, p);
+        ziel = text.substr(p + kTrenner.size());
+    }
+    Schreiben("zylmarek.ini", haupt);
+    Schreiben("ziel.ini", ziel);
+    // The same text past the indexing size; a trailing comment changes no value.
+    const std::string gross = "gross" + std::to_string(++g_nr) + ".ini";
+    Schreiben(gross, haupt + "\n;" + std::string(kIndexAbGroesse, 'x') + "\n");
+
+    std::vector<std::string> sektionen = {"Astronomieprogramm Einstellungen", "Ini",
+                                          "Jahrbucheinstellungen Sonne"};
+    std::vector<std::string> schluessel = {"Ort.Breite", "IniFile", "UseWinDir", "ObjDarstell"};
+    NamenSammeln(haupt, sektionen, schluessel);
+
+    // scanned and indexed lookups agree
+    const std::string klein_pfad = fuzz::Platz().verz + "/zylmarek.ini",
+                      gross_pfad = fuzz::Platz().verz + "/" + gross;
+    for (const std::string& s : sektionen)
+        for (const std::string& k : schluessel)
+            Pruefen(platform::ProfilLesen(klein_pfad, s, k) == platform::ProfilLesen(gross_pfad, s, k),
+                    "scanned and indexed lookup give the same value");
+
+    // the program's way: the file in the current directory and its redirection
+    settings::IniDateiSetzen("zylmarek.ini");
+    for (const std::string& s : sektionen)
+        for (const std::string& k : schluessel) TypenLesen(s, k);
+    // and the large file by its full path
+    settings::IniDateiSetzen(gross_pfad);
+    for (const std::string& k : schluessel) TypenLesen(sektionen.back(), k);
+
+    ::unlink(gross.c_str());
+    return 0;
+}
