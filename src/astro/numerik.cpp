@@ -28,10 +28,12 @@ std::string FestText(double x, int breite) {
     return s;
 }
 
-// Shared by ArcSin and ArcCos: arctan(x / sqrt(1 - x^2)) for |x| < 1.
+// Shared by ArcSin and ArcCos: arctan(x / sqrt(1 - x^2)) for |x| < 1, in
+// 64-bit arithmetic (the 80-bit arc tangent costs three times as much and
+// changes nothing at the arcsecond level); (1 - x)(1 + x) keeps the digits of
+// 1 - x^2 near |x| = 1.
 long double ArcTanQuotient(double x) {
-    const long double xl = x;
-    return std::atan(xl / std::sqrt(1.0L - xl * xl));
+    return std::atan(x / std::sqrt((1.0 - x) * (1.0 + x)));
 }
 
 }  // namespace
