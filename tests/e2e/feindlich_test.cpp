@@ -87,7 +87,7 @@ TEST(Feindlich, GrenzwerteUndFerneDaten) {
         // the poles and beyond
         "Ort.Breite=90", "Ort.Breite=-90", "Ort.Breite=100",
         // twilight below the nadir, at the horizon, at the zenith
-        "DaemmTiefe=-95", "DaemmTiefe=0", "DaemmTiefe=90",
+        "DaemmTiefe=-95", "DaemmTiefe=0", "DaemmTiefe=90", "DaemmTiefe=-1e30",
         // object and planet numbers outside 1..8, and the comet entry
         "Objekt=-32768", "Objekt=9", "Objekt=12", "Objekt=40000",
         "PlanetNr=-32768", "PlanetNr=9", "PlanetNr=12", "PlanetNr=40000",
@@ -186,25 +186,26 @@ TEST(Feindlich, IniUmleitung) {
     }
 }
 
-// Known faults of the file layer (src/platform/dateien.cpp), reported: a start
-// or end file that is a device without end or a FIFO without writer is opened
-// and read as a file (the run grows until memory runs out, or waits forever);
-// a report name of 249 to 253 characters is valid, but its temporary name is
-// not. Enable once they are fixed.
-TEST(Feindlich, DISABLED_BekannteFehlerDerDateien) {
+// Known faults of other modules, reported; enable once they are fixed.
+// - src/platform/dateien.cpp: a start or end file that is a device without end
+//   or a FIFO without writer is opened and read as a file (the run grows until
+//   memory runs out, or waits forever); a report name of 249 to 253 characters
+//   is valid, but its temporary name is not (exit 1, "File name too long").
+// - src/lines/ephemeriden.cpp: a DaemmTiefe from about 9.2e18 on overflows the
+//   twilight code (signed integer overflow, a sanitizer report).
+TEST(Feindlich, DISABLED_BekannteFehler) {
     const std::string lang(250, 'a');
-    const char* const zeilen[] = {"Startfile=/dev/zero", "Endfile=/dev/zero", "Startfile=fifo", "Endfile=fifo"};
-    for (const char* z : zeilen) {
-        SCOPED_TRACE(z);
+    const std::string zeilen[] = {"Startfile=/dev/zero", "Endfile=/dev/zero", "Startfile=fifo", "Endfile=fifo",
+                                  "Ausgabefile=" + lang, "DaemmTiefe=1e19"};
+    for (const std::string& z : zeilen) {
+        SCOPED_TRACE(z.substr(0, 40));
         TempVerzeichnis dir;
         ASSERT_EQ(::mkfifo(dir.datei("fifo").c_str(), 0644), 0);
         dir.schreiben("zylmarek.ini", kHaupt + "EchoOutput=0\n" + z + "\n");
-        EXPECT_NE(Lauf(dir), "");
+        const e2e::Ergebnis e = e2e::Ausfuehren(dir.pfad(), {}, {}, kZeitlimitS);
+        EXPECT_EQ(e.status, 0) << e.fehler.substr(0, 2000);
+        EXPECT_FALSE(e2e::SanitizerBericht(e));
     }
-    TempVerzeichnis dir;
-    dir.schreiben("zylmarek.ini", kHaupt + "EchoOutput=0\nAusgabefile=" + lang + "\n");
-    EXPECT_EQ(e2e::Ausfuehren(dir.pfad(), {}, {}, kZeitlimitS).status, 0);
-    EXPECT_TRUE(dir.vorhanden(lang));
 }
 
 }  // namespace
