@@ -52,10 +52,12 @@ void SommerzeitNachfuehren() {
 }
 
 // Twilight search code: the depth in whole degrees plus 90. Depths far outside
-// any sense are held to the 16-bit range of the code.
+// any sense are held to the 16-bit range of the code (formed in long double,
+// so that no integer overflows on the way).
 int16_t DaemmerungsCode(float tiefe) {
-    const int64_t code = astro::GanzzahlRund(tiefe) + 90;
-    return static_cast<int16_t>(std::clamp<int64_t>(code, INT16_MIN, INT16_MAX));
+    const long double code = astro::RundeGerade(static_cast<long double>(tiefe)) + 90.0L;
+    if (!(code >= INT16_MIN)) return INT16_MIN;  // also NaN: no kind, empty cells
+    return static_cast<int16_t>(std::min<long double>(code, INT16_MAX));
 }
 
 // 24 * frac(jd + zone/24.0001 + 0.50002): the local time of day in hours.

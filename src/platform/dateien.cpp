@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,11 +29,6 @@ std::string VerzeichnisVon(const std::string& pfad) {
     if (p == std::string::npos) return ".";
     if (p == 0) return "/";
     return pfad.substr(0, p);
-}
-
-std::string NameVon(const std::string& pfad) {
-    const std::size_t p = pfad.rfind('/');
-    return p == std::string::npos ? pfad : pfad.substr(p + 1);
 }
 
 // A report that is a symbolic link (into a web server's tree, say) is replaced
@@ -83,7 +79,9 @@ void AusgabeDatei::Erzeugen(const std::string& name) {
         }
     }
 
-    std::string muster = VerzeichnisVon(ziel_) + "/." + NameVon(ziel_) + ".XXXXXX";
+    // A fixed short name: the report's own name may already be as long as a
+    // file name can be.
+    std::string muster = VerzeichnisVon(ziel_) + "/.zylmarek.XXXXXX";
     const int fd = ::mkstemp(muster.data());
     if (fd < 0) DateiFehler(name, "Erzeugen", errno);
     temp_ = muster;
@@ -130,14 +128,21 @@ bool EingabeDatei::Oeffnen(const std::string& name) {
     if (f_ != nullptr) Schliessen();
     name_ = name;
     if (name.empty()) return false;
-    std::FILE* f = std::fopen(name.c_str(), "rb");
-    if (f == nullptr) return false;
+    // Only a regular file is copied: a directory, a device without end
+    // (/dev/zero) or a FIFO nobody writes to counts as missing. O_NONBLOCK
+    // keeps the open of a FIFO from waiting for a writer.
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
     struct stat st {};
-    if (::fstat(::fileno(f), &st) != 0 || S_ISDIR(st.st_mode)) {
-        std::fclose(f);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
         return false;
     }
-    f_ = f;
+    f_ = ::fdopen(fd, "rb");
+    if (f_ == nullptr) {
+        ::close(fd);
+        return false;
+    }
     return true;
 }
 

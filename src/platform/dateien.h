@@ -42,7 +42,7 @@ public:
     ~EingabeDatei();
 
     // Opens for reading; FALSE (and nothing reported) when the name cannot be
-    // opened or names a directory.
+    // opened or is not a regular file (a directory, a device, a FIFO).
     bool Oeffnen(const std::string& name);
     std::string ZeileLesen();  // ends the run on a read error
     bool Ende();               // end of file reached
