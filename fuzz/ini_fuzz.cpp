@@ -7,14 +7,16 @@
 // directory of "UseWinDir"): nothing outside it is ever read.
 //
 // Besides the sanitizers, three checks:
-// - the same text read from a small file (scanned for each key) and from a
-//   file past the indexing size (indexed once) gives the same value for every
-//   section and key asked for;
+// - every lookup gives what a plain model of the reader's rules (profil.h)
+//   finds in the text, both for a file just written (indexed anew for each
+//   lookup) and for one whose time lies in the past (indexed once and kept);
 // - a typed read gives the default or a value within its contract: a string
 //   of at most 253 characters, a finite real that the C library reads from the
 //   same text too, an integer within -32768..32767;
 // - none of it ends the process.
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,11 +40,10 @@
 namespace {
 
 constexpr std::string_view kTrenner = "\n%%\n";
-constexpr std::size_t kIndexAbGroesse = 256 * 1024;  // from here on the reader builds an index
 constexpr std::size_t kMaxNamen = 8;                  // section and key names taken from the input
 constexpr int32_t kIntAusserhalb = 1000000;          // an integer default no valid value can give
 
-unsigned long g_nr = 0;  // numbers the large file: each input gets a new path
+unsigned long g_nr = 0;  // numbers the aged file: each input gets a new path
 
 void Pruefen(bool bedingung, const char* was) {
     if (!bedingung) {
@@ -55,6 +56,59 @@ void Schreiben(const std::string& name, std::string_view inhalt) {
     std::ofstream f(name, std::ios::binary | std::ios::trunc);
     f.write(inhalt.data(), std::streamsize(inhalt.size()));
     Pruefen(bool(f), "writing the input file");
+}
+
+// The reader's rules, written out plainly: lines end at LF (one CR before it
+// dropped), a UTF-8 byte-order mark at the start is skipped, lines are trimmed
+// of blanks and tabs; ';' starts a comment, '[' a section line (name up to the
+// first ']', trimmed; without ']' the line is skipped); otherwise the key is
+// the trimmed text before the first '=' (not empty) and the value the trimmed
+// text after it, one pair of enclosing quotes removed. Names match ignoring
+// ASCII case; the first section of a name and the first key in it count.
+std::string Rand(std::string s) {
+    const auto leer = [](char c) { return c == ' ' || c == '\t'; };
+    while (!s.empty() && leer(s.back())) s.pop_back();
+    std::size_t a = 0;
+    while (a < s.size() && leer(s[a])) ++a;
+    return s.substr(a);
+}
+
+bool GleichOhneFall(const std::string& a, const std::string& b) {
+    const auto klein = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (klein(a[i]) != klein(b[i])) return false;
+    return true;
+}
+
+std::optional<std::string> Modell(std::string text, const std::string& sektion, const std::string& schluessel) {
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    int abschnitte = 0;  // sections of the name seen so far
+    bool darin = false;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t lf = std::min(text.find('\n', pos), text.size());
+        std::string z = text.substr(pos, lf - pos);
+        pos = lf + 1;
+        if (!z.empty() && z.back() == '\r') z.pop_back();
+        z = Rand(z);
+        if (z.empty() || z[0] == ';') continue;
+        if (z[0] == '[') {
+            const std::size_t zu = z.find(']');
+            if (zu == std::string::npos) continue;
+            darin = GleichOhneFall(Rand(z.substr(1, zu - 1)), sektion) && ++abschnitte == 1;
+            continue;
+        }
+        const std::size_t gleich = z.find('=');
+        if (!darin || gleich == std::string::npos) continue;
+        const std::string name = Rand(z.substr(0, gleich));
+        if (name.empty() || !GleichOhneFall(name, schluessel)) continue;
+        std::string wert = Rand(z.substr(gleich + 1));
+        if (wert.size() >= 2 && (wert[0] == '"' || wert[0] == '\'') && wert.back() == wert[0])
+            wert = wert.substr(1, wert.size() - 2);
+        return wert;
+    }
+    return std::nullopt;
 }
 
 // Section names (text between '[' and ']') and keys (text before '=') of the
@@ -139,31 +193,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
     }
     Schreiben("zylmarek.ini", haupt);
     Schreiben("ziel.ini", ziel);
-    // The same text past the indexing size; a trailing comment changes no value.
-    const std::string gross = "gross" + std::to_string(++g_nr) + ".ini";
-    Schreiben(gross, haupt + "\n;" + std::string(kIndexAbGroesse, 'x') + "\n");
+    // The same text with its time an hour back: the reader keeps its index.
+    const std::string alt = "alt" + std::to_string(++g_nr) + ".ini";
+    Schreiben(alt, haupt);
+    timespec zeiten[2];
+    ::clock_gettime(CLOCK_REALTIME, &zeiten[0]);
+    zeiten[0].tv_sec -= 3600;
+    zeiten[1] = zeiten[0];
+    Pruefen(::utimensat(AT_FDCWD, alt.c_str(), zeiten, 0) == 0, "setting the file time");
 
     std::vector<std::string> sektionen = {"Astronomieprogramm Einstellungen", "Ini",
                                           "Jahrbucheinstellungen Sonne"};
     std::vector<std::string> schluessel = {"Ort.Breite", "IniFile", "UseWinDir", "ObjDarstell"};
     NamenSammeln(haupt, sektionen, schluessel);
 
-    // scanned and indexed lookups agree
-    const std::string klein_pfad = fuzz::Platz().verz + "/zylmarek.ini",
-                      gross_pfad = fuzz::Platz().verz + "/" + gross;
+    const std::string& verz = fuzz::Platz().verz;
     for (const std::string& s : sektionen)
-        for (const std::string& k : schluessel)
-            Pruefen(platform::ProfilLesen(klein_pfad, s, k) == platform::ProfilLesen(gross_pfad, s, k),
-                    "scanned and indexed lookup give the same value");
+        for (const std::string& k : schluessel) {
+            const std::optional<std::string> soll = Modell(haupt, s, k);
+            Pruefen(platform::ProfilLesen(verz + "/zylmarek.ini", s, k) == soll, "lookup as the model");
+            Pruefen(platform::ProfilLesen(verz + "/" + alt, s, k) == soll, "kept index as the model");
+        }
 
     // the program's way: the file in the current directory and its redirection
     settings::IniDateiSetzen("zylmarek.ini");
     for (const std::string& s : sektionen)
         for (const std::string& k : schluessel) TypenLesen(s, k);
-    // and the large file by its full path
-    settings::IniDateiSetzen(gross_pfad);
+    // and the second file by its full path, with its own redirection
+    settings::IniDateiSetzen(verz + "/ziel.ini");
     for (const std::string& k : schluessel) TypenLesen(sektionen.back(), k);
 
-    ::unlink(gross.c_str());
+    ::unlink(alt.c_str());
     return 0;
 }

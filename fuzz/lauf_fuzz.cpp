@@ -17,7 +17,8 @@
 //
 // Besides the sanitizers, the run must return 0 and leave exactly the report
 // in the directory; the report's lines all end in CR LF, and it holds the
-// start and end file, line by line, around the markers.
+// start and end file, line by line, around the markers; run again, the same
+// input gives the same report.
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -54,6 +55,9 @@ constexpr std::string_view kFesteNamen =
     "Endfile=End.txt\n";
 constexpr std::string_view kStartMarke = "<!Start ZYLMAREK-Insertion ***************************>";
 constexpr std::string_view kEndMarke = "<!End ZYLMAREK-Insertion ***************************>";
+
+constexpr unsigned kWiederholungAlle = 16;  // every 16th input runs twice
+unsigned long g_laeufe = 0;
 
 void Pruefen(bool bedingung, const char* was) {
     if (!bedingung) {
@@ -171,6 +175,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
     if (OffenerBefund()) return 0;
     ZustandZuruecksetzen();
     Pruefen(report::ProgrammLauf() == 0, "the run returns 0");
+    // Now and then (always for the first input, so a replayed input is checked)
+    // the same run again: state left over from a run, or a value read before it
+    // was set, shows as a different report.
+    if (g_laeufe++ % kWiederholungAlle == 0) {
+        const std::string erster = Lesen("ZylMarek.htm");
+        ZustandZuruecksetzen();
+        Pruefen(report::ProgrammLauf() == 0, "the run returns 0");
+        Pruefen(Lesen("ZylMarek.htm") == erster, "the same input gives the same report");
+    }
 
     std::set<std::string> erwartet = {"zylmarek.ini", "ZylMarek.htm"};
     if (start) erwartet.insert("Start.txt");
