@@ -118,14 +118,6 @@ std::set<std::string> Eintraege() {
     return namen;
 }
 
-// An open finding in another module, skipped until it is fixed (then this goes
-// and its input moves from offen/lauf/ to regression/lauf/): a DaemmTiefe from
-// 2^63 on overflows the twilight code of the line engine (offen/lauf/daemmtiefe_1e19).
-bool OffenerBefund() {
-    settings::IniDateiSetzen("zylmarek.ini");
-    return settings::LeseIniReal(settings::kHauptSektion, "DaemmTiefe", 0.0) > 9.0e18;
-}
-
 // The run-wide state as a fresh process has it.
 void ZustandZuruecksetzen() {
     settings::Einstellungen = settings::EinstellungsSatz{};
@@ -172,7 +164,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
     else ::unlink("End.txt");
     ::unlink("ZylMarek.htm");
 
-    if (OffenerBefund()) return 0;
     ZustandZuruecksetzen();
     Pruefen(report::ProgrammLauf() == 0, "the run returns 0");
     // Now and then (always for the first input, so a replayed input is checked)

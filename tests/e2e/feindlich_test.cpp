@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -87,7 +88,8 @@ TEST(Feindlich, GrenzwerteUndFerneDaten) {
         // the poles and beyond
         "Ort.Breite=90", "Ort.Breite=-90", "Ort.Breite=100",
         // twilight below the nadir, at the horizon, at the zenith
-        "DaemmTiefe=-95", "DaemmTiefe=0", "DaemmTiefe=90", "DaemmTiefe=-1e30",
+        "DaemmTiefe=-95", "DaemmTiefe=0", "DaemmTiefe=90", "DaemmTiefe=-1e30", "DaemmTiefe=1e19",
+        "DaemmTiefe=3e38",
         // object and planet numbers outside 1..8, and the comet entry
         "Objekt=-32768", "Objekt=9", "Objekt=12", "Objekt=40000",
         "PlanetNr=-32768", "PlanetNr=9", "PlanetNr=12", "PlanetNr=40000",
@@ -186,26 +188,30 @@ TEST(Feindlich, IniUmleitung) {
     }
 }
 
-// Known faults of other modules, reported; enable once they are fixed.
-// - src/platform/dateien.cpp: a start or end file that is a device without end
-//   or a FIFO without writer is opened and read as a file (the run grows until
-//   memory runs out, or waits forever); a report name of 249 to 253 characters
-//   is valid, but its temporary name is not (exit 1, "File name too long").
-// - src/lines/ephemeriden.cpp: a DaemmTiefe from about 9.2e18 on overflows the
-//   twilight code (signed integer overflow, a sanitizer report).
-TEST(Feindlich, DISABLED_BekannteFehler) {
-    const std::string lang(250, 'a');
-    const std::string zeilen[] = {"Startfile=/dev/zero", "Endfile=/dev/zero", "Startfile=fifo", "Endfile=fifo",
-                                  "Ausgabefile=" + lang, "DaemmTiefe=1e19"};
-    for (const std::string& z : zeilen) {
-        SCOPED_TRACE(z.substr(0, 40));
+TEST(Feindlich, GeraeteUndLangeNamen) {
+    // A start or end file that never ends or that nobody writes is skipped like
+    // a missing one.
+    const char* const faelle[] = {"Startfile=/dev/zero", "Endfile=/dev/zero", "Startfile=fifo", "Endfile=fifo",
+                                  "Startfile=.", "Endfile=/"};
+    for (const char* z : faelle) {
+        SCOPED_TRACE(z);
         TempVerzeichnis dir;
         ASSERT_EQ(::mkfifo(dir.datei("fifo").c_str(), 0644), 0);
         dir.schreiben("zylmarek.ini", kHaupt + "EchoOutput=0\n" + z + "\n");
-        const e2e::Ergebnis e = e2e::Ausfuehren(dir.pfad(), {}, {}, kZeitlimitS);
-        EXPECT_EQ(e.status, 0) << e.fehler.substr(0, 2000);
-        EXPECT_FALSE(e2e::SanitizerBericht(e));
+        const std::vector<std::string> bericht = e2e::Zeilen(Lauf(dir));
+        ASSERT_GE(bericht.size(), 4u);
+        EXPECT_EQ(bericht[2], "<!Start ZYLMAREK-Insertion ***************************>");
+        EXPECT_EQ(bericht.back(), "</PRE>");
     }
+    // The longest report name a value can hold (253 characters) is written.
+    const std::string lang(253, 'a');
+    TempVerzeichnis dir;
+    dir.schreiben("zylmarek.ini", kHaupt + "EchoOutput=0\nAusgabefile=" + lang + "\n");
+    const e2e::Ergebnis e = e2e::Ausfuehren(dir.pfad(), {}, {}, kZeitlimitS);
+    EXPECT_EQ(e.status, 0) << e.fehler;
+    std::vector<std::string> namen = dir.eintraege();
+    std::sort(namen.begin(), namen.end());
+    EXPECT_EQ(namen, (std::vector<std::string>{lang, "zylmarek.ini"}));
 }
 
 }  // namespace
