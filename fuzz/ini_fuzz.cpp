@@ -207,13 +207,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
     std::vector<std::string> schluessel = {"Ort.Breite", "IniFile", "UseWinDir", "ObjDarstell"};
     NamenSammeln(haupt, sektionen, schluessel);
 
+    // Each file once read and then answered from memory, as between two
+    // IniDateiSetzen calls of a run.
     const std::string& verz = fuzz::Platz().verz;
-    for (const std::string& s : sektionen)
-        for (const std::string& k : schluessel) {
-            const std::optional<std::string> soll = Modell(haupt, s, k);
-            Pruefen(platform::ProfilLesen(verz + "/zylmarek.ini", s, k) == soll, "lookup as the model");
-            Pruefen(platform::ProfilLesen(verz + "/" + alt, s, k) == soll, "kept index as the model");
-        }
+    for (const std::string& datei : {verz + "/zylmarek.ini", verz + "/" + alt}) {
+        platform::ProfilNeuPruefen();
+        for (const std::string& s : sektionen)
+            for (const std::string& k : schluessel)
+                Pruefen(platform::ProfilLesen(datei, s, k) == Modell(haupt, s, k), "lookup as the model");
+    }
 
     // the program's way: the file in the current directory and its redirection
     settings::IniDateiSetzen("zylmarek.ini");

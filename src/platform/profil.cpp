@@ -115,8 +115,10 @@ struct Kennung {
 
 // The index of the last file read.
 struct IndexSpeicher {
-    Kennung kennung;
+    std::string pfad;  // the file the index belongs to
+    Kennung kennung;   // its state on disk, empty when that cannot be trusted
     Index index;
+    bool pruefen = true;  // the next lookup compares the file on disk with the index
 };
 IndexSpeicher& LetzterIndex() {
     static IndexSpeicher speicher;
@@ -152,28 +154,35 @@ bool AllesLesen(int fd, std::string& text, off_t groesse) {
 std::optional<std::string> ProfilLesen(const std::string& pfad, std::string_view sektion,
                                        std::string_view schluessel) {
     // A run asks for some 250 keys of the same file: the file is read and
-    // indexed once and read again only when it changes. Only regular files
-    // count; a directory, FIFO or device is a missing file.
-    struct stat st;
-    if (::stat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    // indexed once, and between two ProfilNeuPruefen calls the index answers
+    // without asking the file system again. Only regular files count; a
+    // directory, FIFO or device is a missing file.
     IndexSpeicher& sp = LetzterIndex();
-    if (!(sp.kennung == Kennung{pfad, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim})) {
-        sp.kennung = Kennung{};
-        sp.index.clear();
-        // O_NONBLOCK: should the path have become a FIFO meanwhile, the open must not block.
-        Deskriptor d{::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-        if (d.fd < 0) return std::nullopt;
-        if (::fstat(d.fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-        std::string text;
-        if (!AllesLesen(d.fd, text, st.st_size)) return std::nullopt;
-        sp.index = IndexBauen(text);
-        // File times advance in clock ticks of a few milliseconds: a file changed
-        // within the last seconds may change again unseen, so its index is used
-        // for this lookup only (as version control tools treat "racy" files).
-        timespec jetzt{};
-        ::clock_gettime(CLOCK_REALTIME, &jetzt);
-        if (jetzt.tv_sec - st.st_mtim.tv_sec > 2)
-            sp.kennung = Kennung{pfad, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    if (sp.pruefen || sp.pfad != pfad) {
+        struct stat st;
+        if (::stat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+        if (!(sp.kennung == Kennung{pfad, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim})) {
+            sp.pfad.clear();
+            sp.kennung = Kennung{};
+            sp.index.clear();
+            // O_NONBLOCK: should the path have become a FIFO meanwhile, the open must not block.
+            Deskriptor d{::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+            if (d.fd < 0) return std::nullopt;
+            if (::fstat(d.fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+            std::string text;
+            if (!AllesLesen(d.fd, text, st.st_size)) return std::nullopt;
+            sp.index = IndexBauen(text);
+            sp.pfad = pfad;
+            // File times advance in clock ticks of a few milliseconds: a file
+            // changed within the last seconds may change again without a new
+            // time, so its index is not trusted beyond the next check (as
+            // version control tools treat "racy" files).
+            timespec jetzt{};
+            ::clock_gettime(CLOCK_REALTIME, &jetzt);
+            if (jetzt.tv_sec - st.st_mtim.tv_sec > 2)
+                sp.kennung = Kennung{pfad, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+        }
+        sp.pruefen = false;
     }
     const auto s = sp.index.find(KleinText(sektion));
     if (s == sp.index.end()) return std::nullopt;
@@ -181,5 +190,7 @@ std::optional<std::string> ProfilLesen(const std::string& pfad, std::string_view
     if (w == s->second.end()) return std::nullopt;
     return w->second;
 }
+
+void ProfilNeuPruefen() { LetzterIndex().pruefen = true; }
 
 }  // namespace platform

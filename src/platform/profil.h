@@ -25,4 +25,9 @@ namespace platform {
 std::optional<std::string> ProfilLesen(const std::string& pfad, std::string_view sektion,
                                        std::string_view schluessel);
 
+// The next lookup compares the file on disk with what was read before (and
+// reads it again when it changed). Until then the last file read is answered
+// from memory: a run asks for some 250 keys of one file.
+void ProfilNeuPruefen();
+
 }  // namespace platform

@@ -99,6 +99,8 @@ std::optional<double> ZahlLesen(std::string_view t) {
 }  // namespace
 
 void IniDateiSetzen(const std::string& name) {
+    // The file is located anew, and what was read of it before is checked again.
+    platform::ProfilNeuPruefen();
     // the INI file in the current directory, or the full path given
     const std::string verz = platform::AktuellesVerzeichnis();
     IniDatei = KurzerDateiname(PfadBilden(verz, name));

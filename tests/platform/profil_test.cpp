@@ -1,6 +1,7 @@
 #include "platform/profil.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -116,9 +117,31 @@ TEST(Profil, GrosseDateiNeuGeschrieben) {
     verz.Schreiben(datei, "[S]\nk = 1\nf = " + fuell + "\n");
     EXPECT_EQ(ProfilLesen(datei, "S", "k"), "1");
     verz.Schreiben(datei, "[S]\nk = 22\nf = " + fuell + "\n");
+    platform::ProfilNeuPruefen();
     EXPECT_EQ(ProfilLesen(datei, "S", "k"), "22");
     verz.Schreiben(datei, "[S]\nk = 3\n");
+    platform::ProfilNeuPruefen();
     EXPECT_EQ(ProfilLesen(datei, "S", "k"), "3");
+}
+
+// The last file read is answered from memory until the next ProfilNeuPruefen;
+// then a change is seen even at the same size and the same modification time.
+TEST(Profil, GesetzteDateiBisZurNeuenPruefung) {
+    ArbeitsVerzeichnis verz;
+    const std::string datei = verz.Pfad() + "/alt.ini";
+    const timespec vor_einer_stunde[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    verz.Schreiben(datei, "[S]\nk = 1\n");
+    ASSERT_EQ(::utimensat(AT_FDCWD, datei.c_str(), vor_einer_stunde, 0), 0);
+    platform::ProfilNeuPruefen();
+    EXPECT_EQ(ProfilLesen(datei, "S", "k"), "1");
+    verz.Schreiben(datei, "[S]\nk = 2\n");
+    ASSERT_EQ(::utimensat(AT_FDCWD, datei.c_str(), vor_einer_stunde, 0), 0);
+    EXPECT_EQ(ProfilLesen(datei, "S", "k"), "1");  // from memory
+    platform::ProfilNeuPruefen();
+    EXPECT_EQ(ProfilLesen(datei, "S", "k"), "2");
+    ::unlink(datei.c_str());
+    platform::ProfilNeuPruefen();
+    EXPECT_EQ(ProfilLesen(datei, "S", "k"), nullopt);
 }
 
 TEST(Profil, FehlendeDateiZaehltAlsLeer) {
@@ -144,13 +167,13 @@ TEST(Profil, NulBytesUndBinaerschrott) {
     std::string schrott;
     for (int i = 0; i < 200000; ++i) schrott += char(zufall() & 0xFF);
     schrott += "\n[S]\nk = 1\n[N\0ul]\nk\0ey = a\0b\n"sv;
-    // small enough to be scanned directly, and large enough to be indexed
     const std::string klein = schrott + "[T]\nlang = " + std::string(1000, 'w');
     const std::string gross = schrott + std::string(1024 * 1024, '=') + "\n[T]\nlang = " +
                               std::string(1024 * 1024, 'w');
     for (const std::string& text : {klein, gross}) {
         SCOPED_TRACE(text.size());
         verz.Schreiben("s.ini", text);
+        platform::ProfilNeuPruefen();
         EXPECT_EQ(ProfilLesen("s.ini", "S", "k"), "1");
         EXPECT_EQ(ProfilLesen("s.ini", "n\0UL"sv, "K\0EY"sv), "a\0b"s);
         // the last line, without line end, holds the value
