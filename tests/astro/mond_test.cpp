@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "astro/referenz_daten.h"
+#include "referenz_daten.h"
 
 namespace {
 

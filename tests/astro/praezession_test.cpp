@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "astro/referenz_daten.h"
+#include "referenz_daten.h"
 
 namespace {
 

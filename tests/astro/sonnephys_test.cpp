@@ -6,7 +6,7 @@
 #include <limits>
 #include <optional>
 
-#include "astro/referenz_daten.h"
+#include "referenz_daten.h"
 
 namespace {
 

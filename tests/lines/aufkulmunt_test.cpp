@@ -9,12 +9,12 @@
 #include <sstream>
 #include <string>
 
-#include "lines/riseset_csv.h"
+#include "referenz_daten.h"
 
 namespace {
 
-using testdaten::CellStunden;
-using testdaten::RiseSetZeile;
+using referenz::CellStunden;
+using referenz::RiseSetZeile;
 
 // One kind of search against the reference rows of one body. Tolerances in
 // minutes include the half minute of the printed cell.
@@ -62,7 +62,7 @@ void PruefeEreignis(const char* was, double ours, const std::vector<double>& ref
 }
 
 TEST(AufKulmUntSuche, GegenReferenz) {
-    const std::vector<RiseSetZeile> zeilen = testdaten::LeseRiseSet();
+    const std::vector<RiseSetZeile> zeilen = referenz::LeseRiseSet();
     ASSERT_GT(zeilen.size(), 2000u);
     for (const ArtFall& a : kArten) {
         Abweichung w_auf, w_kulm, w_unt;
@@ -106,15 +106,9 @@ struct RefOrt {
 };
 std::vector<RefOrt> LesePositionenDatum() {
     std::vector<RefOrt> v;
-    std::ifstream ein(std::string(ZYL_REFERENZ) + "/positions.csv");
-    std::string zeile;
-    std::getline(ein, zeile);
-    while (std::getline(ein, zeile)) {
-        const std::vector<std::string> f = testdaten::Felder(zeile, ',');
-        if (f.size() < 9 || f[3] != "date" || (f[2] != "Sun" && f[2] != "Moon")) continue;
-        v.push_back({f[1], f[2], std::strtold(f[0].c_str(), nullptr), std::strtod(f[6].c_str(), nullptr),
-                     std::strtod(f[7].c_str(), nullptr)});
-    }
+    for (const char* koerper : {"Sun", "Moon"})
+        for (const referenz::Position& p : referenz::Positionen(koerper, "date"))
+            v.push_back({p.iso, p.koerper, p.jd, p.ra_grad, p.dec_grad});
     return v;
 }
 
@@ -215,7 +209,7 @@ TEST(AufKulmUntSuche, TagesanfangVorMJDNull) {
     const long double jd0 = 2378496.5L - 1.0L / 24.0L;
     const double mjd0 = -21504.0 - 1.0 / 24.0;
     const std::string s = lines::AufKulmUntSuche(0, jd0 + 0.5L, zone, lw, phi);
-    const double auf = testdaten::CellStunden(s.substr(0, 6));
+    const double auf = referenz::CellStunden(s.substr(0, 6));
     ASSERT_GE(auf, 0.0) << s;
     const double rad = M_PI / 180.0;
     const double sinh = lines::SinHoehe(1, mjd0, auf, lw, std::cos(phi * rad), std::sin(phi * rad));

@@ -10,12 +10,12 @@
 
 #include "astro/planeten.h"
 #include "astro/praezession.h"
-#include "lines/riseset_csv.h"
+#include "referenz_daten.h"
 #include "settings/einstellungen.h"
 
 namespace {
 
-using testdaten::CellStunden;
+using referenz::CellStunden;
 
 constexpr double kRad = M_PI / 180.0;
 
@@ -183,11 +183,11 @@ const PlanetFall kPlaneten[] = {
 double TageszeitDiffMin(double a, double b) { return std::fabs(std::remainder(a - b, 24.0)) * 60.0; }
 
 TEST(PlanetAufKulmUnt, GegenReferenz) {
-    const std::vector<testdaten::RiseSetZeile> zeilen = testdaten::LeseRiseSet();
+    const std::vector<referenz::RiseSetZeile> zeilen = referenz::LeseRiseSet();
     for (const PlanetFall& p : kPlaneten) {
         double worst[3] = {0, 0, 0};
         std::string worst_zeile[3];
-        for (const testdaten::RiseSetZeile& z : zeilen) {
+        for (const referenz::RiseSetZeile& z : zeilen) {
             if (z.koerper != p.koerper) continue;
             const std::string name = z.ort + " " + z.datum + " " + z.koerper;
             SCOPED_TRACE(name);

@@ -11,7 +11,7 @@
 
 #include "astro/planeten.h"
 #include "astro/praezession.h"
-#include "lines/riseset_csv.h"
+#include "referenz_daten.h"
 #include "settings/einstellungen.h"
 
 namespace {
@@ -215,21 +215,16 @@ struct PhysRef {
 };
 std::vector<PhysRef> LesePhysik() {
     std::map<std::string, std::pair<double, double>> b1950;
-    {
-        std::ifstream ein(std::string(ZYL_REFERENZ) + "/positions.csv");
-        std::string z;
-        std::getline(ein, z);
-        while (std::getline(ein, z)) {
-            const auto f = testdaten::Felder(z, ',');
-            if (f.size() >= 9 && f[3] == "B1950") b1950[f[0] + f[2]] = {std::stod(f[6]), std::stod(f[7])};
-        }
-    }
+    for (const char* koerper : {"Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus",
+                                "Neptune", "Pluto"})
+        for (const referenz::Position& p : referenz::Positionen(koerper, "B1950"))
+            b1950[p.zeile.substr(0, p.zeile.find(',')) + p.koerper] = {p.ra_grad, p.dec_grad};
     std::vector<PhysRef> v;
     std::ifstream ein(std::string(ZYL_REFERENZ) + "/physical.csv");
     std::string z;
     std::getline(ein, z);
     while (std::getline(ein, z)) {
-        const auto f = testdaten::Felder(z, ',');
+        const auto f = referenz::Felder(z, ',');
         if (f.size() < 9) continue;
         PhysRef p{f[1], f[2], std::strtold(f[0].c_str(), nullptr), std::stod(f[3]), std::stod(f[4]), std::stod(f[5]),
                   std::stod(f[6]), std::stod(f[7]), f[8].empty() ? 0.0 : std::stod(f[8]), 0, 0};
