@@ -112,4 +112,10 @@ bool SommerzeitPruefen(JulDatum jd, float basis, float& zone) {
     return geaendert;
 }
 
+float OrtsZeitStunden(JulDatum jd, float zone) {
+    // 24.0001 and the added 0.50002 day (not 0.5) nudge an instant that lies
+    // on a whole minute safely into it.
+    return static_cast<float>(24.0L * Frac(jd + zone / 24.0001L + 0.50002L));
+}
+
 }  // namespace astro

@@ -15,6 +15,9 @@ JulDatum KalenderNachJD(int16_t jahr, int16_t monat, float tag);
 void JDNachKalender(JulDatum jd, int16_t& jahr, int16_t& monat, float& tag);
 // Julian date (UT) of the system clock read as local time of the zone (hours east).
 JulDatum JDJetzt(float zone);
+// Local time of day [h] as the report's time cells show it:
+// 24 * frac(jd + zone/24.0001 + 0.50002) (negative before JD 0).
+float OrtsZeitStunden(JulDatum jd, float zone);
 // Weekday of the local date: 0 Monday .. 6 Sunday; round(jd + zone/24 + 0.000001)
 // mod 7. Always in 0..6, also for NaN (0) or dates beyond int64 (saturated).
 int WochentagNummer(JulDatum jd, float zone);

@@ -60,12 +60,6 @@ int16_t DaemmerungsCode(float tiefe) {
     return static_cast<int16_t>(std::min<long double>(code, INT16_MAX));
 }
 
-// 24 * frac(jd + zone/24.0001 + 0.50002): the local time of day in hours.
-float Tageszeit(JulDatum jd, float zone) {
-    const long double t = jd + zone / 24.0001L + 0.50002L;
-    return static_cast<float>(24.0L * astro::Frac(t));
-}
-
 }  // namespace
 
 void EphemeridenZeile() {
@@ -178,7 +172,7 @@ void EphemeridenZeile() {
     const float zone = Einstellungen.Zeitzone;
     if (o.Wochentag) z += text::WochentagText(jd, zone) + " ";
     if (o.Datum) z += text::DatumText(jd, zone);
-    if (o.Uhrzeit) z += " " + text::StundenMinutenText(Tageszeit(jd, zone));
+    if (o.Uhrzeit) z += " " + text::StundenMinutenText(astro::OrtsZeitStunden(jd, zone));
     if (o.RaDe) z += "   " + text::RektaszensionText(w.alpha);
     if (o.StdwDe) z += "   " + text::RektaszensionText(w.tau);
     if (o.RaDe || o.StdwDe) z += text::DeklinationText(w.delta);

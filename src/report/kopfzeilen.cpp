@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "astro/kalender.h"
 #include "settings/einstellungen.h"
 #include "text/texte.h"
 
@@ -73,8 +74,7 @@ std::string OrtsZeile() {
     std::string s;
     if (!o.Datum) s += text::DatumText(Einstellungen.AktDatum, zone) + "  ";
     if (!o.Uhrzeit) {
-        const long double t = Einstellungen.AktDatum + zone / 24.0001L + 0.50002L;
-        s += text::StundenMinutenText(float(24.0L * (t - std::trunc(t))));
+        s += text::StundenMinutenText(astro::OrtsZeitStunden(Einstellungen.AktDatum, zone));
         if (zone == 0.0f)
             s += " UT  ";
         else if (zone == 1.0f)

@@ -212,6 +212,29 @@ const SommerFall kSommerFaelle[] = {
     {"zone -5: 2004 Mar 28 02:30", 2453092.5L, 2.5, -5.0F, -4.0F},
 };
 
+// The time cells' local time of day: 2453198.0 is 12 h UT, 13 h MEZ; the nudge
+// (0.50002 day, about 1.7 s) keeps a whole minute from printing as the one before.
+TEST(Kalender, OrtsZeitStunden) {
+    struct Fall {
+        const char* was;
+        JulDatum jd;
+        float zone;
+        double stunden, tol;
+    };
+    const Fall faelle[] = {
+        {"noon UT in MEZ", 2453198.0L, 1.0f, 13.0, 0.001},
+        {"noon UT in UT", 2453198.0L, 0.0f, 12.0, 0.001},
+        {"local midnight is 0 h", 2453197.5L - 1.0L / 24.0L, 1.0f, 0.0, 0.001},
+        {"a second before local midnight is still the old day", 2453198.5L - 1.0L / 24.0L - 3.0L / 86400.0L, 1.0f,
+         24.0 - 3.0 / 3600.0, 0.001},
+        {"western zone", 2453198.0L, -5.0f, 7.0, 0.001},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        EXPECT_NEAR(OrtsZeitStunden(f.jd, f.zone), f.stunden, f.tol);
+    }
+}
+
 TEST(Kalender, SommerzeitPruefen) {
     for (const SommerFall& f : kSommerFaelle) {
         SCOPED_TRACE(f.quelle);
