@@ -178,3 +178,25 @@ TEST(Aequinoktium, StundenwinkelWarnungOhneTerminalHeisstNein) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Sun's twilight pair in the object table is for DaemmTiefe: the INI value
+// in the first table, the astronomical depth left by the twilight table in the
+// second.
+TEST(ObjektTabelle, SonnenDaemmerungFolgtDaemmTiefe) {
+    const Bericht b = Lauf("[Astronomieprogramm Einstellungen]\nDaemmTiefe=6\nTabelle=1\nDeltaTab=7\n");
+    std::vector<const std::string*> sonne;
+    const std::string* buergerlich = nullptr;
+    for (const std::string& z : b.zeilen) {
+        if (z.rfind("Sonne    ", 0) == 0) sonne.push_back(&z);
+        if (z.rfind("b\xFCrgerlich", 0) == 0) buergerlich = &z;
+    }
+    ASSERT_EQ(sonne.size(), 2u);
+    ASSERT_NE(buergerlich, nullptr);
+    const auto paar = [](const std::string& z) { return z.substr(z.size() - 13); };
+    EXPECT_EQ(paar(*sonne[0]), paar(*buergerlich));  // civil twilight, 11 July 2004
+    EXPECT_EQ(paar(*sonne[1]), " -----  -----");   // no astronomical night at 51.7 N in July
+}
+
+}  // namespace
