@@ -215,3 +215,35 @@ TEST(Feindlich, GeraeteUndLangeNamen) {
 }
 
 }  // namespace
+
+namespace {
+
+// INI files that hold nothing usable give the report of a run without INI file.
+TEST(Feindlich, KaputteIniDateien) {
+    TempVerzeichnis ohne;
+    const std::string vorgabe = Lauf(ohne);
+    ASSERT_FALSE(vorgabe.empty());
+
+    std::string schrott;
+    uint32_t z = 12345;
+    for (int k = 0; k < 65536; ++k) {
+        z = z * 1103515245u + 12345u;  // a fixed pseudo-random byte sequence
+        schrott += char(z >> 24);
+    }
+    const std::string faelle[] = {
+        schrott,
+        // a 1 MB line without line end, the main section's name inside it
+        std::string(1 << 20, 'x') + "[Astronomieprogramm Einstellungen]Ort.Name=Lang",
+        // keys without any section
+        "Ort.Name=Nirgendwo\nOrt.Breite=10\nTabelle=1\n",
+        // unusable values, and a second main section that is never read
+        kHaupt + "Ort.Laenge=7,19\nOrt.Breite=nan\nStartdat=1e999\nTabelle=ja\n" + kHaupt + "Ort.Name=Zweite\n",
+        std::string("\0\0\0[\0]\r\r\n=\n==\n[]\n[ ]\n", 20),
+    };
+    for (const std::string& ini : faelle) {
+        SCOPED_TRACE(ini.substr(0, 40));
+        EXPECT_EQ(LaufMit(ini), vorgabe);
+    }
+}
+
+}  // namespace
