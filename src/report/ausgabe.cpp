@@ -26,8 +26,6 @@ constexpr Entitaet kEntitaeten[] = {
     {'\xFC', "&uuml;"}, {'\xF6', "&ouml;"}, {'\xDF', "&szlig;"},
 };
 
-}  // namespace
-
 std::string EntitaetenErsetzen(const std::string& zeile) {
     std::string s = zeile;
     // Every occurrence of each letter, and the line is never cut: a copied
@@ -41,6 +39,8 @@ std::string EntitaetenErsetzen(const std::string& zeile) {
     }
     return s;
 }
+
+}  // namespace
 
 void AusgabeOeffnen(const std::string& name) { g_ausgabe.Erzeugen(name); }
 
