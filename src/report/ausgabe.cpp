@@ -26,6 +26,8 @@ constexpr Entitaet kEntitaeten[] = {
     {'\xFC', "&uuml;"}, {'\xF6', "&ouml;"}, {'\xDF', "&szlig;"},
 };
 
+}  // namespace
+
 std::string EntitaetenErsetzen(const std::string& zeile) {
     std::string s = zeile;
     // Every occurrence of each letter, and the line is never cut: a copied
@@ -39,8 +41,6 @@ std::string EntitaetenErsetzen(const std::string& zeile) {
     }
     return s;
 }
-
-}  // namespace
 
 void AusgabeOeffnen(const std::string& name) { g_ausgabe.Erzeugen(name); }
 

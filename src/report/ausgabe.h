@@ -17,5 +17,7 @@ void AusgabeOeffnen(const std::string& name);
 // German letters to HTML entities (every occurrence), echo, write with CR LF.
 void AusgabeZeile(const std::string& zeile);
 void AusgabeSchliessen();
+// The entity conversion alone.
+std::string EntitaetenErsetzen(const std::string& zeile);
 
 }  // namespace report
