@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,16 +28,21 @@ void IniSchreiben(const char* inhalt) {
     ::utime("zylmarek.ini", &alt);
 }
 
-// A scratch directory that the run's files go to; the process stays in it.
-const std::string& ArbeitsVerzeichnis() {
-    static const std::string dir = [] {
-        std::string muster = (std::filesystem::temp_directory_path() / "zyl_bench_XXXXXX").string();
-        if (::mkdtemp(muster.data()) == nullptr) std::abort();
-        if (::chdir(muster.c_str()) != 0) std::abort();
-        ::setenv("SOURCE_DATE_EPOCH", "1734775200", 1);
-        return muster;
-    }();
-    return dir;
+// A scratch directory that the run's files go to; the process stays in it,
+// and the directory goes when the process ends.
+std::string g_arbeit;
+
+void ArbeitsVerzeichnis() {
+    if (!g_arbeit.empty()) return;
+    std::string muster = (std::filesystem::temp_directory_path() / "zyl_bench_XXXXXX").string();
+    if (::mkdtemp(muster.data()) == nullptr) std::abort();
+    if (::chdir(muster.c_str()) != 0) std::abort();
+    ::setenv("SOURCE_DATE_EPOCH", "1734775200", 1);
+    g_arbeit = muster;
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(g_arbeit, ec);
+    });
 }
 
 void BM_EphemeridenZeileMondAlleSpalten(benchmark::State& state) {

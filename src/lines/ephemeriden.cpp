@@ -172,7 +172,11 @@ void EphemeridenZeile() {
     const float zone = Einstellungen.Zeitzone;
     if (o.Wochentag) z += text::WochentagText(jd, zone) + " ";
     if (o.Datum) z += text::DatumText(jd, zone);
-    if (o.Uhrzeit) z += " " + text::StundenMinutenText(astro::OrtsZeitStunden(jd, zone));
+    if (o.Uhrzeit) {
+        // two appends: g++ 12 warns falsely (-Wrestrict) about " " + string here
+        z += ' ';
+        z += text::StundenMinutenText(astro::OrtsZeitStunden(jd, zone));
+    }
     if (o.RaDe) z += "   " + text::RektaszensionText(w.alpha);
     if (o.StdwDe) z += "   " + text::RektaszensionText(w.tau);
     if (o.RaDe || o.StdwDe) z += text::DeklinationText(w.delta);
