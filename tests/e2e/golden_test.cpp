@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "e2e/lauf_hilfe.h"
 
@@ -34,6 +37,33 @@ TEST(Golden, VorgabeBericht) {
     std::string echo_erwartet = erwartet;
     for (std::size_t p; (p = echo_erwartet.find("\r\n")) != std::string::npos;) echo_erwartet.replace(p, 2, "\n");
     EXPECT_EQ(e.aus, echo_erwartet);
+}
+
+
+// A table of configurations, each an INI beside the report it gave when it was
+// reviewed (tests/data/golden/tabelle/<name>.ini and <name>.htm): every switch
+// for every body, each kind of object in the twilight table, topocentric Moon,
+// equinoxes, second tables, polar and southern sites, a date before 1582 and
+// unusual zones. The clock rows run at the harness's fixed SOURCE_DATE_EPOCH.
+TEST(Golden, KonfigurationsTabelle) {
+    const std::filesystem::path tabelle = std::filesystem::path(ZYL_TEST_DATA) / "golden" / "tabelle";
+    std::vector<std::filesystem::path> inis;
+    for (const auto& eintrag : std::filesystem::directory_iterator(tabelle))
+        if (eintrag.path().extension() == ".ini") inis.push_back(eintrag.path());
+    std::sort(inis.begin(), inis.end());
+    ASSERT_GE(inis.size(), 20u);
+    for (const auto& ini : inis) {
+        SCOPED_TRACE(ini.stem().string());
+        e2e::TempVerzeichnis dir;
+        dir.schreiben("zylmarek.ini", DateiLesen(ini.string()));
+        const e2e::Ergebnis e = e2e::Ausfuehren(dir.pfad());
+        ASSERT_EQ(e.status, 0) << e.fehler;
+        std::filesystem::path htm = ini;
+        htm.replace_extension(".htm");
+        const std::string erwartet = DateiLesen(htm.string());
+        ASSERT_FALSE(erwartet.empty());
+        EXPECT_EQ(dir.lesen("ZylMarek.htm"), erwartet);
+    }
 }
 
 }  // namespace
