@@ -2,8 +2,9 @@
 
 // Readers of the reference files in tests/data/reference (computed with
 // independent libraries, see the README there): positions.csv, geometric
-// geocentric positions with the Julian date as the series' time argument, and
-// riseset.csv, rise, transit and set times in hours after local midnight.
+// geocentric positions with the Julian date as the series' time argument;
+// riseset.csv, rise, transit and set times in hours after local midnight; and
+// smallbodies.csv, comets and minor planets from orbital elements.
 
 #include <cmath>
 #include <cstdlib>
@@ -108,6 +109,56 @@ inline double GradInRad(double grad) { return grad * double(astro::kPi) / 180.0;
 // Difference of two angles [deg], wrapped into -180 .. 180, in arcseconds.
 inline double WinkelDiffSek(double a_grad, double b_grad) {
     return std::remainder(a_grad - b_grad, 360.0) * 3600.0;
+}
+
+
+// smallbodies.csv: test orbits of comets and minor planets, one row per orbit,
+// date and site. The elements are kept as the file's texts (the INI keys of
+// the orbit; empty = not given); hours are of the local day, NaN when empty.
+struct KleinkoerperZeile {
+    std::string zeile;                  // the CSV line, for SCOPED_TRACE
+    std::string satz, name, art;        // S1.., the orbit's name, "comet" or "minor"
+    std::string T, q, Epoche, M, a, e, i, Knoten, Perihel, Aequinoktium, H, K, G;
+    std::string ort, datum;
+    double laenge = 0, breite = 0, zone = 0;  // deg east, deg north, h east
+    astro::JulDatum jd_mitternacht = 0, jd_ut = 0;
+    double ra_grad = 0, dec_grad = 0;            // astrometric, J2000
+    double delta_ae = 0, r_ae = 0, mag = 0, elong_grad = 0;
+    double ra_datum_grad = 0, dec_datum_grad = 0;  // the same, equinox of date
+    double dsg_auf = 0, dsg_kulm = 0, dsg_unt = 0;  // the fixed-position method [h]
+};
+
+inline double StundenOderNaN(const std::string& feld) {
+    return feld.empty() ? std::nan("") : std::strtod(feld.c_str(), nullptr);
+}
+
+inline std::vector<KleinkoerperZeile> Kleinkoerper() {
+    std::vector<KleinkoerperZeile> v;
+    std::ifstream datei(std::string(ZYL_REFERENZ) + "/smallbodies.csv");
+    std::string zeile;
+    std::getline(datei, zeile);  // header
+    while (std::getline(datei, zeile)) {
+        if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+        const std::vector<std::string> f = Felder(zeile, ',');
+        if (f.size() < 43) continue;
+        KleinkoerperZeile z;
+        z.zeile = zeile;
+        z.satz = f[0], z.name = f[1], z.art = f[2];
+        z.T = f[3], z.q = f[4], z.Epoche = f[5], z.M = f[6], z.a = f[7], z.e = f[8], z.i = f[9];
+        z.Knoten = f[10], z.Perihel = f[11], z.Aequinoktium = f[12], z.H = f[13], z.K = f[14], z.G = f[15];
+        z.ort = f[16];
+        z.laenge = std::stod(f[17]), z.breite = std::stod(f[18]), z.zone = std::stod(f[19]);
+        z.datum = f[20];
+        z.jd_mitternacht = std::strtold(f[21].c_str(), nullptr);
+        z.jd_ut = std::strtold(f[22].c_str(), nullptr);
+        z.ra_grad = std::stod(f[23]), z.dec_grad = std::stod(f[24]);
+        z.delta_ae = std::stod(f[25]), z.r_ae = std::stod(f[26]), z.mag = std::stod(f[27]);
+        z.elong_grad = std::stod(f[28]);
+        z.ra_datum_grad = std::stod(f[29]), z.dec_datum_grad = std::stod(f[30]);
+        z.dsg_auf = StundenOderNaN(f[39]), z.dsg_kulm = StundenOderNaN(f[40]), z.dsg_unt = StundenOderNaN(f[41]);
+        v.push_back(z);
+    }
+    return v;
 }
 
 }  // namespace referenz

@@ -49,7 +49,9 @@ TEST(Bahn, KeplerGleichungResiduum) {
             const long double ableitung = 1.0L - e * std::cos(E);
             EXPECT_LE(std::fabs(rest), (4e-15L * ableitung + 4e-19L) * std::fabs(E) + 1e-300L) << "E = " << l.wert;
             EXPECT_LE(std::fabs(l.wert), double(kPiL));
-            if (M != 0.0) EXPECT_EQ(std::signbit(l.wert), std::signbit(M));
+            if (M != 0.0) {
+                EXPECT_EQ(std::signbit(l.wert), std::signbit(M));
+            }
         }
     }
     // a mean anomaly of several turns is reduced first
@@ -71,7 +73,9 @@ TEST(Bahn, HyperbelGleichungResiduum) {
                 const long double ableitung = e * std::cosh(H) - 1.0L;
                 EXPECT_LE(std::fabs(rest), 4e-15L * ableitung * std::fabs(H) + 4e-19L * e * std::fabs(std::sinh(H)) + 1e-300L)
                     << "H = " << l.wert;
-                if (M != 0.0) EXPECT_EQ(std::signbit(l.wert), std::signbit(M));
+                if (M != 0.0) {
+                    EXPECT_EQ(std::signbit(l.wert), std::signbit(M));
+                }
             }
         }
     }
@@ -281,6 +285,111 @@ TEST(Bahn, StetigDurchParabel) {
             EXPECT_LT(double(Betrag(re - rp) / R), 5.0 * d);
             EXPECT_LT(double(Betrag(rh - rp) / R), 5.0 * d);
             EXPECT_LT(double(Betrag(0.5L * (re - rp) + 0.5L * (rh - rp)) / R), 10.0 * d * d + 1e-15);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Against smallbodies.csv (six test orbits, independent positions).
+
+// Delta T = TT - UT [s] on 1 January 0h UT of the years the file needs, from
+// deltat.csv of the same reference set (PyEphem 4.1.4's model, with which the
+// file was made); linear in between.
+struct DeltaTJahr {
+    long double jd_ut;
+    double sek;
+};
+// clang-format off
+const DeltaTJahr kDeltaT[] = {
+    {2433282.5L, 29.150}, {2433647.5L, 29.570}, {2434012.5L, 29.970},  // 1950..1952
+    {2436204.5L, 32.180}, {2436569.5L, 32.680}, {2436934.5L, 33.150},  // 1958..1960
+    {2439856.5L, 38.290}, {2440222.5L, 39.200}, {2440587.5L, 40.180},  // 1968..1970
+    {2450083.5L, 61.630}, {2450449.5L, 62.300}, {2450814.5L, 62.970},  // 1996..1998
+    {2454466.5L, 65.460}, {2454832.5L, 65.780}, {2455197.5L, 66.070},  // 2008..2010
+    {2455562.5L, 66.320},                                              // 2011
+    {2459580.5L, 70.883}, {2459945.5L, 71.516}, {2460310.5L, 72.209},  // 2022..2024
+};
+// clang-format on
+double DeltaTSek(JulDatum jd_ut) {
+    for (std::size_t k = 0; k + 1 < std::size(kDeltaT); ++k) {
+        const DeltaTJahr& a = kDeltaT[k];
+        const DeltaTJahr& b = kDeltaT[k + 1];
+        if (jd_ut >= a.jd_ut && jd_ut <= b.jd_ut && b.jd_ut - a.jd_ut < 400.0L)
+            return a.sek + double((jd_ut - a.jd_ut) / (b.jd_ut - a.jd_ut)) * (b.sek - a.sek);
+    }
+    ADD_FAILURE() << "no Delta T for JD " << double(jd_ut);
+    return 0.0;
+}
+
+double Zahl(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
+
+BahnElemente ElementeAus(const referenz::KleinkoerperZeile& z) {
+    BahnElemente el;
+    el.satz = z.art == "comet" ? BahnSatz::Komet : BahnSatz::Kleinplanet;
+    if (el.satz == BahnSatz::Komet) {
+        el.T = std::strtold(z.T.c_str(), nullptr);
+        el.q = Zahl(z.q);
+        if (!z.K.empty()) el.K = Zahl(z.K);
+    } else {
+        el.Epoche = std::strtold(z.Epoche.c_str(), nullptr);
+        el.M_grad = Zahl(z.M);
+        el.a = Zahl(z.a);
+        if (!z.G.empty()) el.G = Zahl(z.G);
+    }
+    el.e = Zahl(z.e);
+    el.i_grad = Zahl(z.i);
+    el.Knoten_grad = Zahl(z.Knoten);
+    el.Perihel_grad = Zahl(z.Perihel);
+    el.aequinoktium = Zahl(z.Aequinoktium);
+    if (!z.H.empty()) el.H = Zahl(z.H);
+    return el;
+}
+
+// Astrometric J2000 right ascension and declination [deg] of a position.
+void J2000(const KometOrt& o, double& ra_grad, double& dec_grad) {
+    double alpha = 0.0, delta = 0.0;
+    EklInAequ(o.lambda, o.beta, alpha, delta);
+    PraezAequator(alpha, delta, kB1950, kJ2000);
+    ra_grad = RadInGrad(alpha);
+    dec_grad = RadInGrad(delta);
+}
+
+// Each row twice. At the reference's own TT (jd_ut + Delta T): the place within
+// 3" (measured 1.8"; the Sun series is good to 1.9", the reference's second
+// route agrees with it to 1"), Delta within 1.5e-5 (the Sun series' 2e-6 AU at
+// the smallest distance, 0.14 AU), r within 1e-6, the signed elongation within
+// 10", the magnitude within 0.011 (PyEphem rounds to 0.01). With UT taken for
+// TT, as the default mode does: the goals of the table, 1' in right ascension
+// (times cos dec) and in declination, 0.1 % in Delta, 0.1 mag (measured 13").
+TEST(Bahn, GegenReferenz) {
+    const auto zeilen = referenz::Kleinkoerper();
+    ASSERT_EQ(zeilen.size(), 120u);
+    for (const referenz::KleinkoerperZeile& z : zeilen) {
+        SCOPED_TRACE(z.zeile);
+        const Bahn b = BahnAusElementen(ElementeAus(z));
+        ASSERT_EQ(b.status, BahnStatus::Konvergiert);
+        for (const bool genau : {true, false}) {
+            SCOPED_TRACE(genau ? "TT" : "UT taken for TT");
+            const JulDatum t = genau ? z.jd_ut + DeltaTSek(z.jd_ut) / 86400.0L : z.jd_ut;
+            const KometOrt o = KometPosition(b, JulDatumTT{t});
+            ASSERT_EQ(o.status, BahnStatus::Konvergiert);
+            ASSERT_TRUE(o.m.has_value());
+            double ra = 0, dec = 0;
+            J2000(o, ra, dec);
+            const double dra_sek = referenz::WinkelDiffSek(ra, z.ra_grad) * std::cos(GradInRad(z.dec_grad));
+            const double ddec_sek = (dec - z.dec_grad) * 3600.0;
+            if (genau) {
+                EXPECT_LT(std::hypot(dra_sek, ddec_sek), 3.0);
+                EXPECT_NEAR(o.Delta / z.delta_ae - 1.0, 0.0, 1.5e-5);
+                EXPECT_NEAR(o.r / z.r_ae - 1.0, 0.0, 1e-6);
+                EXPECT_NEAR((RadInGrad(o.psi) - z.elong_grad) * 3600.0, 0.0, 10.0);
+                EXPECT_NEAR(*o.m, z.mag, 0.011);
+            } else {
+                EXPECT_NEAR(dra_sek, 0.0, 60.0);
+                EXPECT_NEAR(ddec_sek, 0.0, 60.0);
+                EXPECT_NEAR(o.Delta / z.delta_ae - 1.0, 0.0, 1e-3);
+                EXPECT_NEAR(*o.m, z.mag, 0.1);
+            }
         }
     }
 }
