@@ -12,8 +12,8 @@
 // their own equinox by the ecliptic precession of PraezEkliptik. The Earth is
 // the negative of the Sun of Sonne1950. Light time is applied (astrometric
 // place), no aberration, no nutation. Against independent positions of six
-// test orbits (1950..2023, within 200 days of perihelion, Earth distances 0.14
-// to 3.8 AU) at the same TT: within 1.8" in the astrometric place, 4.2e-6 in
+// test orbits (1950..2023, within 200 days of perihelion, Earth distances 0.51
+// to 4.0 AU) at the same TT: within 1.8" in the astrometric place, 4.2e-6 in
 // Delta, 0.005 mag (the Sun series is the largest part of the error). With
 // UT taken for TT, as the default mode does, within 13".
 
@@ -21,7 +21,7 @@ namespace astro {
 
 // A Julian date in Terrestrial Time [d]. The elements' epochs are TT. The
 // program's default mode hands its UT date over unchanged (UT taken for TT,
-// as for every series here: up to 13" for a comet 0.14 AU away); the
+// as for every series here: up to 13" for the test orbits above); the
 // precise mode adds Delta T first. A type of its own, so that the scale shows
 // at the call.
 struct JulDatumTT {

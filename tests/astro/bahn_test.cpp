@@ -289,6 +289,60 @@ TEST(Bahn, StetigDurchParabel) {
     }
 }
 
+// Elements that describe no orbit: the prepared orbit and every position say
+// so, and nothing in them is NaN; without H there is no magnitude.
+TEST(Bahn, UnbrauchbareElemente) {
+    BahnElemente gut;
+    gut.T = kT;
+    gut.q = 0.5;
+    gut.e = 0.9;
+    gut.i_grad = 10.0;
+    BahnElemente klein = gut;
+    klein.satz = BahnSatz::Kleinplanet;
+    klein.Epoche = kT;
+    klein.a = 2.7;
+    klein.e = 0.1;
+    struct Fall {
+        const char* name;
+        BahnElemente el;
+    };
+    std::vector<Fall> faelle;
+    auto mit = [&](const char* name, BahnElemente el, auto aendern) {
+        aendern(el);
+        faelle.push_back({name, el});
+    };
+    mit("e < 0", gut, [](BahnElemente& el) { el.e = -0.01; });
+    mit("q = 0", gut, [](BahnElemente& el) { el.q = 0.0; });
+    mit("q < 0", gut, [](BahnElemente& el) { el.q = -1.0; });
+    mit("q NaN", gut, [](BahnElemente& el) { el.q = kNaN; });
+    mit("T NaN", gut, [](BahnElemente& el) { el.T = kNaN; });
+    mit("i infinite", gut, [](BahnElemente& el) { el.i_grad = std::numeric_limits<double>::infinity(); });
+    mit("H NaN", gut, [](BahnElemente& el) { el.H = kNaN; });
+    mit("equinox 500", gut, [](BahnElemente& el) { el.aequinoktium = 500.0; });
+    mit("a = 0", klein, [](BahnElemente& el) { el.a = 0.0; });
+    mit("a < 0", klein, [](BahnElemente& el) { el.a = -2.0; });
+    mit("e = 1 with a", klein, [](BahnElemente& el) { el.e = 1.0; });
+    mit("e > 1 with a", klein, [](BahnElemente& el) { el.e = 1.5; });
+    mit("M NaN", klein, [](BahnElemente& el) { el.M_grad = kNaN; });
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Bahn b = BahnAusElementen(f.el);
+        EXPECT_EQ(b.status, BahnStatus::Ungueltig);
+        BahnStatus s = BahnStatus::Konvergiert;
+        const BahnVektor v = HeliozentrischerOrt(b, JulDatumTT{kT}, &s);
+        EXPECT_EQ(s, BahnStatus::Ungueltig);
+        EXPECT_FALSE(std::isnan(v.x) || std::isnan(v.y) || std::isnan(v.z));
+        const KometOrt o = KometPosition(b, JulDatumTT{kT});
+        EXPECT_EQ(o.status, BahnStatus::Ungueltig);
+        EXPECT_FALSE(std::isnan(o.lambda) || std::isnan(o.beta) || std::isnan(o.Delta) || o.m.has_value());
+    }
+    for (const BahnElemente& el : {gut, klein}) {
+        const KometOrt o = KometPosition(BahnAusElementen(el), JulDatumTT{kT + 100.0L});
+        EXPECT_EQ(o.status, BahnStatus::Konvergiert);
+        EXPECT_FALSE(o.m.has_value());
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Against smallbodies.csv (six test orbits, independent positions).
 
@@ -356,8 +410,8 @@ void J2000(const KometOrt& o, double& ra_grad, double& dec_grad) {
 
 // Each row twice. At the reference's own TT (jd_ut + Delta T): the place within
 // 3" (measured 1.8"; the Sun series is good to 1.9", the reference's second
-// route agrees with it to 1"), Delta within 1.5e-5 (the Sun series' 2e-6 AU at
-// the smallest distance, 0.14 AU), r within 1e-6, the signed elongation within
+// route agrees with it to 1"), Delta within 1e-5 (the Sun series' 2e-6 AU at
+// the smallest distance, 0.51 AU), r within 1e-6, the signed elongation within
 // 10", the magnitude within 0.011 (PyEphem rounds to 0.01). With UT taken for
 // TT, as the default mode does: the goals of the table, 1' in right ascension
 // (times cos dec) and in declination, 0.1 % in Delta, 0.1 mag (measured 13").
@@ -380,7 +434,7 @@ TEST(Bahn, GegenReferenz) {
             const double ddec_sek = (dec - z.dec_grad) * 3600.0;
             if (genau) {
                 EXPECT_LT(std::hypot(dra_sek, ddec_sek), 3.0);
-                EXPECT_NEAR(o.Delta / z.delta_ae - 1.0, 0.0, 1.5e-5);
+                EXPECT_NEAR(o.Delta / z.delta_ae - 1.0, 0.0, 1e-5);
                 EXPECT_NEAR(o.r / z.r_ae - 1.0, 0.0, 1e-6);
                 EXPECT_NEAR((RadInGrad(o.psi) - z.elong_grad) * 3600.0, 0.0, 10.0);
                 EXPECT_NEAR(*o.m, z.mag, 0.011);
