@@ -210,15 +210,17 @@ Anomalie BarkerGleichung(double W) {
     return l;
 }
 
+bool AequinoktiumBrauchbar(double jahr) {
+    return jahr >= kAequinoktiumMin && jahr <= kAequinoktiumMax;
+}
+
 Bahn BahnAusElementen(const BahnElemente& el) {
     Bahn b;
     b.satz = el.satz;
     b.H = el.H;
     b.K = el.K;
     b.G = el.G;
-    if (!ElementeEndlich(el) || el.e < 0.0 || el.aequinoktium < kAequinoktiumMin ||
-        el.aequinoktium > kAequinoktiumMax)
-        return b;
+    if (!ElementeEndlich(el) || el.e < 0.0 || !AequinoktiumBrauchbar(el.aequinoktium)) return b;
     b.e = el.e;
 
     // shape and time law

@@ -106,9 +106,13 @@ struct Bahn {
     double K = 4.0, G = 0.15;
 };
 
+// TRUE for an equinox year in 1000..3000, the span the precession
+// polynomials serve (they are fits over a few millennia around 2000).
+bool AequinoktiumBrauchbar(double jahr);
+
 // Prepares the orbit. Status Ungueltig (and nothing else usable) for a NaN or
 // infinite element, e < 0, q <= 0, a <= 0, e >= 1 with the minor-planet set,
-// or an equinox year outside 1000..3000 (the precession's range).
+// or an equinox year that AequinoktiumBrauchbar refuses.
 Bahn BahnAusElementen(const BahnElemente& el);
 
 // Heliocentric position [AU] at t, mean ecliptic and equinox B1950; status of

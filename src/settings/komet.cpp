@@ -1,0 +1,421 @@
+#include "settings/komet.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+#include <system_error>
+#include <tuple>
+#include <utility>
+
+#include "astro/kalender.h"
+#include "platform/zeichensatz.h"
+#include "settings/ini.h"
+
+namespace settings {
+
+namespace {
+
+using astro::BahnElemente;
+using astro::BahnSatz;
+
+constexpr std::size_t kMaxWertLaenge = 253;  // a value text as LeseIniReal sees it
+constexpr std::size_t kMaxKometName  = 44;   // characters of the comet's name
+constexpr const char* kNameVorgabe   = "Komet";
+constexpr double kAequinoktiumJ2000  = 2000.0;  // equinox of MPC elements, and the default
+
+bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+
+// The number rule of LeseIniReal:
+//   [blanks] [+|-] digits with at most one '.' (at least one digit or the point)
+//   [(E|e) [+|-] digits]
+// with nothing after it; nullopt for any other text and for a value beyond the
+// range of a double. A value too small for a double becomes 0 (or a subnormal).
+std::optional<double> ZahlLesen(std::string_view t) {
+    t = t.substr(0, kMaxWertLaenge);
+    std::size_t i = 0;
+    while (i < t.size() && t[i] == ' ') ++i;
+
+    // sign
+    bool negativ = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negativ = t[i++] == '-';
+
+    // mantissa; k = decimal exponent of its first non-zero digit
+    const std::size_t mantisse = i;
+    int ziffern = 0, vor_punkt = 0, erste = -1;
+    bool punkt = false;
+    for (; i < t.size() && (IstZiffer(t[i]) || t[i] == '.'); ++i) {
+        if (t[i] == '.') {
+            if (punkt) return std::nullopt;
+            punkt = true;
+            continue;
+        }
+        if (erste < 0 && t[i] != '0') erste = ziffern;
+        ++ziffern;
+        if (!punkt) ++vor_punkt;
+    }
+    if (ziffern == 0 && !punkt) return std::nullopt;
+    const long k = vor_punkt - 1 - erste;
+
+    // exponent (saturated: only its sign matters beyond a few hundred)
+    long exponent = 0;
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
+        ++i;
+        bool exp_negativ = false;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) exp_negativ = t[i++] == '-';
+        const std::size_t exp_anfang = i;
+        for (; i < t.size() && IstZiffer(t[i]); ++i)
+            if (exponent < 100000) exponent = exponent * 10 + (t[i] - '0');
+        if (i == exp_anfang) return std::nullopt;
+        if (exp_negativ) exponent = -exponent;
+    }
+    if (i != t.size()) return std::nullopt;
+
+    // value: a mantissa of zeros only, or "." alone, is zero
+    if (erste < 0) return negativ ? -0.0 : 0.0;
+    double wert = 0.0;
+    const auto [ende, fehler] = std::from_chars(t.data() + mantisse, t.data() + t.size(), wert);
+    if (fehler == std::errc::result_out_of_range) {
+        // the magnitude is about 10^(k + exponent), far above or far below 1
+        if (k + exponent > 0) return std::nullopt;
+        wert = 0.0;
+    } else if (fehler != std::errc() || ende != t.data() + t.size()) {
+        return std::nullopt;
+    }
+    return negativ ? -wert : wert;
+}
+
+std::string_view OhneRand(std::string_view t) {
+    const std::size_t a = t.find_first_not_of(' ');
+    if (a == std::string_view::npos) return {};
+    return t.substr(a, t.find_last_not_of(' ') - a + 1);
+}
+
+// The keys' texts, and the warnings they give.
+class Abschnitt {
+public:
+    explicit Abschnitt(const KometWertLesen& lesen) : lesen_(lesen) {}
+
+    // The text of a key without surrounding blanks; nullopt when absent or empty.
+    std::optional<std::string> Text(const std::string& schluessel) const {
+        const std::optional<std::string> w = lesen_(schluessel);
+        if (!w) return std::nullopt;
+        const std::string_view t = OhneRand(*w);
+        if (t.empty()) return std::nullopt;
+        return std::string(t);
+    }
+    bool Da(const std::string& schluessel) const { return Text(schluessel).has_value(); }
+
+    void Warnen(const std::string& schluessel, const std::string& wert, const std::string& grund) {
+        warnungen.push_back({schluessel, wert, grund});
+    }
+    // The number of a key that is present; a warning naming it when it is no number.
+    std::optional<double> Zahl(const std::string& schluessel) {
+        const std::string t = Text(schluessel).value_or("");
+        const std::optional<double> z = ZahlLesen(t);
+        if (!z) Warnen(schluessel, t, "keine Zahl");
+        return z;
+    }
+
+    std::vector<KometWarnung> warnungen;
+
+private:
+    const KometWertLesen& lesen_;
+};
+
+// Elements of the MPC one-line comet format, and its name.
+struct MpcElemente {
+    astro::JulDatum T;
+    double q, e, Perihel, Knoten, i;
+    std::optional<double> H, K;
+    std::string name;
+};
+
+// Columns of the published layout (1-based, inclusive) relative to the
+// perihelion year in columns 15-18; the value may have lost its leading
+// blanks, so everything is measured from the first "YYYY MM DD.d" group.
+struct MpcFeld {
+    int von, bis;
+};
+constexpr int kMpcJahrSpalte = 15;
+constexpr MpcFeld kMpcMonat{20, 21}, kMpcTag{23, 29}, kMpcQ{31, 39}, kMpcE{42, 49},
+    kMpcPerihel{52, 59}, kMpcKnoten{62, 69}, kMpcI{72, 79}, kMpcEpoche{82, 89}, kMpcH{92, 95},
+    kMpcK{97, 100}, kMpcName{103, 158};
+// Columns between the fields, blank in every line of the format.
+constexpr int kMpcLuecken[] = {19, 22, 30, 40, 41, 50, 51, 60, 61, 70, 71, 80, 81, 90, 91, 96, 101, 102};
+constexpr int kMpcEpochenZiffern = 8;  // YYYYMMDD
+constexpr int kMonate = 12;
+constexpr double kTagBis = 32.0;  // the day of the month with its fraction lies below 32
+
+// Start of the first "YYYY MM DD.d" group (month and day may have a blank
+// for a leading zero), not inside a longer run of digits.
+std::optional<std::size_t> MpcDatumFinden(std::string_view z) {
+    constexpr std::size_t kLaenge = 12;  // "YYYY MM DD.d"
+    for (std::size_t p = 0; p + kLaenge <= z.size(); ++p) {
+        if (p > 0 && z[p - 1] != ' ') continue;
+        const auto ziffer_oder_leer = [&](std::size_t k) { return IstZiffer(z[k]) || z[k] == ' '; };
+        if (IstZiffer(z[p]) && IstZiffer(z[p + 1]) && IstZiffer(z[p + 2]) && IstZiffer(z[p + 3]) &&
+            z[p + 4] == ' ' && ziffer_oder_leer(p + 5) && IstZiffer(z[p + 6]) && z[p + 7] == ' ' &&
+            ziffer_oder_leer(p + 8) && IstZiffer(z[p + 9]) && z[p + 10] == '.' && IstZiffer(z[p + 11]))
+            return p;
+    }
+    return std::nullopt;
+}
+
+// The line's elements, or nullopt with the reason in `grund`.
+std::optional<MpcElemente> MpcLesen(std::string_view z, std::string& grund) {
+    const std::optional<std::size_t> p = MpcDatumFinden(z);
+    if (!p) {
+        grund = "MPC-Zeile passt nicht: kein Periheldatum JJJJ MM TT.tttt";
+        return std::nullopt;
+    }
+    const auto index = [&](int spalte) { return std::ptrdiff_t(*p) + (spalte - kMpcJahrSpalte); };
+    const auto feld = [&](MpcFeld f) -> std::string_view {
+        const std::ptrdiff_t a = index(f.von), n = std::ptrdiff_t(z.size());
+        if (a >= n) return {};
+        return OhneRand(z.substr(std::size_t(a), std::size_t(std::min<std::ptrdiff_t>(f.bis - f.von + 1, n - a))));
+    };
+    // a line cut inside the inclination could still read as a (wrong) number
+    if (index(kMpcI.bis) >= std::ptrdiff_t(z.size())) {
+        grund = "MPC-Zeile passt nicht: sie endet vor Spalte " + std::to_string(kMpcI.bis);
+        return std::nullopt;
+    }
+    for (int spalte : kMpcLuecken) {
+        const std::ptrdiff_t k = index(spalte);
+        if (k < std::ptrdiff_t(z.size()) && z[std::size_t(k)] != ' ') {
+            grund = "MPC-Zeile passt nicht: Spalte " + std::to_string(spalte) + " ist nicht leer";
+            return std::nullopt;
+        }
+    }
+    const auto zahl = [&](MpcFeld f, const char* was) -> std::optional<double> {
+        const std::optional<double> w = ZahlLesen(feld(f));
+        if (!w) grund = std::string("MPC-Zeile passt nicht: ") + was + " (Spalten " + std::to_string(f.von) + "-" +
+                        std::to_string(f.bis) + ")";
+        return w;
+    };
+
+    const std::string_view jahr_text = z.substr(*p, 4);
+    const int jahr = (jahr_text[0] - '0') * 1000 + (jahr_text[1] - '0') * 100 + (jahr_text[2] - '0') * 10 +
+                     (jahr_text[3] - '0');
+    const std::optional<double> monat = zahl(kMpcMonat, "Monat");
+    if (!monat) return std::nullopt;
+    const std::optional<double> tag = zahl(kMpcTag, "Tag");
+    if (!tag) return std::nullopt;
+    if (*monat < 1 || *monat > kMonate || *monat != int(*monat) || !(*tag >= 1.0 && *tag < kTagBis)) {
+        grund = "MPC-Zeile passt nicht: kein Datum";
+        return std::nullopt;
+    }
+    MpcElemente m;
+    const std::optional<double> q = zahl(kMpcQ, "q"), e = q ? zahl(kMpcE, "e") : std::nullopt;
+    const std::optional<double> w = e ? zahl(kMpcPerihel, "Perihel") : std::nullopt;
+    const std::optional<double> O = w ? zahl(kMpcKnoten, "Knoten") : std::nullopt;
+    const std::optional<double> i = O ? zahl(kMpcI, "i") : std::nullopt;
+    if (!i) return std::nullopt;
+    if (!(*q > 0.0) || !(*e >= 0.0)) {
+        grund = *q > 0.0 ? "MPC-Zeile: e ist negativ" : "MPC-Zeile: q ist nicht positiv";
+        return std::nullopt;
+    }
+    // the epoch of osculation is not used, but must be a date where it is given
+    const std::string_view epoche = feld(kMpcEpoche);
+    bool epoche_ok = epoche.empty() || epoche.size() == std::size_t(kMpcEpochenZiffern);
+    for (char c : epoche) epoche_ok = epoche_ok && IstZiffer(c);
+    if (!epoche_ok) {
+        grund = "MPC-Zeile passt nicht: Epoche (Spalten 82-89)";
+        return std::nullopt;
+    }
+    // H and K may be blank
+    for (auto [f, ziel, was] : {std::tuple{kMpcH, &m.H, "H"}, std::tuple{kMpcK, &m.K, "K"}}) {
+        if (feld(f).empty()) continue;
+        const std::optional<double> v = zahl(f, was);
+        if (!v) return std::nullopt;
+        *ziel = v;
+    }
+    // the day's fraction added in 80-bit: the calendar takes the day as a 32-bit real
+    m.T = astro::KalenderNachJD(int16_t(jahr), int16_t(*monat), 1.0f) + static_cast<long double>(*tag - 1.0);
+    m.q = *q;
+    m.e = *e;
+    m.Perihel = *w;
+    m.Knoten = *O;
+    m.i = *i;
+    // the name ends at a run of blanks: lines copied from a page often carry
+    // the reference (such as "MPEC 2024-UG7") closer than column 160
+    const std::string_view name = feld(kMpcName);
+    m.name = std::string(name.substr(0, name.find("  ")));
+    return m;
+}
+
+std::string NameAus(const std::string& text) {
+    std::string s = platform::Utf8NachCp1252(text);
+    if (s.size() > kMaxKometName) s.resize(kMaxKometName);
+    return s;
+}
+
+const std::vector<std::string> kKometSchluessel = {"T", "q", "e", "i", "Knoten", "Perihel"};
+const std::vector<std::string> kKleinSchluessel = {"Epoche", "M", "a", "e", "i", "Knoten", "Perihel"};
+const std::vector<std::string> kAlleSchluessel = {"T", "q", "Epoche", "M", "a", "e", "i", "Knoten", "Perihel", "MPC"};
+
+}  // namespace
+
+KometEingabe KometLesen(const KometWertLesen& wert) {
+    KometEingabe ein;
+    Abschnitt ab(wert);
+    const std::string name_text = wert("Name").value_or("");
+
+    const auto alle_da = [&](const std::vector<std::string>& s) {
+        for (const std::string& k : s)
+            if (!ab.Da(k)) return false;
+        return true;
+    };
+    const auto erster_da = [&](std::initializer_list<const char*> s) -> std::string {
+        for (const char* k : s)
+            if (ab.Da(k)) return k;
+        return {};
+    };
+    bool irgendeiner = false;
+    for (const std::string& k : kAlleSchluessel) irgendeiner = irgendeiner || ab.Da(k);
+    if (!irgendeiner) {
+        ein.name = NameAus(name_text);
+        return ein;
+    }
+
+    const bool komet = alle_da(kKometSchluessel);
+    const bool klein = alle_da(kKleinSchluessel);
+    const std::optional<std::string> mpc_zeile = ab.Text("MPC");
+    BahnElemente& el = ein.elemente;
+    bool brauchbar = true;
+    std::optional<MpcElemente> mpc;
+
+    if (komet || klein) {
+        el.satz = komet ? BahnSatz::Komet : BahnSatz::Kleinplanet;
+        // keys of the set not used
+        const std::string anderer = komet ? erster_da({"Epoche", "M", "a"}) : erster_da({"T", "q"});
+        if (!anderer.empty())
+            ab.Warnen(anderer, ab.Text(anderer).value_or(""),
+                      komet ? (klein ? "Kometen- und Kleinplanetenbahn angegeben: die Kometenbahn (T, q) gilt"
+                                     : "nicht verwendet: die Kometenbahn (T, q) gilt")
+                            : "nicht verwendet: die Kleinplanetenbahn (Epoche, M, a) gilt");
+        if (mpc_zeile) ab.Warnen("MPC", *mpc_zeile, "nicht verwendet: die Bahnelemente der einzelnen Schl\xFCssel gelten");
+
+        // every value of the set a number, each failure named
+        std::optional<double> z[7];
+        const std::vector<std::string>& schluessel = komet ? kKometSchluessel : kKleinSchluessel;
+        for (std::size_t k = 0; k < schluessel.size(); ++k) {
+            z[k] = ab.Zahl(schluessel[k]);
+            brauchbar = brauchbar && z[k].has_value();
+        }
+        std::size_t k = 0;
+        const auto nimm = [&](auto& ziel) {
+            const std::optional<double>& w = z[k++];
+            if (w) ziel = *w;
+            return w.has_value();
+        };
+        // the shape's values, each checked when it is a number
+        const auto pruefen = [&](bool ok, const char* s, const char* grund) {
+            if (!ok) {
+                ab.Warnen(s, ab.Text(s).value_or(""), grund);
+                brauchbar = false;
+            }
+        };
+        if (komet) {
+            nimm(el.T);
+            if (nimm(el.q)) pruefen(el.q > 0.0, "q", "q muss gr\xF6\xDF" "er als 0 sein");
+        } else {
+            nimm(el.Epoche);
+            nimm(el.M_grad);
+            if (nimm(el.a)) pruefen(el.a > 0.0, "a", "a muss gr\xF6\xDF" "er als 0 sein");
+        }
+        if (nimm(el.e)) {
+            pruefen(el.e >= 0.0, "e", "e darf nicht negativ sein");
+            if (!komet && el.e >= 0.0) pruefen(el.e < 1.0, "e", "e muss bei einer Bahn mit a kleiner als 1 sein");
+        }
+        nimm(el.i_grad);
+        nimm(el.Knoten_grad);
+        nimm(el.Perihel_grad);
+        // the equinox of the angles
+        if (ab.Da("Aequinoktium")) {
+            const std::optional<double> j = ab.Zahl("Aequinoktium");
+            if (j && !astro::AequinoktiumBrauchbar(*j))
+                ab.Warnen("Aequinoktium", ab.Text("Aequinoktium").value_or(""), "Jahr au\xDF" "erhalb 1000..3000");
+            brauchbar = brauchbar && j && astro::AequinoktiumBrauchbar(*j);
+            if (j) el.aequinoktium = *j;
+        } else {
+            el.aequinoktium = kAequinoktiumJ2000;
+        }
+    } else if (mpc_zeile) {
+        std::string grund;
+        mpc = MpcLesen(*mpc_zeile, grund);
+        if (!mpc) {
+            ab.Warnen("MPC", *mpc_zeile, grund);
+            brauchbar = false;
+        } else {
+            el.satz = BahnSatz::Komet;
+            el.T = mpc->T;
+            el.q = mpc->q;
+            el.e = mpc->e;
+            el.i_grad = mpc->i;
+            el.Knoten_grad = mpc->Knoten;
+            el.Perihel_grad = mpc->Perihel;
+            el.aequinoktium = kAequinoktiumJ2000;
+            if (ab.Da("Aequinoktium"))
+                ab.Warnen("Aequinoktium", ab.Text("Aequinoktium").value_or(""),
+                          "nicht verwendet: die MPC-Zeile gilt f\xFCr J2000");
+        }
+    } else {
+        // an incomplete set: the first key missing, of the set that was begun
+        const bool kleinplanet = !ab.Da("T") && !ab.Da("q") && !erster_da({"Epoche", "M", "a"}).empty();
+        for (const std::string& k : kleinplanet ? kKleinSchluessel : kKometSchluessel)
+            if (!ab.Da(k)) {
+                ab.Warnen(k, "", kleinplanet ? "fehlt: die Kleinplanetenbahn ist unvollst\xE4ndig"
+                                             : "fehlt: die Kometenbahn ist unvollst\xE4ndig");
+                break;
+            }
+        brauchbar = false;
+    }
+
+    // magnitude parameters: a key given takes precedence over the MPC line
+    if (brauchbar) {
+        const bool komet_satz = el.satz == BahnSatz::Komet;
+        bool hell = true;
+        if (ab.Da("H")) {
+            el.H = ab.Zahl("H");
+            hell = el.H.has_value();
+        } else if (mpc) {
+            el.H = mpc->H;
+        }
+        const char* steigung = komet_satz ? "K" : "G";
+        double& ziel = komet_satz ? el.K : el.G;
+        if (ab.Da(steigung)) {
+            const std::optional<double> s = ab.Zahl(steigung);
+            if (s) ziel = *s;
+            hell = hell && s.has_value();
+        } else if (mpc && mpc->K) {
+            el.K = *mpc->K;
+        }
+        if (!hell) el.H.reset();
+    }
+
+    if (brauchbar) {
+        ein.bahn = astro::BahnAusElementen(el);
+        brauchbar = ein.bahn.status == astro::BahnStatus::Konvergiert;
+        if (!brauchbar) ab.Warnen("e", ab.Text("e").value_or(""), "keine berechenbare Bahn");
+    }
+    ein.status = brauchbar ? KometStatus::Brauchbar : KometStatus::Unbrauchbar;
+    ein.name = NameAus(name_text);
+    if (ein.name.empty() && brauchbar) ein.name = NameAus(mpc && !mpc->name.empty() ? mpc->name : kNameVorgabe);
+    ein.warnungen = std::move(ab.warnungen);
+    return ein;
+}
+
+KometEingabe KometAusIni() {
+    // a value never holds a line end: that default marks an absent key
+    static const std::string kFehlt = "\n";
+    return KometLesen([](const std::string& schluessel) -> std::optional<std::string> {
+        std::string w = LeseIniString(kKometSektion, schluessel, kFehlt);
+        if (w == kFehlt) return std::nullopt;
+        return w;
+    });
+}
+
+}  // namespace settings

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "astro/bahn.h"
+
+// The comet or minor planet of section [Komet]: which set of orbital elements
+// its keys give, whether the set is usable, the one-line element format of
+// the Minor Planet Center (key MPC), and the name the table shows.
+//
+// Keys: Name; a comet T (perihelion, JD TT), q [AU], e, i, Knoten, Perihel
+// [deg], Aequinoktium (year, default 2000), H, K (default 4); a minor planet
+// Epoche (JD TT), M [deg], a [AU], e (< 1), i, Knoten, Perihel, Aequinoktium,
+// H, G (default 0.15); or MPC, one line of the comet format. Numbers follow
+// the rule of LeseIniReal. A key with an empty value counts as absent.
+
+namespace settings {
+
+inline constexpr const char* kKometSektion = "Komet";
+
+// The value text of a key of section [Komet] as LeseIniString gives it, or
+// nullopt when the key is absent. Key names as written above ("T", "Knoten");
+// the reader compares them without regard to case.
+using KometWertLesen = std::function<std::optional<std::string>(const std::string& schluessel)>;
+
+enum class KometStatus {
+    KeineElemente,  // no element key at all (only a name, or nothing)
+    Brauchbar,      // elements and orbit usable
+    Unbrauchbar,    // elements given, but incomplete, contradictory or unreadable
+};
+
+// One warning for the user: the key, its value as read ("" for a missing
+// key) and the reason, in German (Windows-1252, as every text of the program).
+struct KometWarnung {
+    std::string schluessel, wert, grund;
+};
+
+struct KometEingabe {
+    KometStatus status = KometStatus::KeineElemente;
+    astro::BahnElemente elemente;  // the set used (valid when Brauchbar)
+    astro::Bahn bahn;              // prepared from it (status Konvergiert when Brauchbar)
+    // Name, converted from UTF-8 like every name of the settings and cut to 44
+    // characters; when Name is empty and the elements are usable, the name of
+    // the MPC line used, else "Komet"; otherwise empty (as without elements).
+    std::string name;
+    std::vector<KometWarnung> warnungen;  // in the order found; none when all is well
+};
+
+// Reads the section through `wert`. The set: T and q give the comet set,
+// Epoche, M and a the minor-planet set; when both are complete the comet set
+// is used (with a warning); MPC only when neither is complete. A set used
+// must be complete (else a warning naming the first missing key) and
+// consistent: e >= 0, q > 0, a > 0, e < 1 with a, every value a number, the
+// equinox in 1000..3000 (else a warning naming the key); then Brauchbar.
+// H, K or G that are no number: a warning, and no magnitude. The keys H and
+// K, when given, take precedence over the MPC line's fields.
+KometEingabe KometLesen(const KometWertLesen& wert);
+// KometLesen on section [Komet] of the INI file IniDatei, through LeseIniString.
+KometEingabe KometAusIni();
+
+}  // namespace settings
