@@ -75,11 +75,14 @@ struct Anomalie {
 // on 0..pi, so the iterates fall monotonically onto the root for every e < 1,
 // also near e = 1 and M = 0 where the fixed-point iteration crawls. The
 // bound (smallest of pi, M + e, M / (1 - e) and a cubic bound) starts it
-// within a few steps of the root; at most 100 steps, tolerance 1e-14 |E|.
+// within a few steps of the root: at most 6 steps for e up to 1 - 1e-12 (cap
+// 100), tolerance 1e-14 |E|.
 Anomalie KeplerGleichung(double M, double e);
 // Hyperbolic Kepler equation e sinh H - H = M for e > 1 and finite M: as
 // KeplerGleichung (the function is increasing and convex for H >= 0), started
-// at the smaller of asinh(M / (e - 1)) and (6 M / e)^(1/3); H has the sign of M.
+// at the smallest of three upper bounds, asinh(M / (e - 1)), (6 M / e)^(1/3)
+// and, where it is at least 3, asinh(M / (e - 0.29947)); H has the sign of M.
+// At most 6 steps from e = 1 + 1e-12 to e = 100 and |M| up to 1e9.
 Anomalie HyperbelGleichung(double M, double e);
 // Barker's equation s + s^3 / 3 = W / 3 for the parabola (s = tan(v/2), W as
 // in Meeus, Astronomical Algorithms, ch. 34) in closed form,

@@ -343,6 +343,41 @@ TEST(Bahn, UnbrauchbareElemente) {
     }
 }
 
+// Valid but extreme orbits, up to a century from perihelion: every position
+// converges and is finite (no NaN can reach a cell), the distance from the Sun
+// is at least q.
+TEST(Bahn, ExtremeBahnenEndlich) {
+    struct Fall {
+        const char* name;
+        double q, e;
+    };
+    const Fall kFaelle[] = {
+        {"sungrazer", 0.005, 0.99995},  {"e = 1 - 1e-15", 1.0, 1.0 - 1e-15}, {"e = 1 + 1e-15", 1.0, 1.0 + 1e-15},
+        {"e = 1e6", 1.0, 1e6},          {"q = 1e-6, e = 3", 1e-6, 3.0},     {"q = 1000, circle", 1000.0, 0.0},
+        {"q = 1e-6 parabola", 1e-6, 1.0}, {"q = 1e4 parabola", 1e4, 1.0},   {"e = 0.999999999", 0.1, 0.999999999},
+    };
+    for (const Fall& f : kFaelle) {
+        BahnElemente el;
+        el.T = kT;
+        el.q = f.q;
+        el.e = f.e;
+        el.i_grad = 33.0;
+        el.Knoten_grad = 200.0;
+        el.Perihel_grad = 10.0;
+        el.H = 10.0;
+        const Bahn b = BahnAusElementen(el);
+        ASSERT_EQ(b.status, BahnStatus::Konvergiert) << f.name;
+        for (double dt : {-36525.0, -1.0, -1e-6, 0.0, 1e-9, 0.5, 36525.0}) {
+            SCOPED_TRACE(std::string(f.name) + ", t - T = " + std::to_string(dt));
+            const KometOrt o = KometPosition(b, JulDatumTT{kT + dt});
+            ASSERT_EQ(o.status, BahnStatus::Konvergiert);
+            for (double x : {o.lambda, o.beta, o.Delta, o.r, o.psi, o.i}) EXPECT_TRUE(std::isfinite(x));
+            EXPECT_GE(o.r, f.q * (1.0 - 1e-12));
+            EXPECT_TRUE(o.m.has_value() && std::isfinite(*o.m));
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Against smallbodies.csv (six test orbits, independent positions).
 
