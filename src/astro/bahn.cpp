@@ -25,17 +25,17 @@ constexpr int kLichtzeitSchritte = 2;
 // rounding noise of f / f' near e = 1 stays under it).
 constexpr int kNewtonMaxSchritte = 100;
 constexpr double kNewtonTol = 1e-14;
-// Below this |E| (|H|) E - sin E (sinh H - H) comes from its series: the direct
-// difference would lose the leading digits.
+// Below this |E| (|H|), E - sin E (sinh H - H) comes from its series.
 constexpr double kReiheGrenze = 0.25;
 // On 0..pi, E - sin E >= E^3 / 6 (1 - E^2 / 20) >= E^3 (1 - pi^2 / 20) / 6.
-constexpr double kKubischUnten = (1.0 - 9.8696044010893586 / 20.0) / 6.0;
+constexpr double kKubischUnten = (1.0 - double(kPi * kPi) / 20.0) / 6.0;
 // For H >= 3, H <= c sinh H with c = 3 / sinh 3, the largest H / sinh H there.
 constexpr double kSinhAb    = 3.0;
 constexpr double kSinhQuote = 0.29947;  // 3 / sinh 3 = 0.299465, rounded up
 
 // Equinox years from which elements count as Julian epochs (IAU, 1984 on).
 constexpr double kJulEpochenAb = 1984.0;
+constexpr double kJahrJ2000    = 2000.0;  // the Julian epoch J2000.0 = JD 2451545.0
 constexpr double kTageJulJahr  = 365.25;
 // Range of equinox years the precession polynomials serve [years].
 constexpr double kAequinoktiumMin = 1000.0;
@@ -45,25 +45,20 @@ constexpr double kAequinoktiumMax = 3000.0;
 constexpr double kHG_A1 = 3.33, kHG_B1 = 0.63;
 constexpr double kHG_A2 = 1.87, kHG_B2 = 1.22;
 
-// E - sin E, also for small E, where the difference cancels: the series
-// E^3/3! - E^5/5! + ..., summed from the inside (8 terms: below 1e-17
-// relative for |E| < 0.25).
-double EMinusSin(double E) {
-    if (std::fabs(E) >= kReiheGrenze) return E - std::sin(E);
-    const double E2 = E * E;
+// The series of sin x (s = -1) or sinh x (s = +1) from its third term on,
+// x^3/3! + s x^5/5! + x^7/7! + ..., summed from the inside: 8 terms, below
+// 1e-17 relative for |x| < kReiheGrenze.
+double ReiheAbX3(double x, double s) {
+    const double x2 = x * x;
     double summe = 1.0;
-    for (int k = 17; k >= 5; k -= 2) summe = 1.0 - E2 / (k * (k - 1)) * summe;
-    return E * E2 / 6.0 * summe;
+    for (int k = 17; k >= 5; k -= 2) summe = 1.0 + s * x2 / (k * (k - 1)) * summe;
+    return x * x2 / 6.0 * summe;
 }
 
-// sinh H - H in the same way (series E^3/3! + E^5/5! + ...).
-double SinhMinusH(double H) {
-    if (std::fabs(H) >= kReiheGrenze) return std::sinh(H) - H;
-    const double H2 = H * H;
-    double summe = 1.0;
-    for (int k = 17; k >= 5; k -= 2) summe = 1.0 + H2 / (k * (k - 1)) * summe;
-    return H * H2 / 6.0 * summe;
-}
+// E - sin E and sinh H - H, also for small arguments, where the direct
+// difference loses the leading digits.
+double EMinusSin(double E) { return std::fabs(E) >= kReiheGrenze ? E - std::sin(E) : ReiheAbX3(E, -1.0); }
+double SinhMinusH(double H) { return std::fabs(H) >= kReiheGrenze ? std::sinh(H) - H : ReiheAbX3(H, 1.0); }
 
 // Newton's method for an increasing function f, convex right of the root, on
 // the bracket [unten, oben] with f(unten) <= 0 <= f(oben), started at oben: the
@@ -86,6 +81,7 @@ Anomalie NewtonVonOben(F f, Fs fs, double unten, double oben) {
         else oben = x;
         double neu = x - fx / fs(x);
         if (!(neu >= unten && neu <= oben)) neu = 0.5 * (unten + oben);
+        // (the floor only keeps a root at 0 from asking for a step of exactly 0)
         const double schranke = kNewtonTol * std::max(std::fabs(neu), 1e-300);
         const bool fertig = std::fabs(neu - x) <= schranke || oben - unten <= schranke;
         x = neu;
@@ -115,7 +111,7 @@ bool Endlich(const BahnVektor& v) {
 // Julian date of an equinox year: Besselian before 1984, Julian from then on.
 JulDatum AequinoktiumJD(double jahr) {
     if (jahr < kJulEpochenAb) return EpocheJD(float(jahr));
-    return kJ2000 + static_cast<long double>(jahr - 2000.0) * kTageJulJahr;
+    return kJ2000 + static_cast<long double>(jahr - kJahrJ2000) * kTageJulJahr;
 }
 
 // Image of a unit vector of the ecliptic of jd1 in the ecliptic of jd2.
