@@ -62,7 +62,7 @@ struct PlanetTheorie {
 // clang-format off
 const PlanetTheorie kPlaneten[8] = {
     { ln_get_mercury_helio_coords, ln_get_mercury_equ_coords, 4,  1.5 },
-    { ln_get_venus_helio_coords,   ln_get_venus_equ_coords,   3,  1.8 },
+    { ln_get_venus_helio_coords,   ln_get_venus_equ_coords,   4,  1.8 },
     { ln_get_mars_helio_coords,    ln_get_mars_equ_coords,    3,  2.7 },
     { ln_get_jupiter_helio_coords, ln_get_jupiter_equ_coords, 3,  6.5 },
     { ln_get_saturn_helio_coords,  ln_get_saturn_equ_coords,  3, 11.1 },
