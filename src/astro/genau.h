@@ -74,7 +74,7 @@ bool PlutoTheorieGilt(JulDatum jd_tt);
 // Sun: the negated heliocentric Earth; Moon: ELP2000-82B at jd_tt - light
 // time (precision 1e-7); planets: ln_get_<body>_equ_coords, with the
 // distances from the heliocentric coordinates. Cost on the build machine
-// 25 us (Sun) to 350 us (Mercury), see bench/genau_bench.cpp.
+// 20 us (Sun, Pluto) to 330 us (Mercury), see bench/genau_bench.cpp.
 GenauOrt GenauAstrometrisch(int objekt, JulDatum jd_tt);
 // The apparent place at the same instant (true equator and equinox of date).
 GenauOrt GenauScheinbar(int objekt, JulDatum jd_tt);
@@ -101,8 +101,9 @@ double WahreSternzeit(JulDatum jd_ut, JulDatum jd_tt);
 // nodes. Over one day the fits stay within 0.01" of the theories (measured
 // against GenauAstrometrisch and GenauScheinbar in tests/astro/genau_test.cpp;
 // the apparent places keep the equation of the equinoxes of the middle, which
-// changes by less than 0.02 s a day). Costs about 1.3 ms for all ten bodies
-// of one day instead of some 3 ms for a single instant of each per minute.
+// changes by less than 0.02 s a day). The Erdbahn and all ten bodies of one
+// day cost about 1.6 ms on the build machine, what one single-instant place of
+// each costs; every later place or altitude from them costs about 0.1 us.
 
 inline constexpr int kTschebyschewMax = 8;
 

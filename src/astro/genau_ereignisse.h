@@ -15,8 +15,10 @@
 //   culmination: upper transit (topocentric hour angle 0), whatever the
 //   altitude, so also for a body below the horizon or the Sun in polar night.
 // Against PyEphem 4.1.4 at four sites (51.7 N, 33.9 S, 69.7 N, 40.7 N) on 40
-// dates 1950..2050 every event lies within 0.1 min (see
-// tests/astro/genau_ereignisse_test.cpp for the figures).
+// dates 1950..2050, with the same days without an event: Sun, twilight and
+// Mercury..Neptune within 0.4 s, the Moon within 2.4 s (PyEphem takes the
+// Moon's radius as 1740 km; with that radius 0.3 s), Pluto within 6 s (the
+// two Plutos differ by up to 14").
 //
 // Search: the body's altitude and hour angle are sampled every 10 minutes over
 // the day; each sampled extremum of the altitude is refined (golden section)
