@@ -41,7 +41,7 @@ constexpr int kLichtzeitSchritte = 3;
 constexpr int kKnotenErde = 4;
 constexpr int kKnotenMond = 5;
 constexpr int kKnotenGemeinsam = kTschebyschewMax;
-constexpr long double kMaxIntervallTage = 2.0L;
+[[maybe_unused]] constexpr long double kMaxIntervallTage = 2.0L;  // checked by assert
 // Step of the central difference that gives the Earth's velocity [d]: small
 // against the period of the fitted polynomial, large against rounding.
 constexpr long double kGeschwSchritt = 1e-3L;
@@ -392,7 +392,7 @@ GenauOrt GenauAstrometrisch(int objekt, JulDatum jd_tt) {
         o.eigenesPluto = true;
         return o;
     }
-    // the direction as libnova composes it (equal to g's within 1e-3")
+    // the direction as libnova composes it (the same as g's within 0.01")
     ln_equ_posn q{};
     kPlaneten[objekt - 1].aequ(double(jd_tt), &q);
     o.alpha = q.ra / kGradProRad;
