@@ -34,9 +34,9 @@ constexpr double kMondPraezision = 1e-7;  // ELP2000-82B truncation: ~2" for ~1.
 constexpr long double kPlutoAnfang = 2409177.5L;
 constexpr long double kPlutoEnde = 2488069.5L;
 
-// Light-time iterations: each one gains the factor v/c ~ 1e-4, so three reach
-// the nanoradian for every planet.
-constexpr int kLichtzeitSchritte = 3;
+// Light-time iterations after the geometric start: each one gains the factor
+// (radial velocity / c) ~ 1e-4, so two leave less than 1e-6" for every planet.
+constexpr int kLichtzeitSchritte = 2;
 
 constexpr int kKnotenErde = 4;
 constexpr int kKnotenMond = 5;
@@ -49,10 +49,12 @@ constexpr long double kGeschwSchritt = 1e-3L;
 using LnHelio = void (*)(double, ln_helio_posn*);
 using LnAequ = void (*)(double, ln_equ_posn*);
 
-// Per planet: the libnova routines, the nodes of the heliocentric fit (errors
-// of the fit over 1.3 days, at the planet's least distance: Mercury 0.007",
-// the others < 0.1" with three nodes) and the largest geocentric distance
-// [AU], which bounds the light time the fit must reach back.
+// Per planet: the libnova routines, the nodes of the heliocentric fit over a
+// day and the light time before it (largest error seen from the Earth at the
+// planet's least distance: Mercury 0.007" with 4 nodes, Venus 0.0001" with 4,
+// 0.07" with 3; Mars 0.005" with 3, the outer planets below 0.0001") and the
+// largest geocentric distance [AU], which bounds the light time the fit must
+// reach back.
 struct PlanetTheorie {
     LnHelio helio;
     LnAequ aequ;
@@ -284,13 +286,20 @@ Tschebyschew AusStuetzwerten(JulDatum a, JulDatum b, int n, const Vek3* werte) {
     t.anfang = a;
     t.ende = b;
     t.n = n;
-    for (int j = 0; j < n; ++j) {
-        Vek3 s{0, 0, 0};
-        for (int k = 0; k < n; ++k) {
-            const double w = double(std::cos(kPi * j * (k + 0.5L) / n));
-            s = s + w * werte[k];
+    // c_j = 2/n sum_k f(x_k) T_j(x_k), T_j by its recurrence at each node
+    for (int j = 0; j < n; ++j) t.c[j] = {0, 0, 0};
+    for (int k = 0; k < n; ++k) {
+        const double x = double(std::cos(kPi * (k + 0.5L) / n));
+        double T0 = 1.0, T1 = x;
+        for (int j = 0; j < n; ++j) {
+            const double Tj = j == 0 ? T0 : T1;
+            t.c[j] = t.c[j] + (2.0 / n * Tj) * werte[k];
+            if (j >= 1) {
+                const double T2 = 2.0 * x * T1 - T0;
+                T0 = T1;
+                T1 = T2;
+            }
         }
-        t.c[j] = (2.0 / n) * s;
     }
     return t;
 }
