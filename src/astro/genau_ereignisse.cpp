@@ -99,7 +99,7 @@ Wurzel Illinois(const G& g, JulDatum a, double ga, JulDatum b, double gb) {
     return {b, false};
 }
 
-// Maximum of g on [a, b] by golden section: its time and value.
+// The maximum of g on [a, b] by golden section; returns the probe there.
 template <typename G>
 Probe GoldenerSchnitt(const G& g, JulDatum a, JulDatum b, const Suche& suche) {
     JulDatum x1 = b - kGoldenerSchnitt * (b - a), x2 = a + kGoldenerSchnitt * (b - a);
@@ -171,6 +171,8 @@ Tagesergebnis TagSuchen(const Suche& suche, JulDatum t0, bool mit_kulm) {
         }
     }
     punkte.push_back(probe[kSchritte]);
+    // two extrema refined within the same step may come out in either order
+    std::sort(punkte.begin(), punkte.end(), [](const Probe& x, const Probe& y) { return x.t < y.t; });
 
     // crossings of the threshold, one per monotonic piece
     std::vector<Fund> funde;
