@@ -95,10 +95,11 @@ double WahreSternzeit(JulDatum jd_ut, JulDatum jd_tt);
 // ---------------------------------------------------------------------------
 // Places over an interval of up to two days (a local calendar day), from a
 // few evaluations of the theories fitted by Chebyshev polynomials: the Earth
-// at 4 nodes, the Moon at 5, Mercury at 4, the other planets at 3 (the
-// planets' heliocentric positions over the interval less the largest light
-// time), then the geocentric astrometric and apparent vectors at 8 common
-// nodes. Over one day the fits stay within 0.01" of the theories (measured
+// at 4 nodes, the Moon at 5, Mercury and Venus at 4, the other planets at 3
+// (the planets' heliocentric positions over the interval less the largest
+// light time), then the geocentric astrometric and apparent vectors at 8
+// common nodes. Over one day the fits stay within 0.01" and 1e-8 AU of the
+// theories (measured
 // against GenauAstrometrisch and GenauScheinbar in tests/astro/genau_test.cpp;
 // the apparent places keep the equation of the equinoxes of the middle, which
 // changes by less than 0.02 s a day). The Erdbahn and all ten bodies of one
