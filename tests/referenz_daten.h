@@ -41,9 +41,10 @@ inline std::vector<double> Zeiten(const std::string& feld) {
     return t;
 }
 
-inline std::vector<RiseSetZeile> LeseRiseSet() {
+// riseset.csv, or another file of its columns (riseset_limb.csv).
+inline std::vector<RiseSetZeile> LeseRiseSet(const std::string& datei = "riseset.csv") {
     std::vector<RiseSetZeile> zeilen;
-    std::ifstream ein(std::string(ZYL_REFERENZ) + "/riseset.csv");
+    std::ifstream ein(std::string(ZYL_REFERENZ) + "/" + datei);
     std::string zeile;
     std::getline(ein, zeile);  // header
     while (std::getline(ein, zeile)) {

@@ -1,0 +1,561 @@
+#include "astro/genau.h"
+
+#include <libnova/libnova.h>
+
+#include <cassert>
+#include <cmath>
+
+#include "astro/deltat.h"
+#include "astro/numerik.h"
+#include "astro/planeten.h"
+#include "astro/praezession.h"
+#include "astro/sonne.h"
+
+namespace astro {
+
+namespace {
+
+constexpr double kBogensekProRad = 206264.80624709636;  // arc-seconds per radian
+constexpr double kGradProRad = 57.295779513082321;
+
+// Obliquity of the ecliptic J2000 (IAU 1976), which turns the theories'
+// ecliptic of J2000 into the mean equator J2000.
+constexpr double kSchiefeJ2000 = 84381.448 / kBogensekProRad;
+
+constexpr double kLichtzeitTageProAE = 0.0057755183;  // light time per AU [d] (499.004784 s)
+constexpr double kKmProAEGenau = 149597870.7;         // IAU 2012 astronomical unit [km]
+constexpr double kErdRadiusAE = 6378.140 / kKmProAEGenau;  // IAU 1976 equatorial radius
+constexpr double kAbplattung = 1.0 / 298.257;              // IAU 1976 flattening
+constexpr double kSonnenRadiusKm = 696000.0;
+constexpr double kMondRadiusKm = 1738.0;
+constexpr double kMondPraezision = 1e-7;  // ELP2000-82B truncation: ~2" for ~1.5x the cost of 1e-6
+
+// Meeus' Pluto: 1885 Jan 1 0h and 2100 Jan 1 0h (TT).
+constexpr long double kPlutoAnfang = 2409177.5L;
+constexpr long double kPlutoEnde = 2488069.5L;
+
+// Light-time iterations after the geometric start: each one gains the factor
+// (radial velocity / c) ~ 1e-4, so two leave less than 1e-6" for every planet.
+constexpr int kLichtzeitSchritte = 2;
+
+constexpr int kKnotenErde = 4;
+constexpr int kKnotenMond = 5;
+constexpr int kKnotenGemeinsam = kTschebyschewMax;
+[[maybe_unused]] constexpr long double kMaxIntervallTage = 2.0L;  // checked by assert
+// Step of the central difference that gives the Earth's velocity [d]: small
+// against the period of the fitted polynomial, large against rounding.
+constexpr long double kGeschwSchritt = 1e-3L;
+
+using LnHelio = void (*)(double, ln_helio_posn*);
+using LnAequ = void (*)(double, ln_equ_posn*);
+
+// Per planet: the libnova routines, the nodes of the heliocentric fit over a
+// day and the light time before it (largest error seen from the Earth at the
+// planet's least distance: Mercury 0.007" with 4 nodes, Venus 0.0001" with 4,
+// 0.07" with 3; Mars 0.005" with 3, the outer planets below 0.0001") and the
+// largest geocentric distance [AU], which bounds the light time the fit must
+// reach back.
+struct PlanetTheorie {
+    LnHelio helio;
+    LnAequ aequ;
+    int knoten;
+    double max_entfernung;
+};
+// clang-format off
+const PlanetTheorie kPlaneten[8] = {
+    { ln_get_mercury_helio_coords, ln_get_mercury_equ_coords, 4,  1.5 },
+    { ln_get_venus_helio_coords,   ln_get_venus_equ_coords,   4,  1.8 },
+    { ln_get_mars_helio_coords,    ln_get_mars_equ_coords,    3,  2.7 },
+    { ln_get_jupiter_helio_coords, ln_get_jupiter_equ_coords, 3,  6.5 },
+    { ln_get_saturn_helio_coords,  ln_get_saturn_equ_coords,  3, 11.1 },
+    { ln_get_uranus_helio_coords,  ln_get_uranus_equ_coords,  3, 21.1 },
+    { ln_get_neptune_helio_coords, ln_get_neptune_equ_coords, 3, 31.4 },
+    { ln_get_pluto_helio_coords,   ln_get_pluto_equ_coords,   3, 50.5 },
+};
+// clang-format on
+constexpr int kKnotenBahnkoerper = 4;
+
+// --- vectors and matrices --------------------------------------------------
+
+Vek3 operator+(const Vek3& a, const Vek3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+Vek3 operator-(const Vek3& a, const Vek3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Vek3 operator*(double s, const Vek3& a) { return {s * a.x, s * a.y, s * a.z}; }
+double Skalar(const Vek3& a, const Vek3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double Betrag(const Vek3& a) { return std::sqrt(Skalar(a, a)); }
+
+using Matrix = double[3][3];
+
+Vek3 Mal(const Matrix& m, const Vek3& v) {
+    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z,
+            m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+            m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
+}
+// The transposed (inverse) rotation.
+Vek3 MalTransponiert(const Matrix& m, const Vek3& v) {
+    return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z,
+            m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
+            m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z};
+}
+void Produkt(const Matrix& a, const Matrix& b, Matrix& c) {
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) c[i][j] = a[i][0] * b[0][j] + a[i][1] * b[1][j] + a[i][2] * b[2][j];
+}
+
+// Ecliptic of J2000 -> mean equator J2000, and back.
+Vek3 EklJ2000InAequ(const Vek3& v) {
+    const double c = std::cos(kSchiefeJ2000), s = std::sin(kSchiefeJ2000);
+    return {v.x, c * v.y - s * v.z, s * v.y + c * v.z};
+}
+Vek3 AequJ2000InEkl(const Vek3& v) {
+    const double c = std::cos(kSchiefeJ2000), s = std::sin(kSchiefeJ2000);
+    return {v.x, c * v.y + s * v.z, -s * v.y + c * v.z};
+}
+
+Vek3 AusPolar(const ln_helio_posn& h) {
+    const double L = h.L / kGradProRad, B = h.B / kGradProRad;
+    return {h.R * std::cos(B) * std::cos(L), h.R * std::cos(B) * std::sin(L), h.R * std::sin(B)};
+}
+
+// Right ascension in 0..2pi and declination of a vector.
+void Winkel(const Vek3& v, double& alpha, double& delta) {
+    alpha = std::atan2(v.y, v.x);
+    if (alpha < 0.0) alpha += double(kZweiPi);
+    delta = std::atan2(v.z, std::hypot(v.x, v.y));
+}
+
+// Precession J2000 -> mean equator of date, IAU 1976 (Lieske et al. 1977;
+// Meeus 21.2 with the epoch J2000, and the matrix of the Explanatory
+// Supplement 3.211): P = R3(-z) R2(theta) R3(-zeta).
+void PraezessionsMatrix(JulDatum jd_tt, Matrix& P) {
+    const double T = double((jd_tt - kJ2000) / kTageJhdt);
+    const double zeta = (2306.2181 + (0.30188 + 0.017998 * T) * T) * T / kBogensekProRad;
+    const double z = (2306.2181 + (1.09468 + 0.018203 * T) * T) * T / kBogensekProRad;
+    const double theta = (2004.3109 - (0.42665 + 0.041833 * T) * T) * T / kBogensekProRad;
+    const double cz = std::cos(zeta), sz = std::sin(zeta);
+    const double cZ = std::cos(z), sZ = std::sin(z);
+    const double ct = std::cos(theta), st = std::sin(theta);
+    P[0][0] = cz * ct * cZ - sz * sZ;
+    P[0][1] = -sz * ct * cZ - cz * sZ;
+    P[0][2] = -st * cZ;
+    P[1][0] = cz * ct * sZ + sz * cZ;
+    P[1][1] = -sz * ct * sZ + cz * cZ;
+    P[1][2] = -st * sZ;
+    P[2][0] = cz * st;
+    P[2][1] = -sz * st;
+    P[2][2] = ct;
+}
+
+// Nutation, mean -> true equator of date: N = R1(-eps) R3(-dpsi) R1(eps0),
+// with libnova's IAU 1980 delta psi, delta epsilon (Meeus ch. 22). Returns the
+// equation of the equinoxes dpsi cos(eps) [rad].
+double NutationsMatrix(JulDatum jd_tt, Matrix& N) {
+    ln_nutation nut{};
+    ln_get_nutation(double(jd_tt), &nut);
+    const double dpsi = nut.longitude / kGradProRad;
+    const double eps0 = MittlereSchiefe(jd_tt);
+    const double eps = eps0 + nut.obliquity / kGradProRad;
+    const double cp = std::cos(dpsi), sp = std::sin(dpsi);
+    const double ce0 = std::cos(eps0), se0 = std::sin(eps0);
+    const double ce = std::cos(eps), se = std::sin(eps);
+    N[0][0] = cp;
+    N[0][1] = -sp * ce0;
+    N[0][2] = -sp * se0;
+    N[1][0] = sp * ce;
+    N[1][1] = cp * ce * ce0 + se * se0;
+    N[1][2] = cp * ce * se0 - se * ce0;
+    N[2][0] = sp * se;
+    N[2][1] = cp * se * ce0 - ce * se0;
+    N[2][2] = cp * se * se0 + ce * ce0;
+    return dpsi * ce;
+}
+
+double PraezNutMatrix(JulDatum jd_tt, Matrix& NP) {
+    Matrix P, N;
+    PraezessionsMatrix(jd_tt, P);
+    const double gleichung = NutationsMatrix(jd_tt, N);
+    Produkt(N, P, NP);
+    return gleichung;
+}
+
+// Annual aberration to first order: the direction of g turned towards the
+// Earth's velocity v [AU/d]; the length of g is kept.
+Vek3 Aberration(const Vek3& g, const Vek3& v) {
+    const double d = Betrag(g);
+    const Vek3 u = (1.0 / d) * g + kLichtzeitTageProAE * v;
+    return (d / Betrag(u)) * u;
+}
+
+// Greenwich mean sidereal time of jd_ut (IAU 1982, Meeus 12.4, in degrees
+// from J2000 with the days in 80 bits) plus the equation of the equinoxes
+// [rad], reduced to 0..2pi.
+double ScheinbareSternzeit(JulDatum jd_ut, double gleichung) {
+    const long double D = jd_ut - kJ2000;
+    const long double T = D / kTageJhdt;
+    const long double theta = 280.46061837L + 360.98564736629L * D +
+                              T * T * (0.000387933L - T / 38710000.0L);
+    const double mittel = double(std::fmod(theta, 360.0L)) / kGradProRad;
+    return FracPositiv((mittel + gleichung) / double(kZweiPi)) * double(kZweiPi);
+}
+
+// --- theories at one instant (J2000 mean equator, AU) -------------------------
+
+Vek3 ErdeHelio(JulDatum jd_tt) {
+    ln_helio_posn h{};
+    ln_get_earth_helio_coords(double(jd_tt), &h);
+    return EklJ2000InAequ(AusPolar(h));
+}
+
+Vek3 MondGeo(JulDatum jd_tt) {
+    ln_rect_posn m{};
+    ln_get_lunar_geo_posn(double(jd_tt), &m, kMondPraezision);
+    return EklJ2000InAequ({m.X / kKmProAEGenau, m.Y / kKmProAEGenau, m.Z / kKmProAEGenau});
+}
+
+// Pluto from the program's mean elements: the heliocentric part of its
+// geocentric position (the Sun of the same theory taken off again), B1950
+// ecliptic precessed to J2000.
+Vek3 EigenerPlutoHelio(JulDatum jd_tt) {
+    double l = 0, b = 0, Delta = 0, psi = 0, r = 0, R_s = 0;
+    PlanetPosition(PlanetTabelle(kGenauPluto), jd_tt, l, b, Delta, psi, r, R_s);
+    double X = 0, Y = 0, Z = 0;
+    PolarInKart(X, Y, Z, Delta, l, b);
+    double L_s = 0, B_s = 0, R_s2 = 0;
+    Sonne1950(jd_tt, L_s, B_s, R_s2);
+    double Xs = 0, Ys = 0, Zs = 0;
+    PolarInKart(Xs, Ys, Zs, R_s2, L_s, B_s);
+    double rh = 0, lh = 0, bh = 0;
+    KartInPolar(X - Xs, Y - Ys, Z - Zs, rh, lh, bh);
+    PraezEkliptik(lh, bh, kB1950, kJ2000);
+    Vek3 v{};
+    PolarInKart(v.x, v.y, v.z, rh, lh, bh);
+    return EklJ2000InAequ(v);
+}
+
+Vek3 PlanetHelio(int objekt, JulDatum jd_tt) {
+    if (objekt == kGenauPluto && !PlutoTheorieGilt(jd_tt)) return EigenerPlutoHelio(jd_tt);
+    ln_helio_posn h{};
+    kPlaneten[objekt - 1].helio(double(jd_tt), &h);
+    return EklJ2000InAequ(AusPolar(h));
+}
+
+// Geocentric astrometric vector [AU] at jd_tt of a body with heliocentric
+// positions p(t), for the Earth's heliocentric position e at jd_tt: the body
+// taken one light time earlier.
+template <typename HelioF>
+Vek3 MitLichtzeit(const HelioF& p, JulDatum jd_tt, const Vek3& e) {
+    Vek3 g = p(jd_tt) - e;
+    for (int i = 0; i < kLichtzeitSchritte; ++i) {
+        g = p(jd_tt - kLichtzeitTageProAE * Betrag(g)) - e;
+    }
+    return g;
+}
+
+// Distances and elongation of a geocentric astrometric g, with the Earth e
+// (both J2000 mean equator [AU]); Delta: the geometric distance.
+GenauOrt Ortsdaten(int objekt, const Vek3& g, const Vek3& e, double Delta) {
+    GenauOrt o{};
+    Winkel(g, o.alpha, o.delta);
+    o.Delta = Delta;
+    o.R = Betrag(e);
+    if (objekt == kGenauSonne) {
+        o.r = 0.0;
+        o.psi = 0.0;
+        return o;
+    }
+    o.r = Betrag(g + e);
+    const Vek3 s = -1.0 * e;
+    const double cos_psi = Skalar(g, s) / (Betrag(g) * o.R);
+    o.psi = std::acos(std::fmax(-1.0, std::fmin(1.0, cos_psi)));
+    const Vek3 ge = AequJ2000InEkl(g), se = AequJ2000InEkl(s);
+    // west of the Sun: the body's ecliptic longitude is the smaller one
+    if (se.x * ge.y - se.y * ge.x < 0.0) o.psi = -o.psi;
+    return o;
+}
+
+// --- Chebyshev fits --------------------------------------------------------
+
+// Time of node k of n over [a, b]: the zeros of T_n.
+JulDatum Knoten(JulDatum a, JulDatum b, int n, int k) {
+    const long double m = 0.5L * (a + b), h = 0.5L * (b - a);
+    return m + h * std::cos(kPi * (k + 0.5L) / n);
+}
+
+Tschebyschew AusStuetzwerten(JulDatum a, JulDatum b, int n, const Vek3* werte) {
+    assert(n >= 1 && n <= kTschebyschewMax);
+    Tschebyschew t;
+    t.anfang = a;
+    t.ende = b;
+    t.n = n;
+    // c_j = 2/n sum_k f(x_k) T_j(x_k), T_j by its recurrence at each node
+    for (int j = 0; j < n; ++j) t.c[j] = {0, 0, 0};
+    for (int k = 0; k < n; ++k) {
+        const double x = double(std::cos(kPi * (k + 0.5L) / n));
+        double T0 = 1.0, T1 = x;
+        for (int j = 0; j < n; ++j) {
+            const double Tj = j == 0 ? T0 : T1;
+            t.c[j] = t.c[j] + (2.0 / n * Tj) * werte[k];
+            if (j >= 1) {
+                const double T2 = 2.0 * x * T1 - T0;
+                T0 = T1;
+                T1 = T2;
+            }
+        }
+    }
+    return t;
+}
+
+template <typename F>
+Tschebyschew Anpassen(const F& f, JulDatum a, JulDatum b, int n) {
+    Vek3 werte[kTschebyschewMax];
+    for (int k = 0; k < n; ++k) werte[k] = f(Knoten(a, b, n, k));
+    return AusStuetzwerten(a, b, n, werte);
+}
+
+// Clenshaw's recurrence.
+Vek3 Auswerten(const Tschebyschew& t, JulDatum jd) {
+    const double x = double((2.0L * jd - t.anfang - t.ende) / (t.ende - t.anfang));
+    Vek3 b1{0, 0, 0}, b2{0, 0, 0};
+    for (int j = t.n - 1; j >= 1; --j) {
+        const Vek3 b0 = (2.0 * x) * b1 - b2 + t.c[j];
+        b2 = b1;
+        b1 = b0;
+    }
+    return x * b1 - b2 + 0.5 * t.c[0];
+}
+
+Vek3 Ableitung(const Tschebyschew& t, JulDatum jd) {
+    const Vek3 d = Auswerten(t, jd + kGeschwSchritt) - Auswerten(t, jd - kGeschwSchritt);
+    return (1.0 / double(2.0L * kGeschwSchritt)) * d;
+}
+
+// Astrometric and apparent fits on the common nodes from the geocentric
+// astrometric vector at a TT instant.
+template <typename GeoF>
+void GemeinsameFits(Tagesbahn& b, const GeoF& geo, bool aberration) {
+    const Erdbahn& e = b.erde;
+    const JulDatum a = e.ut_anfang + e.dt_tage, z = e.ut_ende + e.dt_tage;
+    Vek3 astr[kKnotenGemeinsam], sch[kKnotenGemeinsam];
+    for (int k = 0; k < kKnotenGemeinsam; ++k) {
+        const JulDatum t = Knoten(a, z, kKnotenGemeinsam, k);
+        astr[k] = geo(t);
+        const Vek3 g = aberration ? Aberration(astr[k], Ableitung(e.erde, t)) : astr[k];
+        sch[k] = Mal(e.np[k], g);
+    }
+    b.astrometrisch = AusStuetzwerten(a, z, kKnotenGemeinsam, astr);
+    b.scheinbar = AusStuetzwerten(a, z, kKnotenGemeinsam, sch);
+}
+
+// A planet-like body from its heliocentric positions p (J2000 mean equator).
+template <typename HelioF>
+void HelioBahn(Tagesbahn& b, const HelioF& p, int knoten, double max_entfernung) {
+    const Erdbahn& e = b.erde;
+    const JulDatum a = e.ut_anfang + e.dt_tage, z = e.ut_ende + e.dt_tage;
+    b.geometrisch = Anpassen(p, a - kLichtzeitTageProAE * max_entfernung, z, knoten);
+    const auto fit = [&b](JulDatum t) { return Auswerten(b.geometrisch, t); };
+    GemeinsameFits(b, [&](JulDatum t) { return MitLichtzeit(fit, t, Auswerten(e.erde, t)); }, true);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+Beobachter BeobachterAnlegen(double laenge_grad_ost, double breite_grad) {
+    // Meeus 11: u = atan(b/a tan phi); rho sin phi' = b/a sin u, rho cos phi' = cos u
+    Beobachter o{};
+    o.laenge = laenge_grad_ost / kGradProRad;
+    o.phi = breite_grad / kGradProRad;
+    const double ba = 1.0 - kAbplattung;
+    const double u = std::atan2(ba * std::sin(o.phi), std::cos(o.phi));
+    o.rho_sin_phi = ba * std::sin(u);
+    o.rho_cos_phi = std::cos(u);
+    return o;
+}
+
+bool GenauKoerper(int objekt) { return objekt >= kGenauSonne && objekt <= kGenauPluto; }
+
+bool PlutoTheorieGilt(JulDatum jd_tt) { return jd_tt >= kPlutoAnfang && jd_tt < kPlutoEnde; }
+
+double MittlereSchiefe(JulDatum jd_tt) {
+    const double T = double((jd_tt - kJ2000) / kTageJhdt);
+    return (84381.448 + (-46.8150 + (-0.00059 + 0.001813 * T) * T) * T) / kBogensekProRad;
+}
+
+double WahreSternzeit(JulDatum jd_ut, JulDatum jd_tt) {
+    Matrix N;
+    return ScheinbareSternzeit(jd_ut, NutationsMatrix(jd_tt, N));
+}
+
+GenauOrt GenauAstrometrisch(int objekt, JulDatum jd_tt) {
+    assert(GenauKoerper(objekt));
+    const Vek3 e = ErdeHelio(jd_tt);
+    if (objekt == kGenauSonne) return Ortsdaten(objekt, -1.0 * e, e, Betrag(e));
+    if (objekt == kGenauMond) {
+        const Vek3 m0 = MondGeo(jd_tt);
+        const Vek3 m = MondGeo(jd_tt - kLichtzeitTageProAE * Betrag(m0));
+        return Ortsdaten(objekt, m, e, Betrag(m0));
+    }
+    const auto p = [objekt](JulDatum t) { return PlanetHelio(objekt, t); };
+    const Vek3 g = MitLichtzeit(p, jd_tt, e);
+    GenauOrt o = Ortsdaten(objekt, g, e, Betrag(p(jd_tt) - e));
+    if (objekt == kGenauPluto && !PlutoTheorieGilt(jd_tt)) {
+        o.eigenesPluto = true;
+        return o;
+    }
+    // the direction as libnova composes it (the same as g's within 0.01")
+    ln_equ_posn q{};
+    kPlaneten[objekt - 1].aequ(double(jd_tt), &q);
+    o.alpha = q.ra / kGradProRad;
+    o.delta = q.dec / kGradProRad;
+    return o;
+}
+
+Vek3 ScheinbarerVektor(const Vek3& g, JulDatum jd_tt, bool mit_aberration) {
+    Vek3 v = g;
+    if (mit_aberration) {
+        const Vek3 erde = (1.0 / double(2.0L * kGeschwSchritt)) *
+                          (ErdeHelio(jd_tt + kGeschwSchritt) - ErdeHelio(jd_tt - kGeschwSchritt));
+        v = Aberration(v, erde);
+    }
+    Matrix NP;
+    PraezNutMatrix(jd_tt, NP);
+    return Mal(NP, v);
+}
+
+GenauOrt GenauScheinbar(int objekt, JulDatum jd_tt) {
+    GenauOrt o = GenauAstrometrisch(objekt, jd_tt);
+    Vek3 g{};
+    PolarInKart(g.x, g.y, g.z, 1.0, o.alpha, o.delta);
+    Winkel(ScheinbarerVektor(g, jd_tt, objekt != kGenauMond), o.alpha, o.delta);
+    return o;
+}
+
+Erdbahn ErdbahnBerechnen(JulDatum ut_anfang, JulDatum ut_ende) {
+    assert(ut_anfang < ut_ende && ut_ende - ut_anfang <= kMaxIntervallTage);
+    Erdbahn e;
+    e.ut_anfang = ut_anfang;
+    e.ut_ende = ut_ende;
+    e.dt_tage = DeltaTSekunden(0.5L * (ut_anfang + ut_ende)) / 86400.0;
+    const JulDatum a = ut_anfang + e.dt_tage, z = ut_ende + e.dt_tage;
+    e.erde = Anpassen(ErdeHelio, a, z, kKnotenErde);
+    for (int k = 0; k < kKnotenGemeinsam; ++k) PraezNutMatrix(Knoten(a, z, kKnotenGemeinsam, k), e.np[k]);
+    e.gleichung = PraezNutMatrix(0.5L * (a + z), e.np_mitte);
+    return e;
+}
+
+Tagesbahn TagesbahnBerechnen(int objekt, const Erdbahn& erde) {
+    assert(GenauKoerper(objekt));
+    Tagesbahn b;
+    b.objekt = objekt;
+    b.erde = erde;
+    const Erdbahn& e = b.erde;
+    const JulDatum a = e.ut_anfang + e.dt_tage, z = e.ut_ende + e.dt_tage;
+    if (objekt == kGenauSonne) {
+        GemeinsameFits(b, [&](JulDatum t) { return -1.0 * Auswerten(e.erde, t); }, true);
+    } else if (objekt == kGenauMond) {
+        b.geometrisch = Anpassen(MondGeo, a, z, kKnotenMond);
+        GemeinsameFits(
+            b,
+            [&](JulDatum t) {
+                const Vek3 m0 = Auswerten(b.geometrisch, t);
+                return Auswerten(b.geometrisch, t - kLichtzeitTageProAE * Betrag(m0));
+            },
+            false);
+    } else {
+        // Meeus' Pluto only where it holds over the whole interval
+        const bool eigen =
+            objekt == kGenauPluto &&
+            !(PlutoTheorieGilt(a - kLichtzeitTageProAE * kPlaneten[7].max_entfernung) && PlutoTheorieGilt(z));
+        b.eigenesPluto = eigen;
+        const PlanetTheorie& th = kPlaneten[objekt - 1];
+        if (eigen) {
+            HelioBahn(b, EigenerPlutoHelio, th.knoten, th.max_entfernung);
+        } else {
+            HelioBahn(b, [&th](JulDatum t) {
+                ln_helio_posn h{};
+                th.helio(double(t), &h);
+                return EklJ2000InAequ(AusPolar(h));
+            }, th.knoten, th.max_entfernung);
+        }
+    }
+    return b;
+}
+
+Tagesbahn TagesbahnAusHelio(const HelioFunktion& helio, const Erdbahn& erde) {
+    Tagesbahn b;
+    b.objekt = kGenauBahnkoerper;
+    b.erde = erde;
+    const auto p = [&helio](JulDatum t) { return EklJ2000InAequ(helio(t)); };
+    // the reach of the light time from the distance at the end, with a margin
+    // for the change over the interval
+    const JulDatum z = erde.ut_ende + erde.dt_tage;
+    const double d = Betrag(p(z) - Auswerten(erde.erde, z));
+    HelioBahn(b, p, kKnotenBahnkoerper, 1.2 * d + 0.1);
+    return b;
+}
+
+double TagesbahnSternzeit(const Tagesbahn& bahn, JulDatum jd_ut) {
+    return ScheinbareSternzeit(jd_ut, bahn.erde.gleichung);
+}
+
+namespace {
+
+// The observer's geocentric vector [AU] in the true equator of date, at the
+// local apparent sidereal time theta [rad].
+Vek3 BeobachterVektor(const Beobachter& ort, double theta) {
+    return {kErdRadiusAE * ort.rho_cos_phi * std::cos(theta), kErdRadiusAE * ort.rho_cos_phi * std::sin(theta),
+            kErdRadiusAE * ort.rho_sin_phi};
+}
+
+// Geometric distance at tt [AU], geocentric.
+double GeometrischeEntfernung(const Tagesbahn& b, JulDatum tt, const Vek3& e) {
+    if (b.objekt == kGenauSonne) return Betrag(e);
+    if (b.objekt == kGenauMond) return Betrag(Auswerten(b.geometrisch, tt));
+    return Betrag(Auswerten(b.geometrisch, tt) - e);
+}
+
+}  // namespace
+
+GenauOrt TagesbahnOrt(const Tagesbahn& bahn, JulDatum jd_ut, Bezug bezug, const Beobachter* ort) {
+    const JulDatum tt = jd_ut + bahn.erde.dt_tage;
+    const Vek3 e = Auswerten(bahn.erde.erde, tt);
+    const Vek3 g = Auswerten(bahn.astrometrisch, tt);
+    GenauOrt o = Ortsdaten(bahn.objekt, g, e, GeometrischeEntfernung(bahn, tt, e));
+    o.eigenesPluto = bahn.eigenesPluto;
+    Vek3 v = bezug == Bezug::ScheinbarDatum ? Auswerten(bahn.scheinbar, tt) : g;
+    if (ort != nullptr) {
+        const Vek3 b_datum = BeobachterVektor(*ort, TagesbahnSternzeit(bahn, jd_ut) + ort->laenge);
+        const Vek3 b = bezug == Bezug::ScheinbarDatum ? b_datum : MalTransponiert(bahn.erde.np_mitte, b_datum);
+        const double d = Betrag(v);
+        v = v - b;
+        o.Delta += Betrag(v) - d;
+    }
+    Winkel(v, o.alpha, o.delta);
+    return o;
+}
+
+Horizont TagesbahnHorizont(const Tagesbahn& bahn, const Beobachter& ort, JulDatum jd_ut) {
+    const JulDatum tt = jd_ut + bahn.erde.dt_tage;
+    const double theta = TagesbahnSternzeit(bahn, jd_ut) + ort.laenge;
+    const Vek3 v = Auswerten(bahn.scheinbar, tt) - BeobachterVektor(ort, theta);
+    // turned by the local sidereal time: xm towards the upper meridian on the
+    // equator, ost towards the east point; then the geodetic vertical and north
+    const double ct = std::cos(theta), st = std::sin(theta);
+    const double cp = std::cos(ort.phi), sp = std::sin(ort.phi);
+    const double xm = ct * v.x + st * v.y;
+    const double ost = -st * v.x + ct * v.y;
+    const double oben = cp * xm + sp * v.z;
+    const double nord = -sp * xm + cp * v.z;
+    Horizont h{};
+    const double d = Betrag(v);
+    h.hoehe = std::atan2(oben, std::hypot(nord, ost));
+    h.azimut = std::atan2(ost, nord);
+    if (h.azimut < 0.0) h.azimut += double(kZweiPi);
+    h.stundenwinkel = std::atan2(-ost, xm);
+    const double radius_km = bahn.objekt == kGenauSonne ? kSonnenRadiusKm
+                             : bahn.objekt == kGenauMond ? kMondRadiusKm
+                                                         : 0.0;
+    h.halbmesser = std::asin(radius_km / (d * kKmProAEGenau));
+    return h;
+}
+
+}  // namespace astro

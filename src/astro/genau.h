@@ -1,0 +1,172 @@
+#pragma once
+
+#include <functional>
+
+#include "astro/konstanten.h"
+
+// Precise geocentric places of the Sun, the Moon and the planets from libnova
+// 0.16: VSOP87 for the Earth and the planets, ELP2000-82B for the Moon, Meeus'
+// Pluto (Astronomical Algorithms, 2nd ed., ch. 37; valid 1885..2099). Their time
+// argument is TT (Julian Ephemeris Date; Delta T from deltat.h), never UT, and
+// libnova's own Delta T is not used.
+//
+// Astrometric place: geocentric, light time applied, no aberration, no
+// nutation; mean equator and equinox J2000 (the theories' ecliptic of J2000
+// turned by the obliquity 84381.448"). Apparent place: annual aberration
+// (first order, from the Earth's VSOP87 velocity; not for the Moon, whose
+// geocentric light time already stands for it), precession J2000 -> date
+// (IAU 1976, Lieske et al. 1977) and nutation (IAU 1980, libnova): true
+// equator and equinox of date. Light deflection is left out (< 0.01" beyond
+// 45 deg from the Sun).
+//
+// Against the astrometric places of PyEphem 4.1.4 (an independent build of
+// the same theories) at 40 instants 1950..2050, largest angle: Sun 0.1",
+// Moon 0.0", Mercury 0.2", Venus 0.7", Mars 1.5", Jupiter 0.1", Saturn 0.2",
+// Uranus 0.1", Neptune 0.3", Pluto 14" (the reference's own Pluto is up to
+// ~20" off a DE431-based ephemeris). Distances within 2e-5 AU.
+//
+// libnova keeps static caches of the last date: none of this is thread-safe.
+
+namespace astro {
+
+// Bodies by the program's object numbers; kGenauBahnkoerper is any further
+// body whose heliocentric positions the caller supplies (a comet, a minor planet).
+inline constexpr int kGenauSonne = -1;
+inline constexpr int kGenauMond = 0;
+inline constexpr int kGenauPluto = 8;
+inline constexpr int kGenauBahnkoerper = 9;
+
+// A position or velocity vector; the frame and unit are given where it is used.
+struct Vek3 {
+    double x, y, z;
+};
+
+// An observer at sea level on the IAU 1976 ellipsoid (6378.140 km, flattening
+// 1/298.257), Meeus ch. 11.
+struct Beobachter {
+    double laenge;       // east longitude [rad]
+    double phi;          // geodetic latitude [rad]
+    double rho_sin_phi;  // rho sin phi' and rho cos phi': the site's geocentric
+    double rho_cos_phi;  // position in equatorial Earth radii
+};
+Beobachter BeobachterAnlegen(double laenge_grad_ost, double breite_grad);
+
+// A place with the quantities the table's columns derive from it.
+struct GenauOrt {
+    double alpha;       // right ascension [rad, 0..2pi)
+    double delta;       // declination [rad]
+    double Delta;       // geometric distance at the instant, from the Earth's centre
+                        // (from the observer for a topocentric place) [AU]
+    double r;           // body - Sun when the light left it [AU]; Sun: 0
+    double R;           // Earth - Sun [AU]
+    double psi;         // geocentric elongation from the Sun [rad, -pi..pi]: negative
+                        // when the body lies west of the Sun (morning sky); Sun: 0
+    bool eigenesPluto;  // Pluto outside 1885..2099: taken from the program's mean
+                        // elements (planeten.h, good to a few tenths of a degree)
+};
+
+// True for -1 (Sun), 0 (Moon) and 1..8 (Mercury..Pluto).
+bool GenauKoerper(int objekt);
+// Meeus' Pluto holds for 1885 Jan 1 <= jd_tt < 2100 Jan 1.
+bool PlutoTheorieGilt(JulDatum jd_tt);
+
+// One instant, straight from the theories (objekt -1..8; jd_tt: TT [d]).
+// Sun: the negated heliocentric Earth; Moon: ELP2000-82B at jd_tt - light
+// time (precision 1e-7); planets: ln_get_<body>_equ_coords, with the
+// distances from the heliocentric coordinates. Cost on the build machine
+// 20 us (Sun, Pluto) to 330 us (Mercury), see bench/genau_bench.cpp.
+GenauOrt GenauAstrometrisch(int objekt, JulDatum jd_tt);
+// The apparent place at the same instant (true equator and equinox of date).
+GenauOrt GenauScheinbar(int objekt, JulDatum jd_tt);
+
+// A geocentric astrometric vector g (J2000 mean equator, any unit) at jd_tt
+// turned into the apparent one of the true equator and equinox of date, with
+// the annual aberration when mit_aberration (the Earth's velocity from VSOP87);
+// the length is kept.
+Vek3 ScheinbarerVektor(const Vek3& g, JulDatum jd_tt, bool mit_aberration);
+
+// Mean obliquity of the ecliptic [rad], IAU 1980 (Meeus 22.2); jd_tt TT [d].
+double MittlereSchiefe(JulDatum jd_tt);
+// Greenwich apparent sidereal time [rad, 0..2pi): the IAU 1982 mean sidereal
+// time of jd_ut (Meeus 12.4, UT taken for UT1) plus the equation of the
+// equinoxes, delta psi cos(epsilon), of the nutation at jd_tt.
+double WahreSternzeit(JulDatum jd_ut, JulDatum jd_tt);
+
+// ---------------------------------------------------------------------------
+// Places over an interval of up to two days (a local calendar day), from a
+// few evaluations of the theories fitted by Chebyshev polynomials: the Earth
+// at 4 nodes, the Moon at 5, Mercury and Venus at 4, the other planets at 3
+// (the planets' heliocentric positions over the interval less the largest
+// light time), then the geocentric astrometric and apparent vectors at 8
+// common nodes. Over one day the fits stay within 0.01" and 1e-8 AU of the
+// theories (measured
+// against GenauAstrometrisch and GenauScheinbar in tests/astro/genau_test.cpp;
+// the apparent places keep the equation of the equinoxes of the middle, which
+// changes by less than 0.02 s a day). The Erdbahn and all ten bodies of one
+// day cost about 1.6 ms on the build machine, what one single-instant place of
+// each costs; every later place or altitude from them costs about 0.1 us.
+
+inline constexpr int kTschebyschewMax = 8;
+
+// Chebyshev series of a vector over [anfang, ende] (TT [d]).
+struct Tschebyschew {
+    JulDatum anfang = 0, ende = 0;
+    int n = 0;
+    Vek3 c[kTschebyschewMax] = {};
+};
+
+// What all bodies of an interval share: the heliocentric Earth (J2000 mean
+// equator [AU]), Delta T, the precession-nutation matrices at the common
+// nodes and the equation of the equinoxes.
+struct Erdbahn {
+    JulDatum ut_anfang = 0, ut_ende = 0;  // the interval [d, UT]
+    double dt_tage = 0;                   // Delta T of its middle [d]
+    Tschebyschew erde;
+    double np[kTschebyschewMax][3][3] = {};  // J2000 -> true of date at the common nodes
+    double np_mitte[3][3] = {};              // the same at the middle
+    double gleichung = 0;                    // equation of the equinoxes [rad]
+};
+// ut_anfang < ut_ende, at most two days apart.
+Erdbahn ErdbahnBerechnen(JulDatum ut_anfang, JulDatum ut_ende);
+
+// One body over the interval of its Erdbahn.
+struct Tagesbahn {
+    int objekt = 0;
+    bool eigenesPluto = false;
+    Erdbahn erde;
+    Tschebyschew geometrisch;    // Moon: geocentric; planets: heliocentric (J2000 mean equator [AU])
+    Tschebyschew astrometrisch;  // geocentric astrometric, J2000 mean equator [AU]
+    Tschebyschew scheinbar;      // geocentric apparent, true equator of date [AU]
+};
+// objekt -1..8.
+Tagesbahn TagesbahnBerechnen(int objekt, const Erdbahn& erde);
+// Heliocentric position [AU] in the ecliptic and equinox J2000 at a TT instant.
+using HelioFunktion = std::function<Vek3(JulDatum jd_tt)>;
+// A body of kGenauBahnkoerper from its heliocentric positions (called 4 times
+// plus once for its distance); like a planet for everything below.
+Tagesbahn TagesbahnAusHelio(const HelioFunktion& helio, const Erdbahn& erde);
+
+enum class Bezug {
+    AstrometrischJ2000,  // astrometric, mean equator and equinox J2000
+    ScheinbarDatum,      // apparent, true equator and equinox of date
+};
+// The place at jd_ut (UT [d], inside the interval), geocentric, or topocentric
+// for the observer ort when given (the observer's vector in the J2000 frame
+// taken by the precession-nutation of the middle).
+GenauOrt TagesbahnOrt(const Tagesbahn& bahn, JulDatum jd_ut, Bezug bezug,
+                      const Beobachter* ort = nullptr);
+// Greenwich apparent sidereal time [rad, 0..2pi) at jd_ut, with the
+// interval's equation of the equinoxes.
+double TagesbahnSternzeit(const Tagesbahn& bahn, JulDatum jd_ut);
+
+// Apparent topocentric horizontal place of the body's centre.
+struct Horizont {
+    double azimut;         // from north through east [rad, 0..2pi)
+    double hoehe;          // altitude above the geometric horizon, no refraction [rad]
+    double stundenwinkel;  // local hour angle, west of the meridian [rad, -pi..pi]
+    double halbmesser;     // apparent semi-diameter [rad] (Sun 696000 km, Moon
+                           // 1738 km; 0 for the other bodies)
+};
+Horizont TagesbahnHorizont(const Tagesbahn& bahn, const Beobachter& ort, JulDatum jd_ut);
+
+}  // namespace astro

@@ -1,0 +1,250 @@
+#include "astro/genau_ereignisse.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <vector>
+
+namespace astro {
+
+namespace {
+
+constexpr double kBogenminute = double(kPi) / (180.0 * 60.0);  // [rad]
+constexpr double kH0Sonne = -50.0 * kBogenminute;  // Sun's centre: 34' refraction + 16' semi-diameter
+constexpr double kH0Mond = -34.0 * kBogenminute;   // Moon's upper limb: 34' refraction
+
+// A JD up to 0.864 s before local midnight counts for the following date, as
+// in the fast search.
+constexpr long double kTagesanfangSchub = 0.00001L;
+
+// Samples per day: 10 minutes. Between two samples the hour angle moves by
+// 2.5 deg, so a transit is never stepped over; an extremum of the altitude
+// is seen in the samples unless a second one follows within the same step,
+// which needs a wiggle of the altitude smaller than h'' dt^2 (a few
+// arc-seconds within a degree or two of a pole, nothing elsewhere).
+constexpr int kSchritte = 144;
+constexpr long double kSchrittTage = 1.0L / kSchritte;
+
+// Root brackets are closed to 1e-6 d (0.09 s). The Illinois method gains at
+// least a factor of two every two steps from a 10-minute bracket, so ~40 steps
+// suffice; the cap only stops a pathological function.
+constexpr long double kZeitTol = 1e-6L;
+constexpr int kMaxWurzelSchritte = 100;
+// Extrema of the altitude to 1e-5 d (0.9 s) by golden section: 16 steps from
+// 20 minutes; the altitude error at the extremum is then below 1e-9 rad.
+constexpr long double kExtremTol = 1e-5L;
+constexpr int kMaxExtremSchritte = 60;
+constexpr long double kGoldenerSchnitt = 0.61803398874989484820L;  // (sqrt 5 - 1) / 2
+
+struct Schwelle {
+    double h0;         // threshold altitude [rad]
+    bool oberer_rand;  // the upper limb, not the centre
+};
+
+Schwelle SchwelleVon(int objekt) {
+    if (objekt == kGenauSonne) return {kH0Sonne, false};
+    if (objekt == kGenauMond) return {kH0Mond, true};
+    return {0.0, false};
+}
+
+// The searched functions at one instant: the altitude of the reference point
+// above the threshold, and the hour angle.
+struct Probe {
+    JulDatum t;
+    double f;  // [rad]
+    double H;  // [rad, -pi..pi]
+};
+
+struct Suche {
+    const Tagesbahn& bahn;
+    const Beobachter& ort;
+    Schwelle schwelle;
+
+    Probe operator()(JulDatum t) const {
+        const Horizont h = TagesbahnHorizont(bahn, ort, t);
+        const double f = h.hoehe + (schwelle.oberer_rand ? h.halbmesser : 0.0) - schwelle.h0;
+        return {t, f, h.stundenwinkel};
+    }
+};
+
+struct Wurzel {
+    JulDatum t;
+    bool konvergiert;
+};
+
+// A root of g in [a, b], where g(a) and g(b) differ in sign (g(a) < 0 <= g(b)
+// or the reverse), by the Illinois variant of regula falsi, which keeps the
+// bracket at every step.
+template <typename G>
+Wurzel Illinois(const G& g, JulDatum a, double ga, JulDatum b, double gb) {
+    for (int schritt = 0; schritt < kMaxWurzelSchritte; ++schritt) {
+        if (std::fabs(b - a) <= kZeitTol) return {0.5L * (a + b), true};
+        JulDatum c = b - gb * (b - a) / (gb - ga);
+        // guard against a secant step that leaves the bracket in rounding
+        if (!(c > std::min(a, b) && c < std::max(a, b))) c = 0.5L * (a + b);
+        const double gc = g(c);
+        if (!std::isfinite(gc)) return {c, false};
+        if (gc == 0.0) return {c, true};
+        if ((gc < 0.0) == (gb < 0.0)) {
+            // c replaces b on the same side: the kept end's value is halved
+            ga *= 0.5;
+        } else {
+            a = b;
+            ga = gb;
+        }
+        b = c;
+        gb = gc;
+        if (std::fabs(b - a) <= kZeitTol) return {b, true};
+    }
+    return {b, false};
+}
+
+// The maximum of g on [a, b] by golden section; returns the probe there.
+template <typename G>
+Probe GoldenerSchnitt(const G& g, JulDatum a, JulDatum b, const Suche& suche) {
+    JulDatum x1 = b - kGoldenerSchnitt * (b - a), x2 = a + kGoldenerSchnitt * (b - a);
+    double g1 = g(x1), g2 = g(x2);
+    for (int schritt = 0; schritt < kMaxExtremSchritte && b - a > kExtremTol; ++schritt) {
+        if (g1 < g2) {
+            a = x1;
+            x1 = x2;
+            g1 = g2;
+            x2 = a + kGoldenerSchnitt * (b - a);
+            g2 = g(x2);
+        } else {
+            b = x2;
+            x2 = x1;
+            g2 = g1;
+            x1 = b - kGoldenerSchnitt * (b - a);
+            g1 = g(x1);
+        }
+    }
+    return suche(0.5L * (a + b));
+}
+
+enum Art { kAuf = 0, kKulm = 1, kUnt = 2 };
+
+struct Fund {
+    JulDatum t;
+    Art art;
+    bool konvergiert;
+};
+
+struct Tagesergebnis {
+    Ereignis e[3];
+};
+
+// The whole search of one day; mit_kulm: also the upper transit.
+Tagesergebnis TagSuchen(const Suche& suche, JulDatum t0, bool mit_kulm) {
+    Tagesergebnis erg;
+    Probe probe[kSchritte + 1];
+    for (int i = 0; i <= kSchritte; ++i) {
+        probe[i] = suche(t0 + i * kSchrittTage);
+        if (!std::isfinite(probe[i].f) || !std::isfinite(probe[i].H)) {
+            for (Ereignis& e : erg.e) e = {EreignisStatus::NichtKonvergiert, 0};
+            return erg;
+        }
+    }
+
+    // samples and refined extrema of the altitude, in time order
+    std::vector<Probe> punkte;
+    punkte.reserve(2 * kSchritte);
+    punkte.push_back(probe[0]);
+    const auto f_plus = [&suche](JulDatum t) { return suche(t).f; };
+    const auto f_minus = [&suche](JulDatum t) { return -suche(t).f; };
+    for (int i = 1; i < kSchritte; ++i) {
+        const double fm = probe[i - 1].f, f0 = probe[i].f, fp = probe[i + 1].f;
+        const bool maximum = f0 > fm && f0 >= fp;
+        const bool minimum = f0 < fm && f0 <= fp;
+        if (maximum || minimum) {
+            const JulDatum a = probe[i - 1].t, b = probe[i + 1].t;
+            const Probe x = maximum ? GoldenerSchnitt(f_plus, a, b, suche) : GoldenerSchnitt(f_minus, a, b, suche);
+            if (x.t < probe[i].t) {
+                punkte.push_back(x);
+                punkte.push_back(probe[i]);
+            } else {
+                punkte.push_back(probe[i]);
+                punkte.push_back(x);
+            }
+        } else {
+            punkte.push_back(probe[i]);
+        }
+    }
+    punkte.push_back(probe[kSchritte]);
+    // two extrema refined within the same step may come out in either order
+    std::sort(punkte.begin(), punkte.end(), [](const Probe& x, const Probe& y) { return x.t < y.t; });
+
+    // crossings of the threshold, one per monotonic piece
+    std::vector<Fund> funde;
+    double f_min = punkte[0].f, f_max = punkte[0].f;
+    for (std::size_t i = 0; i + 1 < punkte.size(); ++i) {
+        const Probe& a = punkte[i];
+        const Probe& b = punkte[i + 1];
+        f_min = std::min(f_min, b.f);
+        f_max = std::max(f_max, b.f);
+        if ((a.f < 0.0) == (b.f < 0.0)) continue;
+        const Wurzel w = Illinois(f_plus, a.t, a.f, b.t, b.f);
+        funde.push_back({w.t, a.f < 0.0 ? kAuf : kUnt, w.konvergiert});
+    }
+
+    // upper transits: the hour angle through 0 upwards (not the wrap at +-pi)
+    if (mit_kulm) {
+        const auto H = [&suche](JulDatum t) { return suche(t).H; };
+        for (int i = 0; i < kSchritte; ++i) {
+            const Probe& a = probe[i];
+            const Probe& b = probe[i + 1];
+            if (a.H < 0.0 && b.H >= 0.0 && b.H - a.H < double(kPi)) {
+                const Wurzel w = Illinois(H, a.t, a.H, b.t, b.H);
+                funde.push_back({w.t, kKulm, w.konvergiert});
+            }
+        }
+    }
+
+    // in time order, a later event replacing an earlier one of its kind until
+    // every kind is present; the day is [t0, t0 + 1)
+    std::sort(funde.begin(), funde.end(), [](const Fund& x, const Fund& y) { return x.t < y.t; });
+    bool da[3] = {false, !mit_kulm, false};
+    for (const Fund& f : funde) {
+        if (f.t < t0 || f.t >= t0 + 1.0L) continue;
+        erg.e[f.art] = {f.konvergiert ? EreignisStatus::Gefunden : EreignisStatus::NichtKonvergiert, f.t};
+        da[f.art] = true;
+        if (da[kAuf] && da[kKulm] && da[kUnt]) break;
+    }
+    const EreignisStatus ohne = f_min >= 0.0   ? EreignisStatus::ImmerDarueber
+                                : f_max < 0.0 ? EreignisStatus::ImmerDarunter
+                                              : EreignisStatus::KeinesAmTag;
+    if (!da[kAuf]) erg.e[kAuf] = {ohne, 0};
+    if (!da[kUnt]) erg.e[kUnt] = {ohne, 0};
+    if (!da[kKulm]) erg.e[kKulm] = {EreignisStatus::KeinesAmTag, 0};
+    return erg;
+}
+
+// The Chebyshev fits hold inside their interval only.
+void PruefeIntervall([[maybe_unused]] const Tagesbahn& bahn, [[maybe_unused]] JulDatum t0) {
+    assert(t0 >= bahn.erde.ut_anfang - kTagesanfangSchub && t0 + 1.0L <= bahn.erde.ut_ende + kTagesanfangSchub);
+}
+
+}  // namespace
+
+JulDatum LokaleMitternacht(JulDatum jd_ut, float zone) {
+    const long double z = zone / 24.0L;
+    return std::floor(jd_ut - 0.5L + z + kTagesanfangSchub) + 0.5L - z;
+}
+
+GenauLauf GenauAufKulmUnt(const Tagesbahn& bahn, const Beobachter& ort, JulDatum mitternacht_ut) {
+    PruefeIntervall(bahn, mitternacht_ut);
+    const Suche suche{bahn, ort, SchwelleVon(bahn.objekt)};
+    const Tagesergebnis t = TagSuchen(suche, mitternacht_ut, true);
+    return {t.e[kAuf], t.e[kKulm], t.e[kUnt]};
+}
+
+GenauDaemmerung GenauDaemmerungSuche(const Tagesbahn& sonne, const Beobachter& ort,
+                                     JulDatum mitternacht_ut, double tiefe_grad) {
+    assert(sonne.objekt == kGenauSonne);
+    PruefeIntervall(sonne, mitternacht_ut);
+    const Suche suche{sonne, ort, {-tiefe_grad * 60.0 * kBogenminute, false}};
+    const Tagesergebnis t = TagSuchen(suche, mitternacht_ut, false);
+    return {t.e[kAuf], t.e[kUnt]};
+}
+
+}  // namespace astro

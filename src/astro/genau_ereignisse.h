@@ -1,0 +1,70 @@
+#pragma once
+
+#include "astro/genau.h"
+#include "astro/konstanten.h"
+
+// Rise, upper culmination and set of a moving body, and the begin and end of
+// twilight, on one local calendar day (local midnight to the next), found on
+// the apparent topocentric places of a Tagesbahn (genau.h) and the true
+// sidereal time. Altitudes are geometric; refraction is the fixed 34' of the
+// thresholds:
+//   Sun:     centre at -50' (upper limb, 34' refraction, 16' semi-diameter);
+//   Moon:    upper limb at -34', with its actual topocentric semi-diameter;
+//   planets and other bodies: centre on the geometric horizon (0 deg);
+//   twilight: the Sun's centre at -depth (6, 12, 18 deg or any other);
+//   culmination: upper transit (topocentric hour angle 0), whatever the
+//   altitude, so also for a body below the horizon or the Sun in polar night.
+// Against PyEphem 4.1.4 at four sites (51.7 N, 33.9 S, 69.7 N, 40.7 N) on 40
+// dates 1950..2050, with the same days without an event: Sun, twilight and
+// Mercury..Neptune within 0.4 s, the Moon within 2.4 s (PyEphem takes the
+// Moon's radius as 1740 km; with that radius 0.3 s), Pluto within 6 s (the
+// two Plutos differ by up to 14").
+//
+// Search: the body's altitude and hour angle are sampled every 10 minutes over
+// the day; each sampled extremum of the altitude is refined (golden section)
+// and, with the samples, splits the day into pieces on which the altitude is
+// monotonic, so every crossing is bracketed, also a pair a few minutes apart
+// around an extremum that just reaches the threshold (missed only when the
+// extremum comes within a few arc-seconds of it). Each bracket is closed by the
+// Illinois method to 1e-6 d (0.09 s). The events are taken in time order, a
+// later one replacing an earlier one of its kind, until one of each kind has
+// been found (rise, culmination, set; twilight: begin, end).
+
+namespace astro {
+
+enum class EreignisStatus {
+    Gefunden,          // jd_ut is the time of the event
+    ImmerDarueber,     // no crossing: above the threshold all day (never sets;
+                       // for twilight: the Sun never as deep, twilight all night)
+    ImmerDarunter,     // below the threshold all day (never rises)
+    KeinesAmTag,       // crosses on other days but not on this one (a moonrise
+                       // skipped, no transit on this date)
+    NichtKonvergiert,  // the search ran out of steps or met a non-finite value;
+                       // jd_ut is its last estimate (0 for a non-finite one)
+};
+
+struct Ereignis {
+    EreignisStatus status = EreignisStatus::KeinesAmTag;
+    JulDatum jd_ut = 0;  // UT [d]
+};
+struct GenauLauf {
+    Ereignis auf, kulm, unt;
+};
+struct GenauDaemmerung {
+    Ereignis anfang, ende;  // the Sun rising through the depth (morning), setting (evening)
+};
+
+// Local midnight (UT [d]) that begins the local date of jd_ut in the zone
+// [h east], with the day start of the program's fast search: an instant up to
+// 0.864 s before a local midnight counts for the following date.
+JulDatum LokaleMitternacht(JulDatum jd_ut, float zone);
+
+// The day [mitternacht_ut, mitternacht_ut + 1) must lie in the Tagesbahn's
+// interval. The body's threshold follows from bahn.objekt as listed above.
+GenauLauf GenauAufKulmUnt(const Tagesbahn& bahn, const Beobachter& ort, JulDatum mitternacht_ut);
+// sonne: the Sun's Tagesbahn; tiefe_grad: depth of the Sun's centre below the
+// geometric horizon [deg] (6, 12, 18, or the table's twilight depth).
+GenauDaemmerung GenauDaemmerungSuche(const Tagesbahn& sonne, const Beobachter& ort,
+                                     JulDatum mitternacht_ut, double tiefe_grad);
+
+}  // namespace astro

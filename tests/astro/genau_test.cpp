@@ -1,0 +1,237 @@
+#include "astro/genau.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "astro/deltat.h"
+#include "astro/planeten.h"
+#include "astro/praezession.h"
+#include "referenz_daten.h"
+
+namespace {
+
+using namespace astro;
+
+constexpr double kBogensekProRad = 206264.80624709636;
+
+// astrometric.csv: PyEphem's astrometric geocentric places (J2000, light
+// time, no aberration), jd in UT.
+struct Astrometrisch {
+    std::string zeile;
+    long double jd_ut;
+    int objekt;
+    double ra_grad, dec_grad, dist_ae;
+};
+
+const std::map<std::string, int> kObjekte = {
+    {"Sun", kGenauSonne}, {"Moon", kGenauMond}, {"Mercury", 1}, {"Venus", 2},  {"Mars", 3},
+    {"Jupiter", 4},       {"Saturn", 5},        {"Uranus", 6},  {"Neptune", 7}, {"Pluto", 8},
+};
+
+std::vector<Astrometrisch> LeseAstrometrisch() {
+    std::vector<Astrometrisch> v;
+    std::ifstream ein(std::string(ZYL_REFERENZ) + "/astrometric.csv");
+    std::string zeile;
+    std::getline(ein, zeile);  // header
+    while (std::getline(ein, zeile)) {
+        if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+        const std::vector<std::string> f = referenz::Felder(zeile, ',');
+        if (f.size() < 7) continue;
+        v.push_back({zeile, std::strtold(f[0].c_str(), nullptr), kObjekte.at(f[3]), std::stod(f[4]),
+                     std::stod(f[5]), std::stod(f[6])});
+    }
+    return v;
+}
+
+Vek3 Einheit(double alpha, double delta) {
+    return {std::cos(delta) * std::cos(alpha), std::cos(delta) * std::sin(alpha), std::sin(delta)};
+}
+
+// Angle between two directions ["].
+double Abstand(double a1, double d1, double a2, double d2) {
+    const Vek3 u = Einheit(a1, d1), w = Einheit(a2, d2);
+    const double s = std::hypot(std::hypot(u.x - w.x, u.y - w.y), u.z - w.z);
+    return 2.0 * std::asin(0.5 * s) * kBogensekProRad;
+}
+
+// Tolerances: the goal of the printed cells' rounding plus 10" leaves 10" for
+// the place itself (Pluto 30": the reference's own Pluto is up to ~20" off a
+// DE431-based ephemeris). Distances: the distance cell prints 1e-5 AU, the
+// Moon's 1 km; the reference's own theories differ by up to 2e-5 AU (Neptune),
+// its Pluto by 1e-3 AU.
+double TolBogensek(int objekt) { return objekt == kGenauPluto ? 30.0 : 10.0; }
+double TolAE(int objekt) {
+    return objekt == kGenauMond ? 1.0 / 149597870.7 : objekt == kGenauPluto ? 1e-3 : 3e-5;
+}
+
+// UT -> TT by the program's own Delta T, then the place: the whole chain.
+TEST(Genau, AstrometrischGegenReferenz) {
+    const std::vector<Astrometrisch> zeilen = LeseAstrometrisch();
+    ASSERT_EQ(zeilen.size(), 400u);
+    for (const Astrometrisch& z : zeilen) {
+        SCOPED_TRACE(z.zeile);
+        const GenauOrt o = GenauAstrometrisch(z.objekt, TTAusUT(z.jd_ut));
+        EXPECT_FALSE(o.eigenesPluto);
+        EXPECT_LE(Abstand(o.alpha, o.delta, referenz::GradInRad(z.ra_grad), referenz::GradInRad(z.dec_grad)),
+                  TolBogensek(z.objekt));
+        EXPECT_NEAR(o.Delta, z.dist_ae, TolAE(z.objekt));
+    }
+}
+
+// The same instants from day fits: a day [jd - 0.3, jd + 0.7] around each
+// instant, for all ten bodies, against the reference, and against the single
+// instant (the fits' residual, stated in genau.h: 0.01", 1e-8 AU = 1.5 km).
+TEST(Genau, TagesbahnGegenReferenzUndEinzelort) {
+    const std::vector<Astrometrisch> zeilen = LeseAstrometrisch();
+    ASSERT_EQ(zeilen.size(), 400u);
+    for (std::size_t i = 0; i < zeilen.size();) {
+        const long double jd = zeilen[i].jd_ut;
+        const Erdbahn erde = ErdbahnBerechnen(jd - 0.3L, jd + 0.7L);
+        const long double tt = jd + erde.dt_tage;
+        for (; i < zeilen.size() && zeilen[i].jd_ut == jd; ++i) {
+            const Astrometrisch& z = zeilen[i];
+            SCOPED_TRACE(z.zeile);
+            const Tagesbahn b = TagesbahnBerechnen(z.objekt, erde);
+            const GenauOrt o = TagesbahnOrt(b, jd, Bezug::AstrometrischJ2000);
+            EXPECT_LE(Abstand(o.alpha, o.delta, referenz::GradInRad(z.ra_grad), referenz::GradInRad(z.dec_grad)),
+                      TolBogensek(z.objekt));
+            EXPECT_NEAR(o.Delta, z.dist_ae, TolAE(z.objekt));
+
+            const GenauOrt e = GenauAstrometrisch(z.objekt, tt);
+            EXPECT_LE(Abstand(o.alpha, o.delta, e.alpha, e.delta), 0.01);
+            EXPECT_NEAR(o.Delta, e.Delta, 1e-8);
+            EXPECT_NEAR(o.r, e.r, 1e-8);
+            EXPECT_NEAR(o.R, e.R, 1e-8);
+            EXPECT_NEAR(o.psi, e.psi, 1e-7);
+            const GenauOrt os = TagesbahnOrt(b, jd, Bezug::ScheinbarDatum);
+            const GenauOrt es = GenauScheinbar(z.objekt, tt);
+            EXPECT_LE(Abstand(os.alpha, os.delta, es.alpha, es.delta), 0.01);
+        }
+    }
+}
+
+// Worked examples of Meeus, Astronomical Algorithms (2nd ed.), printed to
+// 0.001" and 0.0001 s.
+TEST(Genau, SchiefeUndSternzeitNachMeeus) {
+    // ex. 22.a: 1987 Apr 10, 0h TD: eps0 = 23 deg 26' 27.407"
+    EXPECT_NEAR(MittlereSchiefe(2446895.5L) * kBogensekProRad - (23 * 3600 + 26 * 60), 27.407, 0.001);
+    // ex. 12.a: 1987 Apr 10, 0h UT: apparent sidereal time 13h 10m 46.1351s
+    // (the nutation taken at the same instant, as Meeus does)
+    const double theta_s = WahreSternzeit(2446895.5L, 2446895.5L) * 43200.0 / 3.14159265358979324;
+    EXPECT_NEAR(theta_s - (13 * 3600 + 10 * 60), 46.1351, 0.0005);
+    // ex. 12.b: 1987 Apr 10, 19h 21m 0s UT: mean sidereal time 8h 34m 57.0896s;
+    // with the nutation of 0h TD the equation of the equinoxes of ex. 12.a, -0.2317 s
+    const double theta_b = WahreSternzeit(2446896.30625L, 2446895.5L) * 43200.0 / 3.14159265358979324;
+    EXPECT_NEAR(theta_b - (8 * 3600 + 34 * 60), 57.0896 - 0.2317, 0.0005);
+}
+
+// Meeus ex. 23.a: theta Persei, 2028 Nov 13.19 TD. Its mean place of J2000
+// moved by the proper motion to the date (ex. 21.b: 2h 44m 12.975s,
+// +49 deg 13' 39.90"), then apparent: 2h 46m 14.390s, +49 deg 21' 07.45"
+// (Meeus with the Ron-Vondrak aberration; the first-order formula here from
+// the VSOP87 velocity differs by a few milliarcseconds).
+TEST(Genau, ScheinbarerOrtNachMeeus) {
+    const double pi = 3.14159265358979324;
+    const double alpha0 = (2.0 + 44.0 / 60.0 + 12.975 / 3600.0) * pi / 12.0;
+    const double delta0 = (49.0 + 13.0 / 60.0 + 39.90 / 3600.0) * pi / 180.0;
+    const Vek3 v = ScheinbarerVektor(Einheit(alpha0, delta0), 2462088.69L, true);
+    const double alpha = std::atan2(v.y, v.x), delta = std::asin(v.z);
+    const double alpha_erw = (2.0 + 46.0 / 60.0 + 14.390 / 3600.0) * pi / 12.0;
+    const double delta_erw = (49.0 + 21.0 / 60.0 + 7.45 / 3600.0) * pi / 180.0;
+    EXPECT_NEAR((alpha - alpha_erw) * std::cos(delta) * kBogensekProRad, 0.0, 0.05);
+    EXPECT_NEAR((delta - delta_erw) * kBogensekProRad, 0.0, 0.05);
+}
+
+// Pluto beyond Meeus' range comes from the program's own elements, flagged.
+TEST(Genau, PlutoAusserhalbDesGueltigkeitsbereichs) {
+    struct Fall {
+        const char* name;
+        long double jd_tt;
+        bool eigen;
+    };
+    const Fall faelle[] = {
+        {"1884 Dec 31", 2409176.5L, true},
+        {"1885 Jan 1", 2409177.5L, false},
+        {"2099 Dec 31, 12h", 2488069.0L, false},
+        {"2100 Jan 1", 2488069.5L, true},
+        {"2150 Jun 1", 2506451.5L, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(PlutoTheorieGilt(f.jd_tt), !f.eigen);
+        const GenauOrt o = GenauAstrometrisch(kGenauPluto, f.jd_tt);
+        EXPECT_EQ(o.eigenesPluto, f.eigen);
+        EXPECT_TRUE(std::isfinite(o.alpha) && std::isfinite(o.delta));
+        EXPECT_GT(o.Delta, 28.0);
+        EXPECT_LT(o.Delta, 51.0);
+    }
+    // the fallback is the program's Pluto: its geocentric B1950 place turned to
+    // the J2000 equator agrees to the light time (Pluto's own motion over
+    // ~0.2 d: 3") and the two Earths (libnova's and the program's Sun: 2")
+    for (const long double jd : {2409176.5L, 2506451.5L}) {
+        double l = 0, b = 0, Delta = 0, psi = 0, r = 0, R = 0;
+        PlanetPosition(PlanetTabelle(kGenauPluto), jd, l, b, Delta, psi, r, R);
+        double alpha = 0, delta = 0;
+        EklInAequ(l, b, alpha, delta);
+        PraezAequator(alpha, delta, kB1950, kJ2000);
+        const GenauOrt o = GenauAstrometrisch(kGenauPluto, jd);
+        EXPECT_LT(Abstand(o.alpha, o.delta, alpha, delta), 10.0);
+        EXPECT_NEAR(o.Delta, Delta, 1e-4);
+    }
+    // and a day reaching over the range's end takes it throughout
+    const long double jd = 2488069.0L;
+    const Erdbahn erde = ErdbahnBerechnen(jd - 0.5L, jd + 0.5L);
+    EXPECT_TRUE(TagesbahnBerechnen(kGenauPluto, erde).eigenesPluto);
+    const Erdbahn davor = ErdbahnBerechnen(jd - 1.5L, jd - 0.5L);
+    EXPECT_FALSE(TagesbahnBerechnen(kGenauPluto, davor).eigenesPluto);
+}
+
+// A body from the caller's heliocentric positions (a comet, a minor planet):
+// the day fit against the place formed directly, the body taken one light
+// time earlier than the Earth of the single-instant Sun. A circular orbit of
+// 1.2 AU, inclined, passing near the Earth (0.2 AU) on the day.
+TEST(Genau, BahnkoerperAusHeliozentrischenOrten) {
+    const double pi = 3.14159265358979324;
+    const double eps = 84381.448 / kBogensekProRad;
+    const long double jd = 2460000.5L;
+    const Erdbahn erde = ErdbahnBerechnen(jd, jd + 1.0L);
+    const long double tt0 = jd + erde.dt_tage;
+    // the Earth's heliocentric ecliptic longitude at the day's start, so that
+    // the body comes close
+    const GenauOrt sonne0 = GenauAstrometrisch(kGenauSonne, tt0);
+    const Vek3 s0 = Einheit(sonne0.alpha, sonne0.delta);
+    const double l0 = std::atan2(std::cos(eps) * s0.y + std::sin(eps) * s0.z, s0.x) + pi;
+    const auto helio = [&](JulDatum tt) {
+        const double u = l0 + double(tt - tt0) * 2.0 * pi / 480.0, i = 0.3;
+        return Vek3{1.2 * std::cos(u), 1.2 * std::sin(u) * std::cos(i), 1.2 * std::sin(u) * std::sin(i)};
+    };
+    const Tagesbahn b = TagesbahnAusHelio(helio, erde);
+    EXPECT_EQ(b.objekt, kGenauBahnkoerper);
+    for (int k = 0; k <= 8; ++k) {
+        const long double t = jd + k / 8.0L;
+        SCOPED_TRACE(k);
+        const long double tt = t + erde.dt_tage;
+        const GenauOrt s = GenauAstrometrisch(kGenauSonne, tt);
+        const Vek3 su = Einheit(s.alpha, s.delta);
+        const Vek3 e{-s.Delta * su.x, -s.Delta * su.y, -s.Delta * su.z};  // Earth, J2000 equator
+        Vek3 g{};
+        double tau = 0.0;
+        for (int n = 0; n < 4; ++n) {
+            const Vek3 p = helio(tt - tau);
+            g = {p.x - e.x, std::cos(eps) * p.y - std::sin(eps) * p.z - e.y,
+                 std::sin(eps) * p.y + std::cos(eps) * p.z - e.z};
+            tau = 0.0057755183 * std::hypot(std::hypot(g.x, g.y), g.z);
+        }
+        const GenauOrt o = TagesbahnOrt(b, t, Bezug::AstrometrischJ2000);
+        EXPECT_LE(Abstand(o.alpha, o.delta, std::atan2(g.y, g.x), std::asin(g.z / (tau / 0.0057755183))), 0.01);
+        EXPECT_NEAR(o.r, 1.2, 1e-9);
+        EXPECT_LT(o.Delta, 0.3);
+    }
+}
+
+}  // namespace
