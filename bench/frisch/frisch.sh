@@ -52,7 +52,8 @@ done
 [ -z "$other" ] || other=$(absolute "$other")
 
 scratch=$(mktemp -d "$(pwd -P)/.frisch.XXXXXX")
-[ -n "${FRISCH_BEHALTEN:-}" ] || trap 'rm -rf "$scratch"' EXIT INT TERM
+[ -n "${FRISCH_BEHALTEN:-}" ] || trap 'rm -rf "$scratch"' EXIT
+trap 'exit 130' INT TERM
 case $(stat -f -c %T "$scratch") in
     tmpfs | ramfs) echo "frisch.sh: $scratch is on $(stat -f -c %T "$scratch"); run from a disk" >&2; exit 1 ;;
 esac

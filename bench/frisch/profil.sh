@@ -12,7 +12,8 @@
 # the run, the innermost frame of one of our namespaces decides (an snprintf
 # called by text:: is formatting, a page fault in a memset called by the INI
 # reader is the INI's). Sampling adds its own cost to every sample alike, so
-# read the shares, not the absolute times.
+# read the shares, not the absolute times. FRISCH_BEHALTEN=1 keeps the
+# scratch directory (perf.data, script.txt).
 set -eu
 
 runs=300
@@ -30,7 +31,8 @@ prog=$(cd "$(dirname "$1")" && pwd -P)/$(basename "$1")
 command -v perf >/dev/null || { echo "profil.sh: perf is not installed" >&2; exit 1; }
 
 scratch=$(mktemp -d "$(pwd -P)/.profil.XXXXXX")
-[ -n "${FRISCH_BEHALTEN:-}" ] || trap 'rm -rf "$scratch"' EXIT INT TERM
+[ -n "${FRISCH_BEHALTEN:-}" ] || trap 'rm -rf "$scratch"' EXIT
+trap 'exit 130' INT TERM
 [ $# -lt 2 ] || cp "$2" "$scratch/zylmarek.ini"
 SOURCE_DATE_EPOCH=1735000000
 export SOURCE_DATE_EPOCH
