@@ -64,12 +64,12 @@ std::string ZahlText(long double x, int16_t breite, int16_t dezimalen) {
     const int w = breite < 0 ? 0 : breite;
     const int d = std::abs(static_cast<int>(dezimalen));
     if (x == 0.0L) x = 0.0L;
-    const int n = std::snprintf(nullptr, 0, "%*.*Lf", w, d, x);
+    // One formatting pass into the stack: snprintf cuts the text at the
+    // buffer's end, which is where a report string ends anyway.
+    char puffer[kMaxText + 1];
+    const int n = std::snprintf(puffer, sizeof puffer, "%*.*Lf", w, d, x);
     if (n <= 0) return std::string();
-    std::string s(static_cast<size_t>(n) + 1, '\0');
-    std::snprintf(s.data(), s.size(), "%*.*Lf", w, d, x);
-    s.resize(static_cast<size_t>(n));
-    s = Anfang(s, kMaxText);
+    std::string s(puffer, static_cast<size_t>(n) < kMaxText ? static_cast<size_t>(n) : kMaxText);
     if (dezimalen < 0 && s.find('.') != std::string::npos) {
         // trailing zeros, then a bare trailing point
         while (!s.empty() && s.back() == '0') s.pop_back();
