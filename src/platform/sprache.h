@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// What the user's locale asks of messages on standard error: their character
+// set and their language, read from the environment as the C library would,
+// without changing the program's own locale (number formatting stays "C").
+
+namespace platform {
+
+// TRUE when LC_ALL, else LC_CTYPE, else LANG (the first one set and not
+// empty) names a UTF-8 character set ("de_DE.UTF-8", "C.utf8").
+bool Utf8Gebiet();
+
+// TRUE when messages are to be English: LC_ALL, else LC_MESSAGES, else LANG
+// (the first one set and not empty) names a language other than German. An
+// empty environment and the C and POSIX locales (cron) keep German.
+bool EnglischeMeldungen();
+
+// UTF-8 text in plain ASCII: the German letters written out (ä → ae, ß → ss,
+// Ä → Ae), typographic quotes and dashes as ASCII ones, the degree sign as
+// "Grad"; any other non-ASCII character, and any byte that is not part of
+// valid UTF-8, becomes '?'. Control characters and ASCII stay as they are.
+std::string AsciiUmschrift(std::string_view utf8);
+
+}  // namespace platform

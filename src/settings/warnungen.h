@@ -1,0 +1,42 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+// The lines that tell the user what in the INI file could not be used:
+//   zylmarek: <file>:<line>: [<section>] <key> = "<value>": <what is wrong>; <what is used instead>
+// Parts a problem does not have (no key, no value, no line) are left out.
+
+namespace settings {
+
+// Where in which file a problem stands; empty strings and line 0 mean "not given".
+struct IniStelle {
+    std::string datei;        // the file as the program opened it
+    long zeile = 0;           // 1-based
+    std::string sektion;      // as written in the file
+    std::string schluessel;   // as written in the file
+    std::string wert;         // raw value (control bytes are shown as \xNN)
+    bool mit_wert = false;    // show ' = "<value>"'
+};
+
+// German by default, English when the locale asks for another language.
+std::string_view Text(std::string_view deutsch, std::string_view englisch);
+
+// One warning line (without the "zylmarek: " prefix the message writer adds,
+// and without a line end).
+std::string WarnZeile(const IniStelle& stelle, std::string_view was, std::string_view statt);
+
+// Case-insensitive (ASCII) edit distance of two names, counting insertions,
+// deletions and substitutions; stops counting above grenze (returns grenze + 1).
+int Editierabstand(std::string_view a, std::string_view b, int grenze);
+
+// The known name nearest to name within an edit distance of 2 (the first of
+// equally near ones), or "" when none is that close. Exact matches regardless
+// of case count as distance 0.
+std::string Vorschlag(std::string_view name, std::span<const std::string_view> bekannte);
+
+// Bytes below 0x20 and 0x7F as \xNN, everything else unchanged.
+std::string Sichtbar(std::string_view wert);
+
+}  // namespace settings
