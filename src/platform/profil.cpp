@@ -1,5 +1,6 @@
 #include "platform/profil.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -167,13 +168,21 @@ std::optional<std::string_view> ProfilAbbild::Wert(std::string_view sektion, std
 
 const ProfilAbbild& ProfilSammlung::Abbild(const std::string& pfad) {
     using E = EingabeOeffnung::Ergebnis;
+    const auto bekannt = [this](dev_t geraet, ino_t inode) -> const ProfilAbbild* {
+        for (const auto& a : abbilder_)
+            if (a->zustand_ == ProfilAbbild::Zustand::Gelesen && a->geraet_ == geraet && a->inode_ == inode)
+                return a.get();
+        return nullptr;
+    };
+    // A file already read (a redirection to itself) is not even opened again.
+    struct stat st {};
+    if (::stat(pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        if (const ProfilAbbild* a = bekannt(st.st_dev, st.st_ino)) return *a;
     const EingabeOeffnung o = EingabeOeffnen(pfad);
     if (o.ergebnis == E::Offen) {
-        for (const auto& a : abbilder_) {
-            if (a->zustand_ == ProfilAbbild::Zustand::Gelesen && a->geraet_ == o.geraet && a->inode_ == o.inode) {
-                ::close(o.fd);
-                return *a;
-            }
+        if (const ProfilAbbild* a = bekannt(o.geraet, o.inode)) {
+            ::close(o.fd);
+            return *a;
         }
     }
     auto neu = std::make_unique<ProfilAbbild>();
