@@ -22,6 +22,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -84,6 +85,12 @@ Ende Starten(const std::string& basis, const Aufruf& a) {
         const std::string name = e.substr(0, e.find('='));
         std::erase_if(env, [&](const std::string& v) { return v.compare(0, name.size() + 1, name + "=") == 0; });
         if (e.find('=') != std::string::npos) env.push_back(e);
+    }
+    if (!a.vorsatz.empty()) {
+        // the leak check of a sanitizer build does not work under ptrace
+        auto asan = std::find_if(env.begin(), env.end(), [](const std::string& v) { return v.rfind("ASAN_OPTIONS=", 0) == 0; });
+        if (asan == env.end()) env.push_back("ASAN_OPTIONS=detect_leaks=0");
+        else *asan += ":detect_leaks=0";
     }
     std::vector<std::string> argv_s = a.vorsatz;
     argv_s.push_back(ZYL_BINARY);
