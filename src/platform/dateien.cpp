@@ -74,8 +74,30 @@ struct Aufgeloest {
     int strom = -1;           // >= 0: the name of an open descriptor (pfad is its /proc name)
 };
 
+// The rule of sticky directories for the link `verweis` (as lstat saw it) in
+// the directory `verz`: FALSE when it is not to be followed.
+bool VerweisErlaubt(const struct stat& verweis, const std::string& verz) {
+    struct stat v {};
+    if (::stat(verz.c_str(), &v) != 0) return true;  // the open that follows reports why
+    const bool geteilt = (v.st_mode & S_ISVTX) && (v.st_mode & S_IWOTH);
+    return !geteilt || verweis.st_uid == ::geteuid() || verweis.st_uid == v.st_uid;
+}
+
+// The same rule for the directories on the way to the last component: a
+// directory link planted in a shared directory would move the file elsewhere.
+bool WegErlaubt(const std::string& pfad) {
+    for (std::size_t i = pfad.find('/', 1); i != std::string::npos; i = pfad.find('/', i + 1)) {
+        const std::string stueck = pfad.substr(0, i);
+        struct stat l {};
+        if (stueck.back() == '/' || ::lstat(stueck.c_str(), &l) != 0 || !S_ISLNK(l.st_mode)) continue;
+        if (!VerweisErlaubt(l, VerzeichnisVon(stueck))) return false;
+    }
+    return true;
+}
+
 // Follows the links at the last component one by one, each checked against
-// the rule of sticky directories. Stops at a name that is no link (or does not
+// the rule of sticky directories (and so are links among the directories on
+// the way). Stops at a name that is no link (or does not
 // exist, or cannot be examined: the open that follows reports why), and at a
 // name of an open stream, whose link in /proc is not a path.
 Aufgeloest NamenAufloesen(const std::string& name) {
@@ -86,13 +108,14 @@ Aufgeloest NamenAufloesen(const std::string& name) {
             a.pfad = "/proc/self/fd/" + std::to_string(a.strom);
             return a;
         }
+        if (!WegErlaubt(a.pfad)) {
+            a.verweigert = true;
+            return a;
+        }
         struct stat l {};
         if (::lstat(a.pfad.c_str(), &l) != 0 || !S_ISLNK(l.st_mode)) return a;
         const std::string verz = VerzeichnisVon(a.pfad);
-        struct stat v {};
-        if (::stat(verz.c_str(), &v) != 0) return a;
-        const bool geteilt = (v.st_mode & S_ISVTX) && (v.st_mode & S_IWOTH);
-        if (geteilt && l.st_uid != ::geteuid() && l.st_uid != v.st_uid) {
+        if (!VerweisErlaubt(l, verz)) {
             a.verweigert = true;
             return a;
         }

@@ -21,7 +21,8 @@
 // owner. Otherwise the run ends with a message (another user may have planted
 // the link to make the run read or overwrite a file of its choice). The rule
 // holds whatever the kernel's own setting for it is; it applies to every link
-// met at the last component of the name, link after link.
+// met at the last component of the name, link after link, and to links among
+// the directories named on the way to it.
 
 namespace platform {
 

@@ -419,6 +419,14 @@ const Fall kFaelle[] = {
          p.bericht = "ziel.htm";
      },
      Ausgang::Neu, 0, nullptr, nullptr},
+    {"P1_FremderVerzeichnisverweisAufDemWeg", Bedarf::Root, kStummIni + "Ausgabefile=geteilt/web/seite.htm\n",
+     [](Platz& p, Aufruf&) {
+         Geteilt(p, 0);
+         ::mkdir(p.pfad("geheimverz").c_str(), 0700);
+         Verweis(p.pfad("geheimverz"), p.pfad("geteilt/web"), kNobody);
+     },
+     Ausgang::Alt, 1, "seite.htm\": symbolischer Verweis",
+     [](Platz& p, const Ende&) { EXPECT_FALSE(p.dir.vorhanden("geheimverz/seite.htm")); }},
     {"P1_FremderVerweisAlsStartdatei", Bedarf::Root, kStummIni,
      [](Platz& p, Aufruf& a) {
          GeheimAnlegen(p);
