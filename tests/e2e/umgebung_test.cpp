@@ -817,7 +817,10 @@ const Fall kFaelle[] = {
          const std::vector<std::string> z =
              StraceZeilen(p.dir.pfad(), a, "fdatasync,fsync,rename,renameat,renameat2,linkat");
          std::vector<std::string> namen;
-         for (const std::string& zeile : z) namen.push_back(zeile.substr(0, zeile.find('(')));
+         for (const std::string& zeile : z) {
+             const std::string name = zeile.substr(0, zeile.find('('));
+             namen.push_back(name.rfind("rename", 0) == 0 ? "renameat" : name);  // whichever the C library uses
+         }
          ASSERT_EQ(namen, (std::vector<std::string>{"fdatasync", "linkat", "renameat", "fsync"}));
          EXPECT_NE(z[2].find("\"ZylMarek.htm\") = 0"), std::string::npos) << z[2];
          EXPECT_NE(z[3].find("<" + p.dir.pfad() + ">)"), std::string::npos) << "the directory: " << z[3];
