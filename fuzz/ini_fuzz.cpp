@@ -8,12 +8,13 @@
 //
 // Besides the sanitizers, three checks:
 // - every lookup gives what a plain model of the reader's rules (profil.h)
-//   finds in the text, both for a file just written (indexed anew for each
-//   lookup) and for one whose time lies in the past (indexed once and kept);
+//   finds in the text, both in the snapshot of the file and in one made from
+//   the text itself;
 // - a typed read gives the default or a value within its contract: a string
 //   of at most 253 characters, a finite real that the C library reads from the
 //   same text too, an integer within -32768..32767;
-// - none of it ends the process.
+// - none of it ends the process (an IniFile value longer than 253 characters
+//   would, by design: such inputs skip the program's way of reading).
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -42,8 +43,6 @@ namespace {
 constexpr std::string_view kTrenner = "\n%%\n";
 constexpr std::size_t kMaxNamen = 8;                  // section and key names taken from the input
 constexpr int32_t kIntAusserhalb = 1000000;          // an integer default no valid value can give
-
-unsigned long g_nr = 0;  // numbers the aged file: each input gets a new path
 
 void Pruefen(bool bedingung, const char* was) {
     if (!bedingung) {
@@ -155,7 +154,8 @@ void RealPruefen(const std::optional<std::string>& roh, double wert) {
 }
 
 void TypenLesen(const std::string& sektion, const std::string& schluessel) {
-    const std::optional<std::string> roh = platform::ProfilLesen(settings::IniDatei, sektion, schluessel);
+    const auto wert = settings::IniAbbild().Wert(sektion, schluessel);
+    const std::optional<std::string> roh = wert ? std::optional<std::string>(std::string(*wert)) : std::nullopt;
 
     const std::string s = settings::LeseIniString(sektion, schluessel, "vorgabe");
     Pruefen(s.size() <= 253, "LeseIniString gives at most 253 characters");
@@ -193,31 +193,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
     }
     Schreiben("zylmarek.ini", haupt);
     Schreiben("ziel.ini", ziel);
-    // The same text with its time an hour back: the reader keeps its index.
-    const std::string alt = "alt" + std::to_string(++g_nr) + ".ini";
-    Schreiben(alt, haupt);
-    timespec zeiten[2];
-    ::clock_gettime(CLOCK_REALTIME, &zeiten[0]);
-    zeiten[0].tv_sec -= 3600;
-    zeiten[1] = zeiten[0];
-    Pruefen(::utimensat(AT_FDCWD, alt.c_str(), zeiten, 0) == 0, "setting the file time");
 
     std::vector<std::string> sektionen = {"Astronomieprogramm Einstellungen", "Ini",
                                           "Jahrbucheinstellungen Sonne"};
     std::vector<std::string> schluessel = {"Ort.Breite", "IniFile", "UseWinDir", "ObjDarstell"};
     NamenSammeln(haupt, sektionen, schluessel);
 
-    // Each file once read and then answered from memory, as between two
-    // IniDateiSetzen calls of a run.
+    // The snapshot of the file, and one of the text itself.
     const std::string& verz = fuzz::Platz().verz;
-    for (const std::string& datei : {verz + "/zylmarek.ini", verz + "/" + alt}) {
-        platform::ProfilNeuPruefen();
+    platform::ProfilSammlung sammlung;
+    const platform::ProfilAbbild aus_text = platform::ProfilAbbild::AusText(haupt);
+    for (const platform::ProfilAbbild* a : {&sammlung.Abbild(verz + "/zylmarek.ini"), &aus_text}) {
         for (const std::string& s : sektionen)
-            for (const std::string& k : schluessel)
-                Pruefen(platform::ProfilLesen(datei, s, k) == Modell(haupt, s, k), "lookup as the model");
+            for (const std::string& k : schluessel) {
+                const auto w = a->Wert(s, k);
+                Pruefen((w ? std::optional<std::string>(std::string(*w)) : std::nullopt) == Modell(haupt, s, k),
+                        "lookup as the model");
+            }
     }
 
     // the program's way: the file in the current directory and its redirection
+    const auto zu_lang = [](const std::string& text) {
+        const auto w = Modell(text, "Ini", "IniFile");
+        return w && w->size() > 253;
+    };
+    if (zu_lang(haupt) || zu_lang(ziel)) return 0;
+    settings::IniVergessen();
     settings::IniDateiSetzen("zylmarek.ini");
     for (const std::string& s : sektionen)
         for (const std::string& k : schluessel) TypenLesen(s, k);
@@ -225,6 +226,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
     settings::IniDateiSetzen(verz + "/ziel.ini");
     for (const std::string& k : schluessel) TypenLesen(sektionen.back(), k);
 
-    ::unlink(alt.c_str());
     return 0;
 }

@@ -51,9 +51,13 @@ void EchoText(std::string_view text) {
 }
 
 void EchoZeile(std::string_view zeile) {
-    const std::string s = FuerStrom(zeile, 1);
-    std::fwrite(s.data(), 1, s.size(), stdout);
+    EchoTeil(zeile);
     std::fputc('\n', stdout);
+}
+
+void EchoTeil(std::string_view teil) {
+    const std::string s = FuerStrom(teil, 1);
+    std::fwrite(s.data(), 1, s.size(), stdout);
 }
 
 void Meldung(std::string_view text, std::string_view titel) {

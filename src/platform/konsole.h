@@ -14,6 +14,8 @@ void EchoText(std::string_view text);
 // Writes one report line (Windows-1252) and a line end to standard output;
 // converted to UTF-8 when standard output is a terminal with a UTF-8 locale.
 void EchoZeile(std::string_view zeile);
+// The same for a piece of a line (no line end added; the conversion works byte by byte).
+void EchoTeil(std::string_view teil);
 // OK box: caption and text (lines separated by '\n') to standard error, with the
 // bell when a person is at the terminal.
 void Meldung(std::string_view text, std::string_view titel);

@@ -1,15 +1,16 @@
 #include "platform/profil.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
-#include <unordered_map>
+#include <unordered_set>
 #include <utility>
+
+#include "platform/dateien.h"
 
 namespace platform {
 
@@ -24,13 +25,6 @@ std::string_view Trimmen(std::string_view s) {
 }
 
 char Klein(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-
-
-std::string KleinText(std::string_view s) {
-    std::string r(s);
-    for (char& c : r) c = Klein(c);
-    return r;
-}
 
 // One line of the file, classified.
 struct Zeile {
@@ -65,80 +59,24 @@ Zeile ZeileDeuten(std::string_view z) {
     return r;
 }
 
-// Calls f(Zeile) for every line of the text until f returns false.
-template <class F>
-void ZeilenDurchlaufen(std::string_view text, F&& f) {
-    constexpr std::string_view kBom = "\xEF\xBB\xBF";
-    if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
-    while (!text.empty()) {
-        const void* lf = std::memchr(text.data(), '\n', text.size());
-        const std::size_t n =
-            lf ? std::size_t(static_cast<const char*>(lf) - text.data()) : text.size();
-        if (!f(ZeileDeuten(text.substr(0, n)))) return;
-        text.remove_prefix(lf ? n + 1 : n);
+// <0, 0, >0 as the folded name compares with the query, folded as it is read.
+int GefaltetVergleichen(std::string_view gefaltet, std::string_view anfrage) {
+    const std::size_t n = std::min(gefaltet.size(), anfrage.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto a = static_cast<unsigned char>(gefaltet[i]);
+        const auto b = static_cast<unsigned char>(Klein(anfrage[i]));
+        if (a != b) return a < b ? -1 : 1;
     }
+    return gefaltet.size() < anfrage.size() ? -1 : (gefaltet.size() > anfrage.size() ? 1 : 0);
 }
 
-// Every key of every section of the file: lower-case section -> lower-case key
-// -> value, keeping the first section and the first key of each name.
-using Index = std::unordered_map<std::string, std::unordered_map<std::string, std::string>>;
-
-Index IndexBauen(std::string_view text) {
-    Index index;
-    std::unordered_map<std::string, std::string>* aktuell = nullptr;
-    ZeilenDurchlaufen(text, [&](const Zeile& z) {
-        if (z.art == Zeile::Sektion) {
-            auto [it, neu] = index.try_emplace(KleinText(z.name));
-            aktuell = neu ? &it->second : nullptr;
-        } else if (z.art == Zeile::Eintrag && aktuell) {
-            aktuell->try_emplace(KleinText(z.name), std::string(z.wert));
-        }
-        return true;
-    });
-    return index;
-}
-
-// Identity of a file's state: a change of any of these means it must be read again.
-struct Kennung {
-    std::string pfad;
-    dev_t dev = 0;
-    ino_t ino = 0;
-    off_t groesse = -1;
-    timespec mtime{}, ctime{};
-
-    bool operator==(const Kennung& k) const {
-        return pfad == k.pfad && dev == k.dev && ino == k.ino && groesse == k.groesse &&
-               mtime.tv_sec == k.mtime.tv_sec && mtime.tv_nsec == k.mtime.tv_nsec &&
-               ctime.tv_sec == k.ctime.tv_sec && ctime.tv_nsec == k.ctime.tv_nsec;
-    }
-};
-
-// The index of the last file read.
-struct IndexSpeicher {
-    std::string pfad;  // the file the index belongs to
-    Kennung kennung;   // its state on disk, empty when that cannot be trusted
-    Index index;
-    bool pruefen = true;  // the next lookup compares the file on disk with the index
-};
-IndexSpeicher& LetzterIndex() {
-    static IndexSpeicher speicher;
-    return speicher;
-}
-
-// Closes the descriptor on every way out.
-struct Deskriptor {
-    int fd;
-    ~Deskriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
-// Reads the whole file; FALSE on any read error.
-bool AllesLesen(int fd, std::string& text, off_t groesse) {
+// Reads at most kProfilMaxBytes + 1 bytes: one more than allowed tells that
+// the file is too large (it may have grown since its size was taken).
+bool AllesLesen(int fd, std::string& text, std::uint64_t groesse) {
     text.clear();
-    text.reserve(std::size_t(groesse));
+    text.reserve(std::size_t(std::min(groesse, kProfilMaxBytes)));
     char puffer[65536];
-    for (;;) {
+    while (text.size() <= kProfilMaxBytes) {
         const ssize_t n = ::read(fd, puffer, sizeof puffer);
         if (n == 0) return true;
         if (n < 0) {
@@ -147,50 +85,143 @@ bool AllesLesen(int fd, std::string& text, off_t groesse) {
         }
         text.append(puffer, std::size_t(n));
     }
+    return true;
 }
 
 }  // namespace
 
-std::optional<std::string> ProfilLesen(const std::string& pfad, std::string_view sektion,
-                                       std::string_view schluessel) {
-    // A run asks for some 250 keys of the same file: the file is read and
-    // indexed once, and between two ProfilNeuPruefen calls the index answers
-    // without asking the file system again. Only regular files count; a
-    // directory, FIFO or device is a missing file.
-    IndexSpeicher& sp = LetzterIndex();
-    if (sp.pruefen || sp.pfad != pfad) {
-        struct stat st;
-        if (::stat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-        if (!(sp.kennung == Kennung{pfad, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim})) {
-            sp.pfad.clear();
-            sp.kennung = Kennung{};
-            sp.index.clear();
-            // O_NONBLOCK: should the path have become a FIFO meanwhile, the open must not block.
-            Deskriptor d{::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-            if (d.fd < 0) return std::nullopt;
-            if (::fstat(d.fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-            std::string text;
-            if (!AllesLesen(d.fd, text, st.st_size)) return std::nullopt;
-            sp.index = IndexBauen(text);
-            sp.pfad = pfad;
-            // File times advance in clock ticks of a few milliseconds: a file
-            // changed within the last seconds may change again without a new
-            // time, so its index is not trusted beyond the next check (as
-            // version control tools treat "racy" files).
-            timespec jetzt{};
-            ::clock_gettime(CLOCK_REALTIME, &jetzt);
-            if (jetzt.tv_sec - st.st_mtim.tv_sec > 2)
-                sp.kennung = Kennung{pfad, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
-        }
-        sp.pruefen = false;
-    }
-    const auto s = sp.index.find(KleinText(sektion));
-    if (s == sp.index.end()) return std::nullopt;
-    const auto w = s->second.find(KleinText(schluessel));
-    if (w == s->second.end()) return std::nullopt;
-    return w->second;
+ProfilAbbild ProfilAbbild::AusText(std::string text) {
+    ProfilAbbild a;
+    a.zustand_ = Zustand::Gelesen;
+    a.text_ = std::make_unique<std::string>(std::move(text));
+    a.Indexieren();
+    return a;
 }
 
-void ProfilNeuPruefen() { LetzterIndex().pruefen = true; }
+void ProfilAbbild::Indexieren() {
+    const std::string& text = *text_;
+    gefaltet_ = std::make_unique<std::string>(text);
+    for (char& c : *gefaltet_) c = Klein(c);
+    const auto gefaltet = [this](std::string_view v) {
+        return std::string_view(gefaltet_->data() + (v.data() - text_->data()), v.size());
+    };
+
+    // every line in file order
+    std::string_view rest(text);
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (rest.substr(0, kBom.size()) == kBom) rest.remove_prefix(kBom.size());
+    std::unordered_set<std::string_view> gesehen;  // folded section names
+    std::uint32_t zeile = 1;
+    std::int32_t sektion = -1;
+    while (!rest.empty()) {
+        const void* lf = std::memchr(rest.data(), '\n', rest.size());
+        const std::size_t n = lf ? std::size_t(static_cast<const char*>(lf) - rest.data()) : rest.size();
+        const Zeile z = ZeileDeuten(rest.substr(0, n));
+        if (z.art == Zeile::Sektion) {
+            sektion = std::int32_t(sektionen_.size());
+            sektionen_.push_back({z.name, zeile, gesehen.insert(gefaltet(z.name)).second});
+        } else if (z.art == Zeile::Eintrag) {
+            if (sektion >= 0 && sektionen_[std::size_t(sektion)].gilt)
+                index_.push_back(std::uint32_t(eintraege_.size()));
+            eintraege_.push_back({z.name, z.wert, zeile, sektion, false});
+        }
+        rest.remove_prefix(lf ? n + 1 : n);
+        ++zeile;
+    }
+
+    // sorted by section and key; of equal names the first in the file stays
+    const auto schluessel = [&](std::uint32_t i) {
+        const Eintrag& e = eintraege_[i];
+        return std::pair(gefaltet(sektionen_[std::size_t(e.sektion)].name), gefaltet(e.schluessel));
+    };
+    std::stable_sort(index_.begin(), index_.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return schluessel(a) < schluessel(b); });
+    index_.erase(std::unique(index_.begin(), index_.end(),
+                             [&](std::uint32_t a, std::uint32_t b) { return schluessel(a) == schluessel(b); }),
+                 index_.end());
+    for (std::uint32_t i : index_) eintraege_[i].gilt = true;
+}
+
+const ProfilAbbild::Eintrag* ProfilAbbild::Finden(std::string_view sektion, std::string_view schluessel) const {
+    if (index_.empty()) return nullptr;
+    const auto vergleich = [&](std::uint32_t i) {
+        const Eintrag& e = eintraege_[i];
+        const std::string_view s = sektionen_[std::size_t(e.sektion)].name;
+        const int v = GefaltetVergleichen(
+            std::string_view(gefaltet_->data() + (s.data() - text_->data()), s.size()), sektion);
+        if (v != 0) return v;
+        return GefaltetVergleichen(
+            std::string_view(gefaltet_->data() + (e.schluessel.data() - text_->data()), e.schluessel.size()),
+            schluessel);
+    };
+    const auto it = std::partition_point(index_.begin(), index_.end(),
+                                         [&](std::uint32_t i) { return vergleich(i) < 0; });
+    if (it == index_.end() || vergleich(*it) != 0) return nullptr;
+    return &eintraege_[*it];
+}
+
+std::optional<std::string_view> ProfilAbbild::Wert(std::string_view sektion, std::string_view schluessel) const {
+    const Eintrag* e = Finden(sektion, schluessel);
+    if (e == nullptr) return std::nullopt;
+    return e->wert;
+}
+
+const ProfilAbbild& ProfilSammlung::Abbild(const std::string& pfad) {
+    using E = EingabeOeffnung::Ergebnis;
+    const auto bekannt = [this](dev_t geraet, ino_t inode) -> const ProfilAbbild* {
+        for (const auto& a : abbilder_)
+            if (a->zustand_ == ProfilAbbild::Zustand::Gelesen && a->geraet_ == geraet && a->inode_ == inode)
+                return a.get();
+        return nullptr;
+    };
+    // A file already read (a redirection to itself) is not even opened again.
+    struct stat st {};
+    if (::stat(pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        if (const ProfilAbbild* a = bekannt(st.st_dev, st.st_ino)) return *a;
+    const EingabeOeffnung o = EingabeOeffnen(pfad);
+    if (o.ergebnis == E::Offen) {
+        if (const ProfilAbbild* a = bekannt(o.geraet, o.inode)) {
+            ::close(o.fd);
+            return *a;
+        }
+    }
+    auto neu = std::make_unique<ProfilAbbild>();
+    ProfilAbbild& a = *neu;
+    a.pfad_ = pfad;
+    switch (o.ergebnis) {
+        case E::Offen: {
+            a.geraet_ = o.geraet;
+            a.inode_ = o.inode;
+            a.text_ = std::make_unique<std::string>();
+            if (o.groesse > kProfilMaxBytes) {
+                a.zustand_ = ProfilAbbild::Zustand::ZuGross;
+            } else if (!AllesLesen(o.fd, *a.text_, o.groesse)) {
+                a.zustand_ = ProfilAbbild::Zustand::Unlesbar;
+                a.fehlernummer_ = errno;
+            } else if (a.text_->size() > kProfilMaxBytes) {
+                a.zustand_ = ProfilAbbild::Zustand::ZuGross;
+            } else {
+                a.zustand_ = ProfilAbbild::Zustand::Gelesen;
+            }
+            ::close(o.fd);
+            if (a.zustand_ == ProfilAbbild::Zustand::Gelesen) a.Indexieren();
+            else a.text_.reset();
+            break;
+        }
+        case E::Fehlt:
+        case E::KeineDatei:
+            a.zustand_ = ProfilAbbild::Zustand::Fehlt;
+            break;
+        case E::Verweigert:
+            a.zustand_ = ProfilAbbild::Zustand::Verweigert;
+            break;
+        case E::Fehler:
+            a.zustand_ = ProfilAbbild::Zustand::Unlesbar;
+            a.fehlernummer_ = o.fehlernummer;
+            break;
+    }
+    abbilder_.push_back(std::move(neu));
+    return a;
+}
 
 }  // namespace platform

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Our own reader of Windows-style INI files, standing in for the profile service.
 // Lines end in LF or CR LF; a UTF-8 byte-order mark at the start is skipped; a
@@ -15,19 +20,89 @@
 // Besides: text after a section's "]" is ignored; a "[" line without "]", a
 // line without "=" and a line with an empty key are skipped; keys before the
 // first section belong to no section. Only regular files are read (a directory,
-// a FIFO or a device counts as missing). Large files are indexed once and the
-// index is kept until the file's size, time stamps or inode change.
+// a FIFO or a device counts as missing).
 
 namespace platform {
 
-// The value of the key, or nullopt when the file, the section or the key is
-// missing (a file that cannot be read counts as missing).
-std::optional<std::string> ProfilLesen(const std::string& pfad, std::string_view sektion,
-                                       std::string_view schluessel);
+// Larger INI files are refused (an INI of a few kilobytes is usual).
+inline constexpr std::uint64_t kProfilMaxBytes = std::uint64_t(64) << 20;
 
-// The next lookup compares the file on disk with what was read before (and
-// reads it again when it changed). Until then the last file read is answered
-// from memory: a run asks for some 250 keys of one file.
-void ProfilNeuPruefen();
+// One INI file as it was when it was read: the text, every section and every
+// key line in file order with its line number (repeated ones too), and an
+// index of the keys that count. Lookups allocate nothing: names are folded to
+// lower case once, when the index is built. Memory: the text twice, plus some
+// 50 bytes per key line.
+class ProfilAbbild {
+public:
+    enum class Zustand {
+        Gelesen,     // the file was read
+        Fehlt,       // no such file (ENOENT, ENOTDIR), or no regular file: every lookup misses
+        Unlesbar,    // it exists but could not be opened or read: fehlernummer()
+        ZuGross,     // larger than kProfilMaxBytes
+        Verweigert,  // a link the rule of shared sticky directories does not follow
+    };
+    // A section line; `gilt`: the first section of its name, the one lookups read.
+    struct Sektion {
+        std::string_view name;
+        std::uint32_t zeile;  // 1 = the first line of the file
+        bool gilt;
+    };
+    // A key line. sektion: index into Sektionen(), -1 before the first section.
+    // `gilt`: the one a lookup of its section and name finds.
+    struct Eintrag {
+        std::string_view schluessel, wert;
+        std::uint32_t zeile;
+        std::int32_t sektion;
+        bool gilt;
+    };
+
+    ProfilAbbild() = default;  // no file: Fehlt
+    // The text as a file's content (for tests and the fuzz targets).
+    static ProfilAbbild AusText(std::string text);
+
+    Zustand zustand() const { return zustand_; }
+    int fehlernummer() const { return fehlernummer_; }
+    const std::string& pfad() const { return pfad_; }  // as it was opened
+    dev_t geraet() const { return geraet_; }
+    ino_t inode() const { return inode_; }
+
+    // The key of the first section of that name, or nullptr.
+    const Eintrag* Finden(std::string_view sektion, std::string_view schluessel) const;
+    // Its value, or nullopt.
+    std::optional<std::string_view> Wert(std::string_view sektion, std::string_view schluessel) const;
+
+    const std::vector<Sektion>& Sektionen() const { return sektionen_; }
+    const std::vector<Eintrag>& Eintraege() const { return eintraege_; }
+
+private:
+    friend class ProfilSammlung;
+    void Indexieren();
+
+    Zustand zustand_ = Zustand::Fehlt;
+    int fehlernummer_ = 0;
+    std::string pfad_;
+    dev_t geraet_ = 0;
+    ino_t inode_ = 0;
+    // Held through pointers, so the views stay valid when the object moves.
+    std::unique_ptr<std::string> text_, gefaltet_;  // gefaltet_: the text with ASCII lower case
+    std::vector<Sektion> sektionen_;
+    std::vector<Eintrag> eintraege_;
+    // The key lines that count (`gilt`), as indices into eintraege_, sorted
+    // by folded section and key name.
+    std::vector<std::uint32_t> index_;
+};
+
+// The INI files of one run, each read once: a name that leads to a file
+// already read (the same device and inode, whatever the spelling, a
+// redirection's target included) gets that snapshot without reading again.
+class ProfilSammlung {
+public:
+    // The snapshot of the file the name leads to (relative to the working
+    // directory). It stays valid while the collection lives.
+    const ProfilAbbild& Abbild(const std::string& pfad);
+
+private:
+    std::vector<std::unique_ptr<ProfilAbbild>> abbilder_;
+};
 
 }  // namespace platform

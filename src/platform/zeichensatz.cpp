@@ -75,7 +75,35 @@ void Utf8Anhaengen(std::string& s, char32_t cp) {
     }
 }
 
+// The entity of each byte, nullptr for a byte that stays as it is.
+struct EntitaetenTafel {
+    const char* ersatz[256] = {};
+    constexpr EntitaetenTafel() {
+        ersatz[0xC4] = "&Auml;";
+        ersatz[0xDC] = "&Uuml;";
+        ersatz[0xD6] = "&Ouml;";
+        ersatz[0xE4] = "&auml;";
+        ersatz[0xFC] = "&uuml;";
+        ersatz[0xF6] = "&ouml;";
+        ersatz[0xDF] = "&szlig;";
+    }
+};
+constexpr EntitaetenTafel kEntitaeten;
+
 }  // namespace
+
+void EntitaetenAnhaengen(std::string& aus, std::string_view text) {
+    // Runs of bytes without an entity are appended at once.
+    std::size_t lauf = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char* e = kEntitaeten.ersatz[static_cast<unsigned char>(text[i])];
+        if (e == nullptr) continue;
+        aus.append(text.data() + lauf, i - lauf);
+        aus.append(e);
+        lauf = i + 1;
+    }
+    aus.append(text.data() + lauf, text.size() - lauf);
+}
 
 std::string Utf8NachCp1252(std::string_view text) {
     bool ascii = true;

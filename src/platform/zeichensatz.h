@@ -16,4 +16,11 @@ std::string Utf8NachCp1252(std::string_view text);
 // 0x8D, 0x8F, 0x90, 0x9D become U+FFFD).
 std::string Cp1252NachUtf8(std::string_view text);
 
+// Appends the text to aus with the seven German letters of Windows-1252 as
+// HTML entities: \xC4 "&Auml;", \xDC "&Uuml;", \xD6 "&Ouml;", \xE4 "&auml;",
+// \xFC "&uuml;", \xF6 "&ouml;", \xDF "&szlig;"; every other byte as it is.
+// Every occurrence is converted and nothing is cut. One pass, byte by byte,
+// so a long text may be converted in pieces split anywhere.
+void EntitaetenAnhaengen(std::string& aus, std::string_view text);
+
 }  // namespace platform

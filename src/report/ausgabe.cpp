@@ -4,6 +4,7 @@
 
 #include "platform/dateien.h"
 #include "platform/konsole.h"
+#include "platform/zeichensatz.h"
 
 namespace report {
 
@@ -16,29 +17,13 @@ namespace {
 
 platform::AusgabeDatei g_ausgabe;
 
-struct Entitaet {
-    char zeichen;
-    const char* ersatz;
-};
-// German letters of Windows-1252 and their HTML entities, in the order applied.
-constexpr Entitaet kEntitaeten[] = {
-    {'\xC4', "&Auml;"}, {'\xDC', "&Uuml;"}, {'\xD6', "&Ouml;"}, {'\xE4', "&auml;"},
-    {'\xFC', "&uuml;"}, {'\xF6', "&ouml;"}, {'\xDF', "&szlig;"},
-};
-
 }  // namespace
 
 std::string EntitaetenErsetzen(const std::string& zeile) {
-    std::string s = zeile;
     // Every occurrence of each letter, and the line is never cut: a copied
     // start file may hold long (minified) lines with many umlauts.
-    for (const Entitaet& e : kEntitaeten) {
-        std::size_t pos = 0;
-        while ((pos = s.find(e.zeichen, pos)) != std::string::npos) {
-            s.replace(pos, 1, e.ersatz);
-            pos += std::char_traits<char>::length(e.ersatz);
-        }
-    }
+    std::string s;
+    platform::EntitaetenAnhaengen(s, zeile);
     return s;
 }
 
@@ -48,6 +33,18 @@ void AusgabeZeile(const std::string& zeile) {
     const std::string s = EntitaetenErsetzen(zeile);
     if (EchoOutput) platform::EchoZeile(s);
     g_ausgabe.ZeileSchreiben(s);
+}
+
+void AusgabeTeil(std::string_view teil) {
+    std::string s;
+    platform::EntitaetenAnhaengen(s, teil);
+    if (EchoOutput) platform::EchoTeil(s);
+    g_ausgabe.Schreiben(s);
+}
+
+void AusgabeZeilenEnde() {
+    if (EchoOutput) platform::EchoTeil("\n");
+    g_ausgabe.ZeilenEnde();
 }
 
 void AusgabeSchliessen() { g_ausgabe.Schliessen(); }

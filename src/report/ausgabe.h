@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The one writer of report lines and the run-wide line state.
 
@@ -16,6 +17,9 @@ extern bool EchoOutput;         // echo every report line to standard output
 void AusgabeOeffnen(const std::string& name);
 // German letters to HTML entities (every occurrence), echo, write with CR LF.
 void AusgabeZeile(const std::string& zeile);
+// The same for a long line in pieces: each piece, then the line end.
+void AusgabeTeil(std::string_view teil);
+void AusgabeZeilenEnde();
 void AusgabeSchliessen();
 // The entity conversion alone.
 std::string EntitaetenErsetzen(const std::string& zeile);

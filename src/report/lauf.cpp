@@ -23,15 +23,12 @@ constexpr const char* kKontakt = "zylmarek@example.org";
 constexpr const char* kStartMarke = "<!Start ZYLMAREK-Insertion ***************************>";
 constexpr const char* kEndMarke = "<!End ZYLMAREK-Insertion ***************************>";
 
-// Copies a start or end file line by line through the line writer; a file that
-// cannot be opened is skipped without a word. The loop reads before it tests
-// for the end, so an empty file gives one empty line.
+// Copies a start or end file line by line through the line writer, in pieces;
+// a missing file is skipped without a word. An empty file gives one empty line.
 void DateiKopieren(const std::string& name) {
     platform::EingabeDatei datei;
     if (!datei.Oeffnen(name)) return;
-    do {
-        AusgabeZeile(datei.ZeileLesen());
-    } while (!datei.Ende());
+    datei.ZeilenKopieren(AusgabeTeil, AusgabeZeilenEnde);
     datei.Schliessen();
 }
 
@@ -56,10 +53,10 @@ int ProgrammLauf() {
     Einstellungen.Tabelle = false;
 
     EchoOutput = settings::LeseIniBool(kHauptSektion, "EchoOutput", true);
-    const std::string ausgabefile = settings::LeseIniString(kHauptSektion, "Ausgabefile", "ZylMarek.htm");
+    const std::string ausgabefile = settings::LeseIniDateiname(kHauptSektion, "Ausgabefile", "ZylMarek.htm");
     AusgabeOeffnen(ausgabefile);
 
-    const std::string startfile = settings::LeseIniString(kHauptSektion, "Startfile", "Start.txt");
+    const std::string startfile = settings::LeseIniDateiname(kHauptSektion, "Startfile", "Start.txt");
     AusgabeZeile(std::string("<!Created with ZylMarek.exe  v. 11.07.2004   by ") + kKontakt + ">");
     AusgabeZeile("<!Date " + text::DatumText(astro::JDJetzt(1.0f), 1.0f) + " >");
     DateiKopieren(startfile);
@@ -91,7 +88,7 @@ int ProgrammLauf() {
 
     AusgabeZeile(kEndMarke);
     AusgabeZeile("</PRE>");
-    DateiKopieren(settings::LeseIniString(kHauptSektion, "Endfile", "End.txt"));
+    DateiKopieren(settings::LeseIniDateiname(kHauptSektion, "Endfile", "End.txt"));
     AusgabeSchliessen();
     std::fflush(stdout);
     return 0;

@@ -1,6 +1,12 @@
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <new>
+#include <string>
 
+#include "platform/dateien.h"
+#include "platform/signale.h"
+#include "platform/stroeme.h"
 #include "report/lauf.h"
 
 #ifndef ZYL_VERSION
@@ -35,20 +41,37 @@ const char* const kHilfe =
     "Exit-Status: 0 Bericht geschrieben / report written, 1 Dateifehler / file\n"
     "error, 2 falscher Aufruf / wrong usage.\n";
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Hauptprogramm(int argc, char** argv) {
     if (argc > 1) {
         if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
             std::fputs(kHilfe, stdout);
-            return 0;
+            return platform::StandardAusgabeAbschliessen() ? 0 : 1;
         }
         if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
             std::puts("zylmarek " ZYL_VERSION);
-            return 0;
+            return platform::StandardAusgabeAbschliessen() ? 0 : 1;
         }
         std::fputs(kHilfe, stderr);
         return 2;
     }
-    return report::ProgrammLauf();
+    const int status = report::ProgrammLauf();
+    // the report is written; a failed echo (other than a closed pipe) still fails the run
+    return platform::StandardAusgabeAbschliessen() ? status : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Before anything is opened: a closed standard descriptor would be taken
+    // by the report.
+    if (!platform::StandardDeskriptorenSichern()) return 1;
+    platform::SignaleEinrichten();
+    platform::StandardAusgabeUeberwachen();
+    try {
+        return Hauptprogramm(argc, argv);
+    } catch (const std::bad_alloc&) {
+        platform::LaufAbbrechen("zylmarek: Fehler: zu wenig Speicher; der Bericht wird nicht geschrieben");
+    } catch (const std::exception& e) {
+        platform::LaufAbbrechen(std::string("zylmarek: Fehler: ") + e.what() + "; der Bericht wird nicht geschrieben");
+    }
 }

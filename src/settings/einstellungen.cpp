@@ -80,6 +80,7 @@ int16_t PlanetWaehlen(int16_t n) {
 
 void EinstellungenLaden() {
     EinstellungsSatz& e = Einstellungen;
+    IniVergessen();  // a new run reads its INI files afresh
     IniDateiSetzen(e.IniName);
     JahrbuchOptionenLesen(kHauptSektion, e.Optionen);
     e.KometName = NameLesen("Komet", "Name", "", kMaxKometName);

@@ -13,8 +13,6 @@
 namespace settings {
 
 std::string IniDatei;
-bool UseLFN = true;
-int16_t LfnFehler = 0;
 
 namespace {
 
@@ -96,48 +94,158 @@ std::optional<double> ZahlLesen(std::string_view t) {
     return negativ ? -wert : wert;
 }
 
+// The INI files of the current run: the snapshots, and which of them the
+// lookups answer from. (A run object will hold this.)
+struct IniLauf {
+    platform::ProfilSammlung sammlung;
+    bool gesetzt = false;   // IniDateiSetzen ran in this run
+    std::string name;       // its argument
+    std::string datei;      // the IniDatei it gave
+    const platform::ProfilAbbild* abbild = nullptr;  // the snapshot of abbild_pfad
+    std::string abbild_pfad;
+};
+IniLauf& Lauf() {
+    static IniLauf lauf;
+    return lauf;
+}
+
+// The snapshot of the named file; a file that exists but cannot be read ends the run.
+const platform::ProfilAbbild& Laden(const std::string& pfad) {
+    using Z = platform::ProfilAbbild::Zustand;
+    const platform::ProfilAbbild& a = Lauf().sammlung.Abbild(pfad);
+    switch (a.zustand()) {
+        case Z::Gelesen:
+        case Z::Fehlt:
+            break;
+        case Z::Unlesbar:
+            platform::DateiFehler(pfad, "Lesen", a.fehlernummer());
+        case Z::ZuGross:
+            platform::LaufAbbrechen("zylmarek: Fehler beim Lesen der Datei \"" + pfad +
+                                    "\": gr\xC3\xB6\xC3\x9F" "er als 64 MiB, eine INI-Datei wird so gro\xC3\x9F nicht gelesen");
+        case Z::Verweigert: {
+            platform::EingabeOeffnung o;
+            o.ergebnis = platform::EingabeOeffnung::Ergebnis::Verweigert;
+            platform::EingabeFehler(pfad, o);
+        }
+    }
+    return a;
+}
+
+// A value as a message shows it: control bytes as \xNN.
+std::string WertZeigen(std::string_view w) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string r;
+    for (char c : w) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) {
+            r += "\\x";
+            r += kHex[b >> 4];
+            r += kHex[b & 0xF];
+        } else {
+            r += c;
+        }
+    }
+    return r;
+}
+
+// Ends the run when the value of a key that names a file is longer than a
+// value can be: cut, it would name another file.
+void DateinameLaengePruefen(const platform::ProfilAbbild& abbild, const std::string& sektion,
+                            const std::string& schluessel) {
+    const platform::ProfilAbbild::Eintrag* e = abbild.Finden(sektion, schluessel);
+    if (e == nullptr || e->wert.size() <= kMaxWertLaenge) return;
+    const std::string_view s = abbild.Sektionen()[std::size_t(e->sektion)].name;
+    platform::LaufAbbrechen("zylmarek: " + abbild.pfad() + ":" + std::to_string(e->zeile) + ": " +
+                            WertZeigen(s) + " " + WertZeigen(e->schluessel) + " = \"" + WertZeigen(e->wert) +
+                            "\": Fehler: ein Dateiname hat hier h\xC3\xB6" "chstens " +
+                            std::to_string(kMaxWertLaenge) + " Zeichen, dieser " +
+                            std::to_string(e->wert.size()) + "; nichts geschrieben");
+}
+
 }  // namespace
 
 void IniDateiSetzen(const std::string& name) {
-    // The file is located anew, and what was read of it before is checked again.
-    platform::ProfilNeuPruefen();
-    // the INI file in the current directory, or the full path given
-    const std::string verz = platform::AktuellesVerzeichnis();
-    IniDatei = KurzerDateiname(PfadBilden(verz, name));
+    IniLauf& lauf = Lauf();
+    // the same name again in this run: the files are not looked at again
+    if (lauf.gesetzt && lauf.name == name) {
+        IniDatei = lauf.datei;
+        return;
+    }
+    lauf.gesetzt = false;
+    // the INI file relative to the working directory, or the full path given
+    IniDatei = name;
+    const platform::ProfilAbbild& erste = IniAbbild();
 
     // redirection through its section "Ini", followed once: the target's own
     // "Ini" section is not read
+    DateinameLaengePruefen(erste, "Ini", "IniFile");
     const std::string umleitung = Trimmen(LeseIniString("Ini", "IniFile", ""));
     const bool konfig_verz = LeseIniBool("Ini", "UseWinDir", false);
     if (!umleitung.empty()) {
-        const std::string basis = konfig_verz ? platform::KonfigVerzeichnis() : verz;
-        IniDatei = KurzerDateiname(PfadBilden(basis, LeseIniString("Ini", "IniFile", "")));
+        const std::string ziel = LeseIniString("Ini", "IniFile", "");
+        if (!konfig_verz) {
+            IniDatei = ziel;
+        } else if (const auto konfig = platform::KonfigVerzeichnis()) {
+            IniDatei = PfadBilden(*konfig, ziel);
+        } else {
+            // no configuration directory: only a full path leads anywhere
+            IniDatei = ziel.front() == '/' ? ziel : "";
+        }
     } else if (konfig_verz) {
-        IniDatei = KurzerDateiname(Verbinden(platform::KonfigVerzeichnis(), name));
+        const auto konfig = platform::KonfigVerzeichnis();
+        IniDatei = konfig ? Verbinden(*konfig, name) : "";
     }
+    IniAbbild();  // the target is read now, and ends the run now if it cannot be
+
+    lauf.gesetzt = true;
+    lauf.name = name;
+    lauf.datei = IniDatei;
+}
+
+void IniVergessen() { Lauf() = IniLauf{}; }
+
+const platform::ProfilAbbild& IniAbbild() {
+    static const platform::ProfilAbbild kKeine;
+    IniLauf& lauf = Lauf();
+    if (IniDatei.empty()) return kKeine;
+    if (lauf.abbild == nullptr || lauf.abbild_pfad != IniDatei) {
+        lauf.abbild = &Laden(IniDatei);
+        lauf.abbild_pfad = IniDatei;
+    }
+    return *lauf.abbild;
 }
 
 std::string LeseIniString(const std::string& sektion, const std::string& schluessel,
                           const std::string& vorgabe) {
-    std::string wert = platform::ProfilLesen(IniDatei, sektion, schluessel).value_or(vorgabe);
-    if (wert.size() > kMaxWertLaenge) wert.resize(kMaxWertLaenge);
-    return wert;
+    const auto wert = IniAbbild().Wert(sektion, schluessel);
+    if (!wert) return vorgabe;
+    return std::string(wert->substr(0, kMaxWertLaenge));
+}
+
+std::string LeseIniDateiname(const std::string& sektion, const std::string& schluessel,
+                             const std::string& vorgabe) {
+    DateinameLaengePruefen(IniAbbild(), sektion, schluessel);
+    return LeseIniString(sektion, schluessel, vorgabe);
 }
 
 double LeseIniReal(const std::string& sektion, const std::string& schluessel, double vorgabe) {
-    const auto text = platform::ProfilLesen(IniDatei, sektion, schluessel);
+    const auto text = IniAbbild().Wert(sektion, schluessel);
     if (!text) return vorgabe;
-    return ZahlLesen(std::string_view(*text).substr(0, kMaxWertLaenge)).value_or(vorgabe);
+    return ZahlLesen(text->substr(0, kMaxWertLaenge)).value_or(vorgabe);
 }
 
 bool LeseIniBool(const std::string& sektion, const std::string& schluessel, bool vorgabe) {
-    const auto text = platform::ProfilLesen(IniDatei, sektion, schluessel);
+    const auto text = IniAbbild().Wert(sektion, schluessel);
     if (!text) return vorgabe;
-    std::string w = text->substr(0, kBoolZeichen);
-    for (char& c : w)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    if (w == "TRUE" || w == "1") return true;
-    if (w == "FALSE" || w == "0") return false;
+    const std::string_view w = text->substr(0, kBoolZeichen);
+    const auto gleich = [w](std::string_view wort) {
+        if (w.size() != wort.size()) return false;
+        for (std::size_t i = 0; i < w.size(); ++i)
+            if ((w[i] >= 'a' && w[i] <= 'z' ? char(w[i] - 'a' + 'A') : w[i]) != wort[i]) return false;
+        return true;
+    };
+    if (gleich("TRUE") || gleich("1")) return true;
+    if (gleich("FALSE") || gleich("0")) return false;
     return vorgabe;
 }
 
@@ -145,51 +253,6 @@ int32_t LeseIniInt(const std::string& sektion, const std::string& schluessel, in
     const double n = astro::RundeGerade(LeseIniReal(sektion, schluessel, double(vorgabe)));
     if (n < kInt16Min || n > kInt16Max) return vorgabe;
     return int32_t(n);
-}
-
-bool LangeNamenMoeglich() { return false; }
-
-// Short (8.3) names exist only on DOS-based systems; here every name stays as it is.
-std::string KurzerDateiname(const std::string& name) { return name; }
-
-namespace {
-
-// The seven German letters: Windows-1252 code, DOS code page code.
-struct Umlaut { unsigned char ansi, oem; };
-// clang-format off
-constexpr Umlaut kUmlaute[] = {
-    {0xE4, 0x84},  // a umlaut
-    {0xF6, 0x94},  // o umlaut
-    {0xFC, 0x81},  // u umlaut
-    {0xDF, 0xE1},  // sharp s
-    {0xC4, 0x8E},  // A umlaut
-    {0xD6, 0x99},  // O umlaut
-    {0xDC, 0x9A},  // U umlaut
-};
-// clang-format on
-
-template <class Von, class Nach>
-std::string Umsetzen(const std::string& text, Von von, Nach nach) {
-    std::string r = text;
-    for (char& c : r)
-        for (const Umlaut& u : kUmlaute)
-            if (static_cast<unsigned char>(c) == von(u)) {
-                c = char(nach(u));
-                break;
-            }
-    return r;
-}
-
-}  // namespace
-
-std::string AnsiNachOem(const std::string& text) {
-    return Umsetzen(
-        text, [](const Umlaut& u) { return u.ansi; }, [](const Umlaut& u) { return u.oem; });
-}
-
-std::string OemNachAnsi(const std::string& text) {
-    return Umsetzen(
-        text, [](const Umlaut& u) { return u.oem; }, [](const Umlaut& u) { return u.ansi; });
 }
 
 std::string Trimmen(const std::string& text) {

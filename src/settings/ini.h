@@ -3,22 +3,44 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/profil.h"
+
 // Locating the INI file and reading typed values from it. A missing file,
-// section or key, or an unusable value, silently gives the caller's default.
+// section or key, or an unusable value, gives the caller's default.
+//
+// A run reads each INI file once: IniDateiSetzen takes a snapshot of the file
+// (and of the file its [Ini] section redirects to), and every lookup of the
+// run is answered from it, so a file changed or replaced during the run does
+// not mix two versions into one report. An INI file that exists but cannot be
+// opened or read (no permission, an I/O error, too many open files, a refused
+// link) or is larger than 64 MiB ends the run with a message naming it.
 
 namespace settings {
 
-extern std::string IniDatei;  // full path of the settings file; every read goes there
-extern bool UseLFN;           // long file names allowed (no system profile here: TRUE)
-extern int16_t LfnFehler;     // error of the last short-name query (always 0 here)
+// The settings file as the run opened it (a relative name stays relative to
+// the working directory); every read goes there. Empty: no file.
+extern std::string IniDatei;
 
-// Current directory + "/" + name (a name beginning with "/" is used as it is),
-// then the redirection of section "Ini": "IniFile" (and "UseWinDir", which
-// means the configuration directory) is followed once.
+// The name (relative to the working directory, or a full path), then the
+// redirection of section "Ini": "IniFile" (and "UseWinDir", which means the
+// configuration directory) is followed once. A second call with the same name
+// in the same run keeps the snapshots taken by the first; a value of IniFile
+// longer than 253 characters ends the run.
 void IniDateiSetzen(const std::string& name);
+// Forgets the snapshots: the next IniDateiSetzen reads the files again. A run
+// starts with it.
+void IniVergessen();
+// The snapshot that the lookups answer from (the file IniDatei names).
+const platform::ProfilAbbild& IniAbbild();
+
 // The value text cut to 253 characters, or the default.
 std::string LeseIniString(const std::string& sektion, const std::string& schluessel,
                           const std::string& vorgabe);
+// As LeseIniString, for a value that names a file: a value longer than 253
+// characters would name another file, and ends the run with a message naming
+// the key.
+std::string LeseIniDateiname(const std::string& sektion, const std::string& schluessel,
+                             const std::string& vorgabe);
 // A decimal number as a whole ([blanks] [sign] digits with at most one '.'
 // [E exponent]), else the default; an overflowing value gives the default too.
 double LeseIniReal(const std::string& sektion, const std::string& schluessel, double vorgabe);
@@ -27,11 +49,6 @@ bool LeseIniBool(const std::string& sektion, const std::string& schluessel, bool
 // LeseIniReal rounded, halves to even; outside -32768..32767 the default.
 int32_t LeseIniInt(const std::string& sektion, const std::string& schluessel, int32_t vorgabe);
 
-bool LangeNamenMoeglich();  // FALSE: no short names on this system
-std::string KurzerDateiname(const std::string& name);  // the name unchanged
-// The seven German letters between Windows-1252 and the DOS code page 850.
-std::string AnsiNachOem(const std::string& text);
-std::string OemNachAnsi(const std::string& text);
 // Removes blanks (code 32, nothing else) on both sides.
 std::string Trimmen(const std::string& text);
 

@@ -8,12 +8,15 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "settings/arbeitsverzeichnis.h"
 
 namespace {
 
-using platform::ProfilLesen;
+using platform::ProfilAbbild;
+using platform::ProfilSammlung;
+using Zustand = platform::ProfilAbbild::Zustand;
 using std::nullopt;
 using Wert = std::optional<std::string>;
 
@@ -88,81 +91,146 @@ const GrammatikFall kGrammatikFaelle[] = {
     {"last line without line end", "Ende", "letzte", "ohne Zeilenende"},
 };
 
-void GrammatikPruefen(const std::string& datei) {
+Wert Lesen(const ProfilAbbild& a, std::string_view sektion, std::string_view schluessel) {
+    const auto w = a.Wert(sektion, schluessel);
+    return w ? std::optional<std::string>(std::string(*w)) : nullopt;
+}
+
+void GrammatikPruefen(const ProfilAbbild& a) {
     for (const GrammatikFall& f : kGrammatikFaelle) {
         SCOPED_TRACE(f.was);
-        EXPECT_EQ(ProfilLesen(datei, f.sektion, f.schluessel), f.erwartet);
+        EXPECT_EQ(Lesen(a, f.sektion, f.schluessel), f.erwartet);
     }
 }
 
 TEST(Profil, Grammatik) {
     ArbeitsVerzeichnis verz;
     verz.Schreiben("a.ini", kGrammatik);
-    GrammatikPruefen(verz.Pfad() + "/a.ini");
+    ProfilSammlung sammlung;
+    const ProfilAbbild& a = sammlung.Abbild("a.ini");
+    EXPECT_EQ(a.zustand(), Zustand::Gelesen);
+    GrammatikPruefen(a);
+    GrammatikPruefen(ProfilAbbild::AusText(kGrammatik));
 }
 
-// Large files are indexed once and kept; the index must follow the same rules.
-TEST(Profil, GrammatikGrosseDatei) {
+// Every section and key line is kept in file order with its line number; the
+// first section of a name and the first key of a name in it count.
+TEST(Profil, ZeilenUndWiederholungen) {
+    const ProfilAbbild a = ProfilAbbild::AusText(kGrammatik);
+    struct S { const char* name; std::uint32_t zeile; bool gilt; };
+    const S sektionen[] = {{"Haupt", 2, true},  {"Jahrbucheinstellungen Mond", 22, true},
+                           {"HAUPT", 24, false}, {"\xC4", 27, true},
+                           {"\xE4", 29, true},   {"Ende", 31, true}};
+    ASSERT_EQ(a.Sektionen().size(), std::size(sektionen));
+    for (std::size_t i = 0; i < std::size(sektionen); ++i) {
+        SCOPED_TRACE(sektionen[i].name);
+        EXPECT_EQ(a.Sektionen()[i].name, sektionen[i].name);
+        EXPECT_EQ(a.Sektionen()[i].zeile, sektionen[i].zeile);
+        EXPECT_EQ(a.Sektionen()[i].gilt, sektionen[i].gilt);
+    }
+    struct E { const char* schluessel; std::uint32_t zeile; int sektion; bool gilt; };
+    const E eintraege[] = {
+        {"vorab", 1, -1, false},    {"Ort.Name", 3, 0, true},   {"Leer", 6, 0, true},
+        {"Tabs", 7, 0, true},       {"Gleich", 8, 0, true},     {"Inline", 9, 0, true},
+        {"Doppelt", 10, 0, true},   {"Einfach", 11, 0, true},   {"Gemischt", 12, 0, true},
+        {"Allein", 13, 0, true},    {"LeerZitat", 14, 0, true}, {"Innen", 15, 0, true},
+        {"Zweimal", 16, 0, true},   {"ZWEIMAL", 17, 0, false},  {"NachKaputt", 21, 0, true},
+        {"RaDe", 23, 1, true},      {"Ort.Name", 25, 2, false}, {"NurZweite", 26, 2, false},
+        {"k", 28, 3, true},         {"k", 30, 4, true},         {"letzte", 32, 5, true},
+    };
+    ASSERT_EQ(a.Eintraege().size(), std::size(eintraege));
+    for (std::size_t i = 0; i < std::size(eintraege); ++i) {
+        SCOPED_TRACE(std::to_string(eintraege[i].zeile) + " " + eintraege[i].schluessel);
+        EXPECT_EQ(a.Eintraege()[i].schluessel, eintraege[i].schluessel);
+        EXPECT_EQ(a.Eintraege()[i].zeile, eintraege[i].zeile);
+        EXPECT_EQ(a.Eintraege()[i].sektion, eintraege[i].sektion);
+        EXPECT_EQ(a.Eintraege()[i].gilt, eintraege[i].gilt);
+    }
+    const ProfilAbbild::Eintrag* e = a.Finden("haupt", "zweimal");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->zeile, 16u);
+}
+
+// One snapshot per file: every name of the same file (another spelling, a
+// link, a hard link) gets it, without the file being read again, so a file
+// rewritten meanwhile does not show; another collection reads it anew.
+TEST(Profil, EinAbbildJeDatei) {
     ArbeitsVerzeichnis verz;
-    std::string text = kGrammatik + "\n";
-    while (text.size() < 2 * 1024 * 1024) text += "; Fuelltext " + std::string(100, '-') + "\n";
-    verz.Schreiben("gross.ini", text);
-    GrammatikPruefen(verz.Pfad() + "/gross.ini");
+    verz.Schreiben("a.ini", "[S]\nk = 1\n");
+    ASSERT_EQ(::symlink("a.ini", "verweis.ini"), 0);
+    ASSERT_EQ(::link("a.ini", "hart.ini"), 0);
+    verz.Schreiben("b.ini", "[S]\nk = 1\n");
+    ProfilSammlung sammlung;
+    const ProfilAbbild& a = sammlung.Abbild("a.ini");
+    verz.Schreiben("a.ini", "[S]\nk = 2\n");  // the same inode, new content
+    for (const std::string& name : std::vector<std::string>{"a.ini", "./a.ini", verz.Pfad() + "/a.ini", "verweis.ini", "hart.ini"}) {
+        SCOPED_TRACE(name);
+        const ProfilAbbild& b = sammlung.Abbild(name);
+        EXPECT_EQ(&b, &a);
+        EXPECT_EQ(Lesen(b, "S", "k"), "1");
+    }
+    EXPECT_NE(&sammlung.Abbild("b.ini"), &a);
+    ProfilSammlung neu;
+    EXPECT_EQ(Lesen(neu.Abbild("a.ini"), "S", "k"), "2");
 }
 
-TEST(Profil, GrosseDateiNeuGeschrieben) {
-    ArbeitsVerzeichnis verz;
-    const std::string datei = verz.Pfad() + "/g.ini";
-    const std::string fuell(1024 * 1024, 'x');
-    verz.Schreiben(datei, "[S]\nk = 1\nf = " + fuell + "\n");
-    EXPECT_EQ(ProfilLesen(datei, "S", "k"), "1");
-    verz.Schreiben(datei, "[S]\nk = 22\nf = " + fuell + "\n");
-    platform::ProfilNeuPruefen();
-    EXPECT_EQ(ProfilLesen(datei, "S", "k"), "22");
-    verz.Schreiben(datei, "[S]\nk = 3\n");
-    platform::ProfilNeuPruefen();
-    EXPECT_EQ(ProfilLesen(datei, "S", "k"), "3");
-}
-
-// The last file read is answered from memory until the next ProfilNeuPruefen;
-// then a change is seen even at the same size and the same modification time.
-TEST(Profil, GesetzteDateiBisZurNeuenPruefung) {
-    ArbeitsVerzeichnis verz;
-    const std::string datei = verz.Pfad() + "/alt.ini";
-    const timespec vor_einer_stunde[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
-    verz.Schreiben(datei, "[S]\nk = 1\n");
-    ASSERT_EQ(::utimensat(AT_FDCWD, datei.c_str(), vor_einer_stunde, 0), 0);
-    platform::ProfilNeuPruefen();
-    EXPECT_EQ(ProfilLesen(datei, "S", "k"), "1");
-    verz.Schreiben(datei, "[S]\nk = 2\n");
-    ASSERT_EQ(::utimensat(AT_FDCWD, datei.c_str(), vor_einer_stunde, 0), 0);
-    EXPECT_EQ(ProfilLesen(datei, "S", "k"), "1");  // from memory
-    platform::ProfilNeuPruefen();
-    EXPECT_EQ(ProfilLesen(datei, "S", "k"), "2");
-    ::unlink(datei.c_str());
-    platform::ProfilNeuPruefen();
-    EXPECT_EQ(ProfilLesen(datei, "S", "k"), nullopt);
-}
-
-TEST(Profil, FehlendeDateiZaehltAlsLeer) {
+// "Does not exist" (and what counts as it) apart from "cannot be read".
+TEST(Profil, FehltOderUnlesbar) {
     ArbeitsVerzeichnis verz;
     ::mkdir("verz.ini", 0755);
     ASSERT_EQ(::mkfifo("fifo.ini", 0644), 0);
+    verz.Schreiben("datei", "[S]\nk = 1\n");
     verz.Schreiben("gesperrt.ini", "[S]\nk = 1\n");
     ::chmod("gesperrt.ini", 0);
+    ASSERT_EQ(::symlink("fehlt.ini", "ins-leere.ini"), 0);
+    ASSERT_EQ(::symlink("schleife.ini", "schleife.ini"), 0);
     const bool root = ::geteuid() == 0;  // root reads the locked file anyway
 
-    const char* const kFaelle[] = {"", "fehlt.ini", "verz.ini", "fifo.ini", "/", "gesperrt.ini"};
-    for (const char* name : kFaelle) {
-        SCOPED_TRACE(name);
-        if (root && std::string(name) == "gesperrt.ini") continue;
-        EXPECT_EQ(ProfilLesen(name, "S", "k"), nullopt);
+    struct Fall { const char* name; Zustand zustand; int fehler; };
+    const Fall faelle[] = {
+        {"", Zustand::Fehlt, 0},
+        {"fehlt.ini", Zustand::Fehlt, 0},
+        {"datei/unter.ini", Zustand::Fehlt, 0},  // ENOTDIR
+        {"ins-leere.ini", Zustand::Fehlt, 0},
+        {"verz.ini", Zustand::Fehlt, 0},
+        {"fifo.ini", Zustand::Fehlt, 0},
+        {"/dev/zero", Zustand::Fehlt, 0},
+        {"/", Zustand::Fehlt, 0},
+        {"schleife.ini", Zustand::Unlesbar, ELOOP},
+        {"gesperrt.ini", Zustand::Unlesbar, EACCES},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (root && f.fehler == EACCES) continue;
+        ProfilSammlung sammlung;
+        const ProfilAbbild& a = sammlung.Abbild(f.name);
+        EXPECT_EQ(a.zustand(), f.zustand);
+        EXPECT_EQ(a.fehlernummer(), f.fehler);
+        EXPECT_EQ(Lesen(a, "S", "k"), nullopt);
+    }
+}
+
+// The size limit, at the limit and one byte beyond (sparse files: no disk space).
+TEST(Profil, Groessengrenze) {
+    ArbeitsVerzeichnis verz;
+    for (const std::uint64_t groesse : {platform::kProfilMaxBytes, platform::kProfilMaxBytes + 1}) {
+        SCOPED_TRACE(groesse);
+        verz.Schreiben("g.ini", "[S]\nk = 1\n");
+        ASSERT_EQ(::truncate("g.ini", off_t(groesse)), 0);
+        ProfilSammlung sammlung;
+        const ProfilAbbild& a = sammlung.Abbild("g.ini");
+        if (groesse <= platform::kProfilMaxBytes) {
+            EXPECT_EQ(a.zustand(), Zustand::Gelesen);
+            EXPECT_EQ(Lesen(a, "S", "k"), "1");
+        } else {
+            EXPECT_EQ(a.zustand(), Zustand::ZuGross);
+            EXPECT_EQ(Lesen(a, "S", "k"), nullopt);
+        }
     }
 }
 
 TEST(Profil, NulBytesUndBinaerschrott) {
     using namespace std::literals;
-    ArbeitsVerzeichnis verz;
     std::mt19937 zufall(4711);
     std::string schrott;
     for (int i = 0; i < 200000; ++i) schrott += char(zufall() & 0xFF);
@@ -172,12 +240,11 @@ TEST(Profil, NulBytesUndBinaerschrott) {
                               std::string(1024 * 1024, 'w');
     for (const std::string& text : {klein, gross}) {
         SCOPED_TRACE(text.size());
-        verz.Schreiben("s.ini", text);
-        platform::ProfilNeuPruefen();
-        EXPECT_EQ(ProfilLesen("s.ini", "S", "k"), "1");
-        EXPECT_EQ(ProfilLesen("s.ini", "n\0UL"sv, "K\0EY"sv), "a\0b"s);
+        const ProfilAbbild a = ProfilAbbild::AusText(text);
+        EXPECT_EQ(Lesen(a, "S", "k"), "1");
+        EXPECT_EQ(Lesen(a, "n\0UL"sv, "K\0EY"sv), "a\0b"s);
         // the last line, without line end, holds the value
-        EXPECT_EQ(ProfilLesen("s.ini", "T", "lang"), text.substr(text.rfind(' ') + 1));
+        EXPECT_EQ(Lesen(a, "T", "lang"), text.substr(text.rfind(' ') + 1));
     }
 }
 
@@ -194,14 +261,15 @@ TEST(Profil, ZehnMegabyte) {
     }
     text += "[Sektion 0]\nSchluessel1 = zu spaet\n";
     verz.Schreiben("z.ini", text);
+    ProfilSammlung sammlung;
+    const ProfilAbbild& a = sammlung.Abbild("z.ini");
     for (int i = 0; i < 250; ++i) {
         const int s = (i * 7919) % n, k = i % 50;
         const std::string sektion = "Sektion " + std::to_string(s);
-        ASSERT_EQ(ProfilLesen("z.ini", sektion, "Schluessel" + std::to_string(k)),
-                  std::to_string(s * 100 + k));
+        ASSERT_EQ(Lesen(a, sektion, "Schluessel" + std::to_string(k)), std::to_string(s * 100 + k));
     }
-    EXPECT_EQ(ProfilLesen("z.ini", "Sektion 0", "Schluessel1"), "1");
-    EXPECT_EQ(ProfilLesen("z.ini", "Sektion 0", "Schluessel50"), nullopt);
+    EXPECT_EQ(Lesen(a, "Sektion 0", "Schluessel1"), "1");
+    EXPECT_EQ(Lesen(a, "Sektion 0", "Schluessel50"), nullopt);
 }
 
 }  // namespace

@@ -77,4 +77,33 @@ TEST(Zeichensatz, Cp1252NachUtf8) {
     EXPECT_EQ(Cp1252NachUtf8("12\xB0" "C \x80"), "12\xC2\xB0" "C \xE2\x82\xAC");
 }
 
+// The entity table of the report (HTML 4 names of the seven German letters).
+const Fall kEntitaetenFaelle[] = {
+    {"each letter", "\xC4\xDC\xD6\xE4\xFC\xF6\xDF", "&Auml;&Uuml;&Ouml;&auml;&uuml;&ouml;&szlig;"},
+    {"every occurrence, nothing cut", "G\xE4nseb\xE4r " + std::string(300, '\xDF'),
+     "G&auml;nseb&auml;r " + [] {
+         std::string s;
+         for (int k = 0; k < 300; ++k) s += "&szlig;";
+         return s;
+     }()},
+    {"other bytes as they are", std::string("<&>\xB0\xD8\xC3\xA4\0", 9), std::string("<&>\xB0\xD8\xC3\xA4\0", 9)},
+    {"empty", "", ""},
+};
+
+TEST(Zeichensatz, EntitaetenAnhaengen) {
+    for (const Fall& f : kEntitaetenFaelle) {
+        SCOPED_TRACE(f.was);
+        std::string aus = "vorher:";
+        platform::EntitaetenAnhaengen(aus, f.ein);
+        EXPECT_EQ(aus, "vorher:" + f.aus);
+        // in pieces split at every place: the same text
+        for (std::size_t k = 0; k <= f.ein.size(); ++k) {
+            std::string teile;
+            platform::EntitaetenAnhaengen(teile, std::string_view(f.ein).substr(0, k));
+            platform::EntitaetenAnhaengen(teile, std::string_view(f.ein).substr(k));
+            ASSERT_EQ(teile, f.aus) << "split at " << k;
+        }
+    }
+}
+
 }  // namespace

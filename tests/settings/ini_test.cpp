@@ -21,6 +21,7 @@ void WerteSchreiben(ArbeitsVerzeichnis& verz, const std::vector<std::string>& we
     for (std::size_t i = 0; i < werte.size(); ++i)
         text += "k" + std::to_string(i) + " = " + werte[i] + "\n";
     verz.Schreiben("zylmarek.ini", text);
+    IniVergessen();
     IniDateiSetzen("zylmarek.ini");
 }
 
@@ -147,31 +148,43 @@ TEST(Ini, LeseIniString) {
     EXPECT_EQ(LeseIniString("Fehlt", "k0", "Vorgabe"), "Vorgabe");
     IniDatei = verz.Pfad() + "/gibt-es-nicht.ini";
     EXPECT_EQ(LeseIniString("W", "k0", "Vorgabe"), "Vorgabe");
+    IniDatei.clear();
+    EXPECT_EQ(LeseIniString("W", "k0", "Vorgabe"), "Vorgabe") << "no file at all";
+}
+
+// A value that names a file is refused when it is longer than a value can be
+// (cut, it would name another file); the message names file, line and key.
+TEST(Ini, LeseIniDateinameZuLang) {
+    ArbeitsVerzeichnis verz;
+    WerteSchreiben(verz, {std::string(253, 'a'), std::string(254, 'b')});
+    EXPECT_EQ(LeseIniDateiname("W", "k0", ""), std::string(253, 'a'));
+    EXPECT_EQ(LeseIniDateiname("W", "fehlt", "Start.txt"), "Start.txt");
+    EXPECT_EXIT(LeseIniDateiname("W", "k1", ""), testing::ExitedWithCode(1),
+                "zylmarek: zylmarek.ini:3: W k1 = \"b+\": Fehler: .*253");
 }
 
 // Where IniDateiSetzen("zylmarek.ini") lands for a given content of the file
-// in the current directory. "@" in a path stands for the current directory,
-// "%" for the configuration directory.
+// in the current directory: a relative name stays relative to it. "%" in a
+// path stands for the configuration directory.
 struct SetzenFall {
     const char* was;
     const char* ini;  // zylmarek.ini in the current directory
     const char* erwartet;
 };
 const SetzenFall kSetzenFaelle[] = {
-    {"no redirection", "[Ini]\nUnbekannt = 1\n", "@/zylmarek.ini"},
-    {"IniFile in the current directory", "[Ini]\nIniFile = andere.ini\n", "@/andere.ini"},
-    {"IniFile below the current directory", "[ini]\ninifile = sub/a.ini\n", "@/sub/a.ini"},
+    {"no redirection", "[Ini]\nUnbekannt = 1\n", "zylmarek.ini"},
+    {"IniFile in the current directory", "[Ini]\nIniFile = andere.ini\n", "andere.ini"},
+    {"IniFile below the current directory", "[ini]\ninifile = sub/a.ini\n", "sub/a.ini"},
     {"IniFile with UseWinDir", "[Ini]\nUseWinDir = 1\nIniFile = andere.ini\n", "%/andere.ini"},
-    {"UseWinDir FALSE", "[Ini]\nIniFile = andere.ini\nUseWinDir = FALSE\n", "@/andere.ini"},
+    {"UseWinDir FALSE", "[Ini]\nIniFile = andere.ini\nUseWinDir = FALSE\n", "andere.ini"},
     {"absolute IniFile", "[Ini]\nIniFile = /etc/zyl/x.ini\nUseWinDir = 1\n", "/etc/zyl/x.ini"},
     {"UseWinDir alone: same name there", "[Ini]\nUseWinDir = TRUE\n", "%/zylmarek.ini"},
-    {"IniFile of blanks only", "[Ini]\nIniFile = \"   \"\n", "@/zylmarek.ini"},
-    {"IniFile kept as written when not blank", "[Ini]\nIniFile = \" b.ini\"\n", "@/ b.ini"},
-    {"only the first Ini section", "[Ini]\n[Ini]\nIniFile = andere.ini\n", "@/zylmarek.ini"},
+    {"IniFile of blanks only", "[Ini]\nIniFile = \"   \"\n", "zylmarek.ini"},
+    {"IniFile kept as written when not blank", "[Ini]\nIniFile = \" b.ini\"\n", " b.ini"},
+    {"only the first Ini section", "[Ini]\n[Ini]\nIniFile = andere.ini\n", "zylmarek.ini"},
 };
 
 std::string Einsetzen(const std::string& muster, const ArbeitsVerzeichnis& verz) {
-    if (muster[0] == '@') return verz.Pfad() + muster.substr(1);
     if (muster[0] == '%') return verz.Konfig() + muster.substr(1);
     return muster;
 }
@@ -181,6 +194,7 @@ TEST(Ini, IniDateiSetzenUmleitung) {
     for (const SetzenFall& f : kSetzenFaelle) {
         SCOPED_TRACE(f.was);
         verz.Schreiben("zylmarek.ini", f.ini);
+        IniVergessen();
         IniDateiSetzen("zylmarek.ini");
         EXPECT_EQ(IniDatei, Einsetzen(f.erwartet, verz));
     }
@@ -191,49 +205,95 @@ TEST(Ini, UmleitungEinmalUndZielWirdGelesen) {
     verz.Schreiben("zylmarek.ini", "[Ini]\nIniFile = zwei.ini\n[S]\nk = eins\n");
     verz.Schreiben("zwei.ini", "[Ini]\nIniFile = drei.ini\nUseWinDir = 1\n[S]\nk = zwei\n");
     verz.Schreiben("drei.ini", "[S]\nk = drei\n");
+    IniVergessen();
     IniDateiSetzen("zylmarek.ini");
-    EXPECT_EQ(IniDatei, verz.Pfad() + "/zwei.ini");
+    EXPECT_EQ(IniDatei, "zwei.ini");
     EXPECT_EQ(LeseIniString("S", "k", ""), "zwei");
+}
 
-    // each call resolves from scratch
-    verz.Schreiben("zylmarek.ini", "[S]\nk = eins\n");
+// One run, one snapshot: IniDateiSetzen again with the same name (as each body
+// of the object pass does) answers from the files as first read, even after
+// they were replaced; the next run reads them anew.
+TEST(Ini, EinLaufEinAbbild) {
+    ArbeitsVerzeichnis verz;
+    verz.Schreiben("zylmarek.ini", "[Ini]\nIniFile = zwei.ini\n");
+    verz.Schreiben("zwei.ini", "[S]\nk = alt\n");
+    IniVergessen();
     IniDateiSetzen("zylmarek.ini");
-    EXPECT_EQ(LeseIniString("S", "k", ""), "eins");
+    ASSERT_EQ(::rename("zylmarek.ini", "weg.ini"), 0);
+    verz.Schreiben("zwei.neu", "[S]\nk = neu\n");
+    ASSERT_EQ(::rename("zwei.neu", "zwei.ini"), 0);
+    IniDateiSetzen("zylmarek.ini");
+    EXPECT_EQ(IniDatei, "zwei.ini");
+    EXPECT_EQ(LeseIniString("S", "k", ""), "alt");
+
+    IniVergessen();
+    IniDateiSetzen("zylmarek.ini");
+    EXPECT_EQ(IniDatei, "zylmarek.ini") << "no longer there";
+    EXPECT_EQ(LeseIniString("S", "k", "fehlt"), "fehlt");
+    IniDateiSetzen("zwei.ini");
+    EXPECT_EQ(LeseIniString("S", "k", ""), "neu");
+}
+
+// A redirection to the file itself, under any spelling, is the same snapshot.
+TEST(Ini, UmleitungAufSichSelbst) {
+    ArbeitsVerzeichnis verz;
+    for (const std::string& ziel : std::vector<std::string>{"zylmarek.ini", "./zylmarek.ini", verz.Pfad() + "/zylmarek.ini"}) {
+        SCOPED_TRACE(ziel);
+        verz.Schreiben("zylmarek.ini", "[Ini]\nIniFile = " + ziel + "\n[S]\nk = 1\n");
+        IniVergessen();
+        IniDateiSetzen("zylmarek.ini");
+        const platform::ProfilAbbild* umgeleitet = &IniAbbild();
+        IniDatei = "zylmarek.ini";
+        EXPECT_EQ(&IniAbbild(), umgeleitet);
+        EXPECT_EQ(LeseIniString("S", "k", ""), "1");
+    }
 }
 
 TEST(Ini, IniDateiSetzenPfade) {
     ArbeitsVerzeichnis verz;
     verz.Setzen("XDG_CONFIG_HOME", verz.Konfig() + "/");
     verz.Schreiben("zylmarek.ini", "[Ini]\nUseWinDir = 1\n");
+    IniVergessen();
     IniDateiSetzen("zylmarek.ini");
     EXPECT_EQ(IniDatei, verz.Konfig() + "/zylmarek.ini") << "one slash after the directory";
 
     verz.Setzen("XDG_CONFIG_HOME", "");
     verz.Setzen("HOME", verz.Pfad() + "/heim");
+    IniVergessen();
     IniDateiSetzen("zylmarek.ini");
     EXPECT_EQ(IniDatei, verz.Pfad() + "/heim/.config/zylmarek.ini");
 
+    verz.Setzen("XDG_CONFIG_HOME", "konfig");
+    IniVergessen();
+    IniDateiSetzen("zylmarek.ini");
+    EXPECT_EQ(IniDatei, verz.Pfad() + "/heim/.config/zylmarek.ini") << "a relative XDG_CONFIG_HOME is ignored";
+
+    ::unsetenv("HOME");
+    IniVergessen();
+    IniDateiSetzen("zylmarek.ini");
+    EXPECT_EQ(IniDatei, "") << "no HOME: no configuration directory";
+    verz.Schreiben("zylmarek.ini", "[Ini]\nUseWinDir = 1\nIniFile = /fest.ini\n");
+    IniVergessen();
+    IniDateiSetzen("zylmarek.ini");
+    EXPECT_EQ(IniDatei, "/fest.ini") << "a full path needs no configuration directory";
+
     IniDateiSetzen(verz.Konfig() + "/fest.ini");
     EXPECT_EQ(IniDatei, verz.Konfig() + "/fest.ini") << "a full path, whatever the directory";
-
-    ASSERT_EQ(::chdir("/"), 0);
-    IniDateiSetzen("zylmarek.ini");
-    EXPECT_EQ(IniDatei, "/zylmarek.ini") << "root: a single slash";
 }
 
-TEST(Ini, Hilfsfunktionen) {
+// An IniFile value longer than 253 characters is an error, not another file.
+TEST(Ini, UmleitungZuLang) {
+    ArbeitsVerzeichnis verz;
+    verz.Schreiben("zylmarek.ini", "[Ini]\nIniFile = " + std::string(254, 'x') + "\n");
+    IniVergessen();
+    EXPECT_EXIT(IniDateiSetzen("zylmarek.ini"), testing::ExitedWithCode(1), "Ini IniFile = \"x+\": Fehler");
+}
+
+TEST(Ini, Trimmen) {
     EXPECT_EQ(Trimmen("  Haltern  "), "Haltern");
     EXPECT_EQ(Trimmen("\tHal tern \t "), "\tHal tern \t");
     EXPECT_EQ(Trimmen("   "), "");
-
-    const std::string ansi = "\xE4\xF6\xFC\xDF\xC4\xD6\xDC" "ae\x84";
-    const std::string oem = "\x84\x94\x81\xE1\x8E\x99\x9A" "ae\x84";
-    EXPECT_EQ(AnsiNachOem(ansi), oem);
-    EXPECT_EQ(OemNachAnsi("\x84\x94\x81\xE1\x8E\x99\x9A" "ae\xE4"),
-              "\xE4\xF6\xFC\xDF\xC4\xD6\xDC" "ae\xE4");
-
-    const std::string lang = "/ein sehr langer Name/zylmarek.ini";
-    EXPECT_EQ(KurzerDateiname(lang), lang);
 }
 
 }  // namespace

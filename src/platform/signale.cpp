@@ -1,0 +1,78 @@
+#include "platform/signale.h"
+
+#include <csignal>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// Read by the handlers: only plain data, written while the signals are blocked.
+int g_temp_verz = -1;
+char g_temp_name[kTempNameMax + 1] = {};
+volatile std::sig_atomic_t g_temp_belegt = 0;
+
+constexpr int kAbbruchSignale[] = {SIGTERM, SIGHUP, SIGINT};
+
+// Async-signal-safe: unlinkat, signal and raise only.
+extern "C" void AbbruchBehandeln(int signal) {
+    if (g_temp_belegt) {
+        ::unlinkat(g_temp_verz, g_temp_name, 0);
+        g_temp_belegt = 0;
+    }
+    // The default action, delivered as soon as the handler returns (the
+    // signal is blocked while it runs): the process ends by this signal.
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+}  // namespace
+
+SignalSperre::SignalSperre() {
+    sigset_t menge;
+    sigemptyset(&menge);
+    for (int s : kAbbruchSignale) sigaddset(&menge, s);
+    ::sigprocmask(SIG_BLOCK, &menge, &alt_);
+}
+
+SignalSperre::~SignalSperre() { ::sigprocmask(SIG_SETMASK, &alt_, nullptr); }
+
+void SignaleEinrichten() {
+    for (int s : kAbbruchSignale) {
+        struct sigaction alt {};
+        if (::sigaction(s, nullptr, &alt) == 0 && alt.sa_handler == SIG_IGN) continue;
+        struct sigaction neu {};
+        neu.sa_handler = AbbruchBehandeln;
+        sigemptyset(&neu.sa_mask);
+        for (int t : kAbbruchSignale) sigaddset(&neu.sa_mask, t);
+        neu.sa_flags = SA_RESTART;
+        ::sigaction(s, &neu, nullptr);
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+void TempNameMerken(int verzeichnis_fd, std::string_view name) {
+    const SignalSperre gesperrt;
+    const std::size_t n = name.size() < kTempNameMax ? name.size() : kTempNameMax;
+    std::memcpy(g_temp_name, name.data(), n);
+    g_temp_name[n] = '\0';
+    g_temp_verz = verzeichnis_fd;
+    g_temp_belegt = 1;
+}
+
+void TempNameVergessen() {
+    const SignalSperre gesperrt;
+    g_temp_belegt = 0;
+}
+
+void TempEntfernen() {
+    const SignalSperre gesperrt;
+    if (g_temp_belegt) ::unlinkat(g_temp_verz, g_temp_name, 0);
+    g_temp_belegt = 0;
+}
+
+}  // namespace platform

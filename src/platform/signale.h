@@ -1,0 +1,45 @@
+#pragma once
+
+#include <csignal>
+#include <cstddef>
+#include <string_view>
+
+// Signals of the run and the one named temporary file they must not leave
+// behind.
+//
+// SIGTERM, SIGHUP and SIGINT (each unless it was ignored when the program
+// started: a job started with nohup or in the background keeps that) remove
+// the named temporary report and then end the process by the same signal, so
+// the caller sees the usual status. SIGPIPE and SIGXFSZ are ignored: a closed
+// pipe and a file size limit reach the program as the write errors EPIPE and
+// EFBIG, which end the run with a message (or, for the echo, only end the echo).
+
+namespace platform {
+
+// Installs the handlers; called once at the start of the program.
+void SignaleEinrichten();
+
+// The slot of the named temporary file: the directory descriptor and the name
+// in it (at most kTempNameMax characters). One file at a time; a new one
+// replaces the old entry. The handlers read the slot, so it is written with
+// the signals blocked.
+inline constexpr std::size_t kTempNameMax = 63;
+void TempNameMerken(int verzeichnis_fd, std::string_view name);
+void TempNameVergessen();
+// Removes the file in the slot, if any, and empties the slot.
+void TempEntfernen();
+
+// Blocks the handled signals for the life of the object: a temporary file is
+// created (or given its name) and entered in the slot under it.
+class SignalSperre {
+public:
+    SignalSperre();
+    ~SignalSperre();
+    SignalSperre(const SignalSperre&) = delete;
+    SignalSperre& operator=(const SignalSperre&) = delete;
+
+private:
+    sigset_t alt_;
+};
+
+}  // namespace platform
