@@ -304,6 +304,7 @@ TEST(Komet, Namen) {
 
 void IniSchreiben(ArbeitsVerzeichnis& verz, const std::string& komet) {
     verz.Schreiben("zylmarek.ini", "[Astronomieprogramm Einstellungen]\nPlanetNr=9\n[Komet]\n" + komet);
+    IniVergessen();  // each case is a run of its own
     IniDateiSetzen("zylmarek.ini");
 }
 
