@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/nachricht.h"
+
 namespace platform {
 
 namespace {
@@ -50,8 +52,7 @@ std::string ZielAufloesen(const std::string& name) {
 
 void DateiFehler(const std::string& datei, const char* was, int fehlernummer) {
     std::fflush(stdout);
-    std::fprintf(stderr, "zylmarek: Fehler beim %s der Datei \"%s\": %s (E/A-Fehler %d)\n", was,
-                 datei.c_str(), std::strerror(fehlernummer), fehlernummer);
+    Nachricht(std::string("zylmarek: Fehler beim ") + was + " der Datei \"" + datei.c_str() + "\": " + std::strerror(fehlernummer) + " (E/A-Fehler " + std::to_string(fehlernummer) + ")");
     TempEntfernen();
     std::exit(1);
 }

@@ -2,19 +2,9 @@
 
 #include <string>
 
-#include "platform/dateien.h"
-#include "platform/konsole.h"
-
 namespace report {
 
-std::string ZeilenText;
-int16_t NamenBreite = 9;
-bool JahrbuchModus = false;
-bool EchoOutput = true;
-
 namespace {
-
-platform::AusgabeDatei g_ausgabe;
 
 struct Entitaet {
     char zeichen;
@@ -41,15 +31,5 @@ std::string EntitaetenErsetzen(const std::string& zeile) {
     }
     return s;
 }
-
-void AusgabeOeffnen(const std::string& name) { g_ausgabe.Erzeugen(name); }
-
-void AusgabeZeile(const std::string& zeile) {
-    const std::string s = EntitaetenErsetzen(zeile);
-    if (EchoOutput) platform::EchoZeile(s);
-    g_ausgabe.ZeileSchreiben(s);
-}
-
-void AusgabeSchliessen() { g_ausgabe.Schliessen(); }
 
 }  // namespace report

@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
+#include "platform/nachricht.h"
 #include "report/lauf.h"
 
 #ifndef ZYL_VERSION
@@ -47,7 +49,10 @@ int main(int argc, char** argv) {
             std::puts("zylmarek " ZYL_VERSION);
             return 0;
         }
-        std::fputs(kHilfe, stderr);
+        // the usage as a message: its last line end is the message's own
+        std::string_view hilfe(kHilfe);
+        hilfe.remove_suffix(1);
+        platform::Nachricht(hilfe);
         return 2;
     }
     return report::ProgrammLauf();
