@@ -37,7 +37,9 @@ void ZelleAufKulmUnt(std::string& zeile, const Zeilenwerte& w) {
 }
 
 void ZelleDaemmerung(std::string& zeile, const Zeilenwerte& w) {
-    zeile += " " + LaufZellen(w.daemmerung, LaufForm::Suche);
+    // two appends: g++ 12 warns falsely (-Wrestrict) about " " + string here
+    zeile += ' ';
+    zeile += LaufZellen(w.daemmerung, LaufForm::Suche);
 }
 
 void ZellePhase(std::string& zeile, const Zeilenwerte& w) { zeile += ZahlText(w.phasenwert, 7, 2); }

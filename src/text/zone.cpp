@@ -71,7 +71,10 @@ std::string ZonenZusatz(float zone) {
         case Zonenname::MESZ: return " MESZ ";
         case Zonenname::Versatz: break;
     }
-    return " " + VersatzText(zone);
+    // two appends: g++ 12 warns falsely (-Wrestrict) about " " + string here
+    std::string s(" ");
+    s += VersatzText(zone);
+    return s;
 }
 
 }  // namespace text
