@@ -31,8 +31,8 @@ inline constexpr double kP2Sonne = 6.283185307;
 // the Sun's mean anomaly [rad, 0..2pi) = P2 frac(0.993133 + 99.997361 T),
 double KurzeMittlereAnomalie(double T);
 // and the longitude of date [rad, 0..2pi) = P2 frac(0.7859453 + M/P2 +
-// (6893" sin M + 72" sin 2M + 6191.2" T) / 1296000"), T in Julian centuries
-// from J2000 (of whatever time scale the caller holds).
+// (6893" sin M + 72" sin 2M + 6191.2" T) / 1296000"); T in Julian centuries
+// from J2000.
 double KurzeSonnenLaenge(double T);
 // Cosine and sine of the sum of two angles from their cosines and sines:
 // c = cos(a1 + a2), s = sin(a1 + a2) for c1 = cos a1, s1 = sin a1, c2, s2 of a2.
