@@ -3,23 +3,19 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
-#include <system_error>
 
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utime.h>
 
-#include "lines/ephemeriden.h"
-#include "report/ausgabe.h"
+#include "astro/koerper.h"
+#include "report/durchlauf.h"
 #include "report/lauf.h"
+#include "settings/arbeitsverzeichnis.h"
 #include "settings/einstellungen.h"
 
 namespace {
-
-using settings::Einstellungen;
 
 // An INI file as a user has it: written long before the run.
 void IniSchreiben(const char* inhalt) {
@@ -28,54 +24,51 @@ void IniSchreiben(const char* inhalt) {
     ::utime("zylmarek.ini", &alt);
 }
 
-// A scratch directory that the run's files go to; the process stays in it,
-// and the directory goes when the process ends.
-std::string g_arbeit;
-
-void ArbeitsVerzeichnis() {
-    if (!g_arbeit.empty()) return;
-    std::string muster = (std::filesystem::temp_directory_path() / "zyl_bench_XXXXXX").string();
-    if (::mkdtemp(muster.data()) == nullptr) std::abort();
-    if (::chdir(muster.c_str()) != 0) std::abort();
-    ::setenv("SOURCE_DATE_EPOCH", "1734775200", 1);
-    g_arbeit = muster;
-    std::atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(g_arbeit, ec);
-    });
+// The run's files go to a scratch directory that is the current directory
+// from the first benchmark on and goes with the process.
+void ImArbeitsverzeichnis() {
+    static const std::unique_ptr<ArbeitsVerzeichnis> verz = [] {
+        ::setenv("SOURCE_DATE_EPOCH", "1734775200", 1);
+        return std::make_unique<ArbeitsVerzeichnis>();
+    }();
 }
 
+// One Moon line with every column, as the object table makes it: the width
+// check, the engine, the line writer into /dev/null (the echo off).
 void BM_EphemeridenZeileMondAlleSpalten(benchmark::State& state) {
-    ArbeitsVerzeichnis();
+    ImArbeitsverzeichnis();
     IniSchreiben("[Astronomieprogramm Einstellungen]\nEchoOutput=0\n");
-    Einstellungen.IniName = "zylmarek.ini";
-    settings::EinstellungenLaden();
-    report::EchoOutput = false;
-    report::AusgabeOeffnen("/dev/null");
-    Einstellungen.Optionen = {true, true, true, true, true, true, true, true, true,
-                              true, true, true, true, true, true, true, true};
-    Einstellungen.AequinTag = true;  // no question about the hour angle
-    Einstellungen.MondTopozentrisch = true;
-    Einstellungen.Objekt = 0;
-    report::JahrbuchModus = true;
+    report::Lauf lauf;
+    lauf.einstellungen = settings::EinstellungenLaden("zylmarek.ini", lauf.uhr);
+    lauf.einstellungen.AequinTag = true;  // no question about the hour angle
+    const settings::EinstellungsSatz& e = lauf.einstellungen;
+    lauf.tafel = {e.AktDatum, e.Zeitzone, e.DaemmTiefe, e.AktPlanet};
+    lauf.echo_output = false;
+    lauf.ausgabe.Erzeugen("/dev/null");
+    lauf.jahrbuch_modus = true;
+    const settings::ObjektEinstellungen mond{
+        .optionen = {.ObjDarstell = true, .Wochentag = true, .Datum = true, .Uhrzeit = true, .RaDe = true,
+                     .StdwDe = true, .EklipKoor = true, .AzimKoor = true, .AufKulmUnt = true, .AEDaemm = true,
+                     .Entfernung = true, .Elongation = true, .Helligkeit = true, .Durchmesser = true,
+                     .Mondphase = true, .Mondalter = true, .PhysEph = true},
+        .MondTopozentrisch = true,
+    };
+    const astro::Objekt objekt = astro::Objekt::Von(astro::Koerper::Mond);
     for (auto _ : state) {
-        report::ZeilenText = "Mond     ";
-        lines::EphemeridenZeile();
-        benchmark::DoNotOptimize(report::ZeilenText.data());
+        lauf.zeilen_text = "Mond     ";
+        report::KoerperZeile(lauf, objekt, mond);
+        benchmark::DoNotOptimize(lauf.zeilen_text.data());
     }
-    report::AusgabeSchliessen();
+    lauf.ausgabe.Schliessen();
 }
 BENCHMARK(BM_EphemeridenZeileMondAlleSpalten);
 
-// Settings to finished file: the default report (with the echo off).
+// Settings to finished file: the default report (with the echo off), a fresh
+// run object each time.
 void BM_GanzerLaufVorgabe(benchmark::State& state) {
-    ArbeitsVerzeichnis();
+    ImArbeitsverzeichnis();
     IniSchreiben("[Astronomieprogramm Einstellungen]\nEchoOutput=0\n");
-    for (auto _ : state) {
-        report::JahrbuchModus = false;
-        lines::LetzteOrtsZeile.clear();
-        benchmark::DoNotOptimize(report::ProgrammLauf());
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(report::ProgrammLauf());
 }
 BENCHMARK(BM_GanzerLaufVorgabe);
 

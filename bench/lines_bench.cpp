@@ -1,11 +1,14 @@
 // Rise, culmination and set search: one call per local date, the date moving
-// by a day per iteration so that no two calls see the same samples.
+// by a day per iteration so that no two calls see the same samples. The
+// search returns the events as values; their cells are a separate step
+// (BM_AufKulmUnt_SonneMitZellen: the search and its text together).
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 
 #include "lines/aufkulmunt.h"
+#include "text/ereigniszellen.h"
 
 namespace {
 
@@ -22,8 +25,18 @@ void BM_AufKulmUnt_Sonne(benchmark::State& state) { Suche(state, -1); }
 void BM_AufKulmUnt_Mond(benchmark::State& state) { Suche(state, 0); }
 void BM_AufKulmUnt_Daemmerung18(benchmark::State& state) { Suche(state, 108); }
 
+void BM_AufKulmUnt_SonneMitZellen(benchmark::State& state) {
+    long double jd = 2451545.0L;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            text::LaufZellen(lines::AufKulmUntSuche(-1, jd, 1.0f, -7.19f, 51.74f), text::LaufForm::Suche));
+        jd += 1.0L;
+    }
+}
+
 BENCHMARK(BM_AufKulmUnt_Sonne);
 BENCHMARK(BM_AufKulmUnt_Mond);
 BENCHMARK(BM_AufKulmUnt_Daemmerung18);
+BENCHMARK(BM_AufKulmUnt_SonneMitZellen);
 
 }  // namespace

@@ -12,11 +12,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
+
+#include "tests/kratzverzeichnis.h"
 
 namespace fuzz {
 
 struct Arbeitsplatz {
+    std::unique_ptr<Kratzverzeichnis> kratz;  // removed when the process ends
     std::string verz;  // the private directory
     int heimat = -1;   // descriptor of the directory the target was started in
 };
@@ -32,14 +36,10 @@ inline Arbeitsplatz& Platz() {
 // private one.
 inline void ArbeitsplatzAnlegen(int* argc, char*** argv, const char* name) {
     Arbeitsplatz& p = Platz();
-    std::string muster = (std::filesystem::temp_directory_path() / (std::string(name) + "_XXXXXX")).string();
     p.heimat = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (::mkdtemp(muster.data()) == nullptr || p.heimat < 0) std::abort();
-    p.verz = muster;
-    std::atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(Platz().verz, ec);
-    });
+    if (p.heimat < 0) std::abort();
+    p.kratz = std::make_unique<Kratzverzeichnis>(name);
+    p.verz = p.kratz->pfad();
 
     for (int k = 1; k < *argc; ++k)
         if (std::strncmp((*argv)[k], "-artifact_prefix=", 17) == 0) return;

@@ -37,11 +37,8 @@
 #include <vector>
 
 #include "fuzz/arbeitsplatz.h"
-#include "lines/ephemeriden.h"
 #include "report/ausgabe.h"
 #include "report/lauf.h"
-#include "settings/einstellungen.h"
-#include "settings/ini.h"
 
 namespace {
 
@@ -118,17 +115,6 @@ std::set<std::string> Eintraege() {
     return namen;
 }
 
-// The run-wide state as a fresh process has it.
-void ZustandZuruecksetzen() {
-    settings::Einstellungen = settings::EinstellungsSatz{};
-    settings::IniDatei.clear();
-    report::ZeilenText.clear();
-    report::NamenBreite = 9;
-    report::JahrbuchModus = false;
-    report::EchoOutput = true;
-    lines::LetzteOrtsZeile.clear();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -164,14 +150,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
     else ::unlink("End.txt");
     ::unlink("ZylMarek.htm");
 
-    ZustandZuruecksetzen();
+    // Every run is a fresh run object: nothing to reset between inputs.
     Pruefen(report::ProgrammLauf() == 0, "the run returns 0");
     // Now and then (always for the first input, so a replayed input is checked)
-    // the same run again: state left over from a run, or a value read before it
-    // was set, shows as a different report.
+    // the same run again: state left over in the process from a run, or a value
+    // read before it was set, shows as a different report.
     if (g_laeufe++ % kWiederholungAlle == 0) {
         const std::string erster = Lesen("ZylMarek.htm");
-        ZustandZuruecksetzen();
         Pruefen(report::ProgrammLauf() == 0, "the run returns 0");
         Pruefen(Lesen("ZylMarek.htm") == erster, "the same input gives the same report");
     }

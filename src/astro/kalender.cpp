@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "astro/numerik.h"
-#include "platform/uhr.h"
 
 // Calendar conversions after Montenbruck & Pfleger, "Astronomie mit dem
 // Personal Computer" (and Meeus, Astronomical Algorithms, ch. 7), with the
@@ -71,13 +70,13 @@ void JDNachKalender(JulDatum jd, int16_t& jahr, int16_t& monat, float& tag) {
     jahr  = Auf16Bit(GanzzahlTrunc(J));
 }
 
-JulDatum JDJetzt(float zone) {
-    const platform::Uhrzeit u = platform::UhrLesen();
+JulDatum JDAusUhrzeit(int jahr, int monat, int tag, int stunde, int minute, int sekunde, int hundertstel,
+                      float zone) {
     // the clock is local time of the zone; the day may leave the month and is
     // carried into the neighbouring one by KalenderNachJD
-    const float tag = static_cast<float>(u.tag - static_cast<long double>(zone) / 24.0L + u.stunde / 24.0L +
-                                         u.minute / 1440.0L + (u.sekunde + u.hundertstel / 100.0L) / 86400.0L);
-    return KalenderNachJD(Auf16Bit(u.jahr), Auf16Bit(u.monat), tag);
+    const float t = static_cast<float>(tag - static_cast<long double>(zone) / 24.0L + stunde / 24.0L +
+                                       minute / 1440.0L + (sekunde + hundertstel / 100.0L) / 86400.0L);
+    return KalenderNachJD(Auf16Bit(jahr), Auf16Bit(monat), t);
 }
 
 int WochentagNummer(JulDatum jd, float zone) {

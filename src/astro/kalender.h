@@ -4,8 +4,10 @@
 
 #include "astro/konstanten.h"
 
-// Julian dates (UT) and calendar dates, the system clock, the weekday and the
-// summer-time rule. No conversion between time scales anywhere: UT throughout.
+// Julian dates (UT) and calendar dates, a wall-clock reading as a Julian date,
+// the weekday and the summer-time rule. No conversion between time scales
+// anywhere: UT throughout. The clock itself is read by the caller
+// (platform/uhr.h): nothing here looks at the system.
 
 namespace astro {
 
@@ -13,8 +15,13 @@ namespace astro {
 // Julian calendar before 1582 Oct 15, Gregorian from then on.
 JulDatum KalenderNachJD(int16_t jahr, int16_t monat, float tag);
 void JDNachKalender(JulDatum jd, int16_t& jahr, int16_t& monat, float& tag);
-// Julian date (UT) of the system clock read as local time of the zone (hours east).
-JulDatum JDJetzt(float zone);
+// Julian date (UT) of a wall-clock reading taken as local time of the zone
+// (hours east): the day with the time of day as its fraction, less zone/24,
+// held as a 32-bit day (about 0.1 s near the end of a month) and converted by
+// KalenderNachJD; a day that leaves the month is carried into the next or
+// previous one.
+JulDatum JDAusUhrzeit(int jahr, int monat, int tag, int stunde, int minute, int sekunde, int hundertstel,
+                      float zone);
 // Local time of day [h] as the report's time cells show it:
 // 24 * frac(jd + zone/24.0001 + 0.50002) (negative before JD 0).
 float OrtsZeitStunden(JulDatum jd, float zone);

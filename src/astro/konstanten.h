@@ -6,7 +6,6 @@
 namespace astro {
 
 using JulDatum = long double;  // Julian date, UT, 80-bit: ~20 ns resolution near JD 2.45e6
-using hpNumTyp = double;       // real type of the numeric library
 
 inline constexpr long double kPi       = 3.141592653589793238462643383279502884L;  // nearest 80-bit value
 inline constexpr long double kPiHalbe  = kPi / 2.0L;

@@ -4,12 +4,18 @@
 #include <cstdio>
 #include <limits>
 #include <string>
-
-#include "platform/konsole.h"
+#include <string_view>
 
 namespace astro {
 
 namespace {
+
+// Where the domain messages go; none until the report installs its echo.
+Meldungssenke g_senke = nullptr;
+
+void Melden(std::string_view text) {
+    if (g_senke != nullptr) g_senke(text);
+}
 
 // Band around |x| = 1 in which the arc functions still accept their argument:
 // rounding in a normalised vector can push a cosine slightly past 1.
@@ -38,6 +44,8 @@ long double ArcTanQuotient(double x) {
 
 }  // namespace
 
+void MeldungssenkeSetzen(Meldungssenke senke) { g_senke = senke; }
+
 double Hoch(double X, double Y) {
     if (X > 0.0) return double(std::exp(Y * std::log(static_cast<long double>(X))));
     if (X == 0.0) {
@@ -54,7 +62,7 @@ double Hoch(double X, double Y) {
             const bool ungerade = std::fmod(std::trunc(Y), 2.0) != 0.0;
             return double(ungerade ? -v : v);
         }
-        platform::EchoText("Fehler: " + FestText(X, 20) + " HOCH " + FestText(Y, 20) +
+        Melden("Fehler: " + FestText(X, 20) + " HOCH " + FestText(Y, 20) +
                            " ist nicht definiert\n");
         return 0.0;
     }
@@ -64,7 +72,7 @@ double Hoch(double X, double Y) {
 double Modulo(double X, double Y) {
     if (Y == 0.0) {
         // no line end: the next output continues on the same line
-        platform::EchoText("Fehler: " + FestText(X, 20) + " hpNumTypmodulo 0 ist nicht definiert");
+        Melden("Fehler: " + FestText(X, 20) + " hpNumTypmodulo 0 ist nicht definiert");
         return 0.0;
     }
     const long double q = static_cast<long double>(X) / Y;
@@ -80,7 +88,7 @@ double Tan(double x) {
 double ArcSin(double x) {
     const double b = std::fabs(x);
     if (b > kArcToleranz) {
-        platform::EchoText("Fehler: ArcSin (" + FestText(x, 13) + ")  ist nicht definiert\n");
+        Melden("Fehler: ArcSin (" + FestText(x, 13) + ")  ist nicht definiert\n");
         return 0.0;
     }
     if (b < 1.0) return double(ArcTanQuotient(x));
@@ -91,7 +99,7 @@ double ArcSin(double x) {
 double ArcCos(double x) {
     const double b = std::fabs(x);
     if (b > kArcToleranz) {
-        platform::EchoText("Fehler: ArcCos (" + FestText(x, 13) + ")  ist nicht definiert\n");
+        Melden("Fehler: ArcCos (" + FestText(x, 13) + ")  ist nicht definiert\n");
         return 0.0;
     }
     if (b < 1.0) return double(kPiHalbe - ArcTanQuotient(x));

@@ -1,15 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "astro/konstanten.h"
 
 // The small numeric and vector library shared by the theories, the line engine
 // and the text cells. Angles are radians unless a name says degrees.
-// Four operations check their domain; a violation writes one German "Fehler: "
-// message to standard output (the echo) and the calculation goes on with 0.
+// Four operations check their domain; a violation hands one German "Fehler: "
+// message to the message sink (the report's echo on standard output) and the
+// calculation goes on with 0.
 
 namespace astro {
+
+// Receives the domain messages, text as it is (the Modulo message has no line
+// end). Nothing receives them until a sink is set.
+using Meldungssenke = void (*)(std::string_view text);
+void MeldungssenkeSetzen(Meldungssenke senke);
 
 // X to the power Y. X < 0 needs a whole Y (else message, result 0).
 // X = 0: 0 for Y > 0, 1 for Y = 0, 0 with no message for Y < 0.

@@ -13,7 +13,7 @@ namespace {
 
 // The series' own full circle: every mean anomaly and lunar argument is
 // 6.283185307 * (revolutions); only the final longitude uses the exact 2 pi.
-constexpr double kP2 = 6.283185307;
+constexpr double kP2 = kP2Sonne;
 
 constexpr double kBogensekProKreis = 1296000.0;  // arcseconds in a full circle
 
@@ -215,15 +215,18 @@ void Sonne1950(JulDatum jd, double& L, double& B, double& R) {
     PraezEkliptik(L, B, jd, kB1950);
 }
 
+double KurzeMittlereAnomalie(double T) { return MittlAnomalie(0.993133, 99.997361, T); }
+
+double KurzeSonnenLaenge(double T) {
+    // mean anomaly and the two largest terms of the equation of centre ["]
+    const double M = KurzeMittlereAnomalie(T);
+    return kP2 * FracPositiv(0.7859453 + M / kP2 +
+                             (6893.0 * std::sin(M) + 72.0 * std::sin(2.0 * M) + 6191.2 * T) / kBogensekProKreis);
+}
+
 float MiniSonnenLaenge(JulDatum jd) {
     const double T = double((jd - kJ2000) / kTageJhdt);
-    // mean anomaly and the two largest terms of the equation of centre ["]
-    const double M = MittlAnomalie(0.993133, 99.997361, T);
-    const double L =
-        kP2 * FracPositiv(0.7859453 + M / kP2 +
-                          (6893.0 * std::sin(M) + 72.0 * std::sin(2.0 * M) + 6191.2 * T) /
-                              kBogensekProKreis);
-    return static_cast<float>(L);
+    return static_cast<float>(KurzeSonnenLaenge(T));
 }
 
 }  // namespace astro

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "astro/numerik.h"
-#include "text/texte.h"
+#include "astro/sonne.h"
 
 namespace lines {
 
@@ -12,7 +12,7 @@ namespace {
 
 // 2 pi to ten digits, as the low-precision Sun and Moon of Montenbruck and
 // Pfleger carry it; also inside their factors 360/P2 and 48/P2.
-constexpr double kP2 = 6.283185307;
+constexpr double kP2 = astro::kP2Sonne;
 // Obliquity of the ecliptic (23.43929 deg, J2000) as cosine and sine to five digits.
 constexpr double kCosEps = 0.91748;
 constexpr double kSinEps = 0.39778;
@@ -41,10 +41,6 @@ constexpr int16_t kArtSonne = 2;
 constexpr int16_t kArtDaemmerung = 3;
 
 constexpr int kFensterAnzahl = 12;  // two-hour windows centred on 1 h, 3 h, ..., 23 h
-
-// Placeholders for a missing event: the first column is 6 wide, the others 7.
-constexpr const char* kKeinErstes = " -----";
-constexpr const char* kKeinWeiteres = "  -----";
 
 // The argument in radians is formed with the 80-bit factor and kept as a
 // 64-bit value, like every other intermediate of the search.
@@ -117,16 +113,6 @@ constexpr SinusTerm kMondBreite[] = {
 };
 // clang-format on
 
-// Appends " HHhMMm", or the placeholder of a later column.
-void ZeitAnhaengen(std::string& s, bool gefunden, double stunden) {
-    if (gefunden) {
-        s += ' ';
-        s += text::StundenMinutenText(float(stunden));
-    } else {
-        s += kKeinWeiteres;
-    }
-}
-
 // The parabola through (-1, ym), (0, y0), (1, yp) with its leading coefficient A,
 // which the search needs to tell a maximum (A < 0) from a minimum.
 struct Parabel {
@@ -178,12 +164,8 @@ Parabel ParabelDurch(double ym, double y0, double yp) {
 }  // namespace
 
 void MiniSonne(double T, double& ra, double& dec) {
-    // mean anomaly [rad] and the equation of centre DL [arc-seconds]
-    const double M = kP2 * astro::FracPositiv(0.993133 + 99.997361 * T);
-    const double DL = 6893.0 * std::sin(M) + 72.0 * std::sin(2.0 * M);
-    // ecliptic longitude of date [rad]
-    const double L =
-        kP2 * astro::FracPositiv(0.7859453 + M / kP2 + (6191.2 * T + DL) / kBogensekProUmlauf);
+    // ecliptic longitude of date [rad]: mean anomaly and equation of centre
+    const double L = astro::KurzeSonnenLaenge(T);
     // to the equator
     const double SL = std::sin(L);
     const double X = std::cos(L);
@@ -197,7 +179,7 @@ void MiniMond(double T, double& ra, double& dec) {
     // argument of latitude F [rad]
     const double L0 = astro::FracPositiv(0.606433 + 1336.855225 * T);
     const double l = kP2 * astro::FracPositiv(0.374897 + 1325.55241 * T);
-    const double ls = kP2 * astro::FracPositiv(0.993133 + 99.997361 * T);
+    const double ls = astro::KurzeMittlereAnomalie(T);
     const double D = kP2 * astro::FracPositiv(0.827361 + 1236.853086 * T);
     const double F = kP2 * astro::FracPositiv(0.259086 + 1342.227825 * T);
     // perturbations in longitude
@@ -232,17 +214,17 @@ void QuadInterpol(double ym, double y0, double yp, double& xe, double& ye, doubl
     }
 }
 
-double OrtsSternzeit(double mjd, double laenge_west) {
+double OrtsSternzeit(double mjd, double laenge_west_grad) {
     // Greenwich mean sidereal time (IAU 1982) from the day D0 and the UT within it
     const double D0 = double(astro::GanzzahlTrunc(mjd));
     const double UT = (mjd - D0) * 24.0;
     const double T = (D0 - kMjdJ2000) / astro::kTageJhdt;
     const double GMST =
         6.697374558 + 1.0027379093 * UT + (8640184.812866 + (0.093104 - 0.0000062 * T) * T) * T / 3600.0;
-    return 24.0 * astro::FracPositiv((GMST - laenge_west / 15.0) / 24.0);
+    return 24.0 * astro::FracPositiv((GMST - laenge_west_grad / 15.0) / 24.0);
 }
 
-double SinHoehe(int16_t art, double mjd0, double stunde, double laenge_west, double cos_phi,
+double SinHoehe(int16_t art, double mjd0, double stunde, double laenge_west_grad, double cos_phi,
                 double sin_phi) {
     const double mjd = mjd0 + stunde / 24.0;
     const double T = (mjd - kMjdJ2000) / astro::kTageJhdt;
@@ -254,12 +236,14 @@ double SinHoehe(int16_t art, double mjd0, double stunde, double laenge_west, dou
         MiniSonne(T, ra, dec);
     }
     // hour angle [deg], not reduced: only its cosine is used
-    const double tau = 15.0 * (OrtsSternzeit(mjd, laenge_west) - ra);
+    const double tau = 15.0 * (OrtsSternzeit(mjd, laenge_west_grad) - ra);
     return sin_phi * SinGrad(dec) + cos_phi * CosGrad(dec) * CosGrad(tau);
 }
 
-std::string AufKulmUntSuche(int16_t code, astro::JulDatum jd, float zeitzone, float laenge_west,
-                            float breite) {
+astro::Tageslauf AufKulmUntSuche(int16_t code, astro::JulDatum jd, float zeitzone, float laenge_west_grad,
+                                 float breite_grad) {
+    using astro::Ereignis;
+    using astro::OhneEreignis;
     // The search kinds and their thresholds sin(h0); a code above 3 asks for the
     // Sun's centre at (90 - code) degrees, i.e. a twilight depth of code - 90.
     double SinH0[4] = {0.0, std::sin(astro::GradInRad(kH0Mond)),
@@ -267,8 +251,10 @@ std::string AufKulmUntSuche(int16_t code, astro::JulDatum jd, float zeitzone, fl
                        std::sin(astro::GradInRad(kH0Daemmerung))};
     int16_t art = 0;
     if (code < -1) {
-        // No kind belongs to such a code: the twilight columns stay empty.
-        return std::string(kKeinErstes) + kKeinWeiteres;
+        // No kind belongs to such a code: a twilight pair without events.
+        astro::Tageslauf leer;
+        leer.mit_kulmination = false;
+        return leer;
     } else if (code == -1) {
         art = kArtSonne;
     } else if (code == 0) {
@@ -286,16 +272,21 @@ std::string AufKulmUntSuche(int16_t code, astro::JulDatum jd, float zeitzone, fl
     const long double zone_tage = zeitzone / 24.0L;
     const double MJD0 = double(std::floor(jd - kMjdNull + zone_tage + kTagesanfangSchub) - zone_tage);
 
-    const double sin_phi = SinGrad(breite);
-    const double cos_phi = CosGrad(breite);
+    const double sin_phi = SinGrad(breite_grad);
+    const double cos_phi = CosGrad(breite_grad);
 
     // Hourly samples of sin(h) - sin(h0); each window [Stunde - 1, Stunde + 1]
     // gets the parabola through its three samples. Within two hours the altitude
     // of the Sun or the Moon has at most one extremum, so a window holds at most
     // two crossings and the parabola finds them; a crossing on a window border is
-    // found in both windows with the same time. Later finds replace earlier ones.
+    // found in both windows with the same time. Later finds replace earlier ones
+    // until all three are found, where the search stops.
     double stunde = 1.0;
-    double yMinus = SinHoehe(art, MJD0, stunde - 1.0, laenge_west, cos_phi, sin_phi) - h0;
+    double yMinus = SinHoehe(art, MJD0, stunde - 1.0, laenge_west_grad, cos_phi, sin_phi) - h0;
+    // whether any sample lay above or below the threshold: the reason when an
+    // event is missing (the loop runs to the end of the day then)
+    bool je_oben = yMinus > 0.0;
+    bool je_unten = yMinus < 0.0;
     bool auf = false;
     bool kulm = (art == kArtDaemmerung);  // no culmination is searched for twilight
     bool unt = false;
@@ -303,8 +294,10 @@ std::string AufKulmUntSuche(int16_t code, astro::JulDatum jd, float zeitzone, fl
     double t_kulm = 0.0;
     double t_unt = 0.0;
     for (int fenster = 0; fenster < kFensterAnzahl; ++fenster) {
-        const double y0 = SinHoehe(art, MJD0, stunde, laenge_west, cos_phi, sin_phi) - h0;
-        const double yPlus = SinHoehe(art, MJD0, stunde + 1.0, laenge_west, cos_phi, sin_phi) - h0;
+        const double y0 = SinHoehe(art, MJD0, stunde, laenge_west_grad, cos_phi, sin_phi) - h0;
+        const double yPlus = SinHoehe(art, MJD0, stunde + 1.0, laenge_west_grad, cos_phi, sin_phi) - h0;
+        je_oben = je_oben || y0 > 0.0 || yPlus > 0.0;
+        je_unten = je_unten || y0 < 0.0 || yPlus < 0.0;
         const Parabel p = ParabelDurch(yMinus, y0, yPlus);
 
         // Upper culmination: a maximum (A < 0) above the threshold, within the
@@ -342,13 +335,19 @@ std::string AufKulmUntSuche(int16_t code, astro::JulDatum jd, float zeitzone, fl
         if (auf && kulm && unt) break;
     }
 
-    // Columns: rise (6 characters), culmination and set (7 each, a blank first).
-    std::string s;
-    s.reserve(20);
-    s += auf ? text::StundenMinutenText(float(t_auf)) : kKeinErstes;
-    if (art != kArtDaemmerung) ZeitAnhaengen(s, kulm, t_kulm);
-    ZeitAnhaengen(s, unt, t_unt);
-    return s;
+    // a missing crossing: the body stayed on one side all day, or it crossed
+    // the other way only
+    const OhneEreignis ohne_kreuzung = !je_oben    ? OhneEreignis::NieAuf
+                                       : !je_unten ? OhneEreignis::NieUnter
+                                                   : OhneEreignis::NichtAmTag;
+    astro::Tageslauf lauf;
+    lauf.mit_kulmination = (art != kArtDaemmerung);
+    lauf.auf = auf ? Ereignis::Um(t_auf) : Ereignis::Keins(auf || unt ? OhneEreignis::NichtAmTag : ohne_kreuzung);
+    lauf.unt = unt ? Ereignis::Um(t_unt) : Ereignis::Keins(auf || unt ? OhneEreignis::NichtAmTag : ohne_kreuzung);
+    if (lauf.mit_kulmination)
+        lauf.kulm = kulm ? Ereignis::Um(t_kulm)
+                         : Ereignis::Keins(je_oben ? OhneEreignis::NichtAmTag : OhneEreignis::NieAuf);
+    return lauf;
 }
 
 }  // namespace lines

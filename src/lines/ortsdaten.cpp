@@ -4,7 +4,6 @@
 
 #include "astro/numerik.h"
 #include "astro/praezession.h"
-#include "text/texte.h"
 
 namespace lines {
 
@@ -26,12 +25,12 @@ constexpr double kErdRadiusAE = 6368.0 / astro::kKmProAE;
 constexpr long double kSterntagStunden = 23.93447L;
 constexpr double kGradProStunde = 15.04107;
 
-constexpr const char* kKeinAufUnt = "  --- ";
+constexpr float kAequinokt1950 = 1950.0f;
 constexpr int kTageszeitSchritte = 4;  // bound of the reduction into 0..24 h
 
-// The unreduced sidereal-time sum [h]; laenge east positive [deg].
-long double SternzeitSumme(astro::JulDatum jd, float laenge) {
-    return (jd - kJD1979) * kSternGewinn + kGMST1979 + laenge / 15.0L +
+// The unreduced sidereal-time sum [h]; laenge_grad east positive.
+long double SternzeitSumme(astro::JulDatum jd, float laenge_grad) {
+    return (jd - kJD1979) * kSternGewinn + kGMST1979 + laenge_grad / 15.0L +
            24.0L * astro::Frac(jd + kHalbTagSchub);
 }
 
@@ -49,35 +48,37 @@ float Tageszeit(double t) {
 
 }  // namespace
 
-float Sternzeit(astro::JulDatum jd, float laenge) {
-    return float(astro::Modulo(double(SternzeitSumme(jd, laenge)), 24.0));
+float Sternzeit(astro::JulDatum jd, float laenge_grad) {
+    return float(astro::Modulo(double(SternzeitSumme(jd, laenge_grad)), 24.0));
 }
 
-double Stundenwinkel(double alpha, astro::JulDatum jd, float laenge) {
-    return astro::Modulo(double(SternzeitSumme(jd, laenge) * astro::kPi / 12.0L - alpha), double(astro::kZweiPi));
+double Stundenwinkel(double alpha, astro::JulDatum jd, float laenge_grad) {
+    return astro::Modulo(double(SternzeitSumme(jd, laenge_grad) * astro::kPi / 12.0L - alpha),
+                         double(astro::kZweiPi));
 }
 
-void Topozentrisch(double& alpha, double& delta, double& entf, astro::JulDatum jd, float laenge,
-                   float breite) {
+void Topozentrisch(double& alpha, double& delta, double& entf, astro::JulDatum jd, float laenge_grad,
+                   float breite_grad) {
     // body and observer as equatorial vectors [AU]; the observer's longitude in
     // the sky is the local sidereal time, its latitude taken as geocentric
     double X = 0, Y = 0, Z = 0;
     astro::PolarInKart(X, Y, Z, entf, alpha, delta);
     double Xb = 0, Yb = 0, Zb = 0;
-    astro::PolarInKart(Xb, Yb, Zb, kErdRadiusAE, astro::GradInRad(15.0 * double(Sternzeit(jd, laenge))),
-                       astro::GradInRad(breite));
+    astro::PolarInKart(Xb, Yb, Zb, kErdRadiusAE, astro::GradInRad(15.0 * double(Sternzeit(jd, laenge_grad))),
+                       astro::GradInRad(breite_grad));
     astro::KartInPolar(X - Xb, Y - Yb, Z - Zb, entf, alpha, delta);
 }
 
-void AequinoktiumAnpassen(double& alpha, double& delta) {
-    const settings::EinstellungsSatz& e = settings::Einstellungen;
-    if (!e.AequinTag && e.Aequinokt == 1950.0f) return;
-    const astro::JulDatum ziel = e.AequinTag ? e.AktDatum : astro::EpocheJD(e.Aequinokt);
+void AequinoktiumAnpassen(double& alpha, double& delta, bool aequin_tag, float aequinokt, astro::JulDatum jd) {
+    if (!aequin_tag && aequinokt == kAequinokt1950) return;
+    const astro::JulDatum ziel = aequin_tag ? jd : astro::EpocheJD(aequinokt);
     astro::PraezAequator(alpha, delta, astro::kB1950, ziel);
 }
 
-std::string PlanetAufKulmUnt(astro::JulDatum jd, double alpha, double delta, float zone,
-                             const settings::OrtTyp& ort) {
+astro::Tageslauf PlanetAufKulmUnt(astro::JulDatum jd, double alpha, double delta, float zone,
+                                  const settings::OrtTyp& ort) {
+    using astro::Ereignis;
+    using astro::OhneEreignis;
     // hour angle [h] at jd, and the time of the transit nearest to it
     const float theta = Sternzeit(jd, float(ort.Laenge));
     const double H = double(theta) - astro::RadInGrad(alpha) / 15.0;
@@ -89,8 +90,11 @@ std::string PlanetAufKulmUnt(astro::JulDatum jd, double alpha, double delta, flo
     // arc sine never leaves its domain. At a pole (tan(90 - phi) = 0, or phi =
     // -90 where the tangent of 180 deg is not exactly 0) every body circles
     // parallel to the horizon: no rise or set.
+    // Without rise and set the body stays on one side: above when tan(delta)
+    // and tan(phi) have one sign (q > 1, or a pole on its side of the equator).
     float S = 0.0f;
     const double phi = ort.Breite;
+    OhneEreignis ohne = OhneEreignis::NichtAmTag;
     if (std::fabs(phi) != 90.0) {
         const double nenner = astro::Tan(astro::GradInRad(90.0 - phi));
         if (nenner != 0.0) {
@@ -98,16 +102,28 @@ std::string PlanetAufKulmUnt(astro::JulDatum jd, double alpha, double delta, flo
             if (std::fabs(q) <= 1.0) {
                 S = float((90.0 + astro::RadInGrad(astro::ArcSin(q))) / kGradProStunde);
             }
+            if (q > 0.0) ohne = OhneEreignis::NieUnter;
+            if (q < 0.0) ohne = OhneEreignis::NieAuf;
+        } else {
+            ohne = delta * phi >= 0.0 ? OhneEreignis::NieUnter : OhneEreignis::NieAuf;
         }
+    } else {
+        ohne = delta * phi >= 0.0 ? OhneEreignis::NieUnter : OhneEreignis::NieAuf;
     }
 
     const float tA = Tageszeit(double(tK) - double(S));
     const float tU = Tageszeit(double(tK) + double(S));
     tK = Tageszeit(double(tK));
 
-    const bool kein = (S == 0.0f);
-    return (kein ? std::string(kKeinAufUnt) : text::StundenMinutenText(tA)) + " " +
-           text::StundenMinutenText(tK) + " " + (kein ? std::string(kKeinAufUnt) : text::StundenMinutenText(tU));
+    astro::Tageslauf lauf;
+    lauf.kulm = Ereignis::Um(tK);
+    if (S == 0.0f) {
+        lauf.auf = lauf.unt = Ereignis::Keins(ohne);
+    } else {
+        lauf.auf = Ereignis::Um(tA);
+        lauf.unt = Ereignis::Um(tU);
+    }
+    return lauf;
 }
 
 }  // namespace lines

@@ -3,8 +3,9 @@
 #include <string>
 #include <string_view>
 
-// Standard output stands in for the echo window, standard error for the
-// message boxes.
+// Standard output carries the echo of the report lines and the numeric
+// library's domain messages; the boxes and the question go to standard error
+// through Nachricht (nachricht.h).
 
 namespace platform {
 
@@ -16,12 +17,12 @@ void EchoText(std::string_view text);
 void EchoZeile(std::string_view zeile);
 // The same for a piece of a line (no line end added; the conversion works byte by byte).
 void EchoTeil(std::string_view teil);
-// OK box: caption and text (lines separated by '\n') to standard error, with the
-// bell when a person is at the terminal.
-void Meldung(std::string_view text, std::string_view titel);
-// Yes/No box: asks on the terminal when standard input and standard error are
-// one; "j", "ja", "y", "yes" (any case) mean Yes. Without a terminal the text
-// goes to standard error and the answer is No.
-bool JaNeinFrage(std::string_view text, std::string_view titel);
+// OK box: "caption:" and the text (UTF-8, lines separated by '\n') on standard
+// error, with the bell when a person is at the terminal.
+void Meldung(std::string_view text_utf8, std::string_view titel_utf8);
+// Yes/No box: caption and text as Meldung, then asks on the terminal when
+// standard input and standard error are one; "j", "ja", "y", "yes" (any case)
+// mean Yes. Without a terminal the answer is No, and is said so.
+bool JaNeinFrage(std::string_view text_utf8, std::string_view titel_utf8);
 
 }  // namespace platform

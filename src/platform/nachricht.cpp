@@ -1,32 +1,12 @@
 #include "platform/nachricht.h"
 
-#include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "platform/sprache.h"
 #include "platform/zeichensatz.h"
 
 namespace platform {
-
-namespace {
-
-// The character set of the user's locale, read from the environment in the
-// order the C library would (LC_ALL, LC_CTYPE, LANG) without changing the
-// program's own locale (number formatting must stay "C").
-bool Utf8Gebiet() {
-    for (const char* var : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-        const char* v = std::getenv(var);
-        if (v != nullptr && *v != '\0') {
-            std::string s(v);
-            for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            return s.find("utf-8") != std::string::npos || s.find("utf8") != std::string::npos;
-        }
-    }
-    return false;
-}
-
-}  // namespace
 
 void Nachricht(std::string_view text_utf8) {
     std::fflush(stdout);

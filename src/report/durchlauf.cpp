@@ -2,93 +2,140 @@
 
 #include <string>
 
+#include "astro/planeten.h"
 #include "lines/ephemeriden.h"
-#include "report/ausgabe.h"
+#include "lines/spalten.h"
+#include "platform/konsole.h"
 #include "report/kopfzeilen.h"
+#include "report/lauf.h"
 #include "settings/ini.h"
 
 namespace report {
 
 namespace {
 
-using settings::Einstellungen;
+using astro::Koerper;
 
-constexpr const char* kIniName = "zylmarek.ini";
-constexpr const char* kSektionsVorsatz = "Jahrbucheinstellungen ";
-// Section names of the pass indices -1 (Sun) .. 8 (Pluto).
-constexpr const char* kObjektNamen[] = {"Sonne",  "Mond",   "Merkur", "Venus",  "Mars",
-                                        "Jupiter", "Saturn", "Uranus", "Neptun", "Pluto"};
+constexpr int kNamenBreiteObjekte = 9;
+constexpr int kNamenBreiteDaemmerung = 12;
 
 void AuffuellenBis(std::string& s, int breite) {
     if (breite > 0 && s.size() < static_cast<std::size_t>(breite)) s.append(breite - s.size(), ' ');
 }
 
+// The object of the twilight table, as the main section selects it.
+astro::Objekt DaemmerungsObjekt(const settings::EinstellungsSatz& e) {
+    return astro::Objekt::AusNummer(e.Objekt, e.PlanetNr);
+}
+
+lines::Zeilenauftrag Auftrag(const Lauf& lauf, const astro::Objekt& objekt, const settings::ObjektEinstellungen& oe) {
+    const settings::EinstellungsSatz& e = lauf.einstellungen;
+    return lines::Zeilenauftrag{
+        .objekt = objekt,
+        .optionen = oe.optionen,
+        .mond_topozentrisch = oe.MondTopozentrisch,
+        .jd = lauf.tafel.akt_datum,
+        .zone = lauf.tafel.zeitzone,
+        .ort = &e.Ort,
+        .aequinokt = e.Aequinokt,
+        .aequin_tag = e.AequinTag,
+        .daemm_tiefe = lauf.tafel.daemm_tiefe,
+        .planet = &lauf.tafel.akt_planet,
+        .komet = &lauf.komet,
+        .suche = lauf.suche,
+    };
+}
+
 }  // namespace
 
-void ObjektOptionenLesen(int16_t index, settings::JahrbuchOptionen& optionen) {
-    settings::IniDateiSetzen(kIniName);
-    const std::string sektion = std::string(kSektionsVorsatz) + kObjektNamen[index + 1];
-    settings::JahrbuchOptionenLesen(sektion, optionen);
-    // Uranus, Neptune and Pluto are hidden unless their section asks for them.
-    if (index >= 6) optionen.ObjDarstell = settings::LeseIniBool(sektion, "ObjDarstell", false);
+settings::ObjektEinstellungen ObjektOptionenLesen(Koerper koerper) {
+    const astro::KoerperDaten& d = astro::Daten(koerper);
+    settings::IniDateiSetzen("zylmarek.ini");
+    return settings::JahrbuchOptionenLesen(std::string(settings::kSektionsVorsatz) + d.name, d.sichtbar_vorgabe);
 }
 
-void ObjektDurchlauf() {
-    const settings::JahrbuchOptionen alte_optionen = Einstellungen.Optionen;
-    const int16_t altes_objekt = Einstellungen.Objekt;
-    const int16_t alter_planet = Einstellungen.PlanetNr;
-    // The sections below each set MondTopozentrisch; the twilight table after
-    // this pass must see the main section's value again.
-    const bool alte_topozentrik = Einstellungen.MondTopozentrisch;
+void KoerperZeile(Lauf& lauf, const astro::Objekt& objekt, const settings::ObjektEinstellungen& oe) {
+    const settings::EinstellungsSatz& e = lauf.einstellungen;
+    const settings::JahrbuchOptionen& o = oe.optionen;
+    const lines::Zeilenauftrag auftrag = Auftrag(lauf, objekt, oe);
+    // No position exists for an object number that names no body (it can come
+    // only from a stray "Objekt" key into the twilight table): no line rather than junk.
+    if (!lines::OrtBekannt(auftrag)) return;
 
-    NamenBreite = 9;
-    // The header is built from the Sun's section and the Objekt of the moment.
-    ObjektOptionenLesen(-1, Einstellungen.Optionen);
-    ZeilenText.clear();
-    AuffuellenBis(ZeilenText, NamenBreite);
-    ZeilenText += KopfZeile();
-    AusgabeZeile(ZeilenText);
+    // The hour angle is exact only for the equinox of date.
+    if (o.StdwDe && !e.AequinTag &&
+        !platform::JaNeinFrage("Der Stundenwinkel ist nur bei Rechnung\n"
+                               "mit dem \xC3\x84quinoktium des Tages genau!\n"
+                               "Trotzdem weiterrechnen?",
+                               "Falsches \xC3\x84quinoktium"))
+        return;
 
-    for (int16_t index = -1; index <= 8; ++index) {
-        ObjektOptionenLesen(index, Einstellungen.Optionen);
-        if (!Einstellungen.Optionen.ObjDarstell) continue;
-        if (index <= 0) {
-            Einstellungen.Objekt = index;
-        } else {
-            Einstellungen.PlanetNr = settings::PlanetWaehlen(index);
-            Einstellungen.Objekt = Einstellungen.PlanetNr;
-        }
-        JahrbuchModus = true;
-        if (index == -1)
-            ZeilenText = "Sonne";
-        else if (index == 0)
-            ZeilenText = "Mond";
-        else
-            ZeilenText = settings::Trimmen(Einstellungen.AktPlanet.Name);
-        AuffuellenBis(ZeilenText, NamenBreite);
-        lines::EphemeridenZeile();
-        if (index == 0) AusgabeZeile("");
+    const float zone = lauf.tafel.zeitzone;
+    if (lines::KopfZeile(o, objekt, zone) == lines::kZeileZuLang) {
+        platform::Meldung("So viele Ausgaben passen nicht in eine Zeile!\n"
+                          "Bitte entfernen Sie im folgenden Eingabefeld\n"
+                          "einige Ausgabeoptionen.",
+                          "FEHLER");
+        return;
     }
 
-    Einstellungen.Optionen = alte_optionen;
-    Einstellungen.Objekt = altes_objekt;
-    Einstellungen.PlanetNr = settings::PlanetWaehlen(alter_planet);
-    Einstellungen.MondTopozentrisch = alte_topozentrik;
+    // Block heading while the object table has shown nothing yet.
+    if (!lauf.jahrbuch_modus) {
+        const std::string s = OrtsZeile(o, objekt, lauf.tafel.akt_datum, zone, e);
+        if (s != lauf.letzte_orts_zeile) {
+            lauf.AusgabeZeile("");
+            lauf.AusgabeZeile(s);
+            lauf.letzte_orts_zeile = s;
+        }
+        lauf.AusgabeZeile("");
+        lauf.AusgabeZeile(BlockTitel(objekt, o, oe.MondTopozentrisch, lauf.tafel.akt_planet, e));
+        lauf.AusgabeZeile(lines::KopfZeile(o, objekt, zone));
+    }
+
+    const lines::Zeile zeile = lines::EphemeridenZeile(auftrag);
+    lauf.zeilen_text += zeile.zellen;
+    lauf.AusgabeZeile(lauf.zeilen_text);
 }
 
-void DaemmerungsDurchlauf() {
-    AuffuellenBis(ZeilenText, NamenBreite);
-    lines::EphemeridenZeile();
+void ObjektDurchlauf(Lauf& lauf) {
+    const settings::EinstellungsSatz& e = lauf.einstellungen;
+    lauf.namen_breite = kNamenBreiteObjekte;
+    // The header is built from the Sun's section and the twilight table's object.
+    const settings::ObjektEinstellungen sonne = ObjektOptionenLesen(Koerper::Sonne);
+    lauf.zeilen_text.clear();
+    AuffuellenBis(lauf.zeilen_text, lauf.namen_breite);
+    lauf.zeilen_text += lines::KopfZeile(sonne.optionen, DaemmerungsObjekt(e), lauf.tafel.zeitzone);
+    lauf.AusgabeZeile(lauf.zeilen_text);
+
+    for (int n = static_cast<int>(Koerper::Sonne); n <= static_cast<int>(Koerper::Pluto); ++n) {
+        const astro::KoerperDaten& d = astro::Daten(static_cast<Koerper>(n));
+        if (!d.im_objektdurchlauf) continue;
+        const settings::ObjektEinstellungen oe = ObjektOptionenLesen(d.koerper);
+        if (!oe.optionen.ObjDarstell) continue;
+        if (astro::IstPlanet(d.koerper))
+            settings::PlanetWaehlen(static_cast<int16_t>(astro::PlanetNummer(d.koerper)), lauf.tafel.akt_planet);
+        lauf.jahrbuch_modus = true;
+        lauf.zeilen_text = d.name;
+        AuffuellenBis(lauf.zeilen_text, lauf.namen_breite);
+        KoerperZeile(lauf, astro::Objekt::Von(d.koerper), oe);
+        if (d.koerper == Koerper::Mond) lauf.AusgabeZeile("");
+    }
+    // The selected planet's elements again; without a selected planet the last
+    // one shown stays.
+    settings::PlanetWaehlen(e.PlanetNr, lauf.tafel.akt_planet);
 }
 
-void DaemmerungsTabelle() {
-    AusgabeZeile("<HR>");
-    AusgabeZeile("<B>Anfang und Ende der D\xE4mmerung:</B>");
-    NamenBreite = 12;
-    ZeilenText.clear();
-    AuffuellenBis(ZeilenText, NamenBreite);
-    ZeilenText += KopfZeile();
-    AusgabeZeile(ZeilenText);
+void DaemmerungsTabelle(Lauf& lauf) {
+    const settings::EinstellungsSatz& e = lauf.einstellungen;
+    const astro::Objekt objekt = DaemmerungsObjekt(e);
+    const settings::ObjektEinstellungen haupt{e.Optionen, e.MondTopozentrisch};
+    lauf.AusgabeZeile("<HR>");
+    lauf.AusgabeZeile("<B>Anfang und Ende der D\xE4mmerung:</B>");
+    lauf.namen_breite = kNamenBreiteDaemmerung;
+    lauf.zeilen_text.clear();
+    AuffuellenBis(lauf.zeilen_text, lauf.namen_breite);
+    lauf.zeilen_text += lines::KopfZeile(haupt.optionen, objekt, lauf.tafel.zeitzone);
+    lauf.AusgabeZeile(lauf.zeilen_text);
     struct Tiefe {
         float grad;
         const char* name;
@@ -96,9 +143,10 @@ void DaemmerungsTabelle() {
     // civil, nautical, astronomical twilight
     constexpr Tiefe kTiefen[] = {{6.0f, "b\xFCrgerlich"}, {12.0f, "nautisch"}, {18.0f, "astronomisch"}};
     for (const Tiefe& t : kTiefen) {
-        Einstellungen.DaemmTiefe = t.grad;
-        ZeilenText = t.name;
-        DaemmerungsDurchlauf();
+        lauf.tafel.daemm_tiefe = t.grad;
+        lauf.zeilen_text = t.name;
+        AuffuellenBis(lauf.zeilen_text, lauf.namen_breite);
+        KoerperZeile(lauf, objekt, haupt);
     }
 }
 

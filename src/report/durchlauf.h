@@ -1,22 +1,28 @@
 #pragma once
 
-#include <cstdint>
+#include <string>
 
+#include "astro/koerper.h"
 #include "settings/einstellungen.h"
 
-// The object pass (Sun, Moon, Mercury..Pluto with their own INI sections) and
-// the twilight pass.
+// The object table (Sun, Moon, Mercury..Pluto with their own INI sections),
+// the twilight table, and the writing of one body's line with its question,
+// width check and block heading.
 
 namespace report {
 
-// Reads section "Jahrbucheinstellungen " + name of index (-1 Sonne .. 8 Pluto).
-void ObjektOptionenLesen(int16_t index, settings::JahrbuchOptionen& optionen);
-// Header line and one line per shown body; restores Optionen, Objekt, PlanetNr
-// and MondTopozentrisch afterwards.
-void ObjektDurchlauf();
-// One twilight line for the depth in Einstellungen.DaemmTiefe, label in ZeilenText.
-void DaemmerungsDurchlauf();
-// The whole twilight block: rule, heading, header line, the three depths.
-void DaemmerungsTabelle();
+class Lauf;
+
+// Reads section "Jahrbucheinstellungen " + the body's name (the INI file
+// located anew first); "ObjDarstell" with the body's default.
+settings::ObjektEinstellungen ObjektOptionenLesen(astro::Koerper koerper);
+// Header line and one line per shown body.
+void ObjektDurchlauf(Lauf& lauf);
+// The twilight block: rule, heading, header line, a line for each of the three depths.
+void DaemmerungsTabelle(Lauf& lauf);
+// The line of the object after the label in lauf.zeilen_text: the equinox
+// question for the hour angle, the width check, the block heading while the
+// object table has shown nothing, the cells, written.
+void KoerperZeile(Lauf& lauf, const astro::Objekt& objekt, const settings::ObjektEinstellungen& oe);
 
 }  // namespace report

@@ -1,97 +1,128 @@
 #include "report/lauf.h"
 
-#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "astro/kalender.h"
 #include "astro/numerik.h"
 #include "platform/dateien.h"
+#include "platform/konsole.h"
+#include "platform/zeichensatz.h"
 #include "report/ausgabe.h"
 #include "report/durchlauf.h"
 #include "settings/einstellungen.h"
 #include "settings/ini.h"
 #include "text/texte.h"
+#include "text/zone.h"
 
 namespace report {
 
 namespace {
 
-using settings::Einstellungen;
 using settings::kHauptSektion;
 
+constexpr const char* kIniName = "zylmarek.ini";
 constexpr const char* kKontakt = "zylmarek@example.org";
 constexpr const char* kStartMarke = "<!Start ZYLMAREK-Insertion ***************************>";
 constexpr const char* kEndMarke = "<!End ZYLMAREK-Insertion ***************************>";
+// The date stamp reads the clock as local time of this zone and converts it
+// back with the same zone [h].
+constexpr float kDatumStempelZone = 1.0f;
+constexpr long double kEineWoche = 7.0L;  // days: the second block's heading says "in einer Woche"
 
 // Copies a start or end file line by line through the line writer, in pieces;
 // a missing file is skipped without a word. An empty file gives one empty line.
-void DateiKopieren(const std::string& name) {
+void DateiKopieren(Lauf& lauf, const std::string& name) {
     platform::EingabeDatei datei;
     if (!datei.Oeffnen(name)) return;
-    datei.ZeilenKopieren(AusgabeTeil, AusgabeZeilenEnde);
+    datei.ZeilenKopieren([&](std::string_view teil) { lauf.AusgabeTeil(teil); },
+                         [&] { lauf.AusgabeZeilenEnde(); });
     datei.Schliessen();
 }
 
-std::string WochentagUndDatum() {
-    return text::WochentagText(Einstellungen.AktDatum, Einstellungen.Zeitzone) + " " +
-           text::DatumText(Einstellungen.AktDatum, Einstellungen.Zeitzone);
+std::string WochentagUndDatum(const Tafelzustand& t) {
+    return text::WochentagText(t.akt_datum, t.zeitzone) + " " + text::DatumText(t.akt_datum, t.zeitzone);
 }
 
-void SommerzeitFallsVerlangt() {
-    if (Einstellungen.AutoSommerzeit)
-        astro::SommerzeitPruefen(Einstellungen.AktDatum, Einstellungen.BasisZeitzone,
-                                 Einstellungen.Zeitzone);
+void SommerzeitFallsVerlangt(const settings::EinstellungsSatz& e, Tafelzustand& t) {
+    if (e.AutoSommerzeit) astro::SommerzeitPruefen(t.akt_datum, e.BasisZeitzone, t.zeitzone);
 }
 
 }  // namespace
 
-int ProgrammLauf() {
-    Einstellungen.IniName = "zylmarek.ini";
-    settings::EinstellungenLaden();
+Lauf::Lauf() : Lauf(platform::UhrLesen()) {}
 
-    const bool zweiter_block = Einstellungen.Tabelle;
-    Einstellungen.Tabelle = false;
+Lauf::Lauf(const platform::Uhrzeit& jetzt) : uhr(jetzt), suche(&lines::StandardSuche()) {}
 
-    EchoOutput = settings::LeseIniBool(kHauptSektion, "EchoOutput", true);
+void Lauf::AusgabeZeile(const std::string& zeile) {
+    const std::string s = EntitaetenErsetzen(zeile);
+    if (echo_output) platform::EchoZeile(s);
+    ausgabe.ZeileSchreiben(s);
+}
+
+void Lauf::AusgabeTeil(std::string_view teil) {
+    std::string s;
+    platform::EntitaetenAnhaengen(s, teil);
+    if (echo_output) platform::EchoTeil(s);
+    ausgabe.Schreiben(s);
+}
+
+void Lauf::AusgabeZeilenEnde() {
+    if (echo_output) platform::EchoTeil("\n");
+    ausgabe.ZeilenEnde();
+}
+
+int Lauf::Ausfuehren() {
+    // the numeric library's domain messages go to the echo
+    astro::MeldungssenkeSetzen(platform::EchoText);
+    einstellungen = settings::EinstellungenLaden(kIniName, uhr);
+    const settings::EinstellungsSatz& e = einstellungen;
+    tafel = Tafelzustand{e.AktDatum, e.Zeitzone, e.DaemmTiefe, e.AktPlanet};
+
+    echo_output = settings::LeseIniBool(kHauptSektion, "EchoOutput", true);
     const std::string ausgabefile = settings::LeseIniDateiname(kHauptSektion, "Ausgabefile", "ZylMarek.htm");
-    AusgabeOeffnen(ausgabefile);
+    ausgabe.Erzeugen(ausgabefile);
 
     const std::string startfile = settings::LeseIniDateiname(kHauptSektion, "Startfile", "Start.txt");
     AusgabeZeile(std::string("<!Created with ZylMarek.exe  v. 11.07.2004   by ") + kKontakt + ">");
-    AusgabeZeile("<!Date " + text::DatumText(astro::JDJetzt(1.0f), 1.0f) + " >");
-    DateiKopieren(startfile);
+    AusgabeZeile("<!Date " + text::DatumText(settings::JDDerUhr(uhr, kDatumStempelZone), kDatumStempelZone) + " >");
+    DateiKopieren(*this, startfile);
 
     AusgabeZeile(kStartMarke);
     AusgabeZeile("<PRE>");
-    SommerzeitFallsVerlangt();
-    AusgabeZeile("<B>Auf-, Unterg\xE4nge und Kulminationen <BR>f\xFCr " + Einstellungen.Ort.Name + "</B>");
-    AusgabeZeile("am " + WochentagUndDatum() + ", Zeiten in " + text::ZeitzonenText(Einstellungen.Zeitzone, 1));
+    SommerzeitFallsVerlangt(e, tafel);
+    AusgabeZeile("<B>Auf-, Unterg\xE4nge und Kulminationen <BR>f\xFCr " + e.Ort.Name + "</B>");
+    AusgabeZeile("am " + WochentagUndDatum(tafel) + ", Zeiten in " + text::ZeitzonenText(tafel.zeitzone, 1));
     AusgabeZeile("");
 
-    ObjektDurchlauf();
-    DaemmerungsTabelle();
+    ObjektDurchlauf(*this);
+    DaemmerungsTabelle(*this);
 
-    if (zweiter_block) {
-        Einstellungen.Startdat = Einstellungen.Startdat + Einstellungen.DeltaTab;
-        Einstellungen.AktDatum = Einstellungen.Startdat;
-        SommerzeitFallsVerlangt();
+    if (e.Tabelle) {
+        tafel.akt_datum = e.Startdat + e.DeltaTab;
+        SommerzeitFallsVerlangt(e, tafel);
         AusgabeZeile("<HR>");
         // "in einer Woche" is chosen by the rounded value, the number shown is DeltaTab itself.
-        if (astro::RundeGerade(Einstellungen.DeltaTab) == 7.0L)
-            AusgabeZeile("<B>in einer Woche</B> (" + WochentagUndDatum() + "):");
+        if (astro::RundeGerade(e.DeltaTab) == kEineWoche)
+            AusgabeZeile("<B>in einer Woche</B> (" + WochentagUndDatum(tafel) + "):");
         else
-            AusgabeZeile("<B>in " + text::ZahlText(Einstellungen.DeltaTab, 1, -3) + " Tagen</B> (" +
-                         WochentagUndDatum() + "):");
+            AusgabeZeile("<B>in " + text::ZahlText(e.DeltaTab, 1, -3) + " Tagen</B> (" + WochentagUndDatum(tafel) +
+                         "):");
         AusgabeZeile("");
-        ObjektDurchlauf();
+        ObjektDurchlauf(*this);
     }
 
     AusgabeZeile(kEndMarke);
     AusgabeZeile("</PRE>");
-    DateiKopieren(settings::LeseIniDateiname(kHauptSektion, "Endfile", "End.txt"));
-    AusgabeSchliessen();
+    DateiKopieren(*this, settings::LeseIniDateiname(kHauptSektion, "Endfile", "End.txt"));
+    ausgabe.Schliessen();
     std::fflush(stdout);
     return 0;
+}
+
+int ProgrammLauf() {
+    Lauf lauf;
+    return lauf.Ausfuehren();
 }
 
 }  // namespace report

@@ -1,10 +1,74 @@
 #pragma once
 
-// One run: settings, report file, frame, tables, end file. Returns the exit
-// status (file errors end the program from inside with status 1).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "astro/konstanten.h"
+#include "astro/planeten.h"
+#include "lines/ephemeriden.h"
+#include "lines/ereignissuche.h"
+#include "platform/dateien.h"
+#include "platform/uhr.h"
+#include "settings/einstellungen.h"
+
+namespace platform {
+class IniSchnappschuss;  // one INI file read once, answering every lookup of a run
+}
+
+// One run: settings, report file, frame, tables, end file. All of its state is
+// in one object, made fresh for every run.
 
 namespace report {
 
+// What a run changes from one table to the next.
+struct Tafelzustand {
+    astro::JulDatum akt_datum = 0;  // the table's date [JD, UT]
+    float zeitzone = 0;             // its zone [h east], after the summer-time rule
+    float daemm_tiefe = 0;          // depth of the Sun's twilight pair: the INI value, 18 after the twilight table
+    // Elements of the planet lines: the selected planet (PlanetNr 1..8), else
+    // the last planet the object table showed.
+    astro::MittlereElemente akt_planet;
+};
+
+class Lauf {
+public:
+    // A run at the clock's reading now.
+    Lauf();
+    explicit Lauf(const platform::Uhrzeit& jetzt);
+    Lauf(const Lauf&) = delete;
+    Lauf& operator=(const Lauf&) = delete;
+
+    // The whole report; the exit status (file errors end the program from
+    // inside with status 1).
+    int Ausfuehren();
+
+    // The one writer of report lines: German letters to HTML entities, the
+    // echo on standard output, the line with CR LF into the report.
+    void AusgabeZeile(const std::string& zeile);
+    // The same for a long line in pieces (a copied start or end file): each
+    // piece, then the line end.
+    void AusgabeTeil(std::string_view teil);
+    void AusgabeZeilenEnde();
+
+    platform::Uhrzeit uhr;                 // the clock, read once for the run
+    settings::EinstellungsSatz einstellungen{};  // loaded once, then read only
+    Tafelzustand tafel;
+    std::string zeilen_text;               // the line being assembled: label, then cells
+    int16_t namen_breite = 9;              // label width: 9 in the object table, 12 for twilight
+    bool jahrbuch_modus = false;           // the object table has handed a body to the engine
+    bool echo_output = true;               // echo every report line on standard output
+    std::string letzte_orts_zeile;         // the place line a block heading wrote last
+    platform::AusgabeDatei ausgabe;        // the open report (a temporary file until closed)
+    // The INI snapshot of the run, once the INI reader keeps one (until then
+    // settings/ini.h reads through its own index).
+    std::shared_ptr<const platform::IniSchnappschuss> ini;
+    lines::Ortsquelle komet;               // the comet's place; empty: the comet has no line
+    const lines::Ereignissuche* suche;     // how rise and set are found
+};
+
+// A fresh run, carried out.
 int ProgrammLauf();
 
 }  // namespace report

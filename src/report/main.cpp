@@ -3,8 +3,10 @@
 #include <exception>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "platform/dateien.h"
+#include "platform/nachricht.h"
 #include "platform/signale.h"
 #include "platform/stroeme.h"
 #include "report/lauf.h"
@@ -51,7 +53,10 @@ int Hauptprogramm(int argc, char** argv) {
             std::puts("zylmarek " ZYL_VERSION);
             return platform::StandardAusgabeAbschliessen() ? 0 : 1;
         }
-        std::fputs(kHilfe, stderr);
+        // the usage as a message: its last line end is the message's own
+        std::string_view hilfe(kHilfe);
+        hilfe.remove_suffix(1);
+        platform::Nachricht(hilfe);
         return 2;
     }
     const int status = report::ProgrammLauf();

@@ -5,19 +5,19 @@
 #include <limits>
 
 #include "astro/kalender.h"
+#include "astro/koerper.h"
 #include "astro/numerik.h"
 #include "platform/zeichensatz.h"
 #include "settings/ini.h"
+#include "settings/spalten.h"
 
 namespace settings {
-
-EinstellungsSatz Einstellungen;
 
 namespace {
 
 constexpr std::size_t kMaxOrtName = 25;    // characters of Ort.Name
 constexpr std::size_t kMaxKometName = 44;  // characters of KometName
-constexpr int16_t kKometNr = 9;            // PlanetNr of the comet entry
+constexpr int16_t kKometNr = static_cast<int16_t>(astro::Koerper::Komet);  // PlanetNr of the comet entry
 
 // A name that reaches the report: typed as UTF-8, kept in Windows-1252, cut to
 // the field's length after the conversion.
@@ -50,39 +50,35 @@ int16_t Int16Lesen(const char* schluessel, int16_t vorgabe) {
 
 }  // namespace
 
-void JahrbuchOptionenLesen(const std::string& sektion, JahrbuchOptionen& rec) {
-    rec.ObjDarstell = LeseIniBool(sektion, "ObjDarstell", true);
-    rec.Wochentag = LeseIniBool(sektion, "Wochentag", true);
-    rec.Datum = LeseIniBool(sektion, "Datum", true);
-    rec.Uhrzeit = LeseIniBool(sektion, "Uhrzeit", true);
-    rec.RaDe = LeseIniBool(sektion, "RaDe", true);
-    rec.StdwDe = LeseIniBool(sektion, "StdwDe", false);
-    rec.EklipKoor = LeseIniBool(sektion, "EklipKoor", false);
-    rec.AzimKoor = LeseIniBool(sektion, "AzimKoor", false);
-    rec.AufKulmUnt = LeseIniBool(sektion, "AufKulmUnt", true);
-    rec.AEDaemm = LeseIniBool(sektion, "AEDaemm", true);
-    rec.Entfernung = LeseIniBool(sektion, "Entfernung", false);
-    rec.Elongation = LeseIniBool(sektion, "Elongation", true);
-    rec.Helligkeit = LeseIniBool(sektion, "Helligkeit", false);
-    rec.Durchmesser = LeseIniBool(sektion, "Durchmesser", false);
-    rec.PhysEph = LeseIniBool(sektion, "PhysEph", false);
-    rec.Mondphase = LeseIniBool(sektion, "Mondphase", true);
-    rec.Mondalter = LeseIniBool(sektion, "Mondalter", true);
-    // not part of the record: the last section read decides
-    Einstellungen.MondTopozentrisch = LeseIniBool(sektion, "MondTopozentrisch", false);
+astro::JulDatum JDDerUhr(const platform::Uhrzeit& uhr, float zone) {
+    return astro::JDAusUhrzeit(uhr.jahr, uhr.monat, uhr.tag, uhr.stunde, uhr.minute, uhr.sekunde, uhr.hundertstel,
+                               zone);
 }
 
-int16_t PlanetWaehlen(int16_t n) {
-    if (n < 1 || n > 8) return -1;
-    Einstellungen.AktPlanet = astro::PlanetTabelle(n);
+ObjektEinstellungen JahrbuchOptionenLesen(const std::string& sektion, bool sichtbar_vorgabe) {
+    ObjektEinstellungen r;
+    for (const Schalter& s : Schalterliste()) {
+        const bool vorgabe = s.feld == &JahrbuchOptionen::ObjDarstell ? sichtbar_vorgabe : s.vorgabe;
+        r.optionen.*s.feld = LeseIniBool(sektion, s.schluessel, vorgabe);
+    }
+    r.MondTopozentrisch = LeseIniBool(sektion, "MondTopozentrisch", false);
+    return r;
+}
+
+int16_t PlanetWaehlen(int16_t n, astro::MittlereElemente& akt_planet) {
+    if (n < 1 || n > astro::kPlanetAnzahl) return -1;
+    akt_planet = astro::PlanetTabelle(n);
     return n;
 }
 
-void EinstellungenLaden() {
-    EinstellungsSatz& e = Einstellungen;
+EinstellungsSatz EinstellungenLaden(const std::string& ini_name, const platform::Uhrzeit& jetzt) {
+    EinstellungsSatz e{};
+    e.IniName = ini_name;
     IniVergessen();  // a new run reads its INI files afresh
     IniDateiSetzen(e.IniName);
-    JahrbuchOptionenLesen(kHauptSektion, e.Optionen);
+    const ObjektEinstellungen haupt = JahrbuchOptionenLesen(kHauptSektion);
+    e.Optionen = haupt.optionen;
+    e.MondTopozentrisch = haupt.MondTopozentrisch;
     e.KometName = NameLesen("Komet", "Name", "", kMaxKometName);
 
     // the keys of the main section
@@ -106,17 +102,19 @@ void EinstellungenLaden() {
     // planet selection: the comet entry needs a name; 1..8 loads AktPlanet
     if (e.PlanetNr == kKometNr && e.KometName.empty()) e.PlanetNr = 1;
     if (e.PlanetNr < 1) e.PlanetNr = 1;
-    if (e.PlanetNr < kKometNr) e.PlanetNr = PlanetWaehlen(e.PlanetNr);
+    if (e.PlanetNr < kKometNr) e.PlanetNr = PlanetWaehlen(e.PlanetNr, e.AktPlanet);
     if (e.Objekt > e.PlanetNr) e.Objekt = e.PlanetNr;
 
     // the clock is read as standard time; the summer-time rule then sets the zone
-    if (e.AutoSommerzeit)
-        astro::SommerzeitPruefen(astro::JDJetzt(e.Zeitzone), e.BasisZeitzone, e.Zeitzone);
-    e.AktDatum = astro::JDJetzt(e.Zeitzone);
-    if (e.DatSpeichern) e.AktDatum = e.Startdat;
-    else e.Startdat = e.AktDatum;
+    if (e.AutoSommerzeit) astro::SommerzeitPruefen(JDDerUhr(jetzt, e.Zeitzone), e.BasisZeitzone, e.Zeitzone);
+    e.AktDatum = JDDerUhr(jetzt, e.Zeitzone);
+    if (e.DatSpeichern)
+        e.AktDatum = e.Startdat;
+    else
+        e.Startdat = e.AktDatum;
 
     e.Titel = "Unbenannt";
+    return e;
 }
 
 }  // namespace settings

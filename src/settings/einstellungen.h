@@ -5,19 +5,34 @@
 
 #include "astro/konstanten.h"
 #include "astro/planeten.h"
+#include "platform/uhr.h"
 
-// The run-wide settings record, its defaults and its loading from the INI file.
-// Main section: "Astronomieprogramm Einstellungen".
+// The settings record of a run, its defaults and its loading from the INI file.
+// Main section: "Astronomieprogramm Einstellungen". The record is loaded once
+// and read only afterwards; what a run changes from table to table (the date,
+// the zone, the twilight depth) it keeps itself (report/lauf.h).
 
 namespace settings {
 
 inline constexpr const char* kHauptSektion = "Astronomieprogramm Einstellungen";
+inline constexpr const char* kSektionsVorsatz = "Jahrbucheinstellungen ";  // + a body's name
 
-// Column switches of one object (each switches one group of table columns on).
+// Column switches of one object, each under the key of its name (list, keys
+// and defaults in spalten.h). All FALSE when value-initialised.
 struct JahrbuchOptionen {
-    bool ObjDarstell, Wochentag, Datum, Uhrzeit, RaDe, StdwDe, EklipKoor, AzimKoor,
-        AufKulmUnt, AEDaemm, Entfernung, Elongation, Helligkeit, Durchmesser, Mondphase,
-        Mondalter, PhysEph;
+    bool ObjDarstell = false;  // the object has a line at all
+    bool Wochentag = false, Datum = false, Uhrzeit = false;
+    bool RaDe = false, StdwDe = false, EklipKoor = false, AzimKoor = false;
+    bool AufKulmUnt = false, AEDaemm = false;
+    bool Entfernung = false, Elongation = false, Helligkeit = false, Durchmesser = false;
+    bool Mondphase = false, Mondalter = false, PhysEph = false;
+};
+
+// What one section of column switches holds: the switches, and whether the
+// Moon's coordinates are topocentric (a key of each section, not a column).
+struct ObjektEinstellungen {
+    JahrbuchOptionen optionen;
+    bool MondTopozentrisch = false;
 };
 
 struct OrtTyp {
@@ -28,20 +43,20 @@ struct OrtTyp {
 
 struct EinstellungsSatz {
     OrtTyp Ort;
-    astro::MittlereElemente AktPlanet;
+    astro::MittlereElemente AktPlanet;  // elements of planet PlanetNr (empty unless 1..8)
     std::string KometName;  // at most 44 characters; only its emptiness is used
-    float Zeitzone;         // hours: local time = UT + Zeitzone
+    float Zeitzone;         // hours: local time = UT + Zeitzone (the clock's summer time when AutoSommerzeit)
     float BasisZeitzone;    // hours of standard (winter) time
-    long double AktDatum;   // JD (UT) of the current table date
+    long double AktDatum;   // JD (UT) of the table date
     long double DeltaTab;   // days between the first and the second block
-    long double Startdat;   // JD of the table start
+    long double Startdat;   // JD of the table start (= AktDatum)
     float Aequinokt;        // equinox year of printed coordinates
-    int16_t Objekt;         // -2 fixed point, -1 Sun, 0 Moon, 1..8 planets
+    int16_t Objekt;         // object of the twilight table: -2 north point, -1 Sun, 0 Moon, 1..8, 9 comet
     int16_t PlanetNr;       // 1..8; 9 the comet entry
-    bool MondTopozentrisch;
+    bool MondTopozentrisch; // the main section's key
     bool Tabelle;
     bool AutoSommerzeit;
-    JahrbuchOptionen Optionen;
+    JahrbuchOptionen Optionen;  // the main section's switches: the twilight table's columns
     float DaemmTiefe;  // degrees below the horizon
     bool DatSpeichern;
     bool AequinTag;
@@ -49,13 +64,18 @@ struct EinstellungsSatz {
     std::string IniName;
 };
 
-extern EinstellungsSatz Einstellungen;
+// Julian date (UT) of a clock reading taken as local time of the zone [h east].
+astro::JulDatum JDDerUhr(const platform::Uhrzeit& uhr, float zone);
 
-// Fills every field of Einstellungen from the INI file named by IniName.
-void EinstellungenLaden();
-// Reads the record's switches from a section; also sets Einstellungen.MondTopozentrisch.
-void JahrbuchOptionenLesen(const std::string& sektion, JahrbuchOptionen& rec);
-// n if 1 <= n <= 8 (and AktPlanet := row n of the planet table), else -1.
-int16_t PlanetWaehlen(int16_t n);
+// The record from the INI file named ini_name (located by IniDateiSetzen, which
+// then stays the target of later reads); jetzt is the clock of the run, used
+// when DatSpeichern is off and for the summer-time rule of the loading.
+EinstellungsSatz EinstellungenLaden(const std::string& ini_name, const platform::Uhrzeit& jetzt);
+// The switches of a section, each key with its default; "ObjDarstell" with
+// the default given (FALSE for the faint outer planets).
+ObjektEinstellungen JahrbuchOptionenLesen(const std::string& sektion, bool sichtbar_vorgabe = true);
+// n if 1 <= n <= 8 (and akt_planet := row n of the planet table), else -1 and
+// akt_planet unchanged.
+int16_t PlanetWaehlen(int16_t n, astro::MittlereElemente& akt_planet);
 
 }  // namespace settings

@@ -120,22 +120,6 @@ std::string StundenMinutenText(float stunden) {
     return RechtsText(GanzzahlTrunc(h), 2) + "h" + RechtsText(GanzzahlRund(60.0L * Frac(h)), 2) + "m";
 }
 
-std::string ZeitzonenText(float zone, uint8_t breite) {
-    std::string s;
-    if (std::fabs(zone) < 0.001F) {
-        s = "UT";
-    } else if (std::fabs(zone - 1.0F) < 0.001F) {
-        s = "MEZ";
-    } else if (std::fabs(zone - 2.0F) < 0.001F) {
-        s = "MESZ";
-    } else {
-        // a negative offset brings its own "-"
-        s = std::string("UT") + (zone > 0.0F ? "+" : "") + ZahlText(zone, 1, -3) + "h";
-    }
-    if (s.size() < breite) s.append(breite - s.size(), ' ');
-    return Anfang(s, kMaxText);
-}
-
 std::string RektaszensionText(double winkel) {
     // hours in [0, 24); RadInGrad is above -360, so one turn suffices
     double h = RadInGrad(winkel) / 15.0;

@@ -5,8 +5,9 @@
 
 #include "astro/konstanten.h"
 
-// Numbers, weekdays, dates, times, zone names and angles as the fixed-width
-// text pieces of the report (Windows-1252: the degree sign is byte 0xB0).
+// Numbers, weekdays, dates, times and angles as the fixed-width text pieces of
+// the report (Windows-1252: the degree sign is byte 0xB0). Zone names are in
+// zone.h, the event cells in ereigniszellen.h, a line's cells in zellen.h.
 
 namespace text {
 
@@ -24,8 +25,6 @@ std::string WochentagText(JulDatum jd, float zone);
 std::string DatumText(JulDatum jd, float zone);
 // Hours as "HHhMMm" to the nearest minute, blanks instead of leading zeros.
 std::string StundenMinutenText(float stunden);
-// "UT", "MEZ", "MESZ" or "UT+5.5h", filled with blanks to breite.
-std::string ZeitzonenText(float zone, uint8_t breite);
 // Right ascension [rad] as " 5h 12.3m".
 std::string RektaszensionText(double winkel);
 // Declination [rad] as "  +23\xB0 26'".

@@ -3,43 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <ctime>
 #include <limits>
-#include <optional>
-#include <string>
 
-#include "platform/uhr.h"
+#include "absurde_werte.h"
 
 namespace {
 
 using namespace astro;
-
-constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
-constexpr long double kInf = std::numeric_limits<long double>::infinity();
-
-// Sets SOURCE_DATE_EPOCH for the lifetime of the object, then restores it.
-class QuellDatum {
-public:
-    explicit QuellDatum(const char* wert) {
-        if (const char* alt = std::getenv("SOURCE_DATE_EPOCH")) alt_ = alt;
-        if (wert != nullptr) {
-            setenv("SOURCE_DATE_EPOCH", wert, 1);
-        } else {
-            unsetenv("SOURCE_DATE_EPOCH");
-        }
-    }
-    ~QuellDatum() {
-        if (alt_) {
-            setenv("SOURCE_DATE_EPOCH", alt_->c_str(), 1);
-        } else {
-            unsetenv("SOURCE_DATE_EPOCH");
-        }
-    }
-
-private:
-    std::optional<std::string> alt_;
-};
 
 struct DatumFall {
     const char* quelle;
@@ -121,7 +91,7 @@ TEST(Kalender, JDNachKalender) {
 
 // Calendar -> JD -> calendar over the calendar reform and a run of century
 // and leap years: every day 10 h 30 m lands on itself.
-TEST(Kalender, RoundTripAcrossReformAndLeapYears) {
+TEST(Kalender, HinUndZurueckUeberReformUndSchaltjahre) {
     for (const long double start : {2299000.9375L, 2415000.9375L, 2451500.9375L, 1355800.9375L}) {
         for (int i = 0; i < 800; ++i) {
             const JulDatum jd = start + i;
@@ -162,13 +132,6 @@ TEST(Kalender, WochentagNummer) {
     for (const WochentagFall& f : faelle) {
         SCOPED_TRACE(f.quelle);
         EXPECT_EQ(WochentagNummer(f.jd, f.zone), f.w);
-    }
-    // beyond every calendar: any defined weekday
-    for (const long double jd : {kNaN, kInf, -kInf, 1e30L, -1e30L}) {
-        SCOPED_TRACE(double(jd));
-        const int w = WochentagNummer(jd, 1.0F);
-        EXPECT_GE(w, 0);
-        EXPECT_LE(w, 6);
     }
 }
 
@@ -251,57 +214,55 @@ TEST(Kalender, SommerzeitPruefen) {
     }
 }
 
+// A wall-clock reading as local time of a zone; the day that leaves the month
+// is carried into its neighbour. JD from the Unix epoch (JD 2440587.5 =
+// 1970 Jan 1, 0h UT) and the Unix times `date -u -d` gives.
 struct UhrFall {
     const char* quelle;
-    const char* epoche;  // SOURCE_DATE_EPOCH [s since 1970, UTC]
+    int jahr, monat, tag, stunde, minute, sekunde, hundertstel;
     float zone;
     JulDatum jd;
 };
 
-TEST(Kalender, JDJetztFromFixedClock) {
+TEST(Kalender, JDAusUhrzeit) {
     const UhrFall faelle[] = {
-        {"2004 Jul 11 13:00:00.00 in zone 1", "1089550800", 1.0F, 2453198.0L},
-        {"the same clock read as UT", "1089550800", 0.0F, 2453198.0L + 1.0L / 24},
-        {"2004 Jul 1 00:30 in zone 1: carried into June", "1088641800", 1.0F, 2453187.5L - 0.5L / 24},
-        {"2005 Jan 1 00:30 in zone 1: carried into the old year", "1104539400", 1.0F, 2453371.5L - 0.5L / 24},
-        {"Unix epoch", "0", 0.0F, 2440587.5L},
-        {"one day before the Unix epoch", "-86400", 0.0F, 2440586.5L},
+        {"2004 Jul 11 13:00:00.00 in zone 1", 2004, 7, 11, 13, 0, 0, 0, 1.0F, 2453198.0L},
+        {"the same clock read as UT", 2004, 7, 11, 13, 0, 0, 0, 0.0F, 2453198.0L + 1.0L / 24},
+        {"2004 Jul 1 00:30 in zone 1: carried into June", 2004, 7, 1, 0, 30, 0, 0, 1.0F, 2453187.5L - 0.5L / 24},
+        {"2005 Jan 1 00:30 in zone 1: carried into the old year", 2005, 1, 1, 0, 30, 0, 0, 1.0F,
+         2453371.5L - 0.5L / 24},
+        {"Unix epoch", 1970, 1, 1, 0, 0, 0, 0, 0.0F, 2440587.5L},
+        {"one day before the Unix epoch", 1969, 12, 31, 0, 0, 0, 0, 0.0F, 2440586.5L},
+        {"seconds and hundredths: 1089550800 + 59.99 s", 2004, 7, 11, 13, 0, 59, 99, 1.0F,
+         2453198.0L + 59.99L / 86400},
     };
     for (const UhrFall& f : faelle) {
         SCOPED_TRACE(f.quelle);
-        QuellDatum q(f.epoche);
-        EXPECT_NEAR(double(JDJetzt(f.zone) - f.jd), 0.0, 2e-6);  // float day: ~0.1 s
+        const JulDatum jd = JDAusUhrzeit(f.jahr, f.monat, f.tag, f.stunde, f.minute, f.sekunde, f.hundertstel, f.zone);
+        EXPECT_NEAR(double(jd - f.jd), 0.0, 2e-6);  // float day: ~0.1 s
     }
 }
 
-TEST(Kalender, ClockFallsBackToSystemTime) {
-    // real clock, read as UT: within 14 h of the system's UTC
-    const long double jd_utc = 2440587.5L + static_cast<long double>(std::time(nullptr)) / 86400.0L;
-    for (const char* wert : {static_cast<const char*>(nullptr), "", "12abc", "99999999999999999999999"}) {
-        SCOPED_TRACE(wert == nullptr ? "unset" : wert);
-        QuellDatum q(wert);
-        EXPECT_NEAR(double(JDJetzt(0.0F) - jd_utc), 0.0, 14.5 / 24);
-        const platform::Uhrzeit u = platform::UhrLesen();
-        EXPECT_GE(u.hundertstel, 0);
-        EXPECT_LE(u.hundertstel, 99);
-    }
-}
-
-TEST(Kalender, AbsurdInputsAreHarmless) {
+TEST(Kalender, UnsinnigeDaten) {
     int16_t jahr = 0, monat = 0;
     float tag = 0.0F;
-    for (const long double jd : {kNaN, kInf, -kInf, 1e12L, -1e6L, 1e30L, -1e30L}) {
+    for (const long double jd : absurd::kDaten) {
         SCOPED_TRACE(double(jd));
         JDNachKalender(jd, jahr, monat, tag);
         float zone = 1.0F;
         SommerzeitPruefen(jd, 1.0F, zone);
         EXPECT_TRUE(zone == 1.0F || zone == 2.0F);
+        // beyond every calendar: any defined weekday
+        const int w = WochentagNummer(jd, 1.0F);
+        EXPECT_GE(w, 0);
+        EXPECT_LE(w, 6);
     }
     const float tage[] = {1e30F, -1e30F, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()};
     for (const float t : tage) {
         SCOPED_TRACE(t);
         (void)KalenderNachJD(32767, 32767, t);
         (void)KalenderNachJD(-32768, -32768, t);
+        (void)JDAusUhrzeit(1 << 30, 1 << 30, 1 << 30, 0, 0, 0, 0, t);
     }
     // the 16-bit year of a far future date wraps instead of overflowing
     JDNachKalender(1e12L, jahr, monat, tag);

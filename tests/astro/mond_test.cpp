@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "absurde_werte.h"
 #include "referenz_daten.h"
 
 namespace {
@@ -63,9 +64,7 @@ TEST(Mond, PhaseAusDerElongation) {
 // Dates no calendar reaches: the series must return (no hang, no undefined
 // behaviour under the sanitizers) and never give a finite value out of range.
 TEST(Mond, UnsinnigeDaten) {
-    const JulDatum nan = std::numeric_limits<JulDatum>::quiet_NaN();
-    const JulDatum inf = std::numeric_limits<JulDatum>::infinity();
-    for (const JulDatum jd : {nan, inf, -inf, 1e300L, -1e300L}) {
+    for (const JulDatum jd : absurd::kDaten) {
         SCOPED_TRACE(double(jd));
         double laenge = 0.0, breite = 0.0, entfernung = 0.0, phase = 0.0;
         MondPosition(jd, laenge, breite, entfernung, phase);

@@ -7,6 +7,9 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <string_view>
+
+#include "absurde_werte.h"
 
 namespace {
 
@@ -20,11 +23,14 @@ constexpr double PI_2 = 1.57079632679489662;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-// Runs f with standard output captured; returns what was written.
+// Runs f with a message sink installed; returns the messages it received.
+std::string g_meldungen;
 std::string Ausgabe(const std::function<void()>& f) {
-    testing::internal::CaptureStdout();
+    g_meldungen.clear();
+    MeldungssenkeSetzen([](std::string_view text) { g_meldungen += text; });
     f();
-    return testing::internal::GetCapturedStdout();
+    MeldungssenkeSetzen(nullptr);
+    return g_meldungen;
 }
 
 // Domain violations: the exact message bytes and the result 0.
@@ -34,7 +40,7 @@ struct MeldungFall {
     const char* meldung;
 };
 
-TEST(Numerik, DomainMessages) {
+TEST(Numerik, Bereichsmeldungen) {
     const MeldungFall faelle[] = {
         {"ArcSin just past the tolerance", [] { return ArcSin(1.000000002); },
          "Fehler: ArcSin ( 1.0000000020)  ist nicht definiert\n"},
@@ -63,7 +69,7 @@ struct WertFall {
     double erwartet, tol;
 };
 
-TEST(Numerik, ValuesWithoutMessage) {
+TEST(Numerik, WerteOhneMeldung) {
     const WertFall faelle[] = {
         // arc functions: the tolerance band scales, it does not clamp
         {"ArcSin in the tolerance band", [] { return ArcSin(1.0000000005); }, 1.5707963275802947, 1e-15},
@@ -115,7 +121,7 @@ struct PolarFall {
 
 // Angles in (-pi, pi]: the negative X axis is +pi, also when Y is a tiny
 // negative number whose ratio X/r rounds to -1.
-TEST(Numerik, CartesianToPolar) {
+TEST(Numerik, KartesischNachPolar) {
     const PolarFall faelle[] = {
         {"negative X axis", -2.0, 0.0, 0.0, 2.0, PI, 0.0},
         {"origin", 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
@@ -144,7 +150,7 @@ TEST(Numerik, CartesianToPolar) {
     }
 }
 
-TEST(Numerik, PolarToCartesianAndRotation) {
+TEST(Numerik, PolarNachKartesischUndDrehung) {
     double X = kNaN, Y = kNaN, Z = kNaN;
     // 2 at longitude 120 deg, latitude -30 deg
     PolarInKart(X, Y, Z, 2.0, 2.0 * PI / 3.0, -PI / 6.0);
@@ -175,7 +181,7 @@ TEST(Numerik, PolarToCartesianAndRotation) {
     }
 }
 
-TEST(Numerik, RoundingAndFractions) {
+TEST(Numerik, RundenUndBruchteile) {
     // halves to the even neighbour, in both precisions
     const double halbe[][2] = {{0.5, 0.0}, {1.5, 2.0}, {2.5, 2.0}, {-0.5, 0.0}, {-1.5, -2.0}, {-2.5, -2.0}, {2.4999, 2.0}};
     for (const auto& h : halbe) {
@@ -196,7 +202,7 @@ TEST(Numerik, RoundingAndFractions) {
     }
 }
 
-TEST(Numerik, IntegerConversionsAreDefinedForAnyInput) {
+TEST(Numerik, GanzzahlenFuerJedeEingabe) {
     constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
     constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
     struct Fall {
@@ -272,8 +278,9 @@ TEST(Numerik, Real48) {
 }
 
 // Absurd arguments: defined results, no hang, no sanitizer report.
-TEST(Numerik, AbsurdArgumentsAreHarmless) {
-    for (const double x : {kNaN, kInf, -kInf, 1e300, -1e300}) {
+TEST(Numerik, UnsinnigeArgumente) {
+    for (const long double wert : absurd::kDaten) {
+        const double x = double(wert);
         SCOPED_TRACE(x);
         Ausgabe([&] {
             double r = 0, l = 0, b = 0, X = x, Y = x;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "absurde_werte.h"
 #include "referenz_daten.h"
 
 namespace {
@@ -127,9 +128,7 @@ TEST(Planeten, KeplerEndetFuerUnsinnigeEingaben) {
 }
 
 TEST(Planeten, UnsinnigeDaten) {
-    const JulDatum nan = std::numeric_limits<JulDatum>::quiet_NaN();
-    const JulDatum inf = std::numeric_limits<JulDatum>::infinity();
-    for (const JulDatum jd : {nan, inf, -inf, 1e300L, -1e300L}) {
+    for (const JulDatum jd : absurd::kDaten) {
         SCOPED_TRACE(double(jd));
         for (int n = 1; n <= 8; ++n) {
             double laenge = 0.0, breite = 0.0, entfernung = 0.0, elongation = 0.0, r = 0.0, R = 0.0;

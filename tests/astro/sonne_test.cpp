@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "absurde_werte.h"
 #include "referenz_daten.h"
 
 namespace {
@@ -65,9 +66,7 @@ TEST(Sonne, MiniSonnenLaengeFolgtDerReihe) {
 // Dates no calendar reaches: the series must return (no hang, no undefined
 // behaviour under the sanitizers) and never give a finite value out of range.
 TEST(Sonne, UnsinnigeDaten) {
-    const JulDatum nan = std::numeric_limits<JulDatum>::quiet_NaN();
-    const JulDatum inf = std::numeric_limits<JulDatum>::infinity();
-    for (const JulDatum jd : {nan, inf, -inf, 1e300L, -1e300L}) {
+    for (const JulDatum jd : absurd::kDaten) {
         SCOPED_TRACE(double(jd));
         double L = 0.0, B = 0.0, R = 0.0;
         SonneDatum(jd, L, B, R);

@@ -22,42 +22,6 @@ extern char** environ;
 
 namespace e2e {
 
-TempVerzeichnis::TempVerzeichnis() {
-    std::string muster = (std::filesystem::temp_directory_path() / "zyl_e2e_XXXXXX").string();
-    if (::mkdtemp(muster.data()) == nullptr) std::abort();
-    pfad_ = muster;
-}
-
-TempVerzeichnis::~TempVerzeichnis() {
-    std::error_code ec;
-    // a test may have made the directory read-only
-    std::filesystem::permissions(pfad_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ec);
-    std::filesystem::remove_all(pfad_, ec);
-}
-
-void TempVerzeichnis::schreiben(const std::string& name, const std::string& inhalt) const {
-    std::ofstream f(datei(name), std::ios::binary);
-    f << inhalt;
-}
-
-std::string TempVerzeichnis::lesen(const std::string& name) const {
-    std::ifstream f(datei(name), std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-bool TempVerzeichnis::vorhanden(const std::string& name) const {
-    return std::filesystem::exists(datei(name));
-}
-
-std::vector<std::string> TempVerzeichnis::eintraege() const {
-    std::vector<std::string> namen;
-    for (const auto& e : std::filesystem::directory_iterator(pfad_)) namen.push_back(e.path().filename());
-    return namen;
-}
-
 Ergebnis Ausfuehren(const std::string& dir, const std::vector<std::string>& args,
                     const std::vector<std::string>& extra_env, double zeitlimit_s,
                     long dateigrenze_bytes) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "kratzverzeichnis.h"
+
 namespace e2e {
 
 struct Ergebnis {
@@ -13,24 +15,8 @@ struct Ergebnis {
     std::string aus, fehler;  // standard output and standard error
 };
 
-// A fresh directory below the system's temporary directory, removed with the object.
-class TempVerzeichnis {
-public:
-    TempVerzeichnis();
-    ~TempVerzeichnis();
-    TempVerzeichnis(const TempVerzeichnis&) = delete;
-    TempVerzeichnis& operator=(const TempVerzeichnis&) = delete;
-
-    const std::string& pfad() const { return pfad_; }
-    std::string datei(const std::string& name) const { return pfad_ + "/" + name; }
-    void schreiben(const std::string& name, const std::string& inhalt) const;
-    std::string lesen(const std::string& name) const;  // "" when missing
-    bool vorhanden(const std::string& name) const;
-    std::vector<std::string> eintraege() const;  // names in the directory
-
-private:
-    std::string pfad_;
-};
+// The scratch directory a run is made in.
+using TempVerzeichnis = Kratzverzeichnis;
 
 // Runs the program with the given arguments in dir, with SOURCE_DATE_EPOCH
 // fixed (2024-12-21 10:00 UTC) unless env overrides it; stdin is /dev/null.

@@ -2,26 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <limits>
-#include <sstream>
+#include <random>
 #include <string>
+#include <vector>
 
+#include "astro/numerik.h"
+#include "astro/sonne.h"
 #include "referenz_daten.h"
 
 namespace {
 
-using referenz::CellStunden;
+using astro::Ereignis;
+using astro::OhneEreignis;
+using astro::Tageslauf;
 using referenz::RiseSetZeile;
 
 // One kind of search against the reference rows of one body. Tolerances in
-// minutes include the half minute of the printed cell.
+// minutes of the unrounded times.
 struct ArtFall {
     const char* koerper;  // body column of riseset.csv
     int16_t code;
-    double tol_auf, tol_kulm, tol_unt;  // [min]; tol_kulm < 0: no culmination column
+    double tol_auf, tol_kulm, tol_unt;  // [min]; tol_kulm < 0: no culmination
 };
 const ArtFall kArten[] = {
     // the low-precision Sun is good to about 1' (4 s of time, more at grazing crossings)
@@ -45,17 +50,34 @@ bool AnMitternacht(double stunden, double tol_min) {
     return stunden * 60.0 <= tol_min || (24.0 - stunden) * 60.0 <= tol_min;
 }
 
-// ours < 0: placeholder. ref: the reference times of this date (the later one
-// counts when there are two: later finds replace earlier ones in the search).
-void PruefeEreignis(const char* was, double ours, const std::vector<double>& ref, double tol_min,
+// The reference events of a date that the search shows: it goes through the
+// day in time order, a later event replacing an earlier one of its kind, and
+// stops once every kind it looks for is found. ref[k]: the times of kind k.
+std::vector<std::vector<double>> Gezeigt(const std::vector<const std::vector<double>*>& ref) {
+    struct E { double t; std::size_t art; };
+    std::vector<E> alle;
+    for (std::size_t k = 0; k < ref.size(); ++k)
+        for (double t : *ref[k]) alle.push_back({t, k});
+    std::sort(alle.begin(), alle.end(), [](const E& a, const E& b) { return a.t < b.t; });
+    std::vector<std::vector<double>> gezeigt(ref.size());
+    std::size_t gefunden = 0;
+    for (const E& e : alle) {
+        if (gezeigt[e.art].empty()) ++gefunden;
+        gezeigt[e.art] = {e.t};
+        if (gefunden == ref.size()) break;
+    }
+    return gezeigt;
+}
+
+void PruefeEreignis(const char* was, const Ereignis& ours, const std::vector<double>& ref, double tol_min,
                     Abweichung& worst, const std::string& zeile) {
     SCOPED_TRACE(was);
-    if (ours >= 0.0 && !ref.empty()) {
-        const double diff = std::fabs(ours - ref.back()) * 60.0;
-        EXPECT_LE(diff, tol_min) << "ours " << ours << " h, reference " << ref.back() << " h";
+    if (ours.Da() && !ref.empty()) {
+        const double diff = std::fabs(ours.Stunden() - ref.back()) * 60.0;
+        EXPECT_LE(diff, tol_min) << "ours " << ours.Stunden() << " h, reference " << ref.back() << " h";
         if (diff > worst.min) worst = {diff, zeile};
-    } else if (ours >= 0.0) {
-        EXPECT_TRUE(AnMitternacht(ours, tol_min)) << "event at " << ours << " h not in the reference";
+    } else if (ours.Da()) {
+        EXPECT_TRUE(AnMitternacht(ours.Stunden(), tol_min)) << "event at " << ours.Stunden() << " h not in the reference";
     } else if (!ref.empty()) {
         EXPECT_TRUE(AnMitternacht(ref.back(), tol_min)) << "reference event at " << ref.back() << " h missing";
     }
@@ -73,21 +95,27 @@ TEST(AufKulmUntSuche, GegenReferenz) {
             SCOPED_TRACE(name);
             ++n;
             // any instant of the local date: here 6 h after local midnight
-            const std::string s = lines::AufKulmUntSuche(a.code, z.jd_mitternacht + 0.25L, float(z.zone),
-                                                         float(-z.laenge), float(z.breite));
+            const Tageslauf l = lines::AufKulmUntSuche(a.code, z.jd_mitternacht + 0.25L, float(z.zone),
+                                                       float(-z.laenge), float(z.breite));
             const bool daemm = a.tol_kulm < 0.0;
-            ASSERT_EQ(s.size(), daemm ? 13u : 20u) << s;
-            const double auf = CellStunden(s.substr(0, 6));
-            const double unt = CellStunden(s.substr(daemm ? 6 : 13, 7));
-            PruefeEreignis("rise", auf, z.auf, a.tol_auf, w_auf, name);
-            PruefeEreignis("set", unt, z.unt, a.tol_unt, w_unt, name);
+            ASSERT_EQ(l.mit_kulmination, !daemm);
+            const auto gezeigt = daemm ? Gezeigt({&z.auf, &z.unt}) : Gezeigt({&z.auf, &z.kulm, &z.unt});
+            PruefeEreignis("rise", l.auf, gezeigt.front(), a.tol_auf, w_auf, name);
+            PruefeEreignis("set", l.unt, gezeigt.back(), a.tol_unt, w_unt, name);
+            // a day without rise and set is one on one side of the threshold
+            if (z.notiz == "up all day") {
+                EXPECT_EQ(l.auf, Ereignis::Keins(OhneEreignis::NieUnter));
+                EXPECT_EQ(l.unt, Ereignis::Keins(OhneEreignis::NieUnter));
+            } else if (z.notiz == "down all day") {
+                EXPECT_EQ(l.auf, Ereignis::Keins(OhneEreignis::NieAuf));
+                EXPECT_EQ(l.unt, Ereignis::Keins(OhneEreignis::NieAuf));
+            }
             if (daemm) continue;
-            const double kulm = CellStunden(s.substr(6, 7));
             if (z.notiz == "down all day") {
                 // the reference lists the transit below the threshold too; we show none
-                EXPECT_LT(kulm, 0.0) << s;
+                EXPECT_EQ(l.kulm, Ereignis::Keins(OhneEreignis::NieAuf));
             } else {
-                PruefeEreignis("culmination", kulm, z.kulm, a.tol_kulm, w_kulm, name);
+                PruefeEreignis("culmination", l.kulm, gezeigt[1], a.tol_kulm, w_kulm, name);
             }
         }
         EXPECT_EQ(n, 160);
@@ -95,6 +123,25 @@ TEST(AufKulmUntSuche, GegenReferenz) {
                     a.koerper, w_auf.min, w_auf.zeile.c_str(), w_kulm.min, w_kulm.zeile.c_str(), w_unt.min,
                     w_unt.zeile.c_str());
     }
+}
+
+// Two moonrises on one date, at Tromso (69.65 N, 18.96 E, zone +1) on
+// 2000 Jun 28: 0h03m and 23h53m MEZ (geocentric centre at +8'), with the
+// culmination and the set between them. The search stops once it has all
+// three, so the earlier rise is the one shown.
+TEST(AufKulmUntSuche, ZweiAufgaengeDerFruehereGezeigt) {
+    const float zone = 1.0f, lw = -18.96f, phi = 69.65f;
+    const long double mitternacht = 2451723.5L - 1.0L / 24.0L;  // 2000 Jun 28, 0h MEZ
+    const Tageslauf l = lines::AufKulmUntSuche(0, mitternacht + 0.5L, zone, lw, phi);
+    ASSERT_TRUE(l.auf.Da() && l.kulm.Da() && l.unt.Da());
+    EXPECT_NEAR(l.auf.Stunden() * 60.0, 3.0, 2.0);
+    EXPECT_NEAR(l.kulm.Stunden(), 8.0 + 33.0 / 60.0, 13.0 / 60.0);
+    EXPECT_NEAR(l.unt.Stunden(), 17.0 + 37.0 / 60.0, 2.0 / 60.0);
+    // the second rise is there: the altitude passes +8' upward between 23h50m and 23h56m
+    const double rad = M_PI / 180.0, mjd0 = 51723.0 - 1.0 / 24.0, h0 = std::sin(8.0 / 60.0 * rad);
+    const auto y = [&](double h) { return lines::SinHoehe(1, mjd0, h, lw, std::cos(phi * rad), std::sin(phi * rad)) - h0; };
+    EXPECT_LT(y(23.0 + 50.0 / 60.0), 0.0);
+    EXPECT_GT(y(23.0 + 56.0 / 60.0), 0.0);
 }
 
 // Geocentric RA/Dec of date from ERFA (positions.csv, frame "date"); its JD is
@@ -140,6 +187,47 @@ TEST(MiniSonneMond, GegenReferenz) {
     }
 }
 
+// The short Sun of the search and that of the Moon's phase share one
+// longitude; each keeps its arithmetic of before bit for bit. The two forms
+// as they were written before they shared it:
+double MiniSonneLaengeVorher(double T) {
+    const double P2 = 6.283185307;
+    const double M = P2 * astro::FracPositiv(0.993133 + 99.997361 * T);
+    const double DL = 6893.0 * std::sin(M) + 72.0 * std::sin(2.0 * M);
+    return P2 * astro::FracPositiv(0.7859453 + M / P2 + (6191.2 * T + DL) / 1296000.0);
+}
+float MiniSonnenLaengeVorher(long double jd) {
+    const double P2 = 6.283185307;
+    const double T = double((jd - 2451545.0L) / 36525.0);
+    const double M = P2 * astro::FracPositiv(0.993133 + 99.997361 * T);
+    return static_cast<float>(
+        P2 * astro::FracPositiv(0.7859453 + M / P2 + (6893.0 * std::sin(M) + 72.0 * std::sin(2.0 * M) + 6191.2 * T) /
+                                                         1296000.0));
+}
+void RaDecVorher(double L, double& ra, double& dec) {
+    const double P2 = 6.283185307, SL = std::sin(L), X = std::cos(L), Y = 0.91748 * SL, Z = 0.39778 * SL;
+    const double RHO = std::sqrt(1.0 - Z * Z);
+    dec = (360.0 / P2) * std::atan(Z / RHO);
+    ra = (48.0 / P2) * std::atan(Y / (X + RHO));
+    if (ra < 0.0) ra = ra + 24.0;
+}
+
+TEST(MiniSonneMond, KurzeSonneBitgleich) {
+    std::mt19937_64 zufall(1800);
+    std::uniform_real_distribution<double> datum(2378496.5, 2524593.5);  // 1800 .. 2200
+    for (int i = 0; i < 20000; ++i) {
+        const long double jd = datum(zufall);
+        SCOPED_TRACE(double(jd));
+        ASSERT_EQ(astro::MiniSonnenLaenge(jd), MiniSonnenLaengeVorher(jd));
+        const double T = (double(jd - 2400000.5L) - 51544.5) / 36525.0;
+        double ra = 0, dec = 0, ra0 = 0, dec0 = 0;
+        lines::MiniSonne(T, ra, dec);
+        RaDecVorher(MiniSonneLaengeVorher(T), ra0, dec0);
+        ASSERT_EQ(ra, ra0);
+        ASSERT_EQ(dec, dec0);
+    }
+}
+
 TEST(QuadInterpol, Parabeln) {
     // samples of known curves at x = -1, 0, 1; roots and vertex by hand
     struct Fall {
@@ -147,16 +235,19 @@ TEST(QuadInterpol, Parabeln) {
         double ym, y0, yp;
         int16_t anzahl;
         double root1, root2;  // expected (99: left untouched)
+        bool scheitel;        // a vertex (xe, ye); a line has none
+        double xe, ye;
     };
     const Fall kFaelle[] = {
-        {"x^2 - 1/4: two roots", 0.75, -0.25, 0.75, 2, -0.5, 0.5},
-        {"(x-1)^2 - 1/4: root 0.5 inside, 1.5 outside", 3.75, 0.75, -0.25, 1, 0.5, 1.5},
-        {"(x+1)^2 - 1/4: the inside root -0.5 moves to root1", -0.25, 0.75, 3.75, 1, -0.5, -0.5},
-        {"x^2 - 1: roots on the borders count", 0.0, -1.0, 0.0, 2, -1.0, 1.0},
-        {"x^2 + 1: no real root, roots untouched", 2.0, 1.0, 2.0, 0, 99.0, 99.0},
-        {"line x/2 + 1/4: crossing -0.5", -0.25, 0.25, 0.75, 1, -0.5, -0.5},
-        {"line x/4 + 1/2: crossing -2 outside", 0.25, 0.5, 0.75, 0, 99.0, 99.0},
-        {"constant", 1.0, 1.0, 1.0, 0, 99.0, 99.0},
+        {"x^2 - 1/4: two roots", 0.75, -0.25, 0.75, 2, -0.5, 0.5, true, 0.0, -0.25},
+        {"(x-1)^2 - 1/4: root 0.5 inside, 1.5 outside", 3.75, 0.75, -0.25, 1, 0.5, 1.5, true, 1.0, -0.25},
+        {"(x+1)^2 - 1/4: the inside root -0.5 moves to root1", -0.25, 0.75, 3.75, 1, -0.5, -0.5, true, -1.0, -0.25},
+        {"x^2 - 1: roots on the borders count", 0.0, -1.0, 0.0, 2, -1.0, 1.0, true, 0.0, -1.0},
+        {"x^2 + 1: no real root, roots untouched", 2.0, 1.0, 2.0, 0, 99.0, 99.0, true, 0.0, 1.0},
+        {"-(x-1/2)^2 + 1: a maximum", -1.25, 0.75, 0.75, 1, -0.5, -0.5, true, 0.5, 1.0},
+        {"line x/2 + 1/4: crossing -0.5", -0.25, 0.25, 0.75, 1, -0.5, -0.5, false, 0, 0},
+        {"line x/4 + 1/2: crossing -2 outside", 0.25, 0.5, 0.75, 0, 99.0, 99.0, false, 0, 0},
+        {"constant", 1.0, 1.0, 1.0, 0, 99.0, 99.0, false, 0, 0},
     };
     for (const Fall& f : kFaelle) {
         SCOPED_TRACE(f.kurve);
@@ -168,12 +259,9 @@ TEST(QuadInterpol, Parabeln) {
         if (f.anzahl != 1) {
             EXPECT_NEAR(r2, f.root2, 1e-12);
         }
-        const double A = 0.5 * (f.ym + f.yp) - f.y0;
-        if (A != 0.0) {
-            // vertex of a x^2 + b x + c
-            const double b = 0.5 * (f.yp - f.ym);
-            EXPECT_NEAR(xe, -b / (2 * A), 1e-12);
-            EXPECT_NEAR(ye, f.y0 - b * b / (4 * A), 1e-12);
+        if (f.scheitel) {
+            EXPECT_NEAR(xe, f.xe, 1e-12);
+            EXPECT_NEAR(ye, f.ye, 1e-12);
         } else {
             // a line has no extremum: nothing may pass as a culmination
             EXPECT_FALSE(ye > 0.0 && std::fabs(xe) <= 1.05);
@@ -201,19 +289,18 @@ TEST(OrtsSternzeit, Almanach) {
 
 // Local midnight of 1800 Jan 1 at Haltern (zone +1): JD 2378496.5 - 1/24, MJD
 // -21504 - 1/24, before MJD 0. The Moon's rise found from local noon must lie on
-// that date: at the printed minute its altitude is the threshold's, to the
-// half minute of rounding (0.155 deg/min at 51.7 deg). A search of the following
-// date would find a rise some 50 minutes later, several degrees off.
+// that date: at its time its altitude is the threshold's (0.155 deg/min at
+// 51.7 deg). A search of the following date would find a rise some 50 minutes
+// later, several degrees off.
 TEST(AufKulmUntSuche, TagesanfangVorMJDNull) {
     const float zone = 1.0f, lw = -7.19f, phi = 51.74f;
     const long double jd0 = 2378496.5L - 1.0L / 24.0L;
     const double mjd0 = -21504.0 - 1.0 / 24.0;
-    const std::string s = lines::AufKulmUntSuche(0, jd0 + 0.5L, zone, lw, phi);
-    const double auf = referenz::CellStunden(s.substr(0, 6));
-    ASSERT_GE(auf, 0.0) << s;
+    const Tageslauf l = lines::AufKulmUntSuche(0, jd0 + 0.5L, zone, lw, phi);
+    ASSERT_TRUE(l.auf.Da());
     const double rad = M_PI / 180.0;
-    const double sinh = lines::SinHoehe(1, mjd0, auf, lw, std::cos(phi * rad), std::sin(phi * rad));
-    EXPECT_NEAR(sinh, std::sin(8.0 / 60.0 * rad), 0.003) << s;
+    const double sinh = lines::SinHoehe(1, mjd0, l.auf.Stunden(), lw, std::cos(phi * rad), std::sin(phi * rad));
+    EXPECT_NEAR(sinh, std::sin(8.0 / 60.0 * rad), 0.001);
 }
 
 // A JD up to 0.864 s before local midnight counts for the following date.
@@ -226,8 +313,8 @@ TEST(AufKulmUntSuche, TagesanfangSchub) {
     for (const Fall& f : kFaelle) {
         SCOPED_TRACE(f.was);
         const auto moon = [](long double jd) { return lines::AufKulmUntSuche(0, jd, 1.0f, -7.19f, 51.74f); };
-        const std::string heute = moon(f.jd0 + 0.5L);
-        const std::string gestern = moon(f.jd0 - 0.5L);
+        const Tageslauf heute = moon(f.jd0 + 0.5L);
+        const Tageslauf gestern = moon(f.jd0 - 0.5L);
         ASSERT_NE(heute, gestern);
         EXPECT_EQ(moon(f.jd0 - 0.5L / 86400.0L), heute);   // 0.5 s before midnight
         EXPECT_EQ(moon(f.jd0 - 1.5L / 86400.0L), gestern);  // 1.5 s before
@@ -242,12 +329,18 @@ TEST(AufKulmUntSuche, Codes) {
     EXPECT_EQ(suche(1), suche(0));
     EXPECT_EQ(suche(2), suche(-1));
     EXPECT_EQ(suche(3), suche(102));
-    // codes below -1 have no kind: empty twilight columns
-    EXPECT_EQ(suche(-2), " -----  -----");
-    EXPECT_EQ(suche(-32768), " -----  -----");
+    EXPECT_TRUE(suche(-1).mit_kulmination);
+    EXPECT_FALSE(suche(108).mit_kulmination);
+    // codes below -1 have no kind: a twilight pair without events
+    for (const int16_t code : {int16_t(-2), int16_t(-32768)}) {
+        SCOPED_TRACE(code);
+        const Tageslauf l = suche(code);
+        EXPECT_FALSE(l.mit_kulmination);
+        EXPECT_FALSE(l.auf.Da() || l.unt.Da());
+    }
 }
 
-// Absurd inputs end with cells of the right width, without hanging; the
+// Absurd inputs end with a day's events or none, without hanging; the
 // sanitizer build checks that nothing undefined happens on the way.
 TEST(AufKulmUntSuche, AbsurdeEingaben) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -268,10 +361,16 @@ TEST(AufKulmUntSuche, AbsurdeEingaben) {
     };
     for (const Fall& f : kFaelle) {
         SCOPED_TRACE(f.was);
-        const std::string s = lines::AufKulmUntSuche(f.code, f.jd, f.zone, f.lw, f.phi);
-        EXPECT_EQ(s.size(), (f.code == -1 || f.code == 0) ? 20u : 13u) << s;
+        const Tageslauf l = lines::AufKulmUntSuche(f.code, f.jd, f.zone, f.lw, f.phi);
+        EXPECT_EQ(l.mit_kulmination, f.code == -1 || f.code == 0);
+        for (const Ereignis& e : {l.auf, l.kulm, l.unt}) {
+            if (e.Da()) {
+                EXPECT_TRUE(e.Stunden() >= 0.0 && e.Stunden() <= 24.0) << e.Stunden();
+            }
+        }
     }
-    EXPECT_EQ(lines::AufKulmUntSuche(0, (long double)nan, 1, -7, 51), " -----  -----  -----");
+    const Tageslauf l = lines::AufKulmUntSuche(0, (long double)nan, 1, -7, 51);
+    EXPECT_FALSE(l.auf.Da() || l.kulm.Da() || l.unt.Da());
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "astro/ereignis.h"
+
 #include "astro/bahn.h"
 #include "astro/praezession.h"
 #include "lines/ortsdaten.h"
@@ -40,12 +42,10 @@ BahnElemente ElementeAus(const referenz::KleinkoerperZeile& z) {
 double TageszeitDiff(double a, double b) { return std::remainder(a - b, 24.0); }
 
 // The reference's dsg_* times are the method applied to the reference's own
-// place of date. The cells are rounded to the minute (0.5 min), and our place
-// lies within 13" of the reference's, which moves the times by about a second:
-// 0.6 min, well inside the table's goal of 3 min.
+// place of date. Our place lies within 13" of the reference's, which moves the
+// times by about a second: 0.6 min, well inside the table's goal of 3 min.
 TEST(KometEreignisse, GegenReferenz) {
-    settings::Einstellungen.Aequinokt = 2000.0f;  // the default printed equinox
-    settings::Einstellungen.AequinTag = false;
+    constexpr float kAequinokt = 2000.0f;  // the default printed equinox
     const auto zeilen = referenz::Kleinkoerper();
     ASSERT_EQ(zeilen.size(), 120u);
     for (const referenz::KleinkoerperZeile& z : zeilen) {
@@ -57,24 +57,22 @@ TEST(KometEreignisse, GegenReferenz) {
         // the engine's chain for a planet
         double alpha = 0.0, delta = 0.0;
         EklInAequ(o.lambda, o.beta, alpha, delta);
-        lines::AequinoktiumAnpassen(alpha, delta);
-        PraezAequator(alpha, delta, EpocheJD(settings::Einstellungen.Aequinokt), z.jd_ut);
+        lines::AequinoktiumAnpassen(alpha, delta, false, kAequinokt, z.jd_ut);
+        PraezAequator(alpha, delta, EpocheJD(kAequinokt), z.jd_ut);
 
         const settings::OrtTyp ort{z.ort, z.laenge, z.breite};
-        const std::string text = lines::PlanetAufKulmUnt(z.jd_ut, alpha, delta, float(z.zone), ort);
-        ASSERT_EQ(text.size(), 20u);
-        const double zeiten[3] = {referenz::CellStunden(text.substr(0, 6)), referenz::CellStunden(text.substr(7, 6)),
-                                  referenz::CellStunden(text.substr(14, 6))};
+        const Tageslauf lauf = lines::PlanetAufKulmUnt(z.jd_ut, alpha, delta, float(z.zone), ort);
+        const Ereignis ereignisse[3] = {lauf.auf, lauf.kulm, lauf.unt};
         const double soll[3] = {z.dsg_auf, z.dsg_kulm, z.dsg_unt};
         for (int k = 0; k < 3; ++k) {
             SCOPED_TRACE(k == 0 ? "rise" : k == 1 ? "culmination" : "set");
             if (std::isnan(soll[k])) {
-                EXPECT_EQ(text.substr(size_t(7 * k), 6), "  --- ");
+                EXPECT_FALSE(ereignisse[k].Da());
                 continue;
             }
-            ASSERT_GE(zeiten[k], 0.0) << text;
-            const double diff_min = TageszeitDiff(zeiten[k], soll[k]) * 60.0;
-            EXPECT_NEAR(diff_min, 0.0, 0.6) << text;
+            ASSERT_TRUE(ereignisse[k].Da());
+            const double diff_min = TageszeitDiff(ereignisse[k].Stunden(), soll[k]) * 60.0;
+            EXPECT_NEAR(diff_min, 0.0, 0.6);
         }
     }
 }

@@ -15,7 +15,9 @@
 
 namespace {
 
-using referenz::CellStunden;
+using astro::Ereignis;
+using astro::OhneEreignis;
+using astro::Tageslauf;
 
 constexpr double kRad = M_PI / 180.0;
 
@@ -78,7 +80,6 @@ TEST(Topozentrisch, Parallaxe) {
 TEST(AequinoktiumAnpassen, Ziel) {
     // RA 0, Dec 0 of B1950 precessed to J2000 (IAU 1976: zeta + z = 2305.78",
     // theta = 1002.22"): RA 0.64049 deg, Dec 0.27839 deg.
-    settings::EinstellungsSatz& e = settings::Einstellungen;
     struct Fall { const char* was; bool tag; float aequinokt; long double aktdatum; double ra, dec, tol_bogensek; };
     const Fall kFaelle[] = {
         {"1950 without AequinTag: unchanged", false, 1950.0f, 2451545.0L, 0.0, 0.0, 0.0},
@@ -88,59 +89,58 @@ TEST(AequinoktiumAnpassen, Ziel) {
     };
     for (const Fall& f : kFaelle) {
         SCOPED_TRACE(f.was);
-        e.AequinTag = f.tag;
-        e.Aequinokt = f.aequinokt;
-        e.AktDatum = f.aktdatum;
         double alpha = 0.0, delta = 0.0;
-        lines::AequinoktiumAnpassen(alpha, delta);
+        lines::AequinoktiumAnpassen(alpha, delta, f.tag, f.aequinokt, f.aktdatum);
         EXPECT_NEAR(alpha / kRad * 3600, f.ra * 3600, f.tol_bogensek);
         EXPECT_NEAR(delta / kRad * 3600, f.dec * 3600, f.tol_bogensek);
     }
 }
 
-std::string PlanetZellen(long double jd, double alpha, double delta, float zone, double laenge, double breite) {
+Tageslauf PlanetLauf(long double jd, double alpha, double delta, float zone, double laenge, double breite) {
     const settings::OrtTyp ort{"Ort", laenge, breite};
     return lines::PlanetAufKulmUnt(jd, alpha, delta, zone, ort);
 }
 
 TEST(PlanetAufKulmUnt, Bogen) {
-    // S = 0 when |delta| > 90 - |phi|: no rise, no set, the culmination printed
-    struct Fall { const char* was; double delta_grad, breite; bool kein; double bogen_h; };
+    // S = 0 when |delta| > 90 - |phi|: no rise, no set, the culmination given;
+    // the body stays above when delta and phi have one sign
+    const double bogen38 = (90.0 + std::asin(std::tan(38 * kRad) * std::tan(51.74 * kRad)) / kRad) / 15.04107;
+    struct Fall { const char* was; double delta_grad, breite; bool kein; OhneEreignis grund; double bogen_h; };
     const Fall kFaelle[] = {
-        {"+45 deg from 51.74 N: circumpolar", 45.0, 51.74, true, 0.0},
-        {"-45 deg from 51.74 S: circumpolar", -45.0, -51.74, true, 0.0},
-        {"-45 deg from 51.74 N: never rises", -45.0, 51.74, true, 0.0},
-        {"+38 deg from 51.74 N: rises", 38.0, 51.74, false, (90.0 + std::asin(std::tan(38 * kRad) * std::tan(51.74 * kRad)) / kRad) / 15.04107},
-        {"equator: 90 deg / 15.04107", 20.0, 0.0, false, 5.984},
-        {"north pole", 10.0, 90.0, true, 0.0},
-        {"south pole, declination 0", 0.0, -90.0, true, 0.0},
-        {"north pole, declination 0", 0.0, 90.0, true, 0.0},
+        {"+45 deg from 51.74 N: circumpolar", 45.0, 51.74, true, OhneEreignis::NieUnter, 0.0},
+        {"-45 deg from 51.74 S: circumpolar", -45.0, -51.74, true, OhneEreignis::NieUnter, 0.0},
+        {"-45 deg from 51.74 N: never rises", -45.0, 51.74, true, OhneEreignis::NieAuf, 0.0},
+        {"+38 deg from 51.74 N: rises", 38.0, 51.74, false, {}, bogen38},
+        {"equator: 90 deg / 15.04107", 20.0, 0.0, false, {}, 90.0 / 15.04107},
+        {"north pole", 10.0, 90.0, true, OhneEreignis::NieUnter, 0.0},
+        {"north pole, southern declination", -10.0, 90.0, true, OhneEreignis::NieAuf, 0.0},
+        {"south pole, declination 0", 0.0, -90.0, true, OhneEreignis::NieUnter, 0.0},
+        {"north pole, declination 0", 0.0, 90.0, true, OhneEreignis::NieUnter, 0.0},
     };
     for (const Fall& f : kFaelle) {
         SCOPED_TRACE(f.was);
-        const std::string s = PlanetZellen(2451545.0L, 1.0, f.delta_grad * kRad, 1.0f, 7.19, f.breite);
-        ASSERT_EQ(s.size(), 20u) << s;
-        const double kulm = CellStunden(s.substr(6, 7));
-        EXPECT_GE(kulm, 0.0) << s;
+        const Tageslauf l = PlanetLauf(2451545.0L, 1.0, f.delta_grad * kRad, 1.0f, 7.19, f.breite);
+        ASSERT_TRUE(l.kulm.Da());
+        EXPECT_TRUE(l.mit_kulmination);
         if (f.kein) {
-            EXPECT_EQ(s.substr(0, 6), "  --- ");
-            EXPECT_EQ(s.substr(13), "   --- ");
+            EXPECT_EQ(l.auf, Ereignis::Keins(f.grund));
+            EXPECT_EQ(l.unt, Ereignis::Keins(f.grund));
             continue;
         }
-        // rise and set around the culmination, each cell to the minute
-        const double auf = CellStunden(s.substr(0, 6));
-        const double unt = CellStunden(s.substr(13, 7));
-        EXPECT_NEAR(std::remainder(kulm - auf, 24.0), f.bogen_h, 1.0 / 60) << s;
-        EXPECT_NEAR(std::remainder(unt - kulm, 24.0), f.bogen_h, 1.0 / 60) << s;
+        // rise and set around the culmination
+        ASSERT_TRUE(l.auf.Da() && l.unt.Da());
+        EXPECT_NEAR(std::remainder(l.kulm.Stunden() - l.auf.Stunden(), 24.0), f.bogen_h, 1e-4);
+        EXPECT_NEAR(std::remainder(l.unt.Stunden() - l.kulm.Stunden(), 24.0), f.bogen_h, 1e-4);
     }
 }
 
 TEST(PlanetAufKulmUnt, Mitternacht) {
-    // a culmination at 23h 59m 55s UT (zone 0) prints as 24h 0m of the same date
+    // a culmination at 23h 59m 55s UT (zone 0) is a time of the same date
     const long double jd = 2451545.0L + 0.5L - 4.5L / 86400.0L;
     const double alpha = lines::Sternzeit(jd, 0.0f) * 15.0 * kRad;
-    const std::string s = PlanetZellen(jd, alpha, 0.1, 0.0f, 0.0, 30.0);
-    EXPECT_EQ(s.substr(7, 6), "24h 0m") << s;
+    const Tageslauf l = PlanetLauf(jd, alpha, 0.1, 0.0f, 0.0, 30.0);
+    ASSERT_TRUE(l.kulm.Da());
+    EXPECT_NEAR(l.kulm.Stunden(), 24.0 - 5.0 / 3600, 2.0 / 3600);
 }
 
 TEST(PlanetAufKulmUnt, AbsurdeEingaben) {
@@ -158,7 +158,9 @@ TEST(PlanetAufKulmUnt, AbsurdeEingaben) {
     };
     for (const Fall& f : kFaelle) {
         SCOPED_TRACE(f.was);
-        EXPECT_EQ(PlanetZellen(f.jd, 1.0, f.delta, f.zone, 7.19, f.breite).size(), 20u);
+        const Tageslauf l = PlanetLauf(f.jd, 1.0, f.delta, f.zone, 7.19, f.breite);
+        EXPECT_TRUE(l.mit_kulmination);
+        EXPECT_TRUE(l.kulm.Da());
     }
 }
 
@@ -169,14 +171,15 @@ TEST(PlanetAufKulmUnt, AbsurdeEingaben) {
 struct PlanetFall {
     const char* koerper;
     int16_t n;
-    double tol_min;  // for rise, culmination and set, the printed minute included
+    double tol_min;  // for rise, culmination and set [min]
 };
 const PlanetFall kPlaneten[] = {
     // measured worst cases rounded up to the minute: Mercury's rise at Tromso
     // (1957-07-18, grazing at 69.65 deg while its declination runs), Jupiter's
-    // set at Tromso (1976-11-13), the others below 10 minutes
-    {"Mercury", 1, 16}, {"Venus", 2, 9},  {"Mars", 3, 7},    {"Jupiter", 4, 15},
-    {"Saturn", 5, 10},  {"Uranus", 6, 10}, {"Neptune", 7, 6}, {"Pluto", 8, 8},
+    // set at Tromso (1976-11-13), Uranus's rise at Tromso (1957-09-04), the
+    // others below 10 minutes
+    {"Mercury", 1, 16}, {"Venus", 2, 9},  {"Mars", 3, 7},    {"Jupiter", 4, 14},
+    {"Saturn", 5, 9},   {"Uranus", 6, 11}, {"Neptune", 7, 6}, {"Pluto", 8, 8},
 };
 
 // minutes between two times of day, across midnight
@@ -196,13 +199,19 @@ TEST(PlanetAufKulmUnt, GegenReferenz) {
             astro::PlanetPosition(astro::PlanetTabelle(p.n), jd, lambda, beta, Delta, psi, r, R);
             astro::EklInAequ(lambda, beta, alpha, delta);
             astro::PraezAequator(alpha, delta, astro::kB1950, jd);
-            const std::string s = PlanetZellen(jd, alpha, delta, float(z.zone), z.laenge, z.breite);
-            const double t[3] = {CellStunden(s.substr(0, 6)), CellStunden(s.substr(6, 7)), CellStunden(s.substr(13, 7))};
+            const Tageslauf l = PlanetLauf(jd, alpha, delta, float(z.zone), z.laenge, z.breite);
+            const auto stunden = [](const Ereignis& e) { return e.Da() ? e.Stunden() : -1.0; };
+            const double t[3] = {stunden(l.auf), stunden(l.kulm), stunden(l.unt)};
+            const std::string s = std::to_string(t[0]) + " " + std::to_string(t[1]) + " " + std::to_string(t[2]);
             const std::vector<double>* ref[3] = {&z.auf, &z.kulm, &z.unt};
             // no rise and set exactly where the reference has the planet up or down all day
             const bool ref_kein = (z.notiz == "up all day" || z.notiz == "down all day");
             EXPECT_EQ(t[0] < 0.0, ref_kein) << s;
             EXPECT_EQ(t[2] < 0.0, ref_kein) << s;
+            if (ref_kein) {
+                const OhneEreignis grund = z.notiz == "up all day" ? OhneEreignis::NieUnter : OhneEreignis::NieAuf;
+                EXPECT_EQ(l.auf, Ereignis::Keins(grund)) << z.notiz;
+            }
             EXPECT_GE(t[1], 0.0) << s;
             for (int k = 0; k < 3; ++k) {
                 if (t[k] < 0.0) continue;

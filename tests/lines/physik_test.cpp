@@ -9,10 +9,10 @@
 #include <map>
 #include <string>
 
+#include "astro/koerper.h"
 #include "astro/planeten.h"
 #include "astro/praezession.h"
 #include "referenz_daten.h"
-#include "settings/einstellungen.h"
 
 namespace {
 
@@ -22,19 +22,15 @@ double Grad(double rad) { return rad / kRad; }
 // difference of two angles in degrees, across 0/360
 double WinkelDiff(double a, double b) { return std::remainder(a - b, 360.0); }
 
-void Setze(int16_t objekt, bool phys, bool hell, long double jd) {
-    settings::EinstellungsSatz& e = settings::Einstellungen;
-    e.Objekt = objekt;
-    e.Optionen.PhysEph = phys;
-    e.Optionen.Helligkeit = hell;
-    e.AktDatum = jd;
-}
+using astro::Daten;
+using astro::Koerper;
 
 // The engine's working values of planet n at jd: the program's own planet
 // theory, B1950 equator.
-lines::Arbeitswerte PlanetWerte(int16_t n, long double jd) {
+lines::Arbeitswerte PlanetWerte(Koerper k, long double jd) {
     lines::Arbeitswerte w;
-    astro::PlanetPosition(astro::PlanetTabelle(n), jd, w.lambda, w.beta, w.Delta, w.psi, w.r, w.R);
+    astro::PlanetPosition(astro::PlanetTabelle(astro::PlanetNummer(k)), jd, w.lambda, w.beta, w.Delta, w.psi, w.r,
+                          w.R);
     astro::EklInAequ(w.lambda, w.beta, w.alpha, w.delta);
     return w;
 }
@@ -43,17 +39,16 @@ TEST(PhysEphemeride, SonneMeeus29a) {
     // Meeus, Astronomical Algorithms, ex. 29.a, 1992 Oct 13.0: P = 26.27,
     // B0 = 5.99, L0 = 238.63 deg; R = 0.99761 AU (ex. 25.b). The disc's node is
     // held at 75.75 deg and P is a short Fourier series in the Sun's longitude.
-    Setze(-1, true, false, 2448908.5L);
     lines::Arbeitswerte w;
     w.Delta = 5.0;
-    w.i = 0.123;
-    lines::PhysikDaten(w);
+    w.phasenwinkel = 0.123;
+    lines::PhysikDaten(Daten(Koerper::Sonne), true, false, 2448908.5L, w);
     // printed to 0.01 deg
     EXPECT_NEAR(Grad(w.P), 26.27, 0.02);
     EXPECT_NEAR(Grad(w.B), 5.99, 0.02);
     EXPECT_NEAR(WinkelDiff(Grad(w.ZM), 238.63), 0.0, 0.02);
     EXPECT_NEAR(w.Delta, 0.99761, 0.0001);  // the Sun's distance replaces Delta
-    EXPECT_EQ(w.i, 0.123);                    // the Sun has no phase angle
+    EXPECT_EQ(w.phasenwinkel, 0.123);         // the Sun has no phase angle
 }
 
 TEST(PhysEphemeride, MeeusBeispiele) {
@@ -61,7 +56,7 @@ TEST(PhysEphemeride, MeeusBeispiele) {
     // program's mean elements (Jupiter, Saturn off by up to a few arc-minutes).
     struct Fall {
         const char* quelle;
-        int16_t n;
+        Koerper k;
         long double jd;
         double P, B, ZM, ZM2;  // deg; NAN: not given
         double tol_grad;
@@ -69,15 +64,14 @@ TEST(PhysEphemeride, MeeusBeispiele) {
     const Fall kFaelle[] = {
         // ex. 43.b: P = 24.80, DE = -2.48, omega1 = 268.06, omega2 = 72.74; the
         // book's meridians include the phase correction (0.4 deg here)
-        {"Meeus ex. 43.b, Jupiter", 4, 2448972.5L, 24.80, -2.48, 268.06, 72.74, 0.2},
+        {"Meeus ex. 43.b, Jupiter", Koerper::Jupiter, 2448972.5L, 24.80, -2.48, 268.06, 72.74, 0.2},
         // ex. 45.a: B = 16.442, P = 6.741 (the ring's minor axis = Saturn's axis)
-        {"Meeus ex. 45.a, Saturn", 5, 2448972.5L, 6.741, 16.442, NAN, NAN, 0.1},
+        {"Meeus ex. 45.a, Saturn", Koerper::Saturn, 2448972.5L, 6.741, 16.442, NAN, NAN, 0.1},
     };
     for (const Fall& f : kFaelle) {
         SCOPED_TRACE(f.quelle);
-        Setze(f.n, true, false, f.jd);
-        lines::Arbeitswerte w = PlanetWerte(f.n, f.jd);
-        lines::PhysEphemeride(f.n, w);
+        lines::Arbeitswerte w = PlanetWerte(f.k, f.jd);
+        lines::PhysEphemeride(Daten(f.k), f.jd, w);
         EXPECT_NEAR(WinkelDiff(Grad(w.P), f.P), 0.0, f.tol_grad);
         EXPECT_NEAR(Grad(w.B), f.B, f.tol_grad);
         if (!std::isnan(f.ZM)) {
@@ -91,25 +85,25 @@ TEST(PhysEphemeride, Rotationssinn) {
     // With the geometry held fixed, the central meridian grows by the rotation
     // rate |W1| per day in every system (IAU: west longitudes for prograde
     // rotators, east longitudes for the retrograde Venus, Uranus and Pluto).
-    struct Fall { const char* was; int16_t n; double grad_pro_tag; bool system2; };
+    using K = Koerper;
+    struct Fall { const char* was; Koerper k; double grad_pro_tag; bool system2; };
     const Fall kFaelle[] = {
-        {"Mercury", 1, 6.1385026, false},     {"Venus, retrograde", 2, 1.4814205, false},
-        {"Mars", 3, 350.89197, false},        {"Jupiter system I", 4, 877.9, false},
-        {"Jupiter system II", 4, 870.27, true}, {"Saturn", 5, 844.3, false},
-        {"Uranus, retrograde", 6, 554.913, false}, {"Neptune", 7, 468.75, false},
-        {"Pluto, retrograde", 8, 56.364, false},
+        {"Mercury", K::Merkur, 6.1385026, false},      {"Venus, retrograde", K::Venus, 1.4814205, false},
+        {"Mars", K::Mars, 350.89197, false},           {"Jupiter system I", K::Jupiter, 877.9, false},
+        {"Jupiter system II", K::Jupiter, 870.27, true}, {"Saturn", K::Saturn, 844.3, false},
+        {"Uranus, retrograde", K::Uranus, 554.913, false}, {"Neptune", K::Neptun, 468.75, false},
+        {"Pluto, retrograde", K::Pluto, 56.364, false},
     };
     const long double jd0 = 2451545.0L;
     for (const Fall& f : kFaelle) {
         SCOPED_TRACE(f.was);
         double zm[2];
         for (int k = 0; k < 2; ++k) {
-            Setze(f.n, true, false, jd0 + k);
             lines::Arbeitswerte w;
             w.alpha = 1.0;
             w.delta = 0.2;
             w.Delta = 1.0;
-            lines::PhysEphemeride(f.n, w);
+            lines::PhysEphemeride(Daten(f.k), jd0 + k, w);
             zm[k] = Grad(f.system2 ? w.ZM2 : w.ZM);
             EXPECT_GE(zm[k], 0.0);
         }
@@ -118,60 +112,35 @@ TEST(PhysEphemeride, Rotationssinn) {
     }
 }
 
-TEST(PhysEphemeride, JupiterSystemeDrift) {
-    // ZM I - ZM II = (67.1 - 43.3) + (877.9 - 870.27) d at the time of emission
-    // d = jd - J2000 - 0.005776 Delta + 52 s; Delta = 5 AU. The rates are held
-    // as 32-bit reals: their difference is 7.6300049 deg/day.
-    const double drift = double(877.9f) - double(870.27f);
-    struct Fall { const char* was; long double jd; double drift_grad; };
-    const Fall kFaelle[] = {
-        {"J2000", 2451545.0L, 23.8 + drift * (-0.0288800 + 0.00060185)},
-        {"100 days later", 2451645.0L, 23.8 + drift * (100.0 - 0.0288800 + 0.00060185)},
-        {"2000 days earlier", 2449545.0L, 23.8 + drift * (-2000.0 - 0.0288800 + 0.00060185)},
-    };
-    for (const Fall& f : kFaelle) {
-        SCOPED_TRACE(f.was);
-        Setze(4, true, false, f.jd);
-        lines::Arbeitswerte w;
-        w.alpha = 2.0;
-        w.delta = -0.1;
-        w.Delta = 5.0;
-        lines::PhysEphemeride(4, w);
-        EXPECT_NEAR(WinkelDiff(Grad(w.ZM - w.ZM2), f.drift_grad), 0.0, 0.001);
-    }
-}
-
 TEST(PhysikDaten, Auswahl) {
     // which values a line's switches make: 99 marks an untouched value
     struct Fall {
         const char* was;
-        int16_t objekt;
+        Koerper k;
         bool phys, hell;
-        bool phase, ephem;  // i computed; P, B (ZM) computed
+        bool phase, ephem;  // phase angle computed; P, B (ZM) computed
     };
     const Fall kFaelle[] = {
-        {"Saturn, magnitude only: the ring tilt B is needed", 5, false, true, true, true},
-        {"Jupiter, magnitude only: no phase term", 4, false, true, false, false},
-        {"Mars, magnitude only", 3, false, true, true, false},
-        {"Venus, physical ephemeris", 2, true, false, true, true},
-        {"Moon, physical ephemeris: its phase angle is the engine's", 0, true, true, false, false},
-        {"fixed point", -2, true, true, false, false},
-        {"object 9 outside the tables", 9, true, true, true, false},
-        {"object -5 outside the tables", -5, true, true, false, false},
+        {"Saturn, magnitude only: the ring tilt B is needed", Koerper::Saturn, false, true, true, true},
+        {"Jupiter, magnitude only: no phase term", Koerper::Jupiter, false, true, false, false},
+        {"Mars, magnitude only", Koerper::Mars, false, true, true, false},
+        {"Venus, physical ephemeris", Koerper::Venus, true, false, true, true},
+        {"Moon, physical ephemeris: its phase angle is the engine's", Koerper::Mond, true, true, false, false},
+        {"fixed point", Koerper::Nordpunkt, true, true, false, false},
+        {"the comet: a phase angle, no rotation", Koerper::Komet, true, true, true, false},
     };
     for (const Fall& f : kFaelle) {
         SCOPED_TRACE(f.was);
-        Setze(f.objekt, f.phys, f.hell, 2451545.0L);
         lines::Arbeitswerte w;
         w.alpha = 1.0, w.delta = 0.3, w.Delta = 1.2, w.r = 0.8, w.R = 0.99, w.psi = -0.5;
-        w.i = w.P = w.B = w.ZM = 99.0;
-        lines::PhysikDaten(w);
-        EXPECT_EQ(w.i != 99.0, f.phase);
+        w.phasenwinkel = w.P = w.B = w.ZM = 99.0;
+        lines::PhysikDaten(Daten(f.k), f.phys, f.hell, 2451545.0L, w);
+        EXPECT_EQ(w.phasenwinkel != 99.0, f.phase);
         EXPECT_EQ(w.P != 99.0, f.ephem);
         EXPECT_EQ(w.B != 99.0, f.ephem);
         if (f.phase) {
             // the triangle Sun-planet-Earth, signed like the elongation
-            EXPECT_NEAR(w.i, -std::acos((1.2 * 1.2 + 0.8 * 0.8 - 0.99 * 0.99) / (2 * 1.2 * 0.8)), 1e-12);
+            EXPECT_NEAR(w.phasenwinkel, -std::acos((1.2 * 1.2 + 0.8 * 0.8 - 0.99 * 0.99) / (2 * 1.2 * 0.8)), 1e-12);
         }
     }
 }
@@ -180,29 +149,33 @@ TEST(VisuelleHelligkeit, Formeln) {
     // G. Mueller's magnitudes (Meeus, Astronomical Algorithms, ch. 41)
     struct Fall {
         const char* quelle;
-        int16_t n;
+        Koerper k;
         double i_grad, B_grad, r, Delta, m, tol;
     };
+    using K = Koerper;
     const Fall kFaelle[] = {
-        {"Meeus ex. 41.a: Venus 1992 Dec 20, printed -3.8", 2, 72.96, 0, 0.724604, 0.910947, -3.8, 0.05},
-        {"Mercury at i = 50: 1.16 + 5 log(r Delta)", 1, 50.0, 0, 0.4, 1.0, 1.16 + 5 * std::log10(0.4), 0.001},
-        {"Mercury, waning side: |i| counts", 1, -50.0, 0, 0.4, 1.0, 1.16 + 5 * std::log10(0.4), 0.001},
-        {"Mars: -1.30 + 0.01486 i", 3, 40.0, 0, 1.5, 0.6, -1.30 + 0.5944 + 5 * std::log10(0.9), 1e-4},
-        {"Jupiter: -8.93, no phase term", 4, 10.0, 0, 5.2, 4.2, -8.93 + 5 * std::log10(5.2 * 4.2), 1e-4},
+        {"Meeus ex. 41.a: Venus 1992 Dec 20, printed -3.8", K::Venus, 72.96, 0, 0.724604, 0.910947, -3.8, 0.05},
+        {"Mercury at i = 50: 1.16 + 5 log(r Delta)", K::Merkur, 50.0, 0, 0.4, 1.0, 1.16 + 5 * std::log10(0.4), 0.001},
+        {"Mercury, waning side: |i| counts", K::Merkur, -50.0, 0, 0.4, 1.0, 1.16 + 5 * std::log10(0.4), 0.001},
+        {"Mars: -1.30 + 0.01486 i", K::Mars, 40.0, 0, 1.5, 0.6, -1.30 + 0.5944 + 5 * std::log10(0.9), 1e-4},
+        {"Jupiter: -8.93, no phase term", K::Jupiter, 10.0, 0, 5.2, 4.2, -8.93 + 5 * std::log10(5.2 * 4.2), 1e-4},
         // -8.68 + 0.044 i - 2.60 sin|B| + 1.25 sin^2 B
-        {"Saturn, rings open 26.7 deg south", 5, 6.0, -26.7, 9.2, 8.3,
+        {"Saturn, rings open 26.7 deg south", K::Saturn, 6.0, -26.7, 9.2, 8.3,
          -8.68 + 0.264 - 2.60 * std::sin(26.7 * kRad) + 1.25 * std::pow(std::sin(26.7 * kRad), 2) + 5 * std::log10(9.2 * 8.3), 1e-4},
-        {"Saturn, rings edge-on", 5, 0.0, 0.0, 9.5, 8.5, -8.68 + 5 * std::log10(9.5 * 8.5), 1e-4},
-        {"Pluto: -1.0", 8, 1.0, 0, 30.0, 29.0, -1.0 + 5 * std::log10(30.0 * 29.0), 1e-4},
+        {"Saturn, rings edge-on", K::Saturn, 0.0, 0.0, 9.5, 8.5, -8.68 + 5 * std::log10(9.5 * 8.5), 1e-4},
+        {"Uranus: -6.85", K::Uranus, 2.0, 0, 19.2, 18.5, -6.85 + 5 * std::log10(19.2 * 18.5), 1e-4},
+        {"Neptune: -7.05", K::Neptun, 1.0, 0, 30.0, 29.5, -7.05 + 5 * std::log10(30.0 * 29.5), 1e-4},
+        {"Pluto: -1.0", K::Pluto, 1.0, 0, 30.0, 29.0, -1.0 + 5 * std::log10(30.0 * 29.0), 1e-4},
+        {"the Sun has no magnitude column", K::Sonne, 0.0, 0, 1.0, 1.0, 0.0, 0.0},
     };
     for (const Fall& f : kFaelle) {
         SCOPED_TRACE(f.quelle);
         lines::Arbeitswerte w;
-        w.i = f.i_grad * kRad;
+        w.phasenwinkel = f.i_grad * kRad;
         w.B = f.B_grad * kRad;
         w.r = f.r;
         w.Delta = f.Delta;
-        EXPECT_NEAR(lines::VisuelleHelligkeit(f.n, w), f.m, f.tol);
+        EXPECT_NEAR(lines::VisuelleHelligkeit(Daten(f.k), w), f.m, f.tol);
     }
 }
 
@@ -245,13 +218,14 @@ TEST(PhysikDaten, GegenPyEphem) {
     // angles; its own ring term for Saturn): up to 0.7 mag. Its radii differ
     // (Venus with cloud tops, Neptune 24764 km against 24300, Pluto 1195 km
     // against 2500 is beyond comparison).
-    struct Grenze { const char* body; int16_t n; double tol_mag, tol_size_rel; };
+    using K = Koerper;
+    struct Grenze { const char* body; Koerper k; double tol_mag, tol_size_rel; };
     const Grenze kGrenzen[] = {
-        {"Sun", -1, 0, 0.0001},    {"Moon", 0, 0, 0.002},
-        {"Mercury", 1, 0.7, 0.005}, {"Venus", 2, 0.6, 0.015},
-        {"Mars", 3, 0.3, 0.005},    {"Jupiter", 4, 0.4, 0.002},
-        {"Saturn", 5, 0.3, 0.005},  {"Uranus", 6, 0.4, 0.01},
-        {"Neptune", 7, 0.2, 0.025}, {"Pluto", 8, 0.1, 0.0},
+        {"Sun", K::Sonne, 0, 0.0001},      {"Moon", K::Mond, 0, 0.002},
+        {"Mercury", K::Merkur, 0.7, 0.005}, {"Venus", K::Venus, 0.6, 0.015},
+        {"Mars", K::Mars, 0.3, 0.005},      {"Jupiter", K::Jupiter, 0.4, 0.002},
+        {"Saturn", K::Saturn, 0.3, 0.005},  {"Uranus", K::Uranus, 0.4, 0.01},
+        {"Neptune", K::Neptun, 0.2, 0.025}, {"Pluto", K::Pluto, 0.1, 0.0},
     };
     const std::vector<PhysRef> ref = LesePhysik();
     std::map<long double, double> sonne;
@@ -263,47 +237,47 @@ TEST(PhysikDaten, GegenPyEphem) {
             SCOPED_TRACE(p.iso + " " + p.body);
             lines::Arbeitswerte w;
             w.Delta = p.Delta;
-            const double size = lines::ScheinbarerDurchmesser(g.n, w);
+            const double size = lines::ScheinbarerDurchmesser(Daten(g.k), w);
             if (g.tol_size_rel > 0.0) {
                 EXPECT_NEAR(size / p.size, 1.0, g.tol_size_rel);
             }
-            if (g.n < 1) continue;
+            if (!astro::IstPlanet(g.k)) continue;
             w.r = p.r;
             w.R = sonne[p.jd];
             w.psi = p.elong * kRad;
             w.alpha = p.ra;
             w.delta = p.dec;
-            Setze(g.n, true, true, p.jd);
-            lines::PhysikDaten(w);
-            EXPECT_EQ(w.i < 0.0, p.elong < 0.0);
-            EXPECT_NEAR(50.0 * (1.0 + std::cos(w.i)), p.phase_pct, 0.01);
-            EXPECT_NEAR(lines::VisuelleHelligkeit(g.n, w), p.mag, g.tol_mag);
+            lines::PhysikDaten(Daten(g.k), true, true, p.jd, w);
+            EXPECT_EQ(w.phasenwinkel < 0.0, p.elong < 0.0);
+            EXPECT_NEAR(50.0 * (1.0 + std::cos(w.phasenwinkel)), p.phase_pct, 0.01);
+            EXPECT_NEAR(lines::VisuelleHelligkeit(Daten(g.k), w), p.mag, g.tol_mag);
         }
     }
 }
 
 TEST(PhysikDaten, AbsurdeEingaben) {
     // nothing may hang or be undefined (the sanitizer build checks the latter)
-    struct Fall { const char* was; int16_t objekt; long double jd; double Delta, r; };
+    using K = Koerper;
+    struct Fall { const char* was; Koerper k; long double jd; double Delta, r; };
     const Fall kFaelle[] = {
-        {"NaN date", 4, (long double)NAN, 5.0, 5.2},
-        {"date 1e30", 2, 1e30L, 1.0, 0.7},
-        {"date -1e30", 6, -1e30L, 19.0, 19.2},
-        {"distance 0", 5, 2451545.0L, 0.0, 0.0},
-        {"distance NaN", 1, 2451545.0L, NAN, 0.4},
+        {"NaN date", K::Jupiter, (long double)NAN, 5.0, 5.2},
+        {"date 1e30", K::Venus, 1e30L, 1.0, 0.7},
+        {"date -1e30", K::Uranus, -1e30L, 19.0, 19.2},
+        {"distance 0", K::Saturn, 2451545.0L, 0.0, 0.0},
+        {"distance NaN", K::Merkur, 2451545.0L, NAN, 0.4},
     };
     for (const Fall& f : kFaelle) {
         SCOPED_TRACE(f.was);
-        Setze(f.objekt, true, true, f.jd);
         lines::Arbeitswerte w;
         w.alpha = 1.0, w.delta = 0.3, w.Delta = f.Delta, w.r = f.r, w.R = 1.0, w.psi = 0.5;
-        lines::PhysikDaten(w);
-        (void)lines::VisuelleHelligkeit(f.objekt, w);
-        (void)lines::ScheinbarerDurchmesser(f.objekt, w);
+        lines::PhysikDaten(Daten(f.k), true, true, f.jd, w);
+        (void)lines::VisuelleHelligkeit(Daten(f.k), w);
+        (void)lines::ScheinbarerDurchmesser(Daten(f.k), w);
     }
     lines::Arbeitswerte w;
-    EXPECT_EQ(lines::VisuelleHelligkeit(9, w), 0.0f);
-    EXPECT_EQ(lines::ScheinbarerDurchmesser(-2, w), 0.0f);
+    w.Delta = 1.0;
+    EXPECT_EQ(lines::VisuelleHelligkeit(Daten(K::Komet), w), 0.0f);
+    EXPECT_EQ(lines::ScheinbarerDurchmesser(Daten(K::Nordpunkt), w), 0.0f);
 }
 
 }  // namespace

@@ -4,85 +4,27 @@
 
 #include <string>
 
+#include "astro/koerper.h"
+#include "astro/planeten.h"
 #include "settings/einstellungen.h"
 
 namespace {
 
-using settings::Einstellungen;
-
-settings::JahrbuchOptionen AllesAus() { return {}; }
-
-settings::JahrbuchOptionen AllesAn() {
-    return {true, true, true, true, true, true, true, true, true,
-            true, true, true, true, true, true, true, true};
-}
+using astro::Koerper;
+using astro::Objekt;
+using settings::JahrbuchOptionen;
 
 // The defaults of a run without INI file.
-void Vorgabe() {
-    Einstellungen.Ort = {"Haltern", 7.19, 51.74};
-    Einstellungen.Zeitzone = 1.0f;
-    Einstellungen.AktDatum = 2453198.0L;  // 2004-07-11 12 h UT
-    Einstellungen.Aequinokt = 2000.0f;
-    Einstellungen.AequinTag = false;
-    Einstellungen.Objekt = -1;
+settings::EinstellungsSatz Vorgabe() {
+    settings::EinstellungsSatz e{};
+    e.Ort = {"Haltern", 7.19, 51.74};
+    e.Aequinokt = 2000.0f;
+    e.AequinTag = false;
+    e.Titel = "Unbenannt";
+    e.KometName = "C/2023 A3";
+    return e;
 }
-
-TEST(KopfZeile, ZonenKopf) {
-    struct Fall {
-        float zone;
-        const char* kopf;
-    };
-    // the time column's header is 7 characters wide, or longer only for odd zones
-    const Fall faelle[] = {
-        {0.0f, "   UT  "},  {1.0f, "   MEZ "},   {2.0f, "  MESZ "},   {3.0f, " UT+ 3h"},
-        {-10.0f, " UT-10h"}, {3.5f, "UT+3.5h"},  {10.5f, "UT+10.5"},  {-3.5f, "UT-3.5h"},
-        {-0.5f, "UT-0.5h"},  {1.0004f, " UT+ 1h"},
-    };
-    Vorgabe();
-    Einstellungen.Optionen = AllesAus();
-    Einstellungen.Optionen.Uhrzeit = true;
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.zone);
-        Einstellungen.Zeitzone = f.zone;
-        EXPECT_EQ(report::KopfZeile(), f.kopf);
-    }
-}
-
-TEST(KopfZeile, SpaltenNachObjekt) {
-    struct Fall {
-        const char* was;
-        int16_t objekt;
-        bool alles;
-        std::string kopf;
-    };
-    const std::string gemeinsam = std::string("   ") + "   Datum  " + "   MEZ " + "    Rektasz." + "   Stundenw." +
-                                  "   Deklin." + "    Ekl. Lg.   Ekl. Br" + "     Azimut     Elev. " +
-                                  "   Aufg.  Kulm. Unterg";
-    const Fall faelle[] = {
-        {"all off", -1, false, ""},
-        {"Sun", -1, true, gemeinsam + "  AD\xE4mm  ED\xE4mm" + "   Entf. " + "   \xD8 [\"]" + " Pos.W. BrErde" + "   ZM  "},
-        {"Moon", 0, true, gemeinsam + "  Phase" + "  Alter" + "   Entf. " + "   \xD8 [\"]" + " Phas.W."},
-        {"Jupiter: 186 characters", 4, true,
-         gemeinsam + "  Elong" + "   Entf. " + "  Hell." + "   \xD8 [\"]" + " Phas.W." + " Pos.W. BrErde" + "  ZM I  ZM II"},
-        {"Saturn: the ring too", 5, true,
-         gemeinsam + "  Elong" + "   Entf. " + "  Hell." + "   \xD8 [\"]" + " \xD8 Ring" + " Phas.W." + " Pos.W. BrErde" +
-             "   ZM  "},
-        {"object 9: the body columns are left out", 9, true, gemeinsam + "  Elong"},
-        {"fixed point", -2, true, gemeinsam},
-    };
-    Vorgabe();
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.was);
-        Einstellungen.Optionen = f.alles ? AllesAn() : AllesAus();
-        Einstellungen.Objekt = f.objekt;
-        EXPECT_EQ(report::KopfZeile(), f.kopf);
-    }
-    Einstellungen.Objekt = 4;
-    Einstellungen.Optionen = AllesAn();
-    EXPECT_EQ(report::KopfZeile().size(), 186u);
-    Einstellungen.Objekt = 5;
-    EXPECT_EQ(report::KopfZeile().size(), 187u);
-}
+constexpr long double kJD = 2453198.0L;  // 2004-07-11 12 h UT
 
 TEST(OrtsZeile, WasDieZeilenNichtZeigen) {
     struct Fall {
@@ -101,6 +43,8 @@ TEST(OrtsZeile, WasDieZeilenNichtZeigen) {
          "11.07.2004  15h 0m UT+3h  " + ort + "\xC4quin.:   2000.0"},
         {"zone -3.5", -3.5f, 7.19, 51.74, false, false,
          "11.07.2004   8h30m UT-3.5h  " + ort + "\xC4quin.:   2000.0"},
+        {"zone 1.0004: compared exactly", 1.0004f, 7.19, 51.74, false, false,
+         "11.07.2004  13h 0m UT+1h  " + ort + "\xC4quin.:   2000.0"},
         {"west and south", 1.0f, -0.5, -33.87, true, false,
          "Ort: Haltern,  0.5\xB0W  33.87\xB0S   \xC4quin.:   2000.0"},
         {"Greenwich", 1.0f, 0.0, 51.74, true, false, "Ort: Haltern,  0\xB0O  51.74\xB0N   \xC4quin.:   2000.0"},
@@ -108,28 +52,47 @@ TEST(OrtsZeile, WasDieZeilenNichtZeigen) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        Vorgabe();
-        Einstellungen.Optionen = AllesAus();
-        Einstellungen.Optionen.Datum = Einstellungen.Optionen.Uhrzeit = f.datum_uhrzeit;
-        Einstellungen.Optionen.RaDe = Einstellungen.Optionen.AufKulmUnt = true;
-        Einstellungen.Zeitzone = f.zone;
-        Einstellungen.Ort.Laenge = f.laenge;
-        Einstellungen.Ort.Breite = f.breite;
-        Einstellungen.AequinTag = f.aequin_tag;
-        EXPECT_EQ(report::OrtsZeile(), f.zeile);
+        settings::EinstellungsSatz e = Vorgabe();
+        e.Ort.Laenge = f.laenge;
+        e.Ort.Breite = f.breite;
+        e.AequinTag = f.aequin_tag;
+        const JahrbuchOptionen o{.Datum = f.datum_uhrzeit, .Uhrzeit = f.datum_uhrzeit, .RaDe = true,
+                                 .AufKulmUnt = true};
+        EXPECT_EQ(report::OrtsZeile(o, Objekt::Von(Koerper::Sonne), kJD, f.zone, e), f.zeile);
     }
 }
 
 TEST(OrtsZeile, OrtNurFuerOrtsabhaengigeSpalten) {
-    Vorgabe();
-    Einstellungen.Optionen = AllesAus();
-    Einstellungen.Optionen.Datum = Einstellungen.Optionen.Uhrzeit = true;
-    EXPECT_EQ(report::OrtsZeile(), "");
+    const settings::EinstellungsSatz e = Vorgabe();
+    JahrbuchOptionen o{.Datum = true, .Uhrzeit = true};
+    EXPECT_EQ(report::OrtsZeile(o, Objekt::Von(Koerper::Sonne), kJD, 1.0f, e), "");
     // the twilight pair depends on the site, but only the Sun has it
-    Einstellungen.Optionen.AEDaemm = true;
-    EXPECT_EQ(report::OrtsZeile().rfind("Ort: Haltern", 0), 0u);
-    Einstellungen.Objekt = 0;
-    EXPECT_EQ(report::OrtsZeile(), "");
+    o.AEDaemm = true;
+    EXPECT_EQ(report::OrtsZeile(o, Objekt::Von(Koerper::Sonne), kJD, 1.0f, e).rfind("Ort: Haltern", 0), 0u);
+    EXPECT_EQ(report::OrtsZeile(o, Objekt::Von(Koerper::Mond), kJD, 1.0f, e), "");
+    EXPECT_EQ(report::OrtsZeile(o, Objekt::AusNummer(12, 12), kJD, 1.0f, e), "");
+}
+
+TEST(BlockTitel, JeKoerper) {
+    const settings::EinstellungsSatz e = Vorgabe();
+    const astro::MittlereElemente& saturn = astro::PlanetTabelle(5);
+    const JahrbuchOptionen koordinaten{.RaDe = true};
+    const JahrbuchOptionen ohne_koordinaten{.AufKulmUnt = true};
+    struct Fall { const char* was; Objekt objekt; JahrbuchOptionen o; bool topo; std::string titel; };
+    const Fall kFaelle[] = {
+        {"the Sun", Objekt::Von(Koerper::Sonne), koordinaten, true, "Sonne"},
+        {"the Moon", Objekt::Von(Koerper::Mond), koordinaten, false, "Mond"},
+        {"the topocentric Moon (two blanks)", Objekt::Von(Koerper::Mond), koordinaten, true,
+         "Mond  (topozentrische Koordinaten)"},
+        {"topocentric, but no coordinate cell", Objekt::Von(Koerper::Mond), ohne_koordinaten, true, "Mond"},
+        {"a planet: its name field as stored", Objekt::Von(Koerper::Saturn), koordinaten, false, "Saturn         "},
+        {"the north point: the title", Objekt::Von(Koerper::Nordpunkt), koordinaten, false, "Unbenannt"},
+        {"the comet: its name", Objekt::AusNummer(9, 9), koordinaten, false, "C/2023 A3"},
+    };
+    for (const Fall& f : kFaelle) {
+        SCOPED_TRACE(f.was);
+        EXPECT_EQ(report::BlockTitel(f.objekt, f.o, f.topo, saturn, e), f.titel);
+    }
 }
 
 }  // namespace

@@ -4,25 +4,23 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
 
-// A fresh temporary directory that is the current directory while the object
-// lives, with a configuration directory "konfig" in it as $XDG_CONFIG_HOME.
-// The previous directory and environment come back on destruction.
+#include "kratzverzeichnis.h"
+
+// A scratch directory (kratzverzeichnis.h) that is the current directory while
+// the object lives, with a configuration directory "konfig" in it as
+// $XDG_CONFIG_HOME. The previous directory and environment come back on
+// destruction.
 class ArbeitsVerzeichnis {
 public:
     ArbeitsVerzeichnis() {
-        std::string muster = (std::filesystem::temp_directory_path() / "zyl_XXXXXX").string();
-        if (::mkdtemp(muster.data()) == nullptr) throw std::runtime_error("mkdtemp");
-        pfad_ = std::filesystem::canonical(muster).string();
         vorher_ = std::filesystem::current_path();
-        std::filesystem::current_path(pfad_);
+        std::filesystem::current_path(verz_.pfad());
         std::filesystem::create_directory(Konfig());
         Setzen("XDG_CONFIG_HOME", Konfig());
     }
@@ -33,19 +31,15 @@ public:
             if (it->second) ::setenv(it->first.c_str(), it->second->c_str(), 1);
             else ::unsetenv(it->first.c_str());
         }
-        std::filesystem::remove_all(pfad_, fehler);
     }
     ArbeitsVerzeichnis(const ArbeitsVerzeichnis&) = delete;
     ArbeitsVerzeichnis& operator=(const ArbeitsVerzeichnis&) = delete;
 
-    const std::string& Pfad() const { return pfad_; }
-    std::string Konfig() const { return pfad_ + "/konfig"; }
+    const std::string& Pfad() const { return verz_.pfad(); }
+    std::string Konfig() const { return verz_.pfad() + "/konfig"; }
 
     // Writes the bytes as they are (relative names are below Pfad()).
-    void Schreiben(const std::string& name, const std::string& inhalt) const {
-        const std::string ziel = name.front() == '/' ? name : pfad_ + "/" + name;
-        std::ofstream(ziel, std::ios::binary | std::ios::trunc) << inhalt;
-    }
+    void Schreiben(const std::string& name, const std::string& inhalt) const { verz_.schreiben(name, inhalt); }
 
     // Sets an environment variable for the object's lifetime.
     void Setzen(const std::string& name, const std::string& wert) {
@@ -55,7 +49,7 @@ public:
     }
 
 private:
-    std::string pfad_;
+    Kratzverzeichnis verz_;  // removed after the current directory has been restored
     std::filesystem::path vorher_;
     std::vector<std::pair<std::string, std::optional<std::string>>> alt_;
 };

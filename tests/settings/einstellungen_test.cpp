@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
 #include <string>
 
+#include "platform/uhr.h"
 #include "settings/arbeitsverzeichnis.h"
 #include "settings/ini.h"
 
 namespace {
 
-using settings::Einstellungen;
+settings::EinstellungsSatz Einstellungen;
 
 constexpr long double kUnixJD = 2440587.5L;  // JD of 1970 Jan 1, 0h UT
 constexpr long double kSekunde = 1.0L / 86400.0L;
@@ -19,15 +21,15 @@ constexpr long kJuli = 1720699200;    // 2024 Jul 11, 12:00:00 UTC
 constexpr long kJanuar = 1705320000;  // 2024 Jan 15, 12:00:00 UTC
 
 // Loads the settings from zylmarek.ini with the given content (nullptr: no
-// file) in a fresh current directory, the clock fixed at `uhr`.
+// file) in a fresh current directory into Einstellungen, the clock fixed at
+// `uhr` (SOURCE_DATE_EPOCH, read by the system clock's reader).
 class Laden {
 public:
-    explicit Laden(const char* ini, long uhr = kJuli) {
-        verz_.Setzen("SOURCE_DATE_EPOCH", std::to_string(uhr));
+    explicit Laden(const char* ini, long uhr = kJuli) : Laden(ini, std::to_string(uhr)) {}
+    Laden(const char* ini, const std::string& uhr) {
+        verz_.Setzen("SOURCE_DATE_EPOCH", uhr);
         if (ini) verz_.Schreiben("zylmarek.ini", ini);
-        Einstellungen.IniName = "zylmarek.ini";
-        Einstellungen.AktPlanet.Name = "vorher";
-        settings::EinstellungenLaden();
+        Einstellungen = settings::EinstellungenLaden("zylmarek.ini", platform::UhrLesen());
     }
 
 private:
@@ -127,15 +129,16 @@ TEST(Einstellungen, UnbrauchbareWerte) {
 struct PlanetFall {
     const char* ini;
     int16_t planet_nr, objekt;
-    const char* akt_planet;  // start of AktPlanet.Name; "vorher": left unchanged
+    const char* akt_planet;  // start of AktPlanet.Name
 };
+// "": AktPlanet left empty (no planet selected)
 const PlanetFall kPlanetFaelle[] = {
     {"PlanetNr = 9\n", 1, -1, "Merkur"},
-    {"PlanetNr = 9\n[Komet]\nName = Halley\n", 9, -1, "vorher"},
+    {"PlanetNr = 9\n[Komet]\nName = Halley\n", 9, -1, ""},
     {"PlanetNr = 9\n[Komet]\nName =\n", 1, -1, "Merkur"},
     {"PlanetNr = 0\n", 1, -1, "Merkur"},
     {"PlanetNr = -3\n", 1, -1, "Merkur"},
-    {"PlanetNr = 12\nObjekt = 20\n", 12, 12, "vorher"},
+    {"PlanetNr = 12\nObjekt = 20\n", 12, 12, ""},
     {"PlanetNr = 3\nObjekt = 5\n", 3, 3, "Mars"},
     {"PlanetNr = 8\nObjekt = 8\n", 8, 8, "Pluto"},
     {"Objekt = -2\n", 1, -2, "Merkur"},
@@ -155,6 +158,9 @@ TEST(Einstellungen, PlanetUndObjekt) {
         EXPECT_EQ(Einstellungen.Objekt, f.objekt);
         EXPECT_EQ(Einstellungen.AktPlanet.Name.rfind(f.akt_planet, 0), 0u)
             << Einstellungen.AktPlanet.Name;
+        if (*f.akt_planet == '\0') {
+            EXPECT_EQ(Einstellungen.AktPlanet.Name, "");
+        }
     }
 }
 
@@ -222,21 +228,39 @@ TEST(Einstellungen, JahrbuchOptionen) {
                       "Mondalter=0\n")
                     .c_str());
     EXPECT_TRUE(Einstellungen.MondTopozentrisch) << "from the main section";
-    settings::JahrbuchOptionen o{};
-    settings::JahrbuchOptionenLesen("Jahrbucheinstellungen Mond", o);
+    const settings::ObjektEinstellungen mond = settings::JahrbuchOptionenLesen("Jahrbucheinstellungen Mond");
+    const settings::JahrbuchOptionen& o = mond.optionen;
     EXPECT_FALSE(o.ObjDarstell || o.Wochentag || o.Datum || o.Uhrzeit || o.RaDe || o.AufKulmUnt ||
                  o.AEDaemm || o.Elongation || o.Mondphase || o.Mondalter);
     EXPECT_TRUE(o.StdwDe && o.EklipKoor && o.AzimKoor && o.Entfernung && o.Helligkeit &&
                 o.Durchmesser && o.PhysEph);
-    EXPECT_FALSE(Einstellungen.MondTopozentrisch) << "the last section read decides";
+    EXPECT_FALSE(mond.MondTopozentrisch) << "each section has its own";
+    // the default of ObjDarstell is the caller's (FALSE for the faint outer planets)
+    EXPECT_FALSE(settings::JahrbuchOptionenLesen("Jahrbucheinstellungen Pluto", false).optionen.ObjDarstell);
+    EXPECT_TRUE(settings::JahrbuchOptionenLesen("Jahrbucheinstellungen Pluto").optionen.ObjDarstell);
 }
 
 TEST(Einstellungen, PlanetWaehlen) {
-    Einstellungen.AktPlanet.Name = "vorher";
-    for (const int16_t n : {0, 9, -1, 100}) EXPECT_EQ(settings::PlanetWaehlen(n), -1);
-    EXPECT_EQ(Einstellungen.AktPlanet.Name, "vorher");
-    EXPECT_EQ(settings::PlanetWaehlen(6), 6);
-    EXPECT_EQ(Einstellungen.AktPlanet.Name.rfind("Uranus", 0), 0u);
+    astro::MittlereElemente akt;
+    akt.Name = "vorher";
+    for (const int16_t n : {0, 9, -1, 100}) EXPECT_EQ(settings::PlanetWaehlen(n, akt), -1);
+    EXPECT_EQ(akt.Name, "vorher");
+    EXPECT_EQ(settings::PlanetWaehlen(6, akt), 6);
+    EXPECT_EQ(akt.Name.rfind("Uranus", 0), 0u);
+}
+
+// A SOURCE_DATE_EPOCH that is no whole Unix time leaves the system clock in
+// charge: the table date of DatSpeichern 0 is today's, read as UT here.
+TEST(Einstellungen, UhrOhneFesteZeit) {
+    const long double jd_utc = kUnixJD + static_cast<long double>(std::time(nullptr)) / 86400.0L;
+    for (const char* wert : {"", "12abc", "99999999999999999999999"}) {
+        SCOPED_TRACE(wert);
+        Laden laden(Haupt("DatSpeichern = 0\nBasisZeitzone = 0\n").c_str(), std::string(wert));
+        EXPECT_NEAR(double(Einstellungen.AktDatum - jd_utc), 0.0, 14.5 / 24);
+        const platform::Uhrzeit u = platform::UhrLesen();
+        EXPECT_GE(u.hundertstel, 0);
+        EXPECT_LE(u.hundertstel, 99);
+    }
 }
 
 }  // namespace

@@ -6,13 +6,14 @@
 #include <limits>
 #include <string>
 
+#include "absurde_werte.h"
+
 namespace {
 
 using namespace text;
 
 constexpr double PI = 3.14159265358979324;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 double Rad(double grad) { return grad * PI / 180.0; }
 double RadAusStunden(double h) { return h * 15.0 * PI / 180.0; }
@@ -136,22 +137,6 @@ TEST(Texte, StundenMinutenText) {
     }
 }
 
-TEST(Texte, ZeitzonenText) {
-    const struct {
-        float zone;
-        uint8_t breite;
-        const char* text;
-    } faelle[] = {
-        {0.0F, 1, "UT"},          {1.0004F, 1, "MEZ"},       {2.0F, 6, "MESZ  "},   {5.5F, 1, "UT+5.5h"},
-        {-4.0F, 1, "UT-4h"},      {0.0009F, 4, "UT  "},      {1.002F, 1, "UT+1.002h"}, {-0.5F, 8, "UT-0.5h "},
-        {12.75F, 1, "UT+12.75h"}, {1.0F, 0, "MEZ"},
-    };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.text);
-        EXPECT_EQ(ZeitzonenText(f.zone, f.breite), f.text);
-    }
-}
-
 TEST(Texte, RektaszensionText) {
     const struct {
         const char* name;
@@ -218,14 +203,14 @@ TEST(Texte, WinkelPaarText) {
 }
 
 // Absurd arguments: defined text, no hang, no sanitizer report.
-TEST(Texte, AbsurdArgumentsAreHarmless) {
-    for (const double x : {kNaN, kInf, -kInf, 1e30, -1e30, 1e300}) {
+TEST(Texte, UnsinnigeArgumente) {
+    for (const long double wert : absurd::kDaten) {
+        const double x = double(wert);
         SCOPED_TRACE(x);
         EXPECT_FALSE(ZahlText(x, 5, -2).empty());
         EXPECT_FALSE(WochentagText(x, 1.0F).empty());
         EXPECT_EQ(DatumText(x, 1.0F).size() >= 10U, true);
         EXPECT_FALSE(StundenMinutenText(static_cast<float>(x)).empty());
-        EXPECT_FALSE(ZeitzonenText(static_cast<float>(x), 3).empty());
         EXPECT_FALSE(RektaszensionText(x).empty());
         EXPECT_FALSE(DeklinationText(x).empty());
         EXPECT_FALSE(WinkelPaarText(x, x).empty());

@@ -1,0 +1,71 @@
+#include "astro/koerper.h"
+
+#include <cstddef>
+#include <iterator>
+
+namespace astro {
+
+namespace {
+
+using F = Helligkeitsformel;
+
+// Rotation: pole and prime meridians of Davies et al. (IAU working group);
+// the values are 32-bit reals.
+// clang-format off
+constexpr Rotationsdaten kRotMerkur  {{ 281.02f,  -0.033f, 0.276f,  61.45f,  -0.005f,  0.107f }, { 329.71f,     6.1385026f,  1.145f }, {}};
+constexpr Rotationsdaten kRotVenus   {{ 272.78f,   0.0f,  -0.043f,  67.21f,   0.0f,    0.027f }, { 159.91f,    -1.4814205f,  1.436f }, {}};
+constexpr Rotationsdaten kRotMars    {{ 317.681f, -0.108f, 0.786f,  52.886f, -0.061f,  0.413f }, { 176.655f,  350.89197f,    0.62f  }, {}};
+constexpr Rotationsdaten kRotJupiter {{ 268.05f,  -0.009f, 0.116f,  64.49f,   0.003f, -0.018f }, {  67.1f,    877.9f,        1.291f },
+                                      Meridian{ 43.3f, 870.27f, 1.291f }};  // system I, system II
+constexpr Rotationsdaten kRotSaturn  {{  40.66f,  -0.036f, 4.731f,  83.52f,  -0.004f,  0.407f }, { 227.2037f, 844.3f,       -3.47f  }, {}};
+constexpr Rotationsdaten kRotUranus  {{ 257.43f,   0.0f,   1.429f, -15.1f,    0.0f,   -0.114f }, { 261.62f,  -554.913f,      0.564f }, {}};
+constexpr Rotationsdaten kRotNeptun  {{ 295.33f,   0.0f,   0.849f,  40.65f,   0.0f,    0.242f }, { 107.21f,   468.75f,       0.662f }, {}};
+constexpr Rotationsdaten kRotPluto   {{ 311.63f,   0.0f,   1.25f,    4.18f,   0.0f,    0.374f }, { 252.66f,   -56.364f,      0.413f }, {}};
+
+// Saturn's ring: outer edge of ring A over the ball, 2.31 diameters.
+constexpr long double kSaturnRing = 2.31L;
+
+// Columns: D daemmerung, P mondphase, E elongation, A entfernung, O durchmesser,
+// W phasenwinkel, X physeph. Radii [km]; V after Mueller (Mercury's expanded
+// about phase angle 0).
+constexpr KoerperDaten kTafel[] = {
+    //  body               name         pass   shown  search   D      P      E      A      O      W      X      km     radius     formula        V
+    { Koerper::Nordpunkt, "Nordpunkt", false, false, false,   false, false, false, false, false, false, false, false,      0.0f, F::Keine,      0.0f,   {},          0.0L },
+    { Koerper::Sonne,     "Sonne",     true,  true,  true,    true,  false, false, true,  true,  false, true,  false, 696000.0f, F::Keine,      0.0f,   {},          0.0L },
+    { Koerper::Mond,      "Mond",      true,  true,  true,    false, true,  false, true,  true,  true,  false, true,    1738.0f, F::Keine,      0.0f,   {},          0.0L },
+    { Koerper::Merkur,    "Merkur",    true,  true,  false,   false, false, true,  true,  true,  true,  true,  false,   2439.0f, F::Merkur,    -0.003f, kRotMerkur,  0.0L },
+    { Koerper::Venus,     "Venus",     true,  true,  false,   false, false, true,  true,  true,  true,  true,  false,   6052.0f, F::Venus,     -4.0f,   kRotVenus,   0.0L },
+    { Koerper::Mars,      "Mars",      true,  true,  false,   false, false, true,  true,  true,  true,  true,  false,   3397.2f, F::Mars,      -1.3f,   kRotMars,    0.0L },
+    { Koerper::Jupiter,   "Jupiter",   true,  true,  false,   false, false, true,  true,  true,  true,  true,  false,  71398.0f, F::Konstant,  -8.93f,  kRotJupiter, 0.0L },
+    { Koerper::Saturn,    "Saturn",    true,  true,  false,   false, false, true,  true,  true,  true,  true,  false,  60000.0f, F::Saturn,    -8.68f,  kRotSaturn,  kSaturnRing },
+    { Koerper::Uranus,    "Uranus",    true,  false, false,   false, false, true,  true,  true,  true,  true,  false,  25400.0f, F::Konstant,  -6.85f,  kRotUranus,  0.0L },
+    { Koerper::Neptun,    "Neptun",    true,  false, false,   false, false, true,  true,  true,  true,  true,  false,  24300.0f, F::Konstant,  -7.05f,  kRotNeptun,  0.0L },
+    { Koerper::Pluto,     "Pluto",     true,  false, false,   false, false, true,  true,  true,  true,  true,  false,   2500.0f, F::Konstant,  -1.0f,   kRotPluto,   0.0L },
+    // The comet's columns are those of its object number 9: the elongation alone.
+    { Koerper::Komet,     "Komet",     false, false, false,   false, false, true,  false, false, false, false, false,      0.0f, F::Keine,      0.0f,   {},          0.0L },
+};
+// clang-format on
+
+constexpr int kErsteNummer = static_cast<int>(Koerper::Nordpunkt);
+
+constexpr bool TafelGeordnet() {
+    for (std::size_t k = 0; k < std::size(kTafel); ++k)
+        if (static_cast<int>(kTafel[k].koerper) != kErsteNummer + static_cast<int>(k)) return false;
+    return true;
+}
+static_assert(TafelGeordnet(), "one row per body, in the order of the object numbers");
+static_assert(std::size(kTafel) == static_cast<std::size_t>(Koerper::Komet) - kErsteNummer + 1);
+
+}  // namespace
+
+const KoerperDaten& Daten(Koerper k) { return kTafel[static_cast<int>(k) - kErsteNummer]; }
+
+Objekt Objekt::AusNummer(int16_t nummer, int16_t planet_nr) {
+    if (nummer >= static_cast<int16_t>(Koerper::Nordpunkt) && nummer <= static_cast<int16_t>(Koerper::Pluto))
+        return Von(static_cast<Koerper>(nummer));
+    if (nummer == static_cast<int16_t>(Koerper::Komet) && planet_nr == static_cast<int16_t>(Koerper::Komet))
+        return Von(Koerper::Komet);
+    return Objekt(nummer, nullptr);
+}
+
+}  // namespace astro

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+// The bodies of the tables, named once, and one table of what varies between
+// them: the German name (the line's label and its INI section), whether the
+// object table shows it by default, which columns it has, and its physical
+// data (radius, magnitude formula, rotation). Positions come from the series
+// of this folder; the comet's is given from outside (lines/ephemeriden.h).
+
+namespace astro {
+
+// A body; the value is its object number in the settings (key "Objekt").
+enum class Koerper : int8_t {
+    Nordpunkt = -2,  // a point fixed in the horizon system: azimuth 0, altitude 0
+    Sonne = -1,
+    Mond = 0,
+    Merkur = 1,
+    Venus = 2,
+    Mars = 3,
+    Jupiter = 4,
+    Saturn = 5,
+    Uranus = 6,
+    Neptun = 7,
+    Pluto = 8,
+    Komet = 9,  // the comet or minor planet of the section "Komet"
+};
+
+inline constexpr int kPlanetAnzahl = 8;  // Merkur .. Pluto, object numbers 1 .. 8
+
+constexpr bool IstPlanet(Koerper k) { return k >= Koerper::Merkur && k <= Koerper::Pluto; }
+// Number 1 .. 8 of a planet (its row of PlanetTabelle).
+constexpr int PlanetNummer(Koerper k) { return static_cast<int>(k); }
+constexpr Koerper PlanetMitNummer(int n) { return static_cast<Koerper>(n); }
+
+// The magnitude formulae of G. Mueller (1893), as Meeus gives them
+// (Astronomical Algorithms, ch. 41): with a phase term (Mercury, Venus, Mars),
+// with the rings (Saturn), or the constant V alone.
+enum class Helligkeitsformel : uint8_t { Keine, Merkur, Venus, Mars, Saturn, Konstant };
+
+// Pole of rotation, equatorial J2000 (IAU working group on cartographic
+// coordinates and rotational elements, Davies et al.): alpha0 = A0 + (A1 + A2) T,
+// delta0 = D0 + (D1 + D2) T [deg], T in Julian centuries.
+struct Pollage {
+    float A0, A1, A2, D0, D1, D2;
+};
+// Prime meridian W = W0 + W1 d + W2 T: W0 [deg], W1 [deg/day], W2 [deg per
+// Julian century], d in days from J2000. A negative W1 is a retrograde rotation.
+struct Meridian {
+    float W0, W1, W2;
+};
+struct Rotationsdaten {
+    Pollage pol;
+    Meridian system1;
+    std::optional<Meridian> system2;  // Jupiter's system II
+};
+
+struct KoerperDaten {
+    Koerper koerper;
+    const char* name;          // German name: label of its lines, INI section "Jahrbucheinstellungen " + name
+    bool im_objektdurchlauf;   // has a line in the object table (Sun, Moon, planets)
+    bool sichtbar_vorgabe;     // default of its key "ObjDarstell"
+    bool stundensuche;         // rise and set from the hourly search with its own short theory (Sun, Moon)
+
+    // Body columns of its lines: twilight pair, Moon phase and age,
+    // elongation, distance, apparent diameter, phase angle, physical ephemeris.
+    bool daemmerung, mondphase, elongation, entfernung, durchmesser, phasenwinkel, physeph;
+    bool entfernung_in_km;     // the distance cell in km (the Moon), else in AU
+
+    float radius_km;               // equatorial radius [km]
+    Helligkeitsformel formel;      // magnitude: Keine = no magnitude column
+    float grund_helligkeit;        // V: magnitude at r = Delta = 1 AU and phase angle 0
+    std::optional<Rotationsdaten> rotation;  // planets
+    long double ring_faktor;       // ring diameter over ball diameter (Saturn), else 0
+};
+
+// The row of a body.
+const KoerperDaten& Daten(Koerper k);
+
+// What an object number of the settings selects: a body of the table, or a
+// number that names none (then no line is computed, and the header follows
+// the number's rules).
+class Objekt {
+public:
+    // -2 .. 8 the body of that number; 9 the comet when the planet number is 9
+    // as well; any other number names no body.
+    static Objekt AusNummer(int16_t nummer, int16_t planet_nr);
+    static Objekt Von(Koerper k) { return Objekt(static_cast<int16_t>(k), &astro::Daten(k)); }
+
+    int16_t Nummer() const { return nummer_; }
+    const KoerperDaten* Daten() const { return daten_; }  // nullptr: the number names no body
+    bool Ist(Koerper k) const { return daten_ != nullptr && daten_->koerper == k; }
+
+private:
+    Objekt(int16_t nummer, const KoerperDaten* daten) : nummer_(nummer), daten_(daten) {}
+    int16_t nummer_;
+    const KoerperDaten* daten_;
+};
+
+}  // namespace astro

@@ -1,0 +1,127 @@
+#include "lines/ephemeriden.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <string>
+
+#include "astro/koerper.h"
+#include "astro/mond.h"
+#include "astro/planeten.h"
+#include "lines/ereignissuche.h"
+#include "lines/ortsdaten.h"
+#include "referenz_daten.h"
+
+namespace {
+
+using astro::Koerper;
+using astro::Objekt;
+using settings::JahrbuchOptionen;
+
+constexpr double kRad = M_PI / 180.0;
+const settings::OrtTyp kHaltern{"Haltern", 7.19, 51.74};
+
+lines::Zeilenauftrag Auftrag(Objekt objekt, const JahrbuchOptionen& o, long double jd) {
+    return lines::Zeilenauftrag{
+        .objekt = objekt,
+        .optionen = o,
+        .jd = jd,
+        .zone = 1.0f,
+        .ort = &kHaltern,
+        .aequinokt = 2000.0f,
+        .planet = nullptr,
+        .komet = nullptr,
+        .suche = &lines::StandardSuche(),
+    };
+}
+
+// The age cell is 14.8 days per unit of the phase value x (half a synodic
+// month, rounded). On 2005 Jan 23, 12h UT, x = 0.88277 and 14.8 x = 13.065 d,
+// 0.015 d above the cell's rounding boundary: "   13.1" by that formula, where
+// a factor of 14.77 would print 13.0.
+TEST(EphemeridenZeile, MondalterNachDerFormel) {
+    const long double jd = 2453394.0L;
+    double laenge = 0, breite = 0, entf = 0, x = 0;
+    astro::MondPosition(jd, laenge, breite, entf, x);
+    ASSERT_NEAR(x, 0.88277, 5e-6);
+    const lines::Zeile z =
+        lines::EphemeridenZeile(Auftrag(Objekt::Von(Koerper::Mond), {.Mondphase = true, .Mondalter = true}, jd));
+    EXPECT_EQ(z.zellen, "   0.88   13.1");
+}
+
+// The Moon's age from physical.csv (days since new Moon, from the true
+// elongation) against the line's: that of the phase value differs by up to
+// 0.84 d, and counts back from the next new Moon while waning; a sanity row.
+TEST(EphemeridenZeile, MondalterGegenReferenz) {
+    constexpr double kSynodischerMonat = 29.530589;  // [d]
+    std::ifstream ein(std::string(ZYL_REFERENZ) + "/physical.csv");
+    std::string zeile;
+    std::getline(ein, zeile);
+    int n = 0;
+    while (std::getline(ein, zeile)) {
+        const auto f = referenz::Felder(zeile, ',');
+        if (f.size() < 10 || f[2] != "Moon") continue;
+        SCOPED_TRACE(f[1]);
+        ++n;
+        const long double jd = std::strtold(f[0].c_str(), nullptr);
+        const double alter = std::stod(f[9]);
+        const lines::Zeile z =
+            lines::EphemeridenZeile(Auftrag(Objekt::Von(Koerper::Mond), {.Mondalter = true}, jd));
+        const double unseres = double(z.werte.mondalter_tage);
+        const double erwartet = unseres >= 0.0 ? alter : alter - kSynodischerMonat;
+        EXPECT_NEAR(unseres, erwartet, 1.0);
+    }
+    EXPECT_EQ(n, 40);
+}
+
+// A point fixed at azimuth 0, altitude 0 (the north point): hour angle 12 h,
+// declination 90 deg - phi = 38.26 deg at 51.74 N; for the equinox of date its
+// right ascension is the local sidereal time + 12 h.
+TEST(EphemeridenZeile, Nordpunkt) {
+    const long double jd = 2453198.0L;
+    lines::Zeilenauftrag a = Auftrag(Objekt::Von(Koerper::Nordpunkt), {.RaDe = true, .AzimKoor = true}, jd);
+    a.aequin_tag = true;
+    const lines::Zeile z = lines::EphemeridenZeile(a);
+    EXPECT_NEAR(z.werte.delta / kRad, 90.0 - 51.74, 1.0 / 3600);
+    const double lst = lines::Sternzeit(jd, 7.19f) * 15.0 * kRad;
+    EXPECT_NEAR(std::remainder(z.werte.alpha - lst - M_PI, 2 * M_PI) / kRad * 3600, 0.0, 1.0);
+    EXPECT_NEAR(std::remainder(z.werte.A, 2 * M_PI) / kRad * 3600, 0.0, 1.0);
+    EXPECT_NEAR(z.werte.h / kRad * 3600, 0.0, 1.0);
+}
+
+// The comet's slot: a place given from outside goes through the planets'
+// chain. Given Mars's place, the comet's line shows Mars's coordinates, rise,
+// culmination, set and elongation; it has no body columns beyond the elongation.
+TEST(EphemeridenZeile, KometAusGegebenemOrt) {
+    const long double jd = 2453198.0L;
+    const astro::MittlereElemente& mars = astro::PlanetTabelle(astro::PlanetNummer(Koerper::Mars));
+    const lines::Ortsquelle komet = [&](astro::JulDatum t) {
+        lines::GeozentrischerOrt p;
+        astro::PlanetPosition(mars, t, p.lambda, p.beta, p.Delta, p.psi, p.r, p.R);
+        return p;
+    };
+    const JahrbuchOptionen o{.RaDe = true, .AufKulmUnt = true, .Entfernung = true, .Elongation = true,
+                             .Helligkeit = true, .Durchmesser = true, .PhysEph = true};
+    lines::Zeilenauftrag a = Auftrag(Objekt::AusNummer(9, 9), o, jd);
+    EXPECT_FALSE(lines::OrtBekannt(a)) << "no place given";
+    a.komet = &komet;
+    ASSERT_TRUE(lines::OrtBekannt(a));
+    lines::Zeilenauftrag m = Auftrag(Objekt::Von(Koerper::Mars), o, jd);
+    m.planet = &mars;
+    const std::string mars_zellen = lines::EphemeridenZeile(m).zellen;
+    const std::string komet_zellen = lines::EphemeridenZeile(a).zellen;
+    // RA, Dec, rise/culmination/set and elongation: 12 + 10 + 22 + 7 characters
+    EXPECT_EQ(komet_zellen, mars_zellen.substr(0, 51));
+    EXPECT_EQ(komet_zellen.size(), 51u);
+}
+
+// An object number that names no body has no line.
+TEST(EphemeridenZeile, OhneKoerperKeinOrt) {
+    for (const int16_t nummer : {int16_t(-5), int16_t(10), int16_t(9)}) {
+        SCOPED_TRACE(nummer);
+        EXPECT_FALSE(lines::OrtBekannt(Auftrag(Objekt::AusNummer(nummer, 12), {.RaDe = true}, 2453198.0L)));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "text/ereigniszellen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using astro::Ereignis;
+using astro::OhneEreignis;
+using astro::Tageslauf;
+using text::LaufForm;
+using text::LaufZellen;
+
+TEST(EreignisZellen, FormenUndBreiten) {
+    const Ereignis auf = Ereignis::Um(4.0 + 26.0 / 60);
+    const Ereignis kulm = Ereignis::Um(12.0 + 37.2 / 60);
+    const Ereignis unt = Ereignis::Um(20.0 + 47.0 / 60);
+    const Ereignis nie = Ereignis::Keins(OhneEreignis::NieAuf);
+    const Ereignis oben = Ereignis::Keins(OhneEreignis::NieUnter);
+    struct Fall { const char* was; Tageslauf lauf; LaufForm form; const char* text; };
+    const Fall kFaelle[] = {
+        {"an ordinary day", {auf, kulm, unt, true}, LaufForm::Suche, " 4h26m 12h37m 20h47m"},
+        {"up all day: the transit only", {oben, kulm, oben, true}, LaufForm::Suche, " ----- 12h37m  -----"},
+        {"below all day", {nie, nie, nie, true}, LaufForm::Suche, " -----  -----  -----"},
+        {"no set on this date", {auf, kulm, Ereignis::Keins(OhneEreignis::NichtAmTag), true}, LaufForm::Suche,
+         " 4h26m 12h37m  -----"},
+        {"twilight: begin and end", {auf, nie, unt, false}, LaufForm::Suche, " 4h26m 20h47m"},
+        {"twilight all night", {oben, nie, oben, false}, LaufForm::Suche, " -----  -----"},
+        {"a planet that never sets", {oben, kulm, oben, true}, LaufForm::FesterOrt, "  ---  12h37m   --- "},
+        {"a planet's day", {auf, kulm, unt, true}, LaufForm::FesterOrt, " 4h26m 12h37m 20h47m"},
+        // to the minute, halves to even: 23.9999 h is 24h 0m, not 0 h of the next day
+        {"a time just before midnight", {Ereignis::Um(23.9999), kulm, unt, true}, LaufForm::Suche,
+         "24h 0m 12h37m 20h47m"},
+    };
+    for (const Fall& f : kFaelle) {
+        SCOPED_TRACE(f.was);
+        const std::string s = LaufZellen(f.lauf, f.form);
+        EXPECT_EQ(s, f.text);
+        EXPECT_EQ(s.size(), f.lauf.mit_kulmination ? 20u : 13u);
+    }
+}
+
+}  // namespace
