@@ -52,7 +52,11 @@ void SommerzeitFallsVerlangt(const settings::EinstellungsSatz& e, Tafelzustand& 
 
 Lauf::Lauf() : Lauf(platform::UhrLesen()) {}
 
-Lauf::Lauf(const platform::Uhrzeit& jetzt) : uhr(jetzt), suche(&lines::StandardSuche()) {}
+Lauf::Lauf(const platform::Uhrzeit& jetzt) : uhr(jetzt), suche(&lines::StandardSuche()) {
+    settings::IniZustandBinden(&ini);
+}
+
+Lauf::~Lauf() { settings::IniZustandBinden(nullptr); }
 
 void Lauf::AusgabeZeile(const std::string& zeile) {
     const std::string s = EntitaetenErsetzen(zeile);

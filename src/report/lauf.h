@@ -12,10 +12,7 @@
 #include "platform/dateien.h"
 #include "platform/uhr.h"
 #include "settings/einstellungen.h"
-
-namespace platform {
-class IniSchnappschuss;  // one INI file read once, answering every lookup of a run
-}
+#include "settings/ini.h"
 
 // One run: settings, report file, frame, tables, end file. All of its state is
 // in one object, made fresh for every run.
@@ -37,6 +34,7 @@ public:
     // A run at the clock's reading now.
     Lauf();
     explicit Lauf(const platform::Uhrzeit& jetzt);
+    ~Lauf();
     Lauf(const Lauf&) = delete;
     Lauf& operator=(const Lauf&) = delete;
 
@@ -61,9 +59,9 @@ public:
     bool echo_output = true;               // echo every report line on standard output
     std::string letzte_orts_zeile;         // the place line a block heading wrote last
     platform::AusgabeDatei ausgabe;        // the open report (a temporary file until closed)
-    // The INI snapshot of the run, once the INI reader keeps one (until then
-    // settings/ini.h reads through its own index).
-    std::shared_ptr<const platform::IniSchnappschuss> ini;
+    // The INI files of the run, each read once; every lookup of the run
+    // answers from them (bound while the object lives).
+    settings::IniZustand ini;
     lines::Ortsquelle komet;               // the comet's place; empty: the comet has no line
     const lines::Ereignissuche* suche;     // how rise and set are found
 };

@@ -94,19 +94,13 @@ std::optional<double> ZahlLesen(std::string_view t) {
     return negativ ? -wert : wert;
 }
 
-// The INI files of the current run: the snapshots, and which of them the
-// lookups answer from. (A run object will hold this.)
-struct IniLauf {
-    platform::ProfilSammlung sammlung;
-    bool gesetzt = false;   // IniDateiSetzen ran in this run
-    std::string name;       // its argument
-    std::string datei;      // the IniDatei it gave
-    const platform::ProfilAbbild* abbild = nullptr;  // the snapshot of abbild_pfad
-    std::string abbild_pfad;
-};
-IniLauf& Lauf() {
-    static IniLauf lauf;
-    return lauf;
+IniZustand* gebunden = nullptr;
+
+// The INI state the lookups use: the bound run's, else one of the process's own
+// (tests and tools that read settings without a run).
+IniZustand& Lauf() {
+    static IniZustand eigener;
+    return gebunden != nullptr ? *gebunden : eigener;
 }
 
 // The snapshot of the named file; a file that exists but cannot be read ends the run.
@@ -165,7 +159,7 @@ void DateinameLaengePruefen(const platform::ProfilAbbild& abbild, const std::str
 }  // namespace
 
 void IniDateiSetzen(const std::string& name) {
-    IniLauf& lauf = Lauf();
+    IniZustand& lauf = Lauf();
     // the same name again in this run: the files are not looked at again
     if (lauf.gesetzt && lauf.name == name) {
         IniDatei = lauf.datei;
@@ -202,11 +196,13 @@ void IniDateiSetzen(const std::string& name) {
     lauf.datei = IniDatei;
 }
 
-void IniVergessen() { Lauf() = IniLauf{}; }
+void IniVergessen() { Lauf() = IniZustand{}; }
+
+void IniZustandBinden(IniZustand* zustand) { gebunden = zustand; }
 
 const platform::ProfilAbbild& IniAbbild() {
     static const platform::ProfilAbbild kKeine;
-    IniLauf& lauf = Lauf();
+    IniZustand& lauf = Lauf();
     if (IniDatei.empty()) return kKeine;
     if (lauf.abbild == nullptr || lauf.abbild_pfad != IniDatei) {
         lauf.abbild = &Laden(IniDatei);

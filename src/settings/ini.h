@@ -21,6 +21,20 @@ namespace settings {
 // the working directory); every read goes there. Empty: no file.
 extern std::string IniDatei;
 
+// The INI files of one run: the snapshots, and which of them the lookups
+// answer from. The run object holds one and binds it for the run.
+struct IniZustand {
+    platform::ProfilSammlung sammlung;
+    bool gesetzt = false;   // IniDateiSetzen ran in this run
+    std::string name;       // its argument
+    std::string datei;      // the IniDatei it gave
+    const platform::ProfilAbbild* abbild = nullptr;  // the snapshot of abbild_pfad
+    std::string abbild_pfad;
+};
+// Every lookup from now on uses the given state (nullptr: one of the
+// process's own, for tests and tools without a run).
+void IniZustandBinden(IniZustand* zustand);
+
 // The name (relative to the working directory, or a full path), then the
 // redirection of section "Ini": "IniFile" (and "UseWinDir", which means the
 // configuration directory) is followed once. A second call with the same name
