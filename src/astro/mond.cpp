@@ -175,7 +175,7 @@ void SummeTerme(std::span<const Term> terme, const Vielfache& v, Addiere add) {
         double x = 1.0, y = 0.0;
         for (std::size_t n = 0; n < 4; ++n) {
             if (m[n] != 0) {
-                const std::size_t j = static_cast<std::size_t>(m[n] + kVielMax);
+                const int j = m[n] + kVielMax;  // 0 .. 12
                 AdditionsTheorem(x, y, v.co[n][j], v.si[n][j], x, y);
             }
         }
@@ -185,6 +185,7 @@ void SummeTerme(std::span<const Term> terme, const Vielfache& v, Addiere add) {
 
 // Table n of multiples -max .. max of (faktor * e^(i*arg))^j.
 void BaueVielfache(Vielfache& v, std::size_t n, double arg, double faktor, int max) {
+    // cppcheck-suppress uninitvar ; the row is about to be filled: taking its address reads nothing
     double* co = v.co[n] + kVielMax;  // co[j] for j = -6 .. 6
     double* si = v.si[n] + kVielMax;
     co[0] = 1.0;

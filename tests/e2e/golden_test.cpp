@@ -35,7 +35,7 @@ TEST(Golden, VorgabeBericht) {
     EXPECT_EQ(ist, erwartet);
     // the echo shows the same lines with LF line ends
     std::string echo_erwartet = erwartet;
-    for (std::size_t p; (p = echo_erwartet.find("\r\n")) != std::string::npos;) echo_erwartet.replace(p, 2, "\n");
+    for (std::size_t p; (p = echo_erwartet.find("\r\n")) != std::string::npos;) echo_erwartet.replace(p, 2, 1, '\n');
     EXPECT_EQ(e.aus, echo_erwartet);
 }
 

@@ -14,18 +14,23 @@ namespace {
 
 using namespace settings;
 
+// The key of the i-th value. Built by appending: g++ 12 warns falsely
+// (-Wrestrict) about "k" + std::string in a Release build.
+std::string Schluessel(std::size_t i) {
+    std::string k = "k";
+    return k += std::to_string(i);
+}
+
 // Writes one value per key into section [W] of zylmarek.ini in the current
 // directory and points IniDatei at it.
 void WerteSchreiben(ArbeitsVerzeichnis& verz, const std::vector<std::string>& werte) {
     std::string text = "[W]\n";
     for (std::size_t i = 0; i < werte.size(); ++i)
-        text += "k" + std::to_string(i) + " = " + werte[i] + "\n";
+        text += Schluessel(i) + " = " + werte[i] + "\n";
     verz.Schreiben("zylmarek.ini", text);
     IniVergessen();
     IniDateiSetzen("zylmarek.ini");
 }
-
-std::string Schluessel(std::size_t i) { return "k" + std::to_string(i); }
 
 constexpr double kV = -999.25;  // default that no row yields by itself
 
