@@ -148,7 +148,7 @@ Tagesergebnis TagSuchen(const Suche& suche, JulDatum t0, bool mit_kulm) {
 
     // samples and refined extrema of the altitude, in time order
     std::vector<Probe> punkte;
-    punkte.reserve(2 * kSchritte);
+    punkte.reserve(2 * std::size_t{kSchritte});
     punkte.push_back(probe[0]);
     const auto f_plus = [&suche](JulDatum t) { return suche(t).f; };
     const auto f_minus = [&suche](JulDatum t) { return -suche(t).f; };
@@ -176,7 +176,8 @@ Tagesergebnis TagSuchen(const Suche& suche, JulDatum t0, bool mit_kulm) {
 
     // crossings of the threshold, one per monotonic piece
     std::vector<Fund> funde;
-    double f_min = punkte[0].f, f_max = punkte[0].f;
+    double f_min = punkte[0].f;
+    double f_max = f_min;
     for (std::size_t i = 0; i + 1 < punkte.size(); ++i) {
         const Probe& a = punkte[i];
         const Probe& b = punkte[i + 1];

@@ -42,7 +42,9 @@ JulDatum KalenderNachJD(int16_t jahr, int16_t monat, float tag) {
     // Gregorian from 1582 Oct 15.0 on: Jahr + Monat/100 + Tag/10000 >= 1582.1015,
     // compared scaled by 10000 so the boundary date itself is exact
     const long double schluessel = 10000.0L * J + 100.0L * M + static_cast<long double>(tag);
-    const long double B = schluessel >= kGregSchluessel ? static_cast<long double>(J / 400 - J / 100) : -2.0L;
+    // whole centuries and quadricentennia: integer division meant (J > 0 here)
+    const int gregorianisch = J / 400 - J / 100;
+    const long double B = schluessel >= kGregSchluessel ? static_cast<long double>(gregorianisch) : -2.0L;
     // days of the whole years; for years <= 0 the -0.75 makes trunc act as floor
     const long double C = J > 0 ? std::trunc(365.25L * J) : std::trunc(365.25L * J - 0.75L);
     // days of the whole months since March

@@ -155,8 +155,8 @@ Parabel ParabelDurch(double ym, double y0, double yp) {
     p.wurzeln = true;
     p.root1 = p.xE - DX;
     p.root2 = p.xE + DX;
-    if (std::fabs(p.root1) <= 1.0) p.anzahl = p.anzahl + 1;
-    if (std::fabs(p.root2) <= 1.0) p.anzahl = p.anzahl + 1;
+    if (std::fabs(p.root1) <= 1.0) ++p.anzahl;
+    if (std::fabs(p.root2) <= 1.0) ++p.anzahl;
     if (p.root1 < -1.0) p.root1 = p.root2;
     return p;
 }

@@ -24,7 +24,7 @@ namespace {
 constexpr int kMaxVerweise = 40;
 // Attempts at a random temporary name before the last error is reported.
 constexpr int kMaxTempVersuche = 100;
-constexpr std::size_t kPufferGroesse = 64 * 1024;
+constexpr std::size_t kPufferGroesse = std::size_t{64} * 1024;
 constexpr const char* kTempVorsatz = ".zylmarek.";
 constexpr int kTempZufall = 6;  // random characters after the prefix
 
@@ -125,7 +125,10 @@ Aufgeloest NamenAufloesen(const std::string& name) {
         ziel.resize(std::size_t(n));
         if (ziel.empty() || ziel.front() == '/' || verz == ".") a.pfad = ziel;
         else if (verz == "/") a.pfad = "/" + ziel;
-        else a.pfad = verz + "/" + ziel;
+        else {
+            a.pfad = verz + '/';
+            a.pfad += ziel;
+        }
     }
     return a;  // a loop: opening without following gives ELOOP
 }

@@ -106,7 +106,7 @@ private:
     std::uint64_t groesse_ = 0;  // bytes at the time of opening
 };
 
-inline constexpr std::size_t kKopierStueck = 64 * 1024;
+inline constexpr std::size_t kKopierStueck = std::size_t{64} * 1024;
 
 // How opening an input file (the INI, a start or end file) ended.
 struct EingabeOeffnung {

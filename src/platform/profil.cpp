@@ -193,7 +193,8 @@ const ProfilAbbild& ProfilSammlung::Abbild(const std::string& pfad) {
             a.geraet_ = o.geraet;
             a.inode_ = o.inode;
             a.text_ = std::make_unique<std::string>();
-            if (o.groesse > kProfilMaxBytes) {
+            // the size is checked before reading and again after it: the file may grow meanwhile
+            if (o.groesse > kProfilMaxBytes) {  // NOLINT(bugprone-branch-clone)
                 a.zustand_ = ProfilAbbild::Zustand::ZuGross;
             } else if (!AllesLesen(o.fd, *a.text_, o.groesse)) {
                 a.zustand_ = ProfilAbbild::Zustand::Unlesbar;

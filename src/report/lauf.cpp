@@ -52,7 +52,7 @@ void SommerzeitFallsVerlangt(const settings::EinstellungsSatz& e, Tafelzustand& 
 
 Lauf::Lauf() : Lauf(platform::UhrLesen()) {}
 
-Lauf::Lauf(const platform::Uhrzeit& jetzt) : uhr(jetzt), suche(&lines::StandardSuche()) {
+Lauf::Lauf(const platform::Uhrzeit& jetzt) : uhr(jetzt), tafel{}, suche(&lines::StandardSuche()) {
     settings::IniZustandBinden(&ini);
 }
 

@@ -99,6 +99,7 @@ IniZustand* gebunden = nullptr;
 // The INI state the lookups use: the bound run's, else one of the process's own
 // (tests and tools that read settings without a run).
 IniZustand& Lauf() {
+    // cppcheck-suppress unassignedVariable ; assigned through the reference returned
     static IniZustand eigener;
     return gebunden != nullptr ? *gebunden : eigener;
 }

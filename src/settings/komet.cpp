@@ -385,18 +385,15 @@ KometEingabe KometLesen(const KometWertLesen& wert) {
             el.H = mpc->H;
         }
         const char* steigung = komet_satz ? "K" : "G";
-        double& ziel = komet_satz ? el.K : el.G;
         if (ab.Da(steigung)) {
             const std::optional<double> s = ab.Zahl(steigung);
-            if (s) ziel = *s;
+            if (s) (komet_satz ? el.K : el.G) = *s;
             hell = hell && s.has_value();
         } else if (mpc && mpc->K) {
             el.K = *mpc->K;
         }
         if (!hell) el.H.reset();
-    }
 
-    if (brauchbar) {
         ein.bahn = astro::BahnAusElementen(el);
         brauchbar = ein.bahn.status == astro::BahnStatus::Konvergiert;
         if (!brauchbar) ab.Warnen("e", ab.Text("e").value_or(""), "keine berechenbare Bahn");

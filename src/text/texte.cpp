@@ -63,6 +63,7 @@ void GradMinutenAnhaengen(std::string& s, const std::string& grad, int64_t minut
 std::string ZahlText(long double x, int16_t breite, int16_t dezimalen) {
     const int w = breite < 0 ? 0 : breite;
     const int d = std::abs(static_cast<int>(dezimalen));
+    // cppcheck-suppress duplicateConditionalAssign ; turns a negative zero into zero
     if (x == 0.0L) x = 0.0L;
     // One formatting pass into the stack: snprintf cuts the text at the
     // buffer's end, which is where a report string ends anyway.

@@ -50,7 +50,7 @@ std::string ZonenKopf(float zone) {
         case Zonenname::Versatz: break;
     }
     // |zone| with one decimal in 4 (" 3.0", "10.5"), in a field of 8 characters
-    auto kurz = [](std::string s) { return s.size() > 8 ? s.substr(0, 8) : s; };
+    auto kurz = [](const std::string& s) { return s.size() > 8 ? s.substr(0, 8) : s; };
     std::string t = kurz(ZahlText(std::fabs(zone), 4, 1));
     const char* vorsatz = zone > 0.0F ? "UT+" : "UT-";
     if (t.size() >= 4 && t[3] == '0') {
