@@ -131,7 +131,7 @@ struct Fund {
 };
 
 struct Tagesergebnis {
-    Ereignis e[3];
+    GenauEreignis e[3];
 };
 
 // The whole search of one day; mit_kulm: also the upper transit.
@@ -141,7 +141,7 @@ Tagesergebnis TagSuchen(const Suche& suche, JulDatum t0, bool mit_kulm) {
     for (int i = 0; i <= kSchritte; ++i) {
         probe[i] = suche(t0 + i * kSchrittTage);
         if (!std::isfinite(probe[i].f) || !std::isfinite(probe[i].H)) {
-            for (Ereignis& e : erg.e) e = {EreignisStatus::NichtKonvergiert, 0};
+            for (GenauEreignis& e : erg.e) e = {EreignisStatus::NichtKonvergiert, 0};
             return erg;
         }
     }

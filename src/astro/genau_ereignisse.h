@@ -43,15 +43,15 @@ enum class EreignisStatus {
                        // jd_ut is its last estimate (0 for a non-finite one)
 };
 
-struct Ereignis {
+struct GenauEreignis {
     EreignisStatus status = EreignisStatus::KeinesAmTag;
     JulDatum jd_ut = 0;  // UT [d]
 };
 struct GenauLauf {
-    Ereignis auf, kulm, unt;
+    GenauEreignis auf, kulm, unt;
 };
 struct GenauDaemmerung {
-    Ereignis anfang, ende;  // the Sun rising through the depth (morning), setting (evening)
+    GenauEreignis anfang, ende;  // the Sun rising through the depth (morning), setting (evening)
 };
 
 // Local midnight (UT [d]) that begins the local date of jd_ut in the zone

@@ -286,16 +286,18 @@ void MondDatum(JulDatum jd, double& laenge, double& breite, double& R) {
     R = kARC / sinpi;
 }
 
+double Phasenwert(double laenge_mond, double laenge_sonne) {
+    // elongation in longitude over pi; the offsets 2.4999 and 0.4999 put the
+    // jump of the value just after full Moon
+    const double x = (laenge_mond - laenge_sonne) / double(kZweiPi) + 2.4999;
+    return 2.0 * (x - std::trunc(x) - 0.4999);
+}
+
 void MondPosition(JulDatum jd, double& laenge, double& breite, double& entfernung,
                   double& phase) {
     double R = 0.0;
     MondDatum(jd, laenge, breite, R);
-    const double lambda_sonne = MiniSonnenLaenge(jd);
-
-    // elongation in longitude over pi; the offsets 2.4999 and 0.4999 put the
-    // jump of the value just after full Moon
-    const double x = (laenge - lambda_sonne) / double(kZweiPi) + 2.4999;
-    phase = 2.0 * (x - std::trunc(x) - 0.4999);
+    phase = Phasenwert(laenge, MiniSonnenLaenge(jd));
 
     entfernung = R * kErdradiusKm / kKmProAE;
 }

@@ -20,6 +20,9 @@ void MondDatum(JulDatum jd, double& laenge, double& breite, double& R);
 // first quarter, ~1 full Moon, -0.5 last quarter; the jump lies just after
 // full Moon).
 void MondPosition(JulDatum jd, double& laenge, double& breite, double& entfernung, double& phase);
+// The signed phase value of MondPosition from the ecliptic longitudes of the
+// Moon and the Sun [rad, 0..2pi, one equinox for both].
+double Phasenwert(double laenge_mond, double laenge_sonne);
 // sin(P2 * FracPositiv(x)) with the series' own full circle P2 = 6.283185308;
 // x in revolutions.
 double SinusUmlauf(double x);

@@ -8,6 +8,8 @@
 #include "astro/planeten.h"
 #include "astro/praezession.h"
 #include "astro/sonne.h"
+#include "lines/genau_suche.h"
+#include "lines/genau_zeile.h"
 #include "lines/ortsdaten.h"
 #include "lines/physik.h"
 #include "lines/spalten.h"
@@ -21,10 +23,6 @@ using astro::Koerper;
 
 constexpr double kPi = static_cast<double>(astro::kPi);
 constexpr float kAequinokt1950 = 1950.0f;
-// The Moon's age [days] per unit of its phase value: half a synodic month
-// (29.53 d / 2 = 14.77 d) as the age cell rounds it, so that a full Moon
-// (x = 1) is 14.8 days old.
-constexpr long double kMondalterTageJePhase = 14.8L;
 
 }  // namespace
 
@@ -39,6 +37,7 @@ Zeile EphemeridenZeile(const Zeilenauftrag& a) {
     assert(OrtBekannt(a) && a.ort != nullptr && a.suche != nullptr);
     const astro::KoerperDaten& d = *a.objekt.Daten();
     const Koerper k = d.koerper;
+    if (a.genau != nullptr && a.genau->Berechenbar(k, a.jd, a.zone)) return GenauZeile(a);
     const settings::JahrbuchOptionen& o = a.optionen;
     const settings::OrtTyp& ort = *a.ort;
     const JulDatum jd = a.jd;
@@ -63,7 +62,7 @@ Zeile EphemeridenZeile(const Zeilenauftrag& a) {
         case Koerper::Mond:
             astro::MondPosition(jd, w.lambda, w.beta, w.Delta, w.phasenwert);
             // phase angle: pi at new moon, 0 at full moon, negative while waning
-            w.phasenwinkel = w.phasenwert >= 0 ? (1.0 - w.phasenwert) * kPi : (-1.0 - w.phasenwert) * kPi;
+            w.phasenwinkel = MondPhasenwinkel(w.phasenwert);
             astro::PraezEkliptik(w.lambda, w.beta, jd, astro::kB1950);
             break;
         case Koerper::Nordpunkt: {

@@ -28,6 +28,8 @@ struct GeozentrischerOrt {
 // The comet's (or minor planet's) place at a Julian date (UT).
 using Ortsquelle = std::function<GeozentrischerOrt(astro::JulDatum jd)>;
 
+class GenauRechnung;  // the precise mode's day fits and events (genau_suche.h)
+
 struct Zeilenauftrag {
     astro::Objekt objekt;                  // the body of the line
     settings::JahrbuchOptionen optionen;   // its columns
@@ -41,6 +43,9 @@ struct Zeilenauftrag {
     const astro::MittlereElemente* planet = nullptr;  // elements of a planet's position
     const Ortsquelle* komet = nullptr;     // the comet's place (empty: it has none)
     const Ereignissuche* suche = nullptr;  // how rise and set are found
+    // The precise mode (nullptr: the design's methods): the line of a body it
+    // has a theory for comes from genau_zeile.h.
+    const GenauRechnung* genau = nullptr;
 };
 
 struct Zeile {

@@ -51,15 +51,27 @@ double Zentralmeridian(const astro::Meridian& m, const PolGeometrie& g, double& 
 
 }  // namespace
 
+double MondPhasenwinkel(double phasenwert) {
+    constexpr double kPi = double(astro::kPi);
+    return phasenwert >= 0 ? (1.0 - phasenwert) * kPi : (-1.0 - phasenwert) * kPi;
+}
+
 bool HelligkeitMitPhase(const astro::KoerperDaten& koerper) {
     const Helligkeitsformel f = koerper.formel;
     return f == Helligkeitsformel::Merkur || f == Helligkeitsformel::Venus || f == Helligkeitsformel::Mars ||
            f == Helligkeitsformel::Saturn;
 }
 
-void PhysEphemeride(const astro::KoerperDaten& koerper, astro::JulDatum jd, Arbeitswerte& w) {
+namespace {
+
+// PhysEphemeride for either frame of w.alpha, w.delta: B1950 with the UT date
+// jd (the design's chain), or J2000 with the TT instant jd (the precise mode,
+// whose Sun keeps its own distance).
+void PhysEphemerideIn(const astro::KoerperDaten& koerper, astro::JulDatum jd, bool j2000_tt, Arbeitswerte& w) {
     if (koerper.koerper == Koerper::Sonne) {
-        astro::SonnePhysisch(jd, w.P, w.B, w.ZM, w.Delta);
+        double R = 0;
+        astro::SonnePhysisch(jd, w.P, w.B, w.ZM, R);
+        if (!j2000_tt) w.Delta = R;
         return;
     }
     if (!koerper.rotation) return;
@@ -69,9 +81,9 @@ void PhysEphemeride(const astro::KoerperDaten& koerper, astro::JulDatum jd, Arbe
     PolGeometrie g{};
     g.alpha = w.alpha;
     g.delta = w.delta;
-    astro::PraezAequator(g.alpha, g.delta, astro::EpocheJD(1950.0f), astro::EpocheJD(2000.0f));
-    // time of emission: less the light time
-    g.d = double(jd - astro::kJ2000 - kLichtzeitTage * std::fabs(w.Delta) + kDeltaT);
+    if (!j2000_tt) astro::PraezAequator(g.alpha, g.delta, astro::EpocheJD(1950.0f), astro::EpocheJD(2000.0f));
+    // time of emission: less the light time (a UT date is first moved by the fixed Delta T)
+    g.d = double(jd - astro::kJ2000 - kLichtzeitTage * std::fabs(w.Delta) + (j2000_tt ? 0.0f : kDeltaT));
     g.T = g.d / astro::kTageJhdt;
     const astro::Pollage& p = rot.pol;
     g.alpha0 = astro::GradInRad(double(p.A0) + (double(p.A1) + double(p.A2)) * g.T);
@@ -91,21 +103,42 @@ void PhysEphemeride(const astro::KoerperDaten& koerper, astro::JulDatum jd, Arbe
     if (rot.system2) w.ZM2 = Zentralmeridian(*rot.system2, g, w.B);
 }
 
-void PhysikDaten(const astro::KoerperDaten& koerper, bool phys_eph, bool helligkeit, astro::JulDatum jd,
-                 Arbeitswerte& w) {
+void PhysikDatenIn(const astro::KoerperDaten& koerper, bool phys_eph, bool helligkeit, astro::JulDatum jd,
+                   bool j2000_tt, Arbeitswerte& w) {
     const Koerper k = koerper.koerper;
     if (k == Koerper::Nordpunkt) return;
     // Saturn's magnitude needs B, the tilt of its rings towards the Earth.
     if (k != Koerper::Mond && (phys_eph || (helligkeit && koerper.formel == Helligkeitsformel::Saturn)))
-        PhysEphemeride(koerper, jd, w);
+        PhysEphemerideIn(koerper, jd, j2000_tt, w);
     // The Moon's phase angle comes from its phase value, not from here.
     if (k == Koerper::Sonne || k == Koerper::Mond) return;
     // Phase angle Sun-body-Earth from the triangle's sides; signed like the
     // elongation (negative west of the Sun).
     if (phys_eph || (helligkeit && HelligkeitMitPhase(koerper))) {
-        w.phasenwinkel = astro::ArcCos((w.Delta * w.Delta + w.r * w.r - w.R * w.R) / (2.0 * w.Delta * w.r));
+        double q = (w.Delta * w.Delta + w.r * w.r - w.R * w.R) / (2.0 * w.Delta * w.r);
+        // The precise distances are of two instants (the geometric Delta now, r
+        // when the light left), so their triangle closes only to ~1e-9: near
+        // opposition the quotient may pass 1 by more than ArcCos allows.
+        if (j2000_tt) q = std::fmax(-1.0, std::fmin(1.0, q));
+        w.phasenwinkel = astro::ArcCos(q);
         if (w.psi < 0.0) w.phasenwinkel = -w.phasenwinkel;
     }
+}
+
+}  // namespace
+
+void PhysEphemeride(const astro::KoerperDaten& koerper, astro::JulDatum jd, Arbeitswerte& w) {
+    PhysEphemerideIn(koerper, jd, false, w);
+}
+
+void PhysikDaten(const astro::KoerperDaten& koerper, bool phys_eph, bool helligkeit, astro::JulDatum jd,
+                 Arbeitswerte& w) {
+    PhysikDatenIn(koerper, phys_eph, helligkeit, jd, false, w);
+}
+
+void PhysikDatenJ2000(const astro::KoerperDaten& koerper, bool phys_eph, bool helligkeit, astro::JulDatum jd_tt,
+                      Arbeitswerte& w) {
+    PhysikDatenIn(koerper, phys_eph, helligkeit, jd_tt, true, w);
 }
 
 float VisuelleHelligkeit(const astro::KoerperDaten& koerper, const Arbeitswerte& w) {

@@ -30,6 +30,12 @@ struct Arbeitswerte {
 // angle comes from its phase value) and the north point.
 void PhysikDaten(const astro::KoerperDaten& koerper, bool phys_eph, bool helligkeit, astro::JulDatum jd,
                  Arbeitswerte& w);
+// The same for the precise mode: w.alpha, w.delta of the mean equator and
+// equinox J2000 and jd_tt in TT, so that neither the precession from B1950
+// nor the fixed Delta T of the rotation data applies; the Sun's P, B0, L0 are
+// those of SonnePhysisch at jd_tt, and w.Delta stays as given.
+void PhysikDatenJ2000(const astro::KoerperDaten& koerper, bool phys_eph, bool helligkeit, astro::JulDatum jd_tt,
+                      Arbeitswerte& w);
 // The Sun: P, B = B0, ZM = L0 from SonnePhysisch, and Delta becomes the Sun's
 // distance. A planet, from w.alpha, w.delta (B1950) and w.Delta, rotation data
 // of the IAU working group with the light time taken off: P position angle of
@@ -37,6 +43,13 @@ void PhysikDaten(const astro::KoerperDaten& koerper, bool phys_eph, bool helligk
 // meridian (>= 0, below 3 pi: the cell reduces it), and for Jupiter ZM =
 // system I and ZM2 = system II. Other bodies: nothing.
 void PhysEphemeride(const astro::KoerperDaten& koerper, astro::JulDatum jd, Arbeitswerte& w);
+// The Moon's age [days] per unit of its phase value: half a synodic month
+// (29.53 d / 2 = 14.77 d) as the age cell rounds it, so that a full Moon
+// (x = 1) is 14.8 days old.
+inline constexpr long double kMondalterTageJePhase = 14.8L;
+// The Moon's phase angle [rad] from its phase value x (-1..1): pi at new
+// Moon, 0 at full Moon, negative while waning.
+double MondPhasenwinkel(double phasenwert);
 // Whether the body's magnitude formula has a phase-angle term (Mercury,
 // Venus, Mars, Saturn).
 bool HelligkeitMitPhase(const astro::KoerperDaten& koerper);

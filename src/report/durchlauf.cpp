@@ -43,6 +43,7 @@ lines::Zeilenauftrag Auftrag(const Lauf& lauf, const astro::Objekt& objekt, cons
         .planet = &lauf.tafel.akt_planet,
         .komet = &lauf.komet,
         .suche = lauf.suche,
+        .genau = lauf.genau.get(),
     };
 }
 

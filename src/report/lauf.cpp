@@ -10,6 +10,7 @@
 #include "platform/zeichensatz.h"
 #include "report/ausgabe.h"
 #include "report/durchlauf.h"
+#include "report/genauigkeit.h"
 #include "settings/einstellungen.h"
 #include "settings/ini.h"
 #include "text/texte.h"
@@ -82,6 +83,10 @@ int Lauf::Ausfuehren() {
     einstellungen = settings::EinstellungenLaden(kIniName, uhr);
     const settings::EinstellungsSatz& e = einstellungen;
     tafel = Tafelzustand{e.AktDatum, e.Zeitzone, e.DaemmTiefe, e.AktPlanet};
+    if (e.Genauigkeit == settings::GenauigkeitsStufe::Hoch) {
+        genau = std::make_unique<lines::GenauRechnung>();
+        suche = genau.get();
+    }
 
     echo_output = settings::LeseIniBool(kHauptSektion, "EchoOutput", true);
     const std::string ausgabefile = settings::LeseIniDateiname(kHauptSektion, "Ausgabefile", "ZylMarek.htm");
@@ -90,6 +95,7 @@ int Lauf::Ausfuehren() {
     const std::string startfile = settings::LeseIniDateiname(kHauptSektion, "Startfile", "Start.txt");
     AusgabeZeile(std::string("<!Created with ZylMarek.exe  v. 11.07.2004   by ") + kKontakt + ">");
     AusgabeZeile("<!Date " + text::DatumText(settings::JDDerUhr(uhr, kDatumStempelZone), kDatumStempelZone) + " >");
+    if (genau) AusgabeZeile(GenauigkeitsKommentar(e));
     DateiKopieren(*this, startfile);
 
     AusgabeZeile(kStartMarke);

@@ -9,6 +9,7 @@
 #include "astro/planeten.h"
 #include "lines/ephemeriden.h"
 #include "lines/ereignissuche.h"
+#include "lines/genau_suche.h"
 #include "platform/dateien.h"
 #include "platform/uhr.h"
 #include "settings/einstellungen.h"
@@ -64,6 +65,8 @@ public:
     settings::IniZustand ini;
     lines::Ortsquelle komet;               // the comet's place; empty: the comet has no line
     const lines::Ereignissuche* suche;     // how rise and set are found
+    // The precise mode's day fits and search (Genauigkeit=hoch; else empty).
+    std::unique_ptr<lines::GenauRechnung> genau;
 };
 
 // A fresh run, carried out.

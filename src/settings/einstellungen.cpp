@@ -96,6 +96,7 @@ EinstellungsSatz EinstellungenLaden(const std::string& ini_name, const platform:
     e.Objekt = Int16Lesen("Objekt", -1);
     e.PlanetNr = Int16Lesen("PlanetNr", 1);
     e.DaemmTiefe = FloatLesen("DaemmTiefe", 18.0);
+    e.Genauigkeit = GenauigkeitLesen();
 
     e.Zeitzone = e.BasisZeitzone;
 

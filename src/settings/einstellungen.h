@@ -6,6 +6,7 @@
 #include "astro/konstanten.h"
 #include "astro/planeten.h"
 #include "platform/uhr.h"
+#include "settings/genauigkeit.h"
 
 // The settings record of a run, its defaults and its loading from the INI file.
 // Main section: "Astronomieprogramm Einstellungen". The record is loaded once
@@ -62,6 +63,7 @@ struct EinstellungsSatz {
     bool AequinTag;
     std::string Titel;
     std::string IniName;
+    GenauigkeitsStufe Genauigkeit;  // the key "Genauigkeit": Entwurf (default) or hoch
 };
 
 // Julian date (UT) of a clock reading taken as local time of the zone [h east].

@@ -44,7 +44,7 @@ bool NaheMitternacht(double stunden) {
 
 // One slot against the reference's list (empty: no event; two values: the
 // nearer counts). note: the reference's "up all day" / "down all day".
-void Vergleiche(const char* was, const Ereignis& e, const std::vector<double>& ref, long double t0,
+void Vergleiche(const char* was, const GenauEreignis& e, const std::vector<double>& ref, long double t0,
                 const std::string& note, double& max_abw_stunden) {
     SCOPED_TRACE(was);
     const double stunden = double((e.jd_ut - t0) * 24.0L);
@@ -198,7 +198,7 @@ TEST(GenauEreignisse, GegenDichteAbtastung) {
                               : fall.objekt == kGenauMond  ? -34.0 * kBogenminute
                                                            : 0.0;
             const Abgetastet a = DichteAbtastung(b, ort, t0, h0, fall.objekt == kGenauMond, !daemmerung);
-            Ereignis e[3];
+            GenauEreignis e[3];
             if (daemmerung) {
                 const GenauDaemmerung d = GenauDaemmerungSuche(b, ort, t0, fall.tiefe_grad);
                 e[0] = d.anfang;

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "astro/ereignis.h"
+#include "astro/genau.h"
+#include "astro/genau_ereignisse.h"
+#include "astro/koerper.h"
+#include "astro/konstanten.h"
+#include "lines/ereignissuche.h"
+#include "settings/einstellungen.h"
+
+// The precise mode's days: for the local date of a table (00:00 to 24:00 of
+// its zone) the Earth's and the bodies' fits of astro/genau.h (libnova's
+// theories in TT), from which the precise line (genau_zeile.h) takes its
+// places and the moving search of astro/genau_ereignisse.h its events.
+//
+// Events, as the second implementation of Ereignissuche: the Sun's centre at
+// -50', the Moon's upper limb at -34' (topocentric, its actual
+// semi-diameter), the planets' centre on the geometric horizon, the upper
+// transit whatever the altitude, twilight with the Sun's centre at the depth
+// as given (not rounded to whole degrees). Times are hours after local
+// midnight of the searched date, as the standard search gives them; a day
+// without an event of a kind gives the same reasons (never rises, never sets,
+// not on this date). A search that did not converge gives its last estimate
+// when that lies within the day, else no event. The north point, a body the
+// mode has no theory for (the comet before its orbit is given) and a date
+// beyond the theories (Berechenbar) are left to the standard search.
+//
+// One object serves a run. The fits of a date are made when a line or an
+// event of that date first needs them (the Earth's once, each body's once,
+// about 0.1 to 0.4 ms each) and kept until another date is asked for: the
+// object and twilight tables of one date share them. This memo is the
+// object's only state; like libnova's own caches it is not thread-safe.
+
+namespace lines {
+
+class GenauRechnung final : public Ereignissuche {
+public:
+    astro::Tageslauf AufKulmUnt(astro::Koerper koerper, astro::JulDatum jd, float zone, const settings::OrtTyp& ort,
+                                double alpha_datum, double delta_datum) const override;
+    astro::Tageslauf Daemmerung(astro::JulDatum jd, float zone, const settings::OrtTyp& ort,
+                                float tiefe_grad) const override;
+
+    // Whether the mode has a theory for the body on the local date of jd
+    // (UT [d]) in the zone [h east]: the Sun, the Moon and Mercury..Pluto, and
+    // the comet once KometSetzen has given its orbit, from the year -4000 to
+    // +8000 (6000 Julian years around J2000, where libnova's series hold;
+    // ELP2000-82B and VSOP87 are fitted to a few thousand years, and beyond
+    // them Delta T is unknown by days), and only for a zone that puts jd into
+    // the day that begins at its local midnight (not for an absurd zone).
+    bool Berechenbar(astro::Koerper koerper, astro::JulDatum jd, float zone) const;
+    // The body's fit over the local date of jd (UT [d]) in the zone [h east];
+    // Berechenbar(koerper, jd, zone) must hold. The reference stays valid until a fit
+    // of another date is asked for.
+    const astro::Tagesbahn& Bahn(astro::Koerper koerper, astro::JulDatum jd, float zone) const;
+    // The comet's (or minor planet's) heliocentric positions (ecliptic and
+    // equinox J2000 [AU] at a TT instant); an empty function: none.
+    void KometSetzen(astro::HelioFunktion helio);
+
+private:
+    static constexpr int kBahnen = 11;  // object numbers -1 (Sun) .. 9 (the comet)
+
+    astro::HelioFunktion komet_;
+    // the memo of one local date
+    mutable std::optional<astro::JulDatum> mitternacht_;  // its local midnight [d, UT]
+    mutable astro::Erdbahn erde_;
+    mutable std::array<std::optional<astro::Tagesbahn>, kBahnen> bahnen_;
+};
+
+// An event of the precise search as a value of the line: hours after the
+// local midnight mitternacht_ut [d, UT] of the searched date.
+astro::Ereignis EreignisWert(const astro::GenauEreignis& e, astro::JulDatum mitternacht_ut);
+
+}  // namespace lines

@@ -1,0 +1,132 @@
+#include "lines/genau_zeile.h"
+
+#include <cassert>
+#include <cmath>
+
+#include "astro/genau.h"
+#include "astro/mond.h"
+#include "astro/numerik.h"
+#include "astro/praezession.h"
+#include "lines/genau_suche.h"
+#include "lines/physik.h"
+#include "lines/spalten.h"
+
+namespace lines {
+
+namespace {
+
+using astro::Bezug;
+using astro::JulDatum;
+using astro::Koerper;
+
+constexpr double kZweiPi = double(astro::kZweiPi);
+
+// Ecliptic longitude [0, 2pi) and latitude of an equatorial place, turned by
+// the obliquity eps [rad] of the same equinox.
+void EkliptikVon(double alpha, double delta, double eps, double& lambda, double& beta) {
+    const double x = std::cos(delta) * std::cos(alpha);
+    const double y = std::cos(delta) * std::sin(alpha);
+    const double z = std::sin(delta);
+    const double ce = std::cos(eps), se = std::sin(eps);
+    lambda = std::atan2(ce * y + se * z, x);
+    if (lambda < 0.0) lambda += kZweiPi;
+    beta = std::asin(std::fmax(-1.0, std::fmin(1.0, -se * y + ce * z)));
+}
+
+// The geocentric ecliptic longitude J2000 of a body's astrometric place at jd (UT).
+double LaengeJ2000(const astro::Tagesbahn& b, JulDatum jd) {
+    const astro::GenauOrt o = astro::TagesbahnOrt(b, jd, Bezug::AstrometrischJ2000);
+    double lambda = 0, beta = 0;
+    EkliptikVon(o.alpha, o.delta, astro::MittlereSchiefe(astro::kJ2000), lambda, beta);
+    return lambda;
+}
+
+}  // namespace
+
+Zeile GenauZeile(const Zeilenauftrag& a) {
+    assert(a.genau != nullptr && a.ort != nullptr && a.suche != nullptr);
+    const astro::KoerperDaten& d = *a.objekt.Daten();
+    const Koerper k = d.koerper;
+    assert(a.genau->Berechenbar(k, a.jd, a.zone));
+    const settings::JahrbuchOptionen& o = a.optionen;
+    const settings::OrtTyp& ort = *a.ort;
+    const JulDatum jd = a.jd;
+    const astro::Tagesbahn& bahn = a.genau->Bahn(k, jd, a.zone);
+    const astro::Beobachter beobachter = astro::BeobachterAnlegen(ort.Laenge, ort.Breite);
+    const astro::Beobachter* topo = k == Koerper::Mond && a.mond_topozentrisch ? &beobachter : nullptr;
+    const JulDatum jd_tt = jd + bahn.erde.dt_tage;
+    // the printed equinox: the mean equinox of date, or the Besselian year
+    const JulDatum ausgabe_epoche = a.aequin_tag ? jd_tt : astro::EpocheJD(a.aequinokt);
+    Arbeitswerte w;
+
+    // astrometric place, J2000
+    const astro::GenauOrt p = astro::TagesbahnOrt(bahn, jd, Bezug::AstrometrischJ2000, topo);
+    w.alpha = p.alpha;
+    w.delta = p.delta;
+    w.Delta = p.Delta;
+    w.psi = p.psi;
+    w.r = p.r;
+    w.R = p.R;
+
+    // the Moon's phase value, geocentric
+    if (k == Koerper::Mond) {
+        const astro::Tagesbahn& sonne = a.genau->Bahn(Koerper::Sonne, jd, a.zone);
+        w.phasenwert = astro::Phasenwert(LaengeJ2000(bahn, jd), LaengeJ2000(sonne, jd));
+        w.phasenwinkel = MondPhasenwinkel(w.phasenwert);
+    }
+
+    // physical data from the J2000 place, at TT
+    if (o.PhysEph || o.Helligkeit) PhysikDatenJ2000(d, o.PhysEph, o.Helligkeit, jd_tt, w);
+
+    // the printed equinox, and the ecliptic of that equinox
+    astro::PraezAequator(w.alpha, w.delta, astro::kJ2000, ausgabe_epoche);
+    if (o.EklipKoor) EkliptikVon(w.alpha, w.delta, astro::MittlereSchiefe(ausgabe_epoche), w.lambda, w.beta);
+
+    // the apparent place of date, the hour angle from the true sidereal time,
+    // and the horizon
+    if (o.StdwDe || o.AzimKoor || o.AufKulmUnt) {
+        const astro::GenauOrt s = astro::TagesbahnOrt(bahn, jd, Bezug::ScheinbarDatum, topo);
+        w.alpha_datum = s.alpha;
+        w.delta_datum = s.delta;
+        const double theta = astro::TagesbahnSternzeit(bahn, jd) + beobachter.laenge;
+        w.tau = astro::FracPositiv((theta - s.alpha) / kZweiPi) * kZweiPi;
+        if (o.AzimKoor) astro::AequInHor(w.tau, w.delta_datum, beobachter.phi, w.A, w.h);
+    }
+
+    // What the cells show, in their order.
+    text::Zeilenwerte z;
+    if (o.AufKulmUnt) z.lauf = a.suche->AufKulmUnt(k, jd, a.zone, ort, w.alpha_datum, w.delta_datum);
+    if (o.AEDaemm && d.daemmerung) z.daemmerung = a.suche->Daemmerung(jd, a.zone, ort, a.daemm_tiefe);
+    if (o.Helligkeit && d.formel != astro::Helligkeitsformel::Keine) z.helligkeit = VisuelleHelligkeit(d, w);
+    if (o.Durchmesser && d.durchmesser) {
+        z.durchmesser = ScheinbarerDurchmesser(d, w);
+        z.ring_durchmesser = d.ring_faktor * z.durchmesser;
+    }
+
+    z.koerper = &d;
+    z.jd = jd;
+    z.zone = a.zone;
+    z.alpha = w.alpha;
+    z.delta = w.delta;
+    z.tau = w.tau;
+    z.lambda = w.lambda;
+    z.beta = w.beta;
+    z.A = w.A;
+    z.h = w.h;
+    z.phasenwert = w.phasenwert;
+    z.mondalter_tage = kMondalterTageJePhase * w.phasenwert;
+    z.psi = w.psi;
+    z.Delta = w.Delta;
+    z.phasenwinkel = w.phasenwinkel;
+    z.P = w.P;
+    z.B = w.B;
+    z.ZM = w.ZM;
+    z.ZM2 = w.ZM2;
+
+    Zeile zeile;
+    zeile.zellen = Zellen(o, a.objekt, z);
+    zeile.werte = z;
+    return zeile;
+}
+
+}  // namespace lines

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "settings/einstellungen.h"
+
+// The report's comment line of the precise mode.
+
+namespace report {
+
+// "<!Genauigkeit hoch>", or "<!Genauigkeit hoch ohne Genauigkeitsangabe>"
+// when a table date of the run (the first, and the second with Tabelle) lies
+// outside 1800..2200, where Delta T is extrapolated and no accuracy is stated.
+std::string GenauigkeitsKommentar(const settings::EinstellungsSatz& e);
+
+}  // namespace report

@@ -1,0 +1,49 @@
+#include "settings/genauigkeit.h"
+
+#include <string>
+#include <string_view>
+
+#include "platform/nachricht.h"
+#include "platform/profil.h"
+#include "settings/einstellungen.h"
+#include "settings/ini.h"
+#include "settings/warnungen.h"
+
+namespace settings {
+
+namespace {
+
+constexpr const char* kSchluessel = "Genauigkeit";
+
+bool GleichOhneFall(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto klein = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        if (klein(a[i]) != klein(b[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+GenauigkeitsStufe GenauigkeitLesen() {
+    const platform::ProfilAbbild& abbild = IniAbbild();
+    const platform::ProfilAbbild::Eintrag* e = abbild.Finden(kHauptSektion, kSchluessel);
+    if (e == nullptr) return GenauigkeitsStufe::Entwurf;
+    if (GleichOhneFall(e->wert, "Entwurf")) return GenauigkeitsStufe::Entwurf;
+    if (GleichOhneFall(e->wert, "hoch")) return GenauigkeitsStufe::Hoch;
+
+    IniStelle stelle;
+    stelle.datei = abbild.pfad();
+    stelle.zeile = long(e->zeile);
+    if (e->sektion >= 0) stelle.sektion = std::string(abbild.Sektionen()[std::size_t(e->sektion)].name);
+    stelle.schluessel = std::string(e->schluessel);
+    stelle.wert = std::string(e->wert);
+    stelle.mit_wert = true;
+    platform::Nachricht(WarnZeile(stelle, Text("unbekannte Genauigkeit (erlaubt: Entwurf, hoch)",
+                                               "unknown precision (allowed: Entwurf, hoch)"),
+                                  Text("verwendet wird Entwurf", "using Entwurf")));
+    return GenauigkeitsStufe::Entwurf;
+}
+
+}  // namespace settings
