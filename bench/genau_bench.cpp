@@ -1,12 +1,22 @@
-// Cost of the precise places and of a precise daily table (Release build; run
-// with --benchmark_filter=Genau). libnova keeps the last date of each theory,
-// so every iteration moves the date.
+// Cost of the precise places, of a precise daily table and of a whole
+// precise run (Release build; run with --benchmark_filter=Genau). libnova
+// keeps the last date of each theory, so every iteration moves the date.
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <utime.h>
 
 #include "astro/deltat.h"
 #include "astro/genau.h"
 #include "astro/genau_ereignisse.h"
+#include "report/lauf.h"
+#include "settings/arbeitsverzeichnis.h"
 
 namespace {
 
@@ -94,5 +104,49 @@ void GenauTagestabelle(benchmark::State& state) {
     }
 }
 BENCHMARK(GenauTagestabelle)->Unit(benchmark::kMillisecond);
+
+// Whole precise runs, settings to finished file, in-process: the INI written
+// before each run (outside the timing) with a new date, as a user's file
+// (an old modification time), the echo off.
+//   Tagestabelle: the ten bodies with the default columns, the twilight
+//                 table and the second table (Tabelle=1);
+//   AlleSpalten:  the same with every column of every body and of the
+//                 twilight table.
+std::string GenauLaufIni(bool alle_spalten, JulDatum startdat) {
+    static const char* const kSchalter[] = {"Wochentag",  "Datum",       "Uhrzeit",   "RaDe",      "StdwDe",
+                                            "EklipKoor",  "AzimKoor",    "AufKulmUnt", "AEDaemm",   "Entfernung",
+                                            "Elongation", "Helligkeit",  "Durchmesser", "Mondphase", "Mondalter",
+                                            "PhysEph"};
+    char datum[40];
+    std::snprintf(datum, sizeof datum, "%.5Lf", startdat);
+    std::string schalter;
+    if (alle_spalten)
+        for (const char* k : kSchalter) schalter += std::string(k) + "=1\n";
+    std::string ini = std::string("[Astronomieprogramm Einstellungen]\nGenauigkeit=hoch\nEchoOutput=0\n"
+                                  "Tabelle=1\nDeltaTab=7\nAequinTag=1\nStartdat=") +
+                      datum + "\n" + schalter;
+    for (const char* k : {"Sonne", "Mond", "Merkur", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptun", "Pluto"})
+        ini += std::string("[Jahrbucheinstellungen ") + k + "]\nObjDarstell=1\n" + schalter;
+    return ini;
+}
+
+void GenauGanzerLauf(benchmark::State& state) {
+    static const std::unique_ptr<ArbeitsVerzeichnis> verz = [] {
+        ::setenv("SOURCE_DATE_EPOCH", "1734775200", 1);
+        return std::make_unique<ArbeitsVerzeichnis>();
+    }();
+    const bool alle = state.range(0) != 0;
+    JulDatum startdat = kStart;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::ofstream("zylmarek.ini", std::ios::trunc) << GenauLaufIni(alle, startdat);
+        const utimbuf alt{0, 0};
+        ::utime("zylmarek.ini", &alt);
+        startdat += kTagSchritt;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(report::ProgrammLauf());
+    }
+}
+BENCHMARK(GenauGanzerLauf)->ArgName("alle_spalten")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,0 +1,95 @@
+#!/bin/sh
+# Fresh-process benchmark of the precise mode: zylmarek started anew for every
+# report with Genauigkeit=hoch, next to the same INI without it (entwurf) and
+# the floor program frisch_boden putting the precise report into place. Two
+# cases:
+#   vorgabe  the default report, only Genauigkeit=hoch added
+#   alle     every column of every body on, the ten bodies, the second table
+#            (Tabelle=1, AequinTag=1)
+# Each step copies its INI into place just before the run with a new date (a
+# year of dates, cycled), so libnova's caches of the last date never help.
+# Runs alternate between the groups (frisch_laeufer); printed are medians.
+#
+#   bench/frisch/genau.sh [-n RUNS] BUILD_DIR
+#
+# BUILD_DIR is a build with -DZYL_BENCH=ON (zylmarek, frisch_boden,
+# frisch_laeufer). The scratch directory is made in the current directory
+# (not tmpfs) and removed at the end.
+set -eu
+
+runs=21
+while getopts n: opt; do
+    case $opt in
+        n) runs=$OPTARG ;;
+        *) exit 2 ;;
+    esac
+done
+shift $((OPTIND - 1))
+[ $# -eq 1 ] || { echo "usage: $0 [-n RUNS] BUILD_DIR" >&2; exit 2; }
+
+build=$(cd "$1" && pwd -P)
+prog=$build/zylmarek
+floor=$build/frisch_boden
+runner=$build/frisch_laeufer
+for f in "$prog" "$floor" "$runner"; do
+    [ -x "$f" ] || { echo "genau.sh: $f missing (build with -DZYL_BENCH=ON)" >&2; exit 1; }
+done
+scratch=$(mktemp -d "$(pwd -P)/.genau.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+trap 'exit 130' INT TERM
+case $(stat -f -c %T "$scratch") in
+    tmpfs | ramfs) echo "genau.sh: $scratch is on $(stat -f -c %T "$scratch"); run from a disk" >&2; exit 1 ;;
+esac
+case "$scratch$prog$floor$runner" in
+    *" "*) echo "genau.sh: paths with blanks are not supported" >&2; exit 1 ;;
+esac
+SOURCE_DATE_EPOCH=1735000000
+export SOURCE_DATE_EPOCH
+
+keys="Wochentag Datum Uhrzeit RaDe StdwDe EklipKoor AzimKoor AufKulmUnt AEDaemm Entfernung
+      Elongation Helligkeit Durchmesser Mondphase Mondalter PhysEph"
+# ini CASE DATE PRECISE: the INI of a case for one date (JD, UT)
+ini() {
+    printf '[Astronomieprogramm Einstellungen]\r\nStartdat=%s\r\n' "$2"
+    [ "$3" = 0 ] || printf 'Genauigkeit=hoch\r\n'
+    [ "$1" = vorgabe ] && return
+    printf 'AequinTag=1\r\nTabelle=1\r\nDeltaTab=7\r\n'
+    for k in $keys; do printf '%s=1\r\n' "$k"; done
+    for body in Sonne Mond Merkur Venus Mars Jupiter Saturn Uranus Neptun Pluto; do
+        printf '[Jahrbucheinstellungen %s]\r\nObjDarstell=1\r\n' "$body"
+        for k in $keys; do printf '%s=1\r\n' "$k"; done
+    done
+}
+
+floor_flags="--weg=temp --rahmen Start.txt End.txt"
+steps=20
+for name in vorgabe alle; do
+    dir=$scratch/$name
+    mkdir -p "$dir/ini"
+    : >"$scratch/$name.plan"
+    i=0
+    while [ $i -lt $steps ]; do
+        # 2025 Jan 1 12h UT plus 18.3 days a step: every part of the year
+        datum=$(awk -v i=$i 'BEGIN { printf "%.1f", 2460677 + 18.3 * i }')
+        ini $name "$datum" 0 >"$dir/ini/entwurf_$i.ini"
+        ini $name "$datum" 1 >"$dir/ini/hoch_$i.ini"
+        touch -d '2 days ago' "$dir/ini/entwurf_$i.ini" "$dir/ini/hoch_$i.ini"
+        cp "$dir/ini/hoch_$i.ini" "$dir/zylmarek.ini"
+        (cd "$dir" && "$prog" >/dev/null) || { echo "genau.sh: zylmarek failed in $name" >&2; exit 1; }
+        grep -q '^<!Genauigkeit hoch>' "$dir/ZylMarek.htm" || { echo "genau.sh: no precise report" >&2; exit 1; }
+        mv "$dir/ZylMarek.htm" "$dir/ini/vorlage_$i.htm"
+        {
+            echo "entwurf $dir/ini/entwurf_$i.ini - $prog"
+            echo "hoch $dir/ini/hoch_$i.ini - $prog"
+            echo "boden - $dir/ini/vorlage_$i.htm $floor $floor_flags --echo ZylMarek.htm"
+        } >>"$scratch/$name.plan"
+        i=$((i + 1))
+    done
+done
+
+echo "fresh runs on $(stat -f -c %T "$scratch") ($(pwd -P)); $steps dates per round"
+echo "zylmarek: $prog"
+for name in vorgabe alle; do
+    echo "$name:"
+    (cd "$scratch/$name" && "$runner" "$runs" 2 "$scratch/$name.plan")
+done
