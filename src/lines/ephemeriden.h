@@ -43,7 +43,7 @@ struct Zeilenauftrag {
     const astro::MittlereElemente* planet = nullptr;  // elements of a planet's position
     const Ortsquelle* komet = nullptr;     // the comet's place (empty: it has none)
     const Ereignissuche* suche = nullptr;  // how rise and set are found
-    // The precise mode (nullptr: the design's methods): the line of a body it
+    // The precise mode (nullptr: the standard methods): the line of a body it
     // has a theory for comes from genau_zeile.h.
     const GenauRechnung* genau = nullptr;
 };

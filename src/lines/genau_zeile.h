@@ -2,7 +2,7 @@
 
 #include "lines/ephemeriden.h"
 
-// One table line in the precise mode: the same cells as the design's line
+// One table line in the precise mode: the same cells as the standard line
 // (ephemeriden.h), computed from the day fits of lines/genau_suche.h. The
 // instant a.jd is UT; the theories take TT = UT + Delta T (astro/deltat.h).
 //
@@ -19,10 +19,10 @@
 //                like the coordinates (the Moon topocentric with the switch)
 //   distance     geometric, at the instant (topocentric likewise)
 //   elongation   geocentric, from the astrometric places of body and Sun
-//   Moon phase   the design's phase value from the ecliptic longitudes of the
-//                Moon and the Sun (geocentric, J2000); age and phase angle
-//                follow from it as in the design
-//   magnitude, diameter, phase angle, physical ephemeris: the design's
+//   Moon phase   the phase value of MondPosition from the ecliptic longitudes
+//                of the Moon and the Sun (geocentric, J2000); age and phase
+//                angle follow from it as in the standard line
+//   magnitude, diameter, phase angle, physical ephemeris: the standard
 //                formulas (physik.h) on these distances and the J2000 place,
 //                the rotation data at TT less the light time
 //   events       through a.suche (a GenauRechnung in the precise mode)

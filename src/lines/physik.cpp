@@ -65,7 +65,7 @@ bool HelligkeitMitPhase(const astro::KoerperDaten& koerper) {
 namespace {
 
 // PhysEphemeride for either frame of w.alpha, w.delta: B1950 with the UT date
-// jd (the design's chain), or J2000 with the TT instant jd (the precise mode,
+// jd (the standard line's chain), or J2000 with the TT instant jd (the precise mode,
 // whose Sun keeps its own distance).
 void PhysEphemerideIn(const astro::KoerperDaten& koerper, astro::JulDatum jd, bool j2000_tt, Arbeitswerte& w) {
     if (koerper.koerper == Koerper::Sonne) {
