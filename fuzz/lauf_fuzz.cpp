@@ -171,8 +171,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
     const std::vector<std::string> fuss = ende ? KopierteZeilen(*ende) : std::vector<std::string>{};
     Pruefen(z.size() >= 2 + kopf.size() + 2 + 2 + fuss.size(), "the report has its frame");
     Pruefen(z[0].rfind("<!Created with ", 0) == 0 && z[1].rfind("<!Date ", 0) == 0, "comment header");
-    for (std::size_t k = 0; k < kopf.size(); ++k) Pruefen(z[2 + k] == kopf[k], "start file copied");
-    Pruefen(z[2 + kopf.size()] == kStartMarke && z[3 + kopf.size()] == "<PRE>", "start marker");
+    // the precise mode's comment line after the date line
+    const std::size_t k0 = z.size() >= 3 + kopf.size() + 2 + 2 + fuss.size() &&
+                                   z[2].rfind("<!Genauigkeit hoch", 0) == 0 && z[3 + kopf.size()] == kStartMarke
+                               ? 3
+                               : 2;
+    for (std::size_t k = 0; k < kopf.size(); ++k) Pruefen(z[k0 + k] == kopf[k], "start file copied");
+    Pruefen(z[k0 + kopf.size()] == kStartMarke && z[k0 + 1 + kopf.size()] == "<PRE>", "start marker");
     const std::size_t nach = z.size() - fuss.size();
     Pruefen(z[nach - 2] == kEndMarke && z[nach - 1] == "</PRE>", "end marker");
     for (std::size_t k = 0; k < fuss.size(); ++k) Pruefen(z[nach + k] == fuss[k], "end file copied");
