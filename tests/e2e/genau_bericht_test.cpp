@@ -406,6 +406,31 @@ TEST(GenauBericht, HorizontUndStundenwinkelZurEreigniszeit) {
     EXPECT_GT(geprueft, 100);
 }
 
+// The second table gets the fits of its own date: its lines are those of a
+// first table for that date (every column, the ten bodies; a week and a half
+// day later, so that the local date and the instant of the day both change).
+TEST(GenauBericht, ZweiteTabelleWieErsteIhresDatums) {
+    const std::vector<std::string> alle(std::begin(kSchalter), std::end(kSchalter));
+    const auto Koerperzeilen = [](const std::vector<std::string>& tabelle, std::size_t ab) {
+        std::vector<std::string> z;
+        for (std::size_t i = ab; i < tabelle.size() && tabelle[i] != "<HR>"; ++i)
+            for (const Koerper& k : kKoerper)
+                if (tabelle[i].rfind(k.name, 0) == 0) z.push_back(tabelle[i]);
+        return z;
+    };
+    const std::string basis = "AequinTag=1\nMondTopozentrisch=1\n";
+    const std::vector<std::string> zwei =
+        Tabelle(GenauIni(basis + "Startdat=2453198\nTabelle=1\nDeltaTab=7.5\n", alle, alle));
+    const std::vector<std::string> eins = Tabelle(GenauIni(basis + "Startdat=2453205.5\n", alle, alle));
+    // the second table begins after the second "<HR>" and its heading
+    std::size_t ab = 0;
+    for (int hr = 0; ab < zwei.size() && hr < 2; ++ab)
+        if (zwei[ab] == "<HR>") ++hr;
+    const std::vector<std::string> erwartet = Koerperzeilen(eins, 0);
+    ASSERT_EQ(erwartet.size(), 10u);
+    EXPECT_EQ(Koerperzeilen(zwei, ab), erwartet);
+}
+
 // --- the key ---------------------------------------------------------------
 
 std::string Bericht(const std::string& ini, std::string& fehler) {
