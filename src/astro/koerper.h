@@ -61,7 +61,7 @@ struct Rotationsdaten {
 struct KoerperDaten {
     Koerper koerper;
     const char* name;          // German name: label of its lines, INI section "Jahrbucheinstellungen " + name
-    bool im_objektdurchlauf;   // has a line in the object table (Sun, Moon, planets)
+    bool im_objektdurchlauf;   // has a line in the object table (Sun, Moon, planets; the comet with an orbit)
     bool sichtbar_vorgabe;     // default of its key "ObjDarstell"
     bool stundensuche;         // rise and set from the hourly search with its own short theory (Sun, Moon)
 

@@ -345,17 +345,20 @@ KometEingabe KometLesen(const KometWertLesen& wert) {
         };
         if (komet) {
             nimm(el.T);
-            if (nimm(el.q)) pruefen(el.q > 0.0, "q", T("q muss gr\xC3\xB6\xC3\x9F" "er als 0 sein", "q must be greater than 0"));
+            if (nimm(el.q))
+                pruefen(el.q > 0.0, "q", T("q muss gr\xC3\xB6\xC3\x9F" "er als 0 sein", "q must be greater than 0"));
         } else {
             nimm(el.Epoche);
             nimm(el.M_grad);
-            if (nimm(el.a)) pruefen(el.a > 0.0, "a", T("a muss gr\xC3\xB6\xC3\x9F" "er als 0 sein", "a must be greater than 0"));
+            if (nimm(el.a))
+                pruefen(el.a > 0.0, "a", T("a muss gr\xC3\xB6\xC3\x9F" "er als 0 sein", "a must be greater than 0"));
         }
         if (nimm(el.e)) {
             pruefen(el.e >= 0.0, "e", T("e darf nicht negativ sein", "e must not be negative"));
             if (!komet && el.e >= 0.0)
                 pruefen(el.e < 1.0, "e",
-                        T("e muss bei einer Bahn mit a kleiner als 1 sein", "e must be below 1 for an orbit given by a"));
+                        T("e muss bei einer Bahn mit a kleiner als 1 sein",
+                          "e must be below 1 for an orbit given by a"));
         }
         nimm(el.i_grad);
         nimm(el.Knoten_grad);
