@@ -119,7 +119,9 @@ TEST(KometZeile, GegenReferenz) {
         for (int k = 0; k < 3; ++k) {
             SCOPED_TRACE(k == 0 ? "rise" : k == 1 ? "culmination" : "set");
             ASSERT_EQ(std::isnan(ereignis[k]), std::isnan(soll[k])) << c;
-            if (!std::isnan(soll[k])) EXPECT_NEAR(std::remainder(ereignis[k] - soll[k], 24.0) * 60.0, 0.0, 3.0) << c;
+            if (!std::isnan(soll[k])) {
+                EXPECT_NEAR(std::remainder(ereignis[k] - soll[k], 24.0) * 60.0, 0.0, 3.0) << c;
+            }
         }
 
         EXPECT_NEAR(std::atof(c.substr(44, 7).c_str()), r.elong_grad, 0.1) << c;
