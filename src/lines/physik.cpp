@@ -142,7 +142,7 @@ void PhysikDatenJ2000(const astro::KoerperDaten& koerper, bool phys_eph, bool he
 }
 
 float VisuelleHelligkeit(const astro::KoerperDaten& koerper, const Arbeitswerte& w) {
-    if (koerper.formel == Helligkeitsformel::Keine) return 0.0f;
+    if (koerper.formel == Helligkeitsformel::Keine || koerper.formel == Helligkeitsformel::Bahn) return 0.0f;
     // a: phase angle in units of 100 degrees
     const double a = std::fabs(astro::RadInGrad(w.phasenwinkel / 100.0));
     const double V = koerper.grund_helligkeit;
@@ -158,7 +158,8 @@ float VisuelleHelligkeit(const astro::KoerperDaten& koerper, const Arbeitswerte&
             break;
         }
         case Helligkeitsformel::Konstant:
-        case Helligkeitsformel::Keine: break;
+        case Helligkeitsformel::Keine:
+        case Helligkeitsformel::Bahn: break;
     }
     return float(m + 5.0 * std::log(w.r * w.Delta) / std::log(10.0));
 }

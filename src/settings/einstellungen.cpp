@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <string>
 
 #include "astro/kalender.h"
 #include "astro/koerper.h"
@@ -10,13 +11,13 @@
 #include "platform/zeichensatz.h"
 #include "settings/ini.h"
 #include "settings/spalten.h"
+#include "settings/warnungen.h"
 
 namespace settings {
 
 namespace {
 
 constexpr std::size_t kMaxOrtName = 25;    // characters of Ort.Name
-constexpr std::size_t kMaxKometName = 44;  // characters of KometName
 constexpr int16_t kKometNr = static_cast<int16_t>(astro::Koerper::Komet);  // PlanetNr of the comet entry
 
 // A name that reaches the report: typed as UTF-8, kept in Windows-1252, cut to
@@ -46,6 +47,19 @@ float FloatLesen(const char* schluessel, double vorgabe) {
 // LeseIniInt keeps its result within -32768..32767.
 int16_t Int16Lesen(const char* schluessel, int16_t vorgabe) {
     return int16_t(LeseIniInt(kHauptSektion, schluessel, vorgabe));
+}
+
+// Object 9 selects the comet for the twilight table; without a comet that
+// has a place (no elements, or unusable ones) its lines would have nothing to
+// show: the Sun's are shown instead, and the user is told.
+void KometObjektPruefen(EinstellungsSatz& e) {
+    if (e.Objekt != kKometNr || e.PlanetNr != kKometNr || e.Komet.status == KometStatus::Brauchbar) return;
+    e.Objekt = static_cast<int16_t>(astro::Koerper::Sonne);
+    e.Komet.warnungen.push_back({"Objekt", std::to_string(kKometNr),
+                                 std::string(Text("kein Komet mit brauchbaren Bahnelementen in [Komet]",
+                                                  "no comet with usable orbital elements in [Komet]")),
+                                 std::string(Text("verwendet wird -1 (die Sonne)", "using -1 (the Sun)")),
+                                 kHauptSektion});
 }
 
 }  // namespace
@@ -79,7 +93,8 @@ EinstellungsSatz EinstellungenLaden(const std::string& ini_name, const platform:
     const ObjektEinstellungen haupt = JahrbuchOptionenLesen(kHauptSektion);
     e.Optionen = haupt.optionen;
     e.MondTopozentrisch = haupt.MondTopozentrisch;
-    e.KometName = NameLesen("Komet", "Name", "", kMaxKometName);
+    e.Komet = KometAusIni();
+    e.KometName = e.Komet.name;
 
     // the keys of the main section
     e.DatSpeichern = LeseIniBool(kHauptSektion, "DatSpeichern", true);
@@ -105,6 +120,7 @@ EinstellungsSatz EinstellungenLaden(const std::string& ini_name, const platform:
     if (e.PlanetNr < 1) e.PlanetNr = 1;
     if (e.PlanetNr < kKometNr) e.PlanetNr = PlanetWaehlen(e.PlanetNr, e.AktPlanet);
     if (e.Objekt > e.PlanetNr) e.Objekt = e.PlanetNr;
+    KometObjektPruefen(e);
 
     // the clock is read as standard time; the summer-time rule then sets the zone
     if (e.AutoSommerzeit) astro::SommerzeitPruefen(JDDerUhr(jetzt, e.Zeitzone), e.BasisZeitzone, e.Zeitzone);

@@ -7,6 +7,7 @@
 #include "astro/planeten.h"
 #include "platform/uhr.h"
 #include "settings/genauigkeit.h"
+#include "settings/komet.h"
 
 // The settings record of a run, its defaults and its loading from the INI file.
 // Main section: "Astronomieprogramm Einstellungen". The record is loaded once
@@ -45,7 +46,12 @@ struct OrtTyp {
 struct EinstellungsSatz {
     OrtTyp Ort;
     astro::MittlereElemente AktPlanet;  // elements of planet PlanetNr (empty unless 1..8)
-    std::string KometName;  // at most 44 characters; only its emptiness is used
+    // The comet or minor planet of section [Komet], read once: its elements,
+    // orbit, name and the warnings about them (and about Objekt = 9 without it).
+    KometEingabe Komet;
+    // At most 44 characters: Komet.name (Name, else the MPC line's name or
+    // "Komet" when the elements are usable). Empty: PlanetNr 9 is not allowed.
+    std::string KometName;
     float Zeitzone;         // hours: local time = UT + Zeitzone (the clock's summer time when AutoSommerzeit)
     float BasisZeitzone;    // hours of standard (winter) time
     long double AktDatum;   // JD (UT) of the table date
