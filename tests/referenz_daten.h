@@ -127,6 +127,10 @@ struct KleinkoerperZeile {
     double delta_ae = 0, r_ae = 0, mag = 0, elong_grad = 0;
     double ra_datum_grad = 0, dec_datum_grad = 0;  // the same, equinox of date
     double dsg_auf = 0, dsg_kulm = 0, dsg_unt = 0;  // the fixed-position method [h]
+    // the moving body's events of the local day [h] as in riseset.csv (empty:
+    // none; two with "2 rises" etc.), and the note
+    std::vector<double> auf, kulm, unt;
+    std::string notiz;
 };
 
 inline double StundenOderNaN(const std::string& feld) {
@@ -157,6 +161,8 @@ inline std::vector<KleinkoerperZeile> Kleinkoerper() {
         z.elong_grad = std::stod(f[28]);
         z.ra_datum_grad = std::stod(f[29]), z.dec_datum_grad = std::stod(f[30]);
         z.dsg_auf = StundenOderNaN(f[39]), z.dsg_kulm = StundenOderNaN(f[40]), z.dsg_unt = StundenOderNaN(f[41]);
+        z.auf = Zeiten(f[31]), z.kulm = Zeiten(f[32]), z.unt = Zeiten(f[33]);
+        z.notiz = f[34];
         v.push_back(z);
     }
     return v;

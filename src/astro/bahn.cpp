@@ -336,23 +336,25 @@ KometOrt KometPosition(const Bahn& bahn, JulDatumTT t) {
         o.i = -o.i;
     }
 
-    // magnitude
-    if (bahn.H) {
-        double m = 0.0;
-        if (bahn.satz == BahnSatz::Komet) {
-            m = *bahn.H + 5.0 * std::log10(o.Delta) + 2.5 * bahn.K * std::log10(o.r);
-        } else {
-            const double t2 = std::tan(0.5 * std::fabs(o.i));
-            const double Phi1 = std::exp(-kHG_A1 * std::pow(t2, kHG_B1));
-            const double Phi2 = std::exp(-kHG_A2 * std::pow(t2, kHG_B2));
-            const double summe = (1.0 - bahn.G) * Phi1 + bahn.G * Phi2;
-            m = summe > 0.0 ? *bahn.H + 5.0 * std::log10(o.r * o.Delta) - 2.5 * std::log10(summe)
-                            : std::nan("");
-        }
-        if (std::isfinite(m)) o.m = m;
-    }
+    o.m = BahnHelligkeit(bahn, o.r, o.Delta, o.i);
     o.status = BahnStatus::Konvergiert;
     return o;
+}
+
+std::optional<double> BahnHelligkeit(const Bahn& bahn, double r, double Delta, double i) {
+    if (!bahn.H) return std::nullopt;
+    double m = 0.0;
+    if (bahn.satz == BahnSatz::Komet) {
+        m = *bahn.H + 5.0 * std::log10(Delta) + 2.5 * bahn.K * std::log10(r);
+    } else {
+        const double t2 = std::tan(0.5 * std::fabs(i));
+        const double Phi1 = std::exp(-kHG_A1 * std::pow(t2, kHG_B1));
+        const double Phi2 = std::exp(-kHG_A2 * std::pow(t2, kHG_B2));
+        const double summe = (1.0 - bahn.G) * Phi1 + bahn.G * Phi2;
+        m = summe > 0.0 ? *bahn.H + 5.0 * std::log10(r * Delta) - 2.5 * std::log10(summe) : std::nan("");
+    }
+    if (!std::isfinite(m)) return std::nullopt;
+    return m;
 }
 
 }  // namespace astro

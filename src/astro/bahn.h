@@ -143,5 +143,9 @@ struct KometOrt {
 // - 2.5 log10((1 - G) Phi1 + G Phi2), Phi_k = exp(-A_k tan(i/2)^B_k),
 // A = 3.33, 1.87, B = 0.63, 1.22.
 KometOrt KometPosition(const Bahn& bahn, JulDatumTT t);
+// The magnitude law of KometPosition for the distances r (Sun), Delta (Earth)
+// [AU] and the phase angle i [rad]; none without H or where the law has no
+// finite value.
+std::optional<double> BahnHelligkeit(const Bahn& bahn, double r, double Delta, double i);
 
 }  // namespace astro

@@ -256,6 +256,7 @@ GenauOrt Ortsdaten(int objekt, const Vek3& g, const Vek3& e, double Delta) {
     GenauOrt o{};
     Winkel(g, o.alpha, o.delta);
     o.Delta = Delta;
+    o.Delta_licht = Betrag(g);
     o.R = Betrag(e);
     if (objekt == kGenauSonne) {
         o.r = 0.0;
@@ -528,6 +529,7 @@ GenauOrt TagesbahnOrt(const Tagesbahn& bahn, JulDatum jd_ut, Bezug bezug, const 
         const double d = Betrag(v);
         v = v - b;
         o.Delta += Betrag(v) - d;
+        o.Delta_licht += Betrag(v) - d;
     }
     Winkel(v, o.alpha, o.delta);
     return o;

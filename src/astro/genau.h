@@ -57,6 +57,8 @@ struct GenauOrt {
     double delta;       // declination [rad]
     double Delta;       // geometric distance at the instant, from the Earth's centre
                         // (from the observer for a topocentric place) [AU]
+    double Delta_licht; // the same from where the light left the body (light-time
+                        // corrected, the astrometric vector's length) [AU]
     double r;           // body - Sun when the light left it [AU]; Sun: 0
     double R;           // Earth - Sun [AU]
     double psi;         // geocentric elongation from the Sun [rad, -pi..pi]: negative

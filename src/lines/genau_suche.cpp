@@ -2,7 +2,9 @@
 
 #include <cassert>
 #include <cmath>
-#include <utility>
+
+#include "astro/numerik.h"
+#include "astro/praezession.h"
 
 namespace lines {
 
@@ -49,8 +51,26 @@ bool GenauRechnung::Berechenbar(Koerper koerper, JulDatum jd, float zone) const 
     return koerper >= Koerper::Sonne && koerper <= Koerper::Pluto;
 }
 
-void GenauRechnung::KometSetzen(astro::HelioFunktion helio) {
-    komet_ = std::move(helio);
+void GenauRechnung::KometSetzen(const astro::Bahn& bahn) {
+    assert(bahn.status == astro::BahnStatus::Konvergiert);
+    komet_bahn_ = bahn;
+    // The orbit's positions are of the B1950 ecliptic; a position the orbit
+    // equation gives no converged value for is NaN, which the search reports
+    // as not converged and the line as no place.
+    komet_ = [b = bahn](JulDatum jd_tt) {
+        astro::BahnStatus status = astro::BahnStatus::Ungueltig;
+        const astro::BahnVektor h = astro::HeliozentrischerOrt(b, astro::JulDatumTT{jd_tt}, &status);
+        if (status != astro::BahnStatus::Konvergiert) {
+            const double nan = std::nan("");
+            return astro::Vek3{nan, nan, nan};
+        }
+        double r = 0, lambda = 0, beta = 0;
+        astro::KartInPolar(h.x, h.y, h.z, r, lambda, beta);
+        astro::PraezEkliptik(lambda, beta, astro::kB1950, astro::kJ2000);
+        astro::Vek3 v{};
+        astro::PolarInKart(v.x, v.y, v.z, r, lambda, beta);
+        return v;
+    };
     bahnen_[Index(Koerper::Komet)].reset();
 }
 

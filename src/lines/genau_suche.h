@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "astro/bahn.h"
 #include "astro/ereignis.h"
 #include "astro/genau.h"
 #include "astro/genau_ereignisse.h"
@@ -55,14 +56,18 @@ public:
     // Berechenbar(koerper, jd, zone) must hold. The reference stays valid until a fit
     // of another date is asked for.
     const astro::Tagesbahn& Bahn(astro::Koerper koerper, astro::JulDatum jd, float zone) const;
-    // The comet's (or minor planet's) heliocentric positions (ecliptic and
-    // equinox J2000 [AU] at a TT instant); an empty function: none.
-    void KometSetzen(astro::HelioFunktion helio);
+    // The comet's (or minor planet's) orbit, usable (status Konvergiert): its
+    // positions at TT, with Delta T applied to the line's UT, the Earth from
+    // the same theory as for the planets, the moving search.
+    void KometSetzen(const astro::Bahn& bahn);
+    // The orbit given, or nullptr.
+    const astro::Bahn* Komet() const { return komet_bahn_ ? &*komet_bahn_ : nullptr; }
 
 private:
     static constexpr int kBahnen = 11;  // object numbers -1 (Sun) .. 9 (the comet)
 
-    astro::HelioFunktion komet_;
+    std::optional<astro::Bahn> komet_bahn_;
+    astro::HelioFunktion komet_;  // its heliocentric positions, ecliptic and equinox J2000
     // the memo of one local date
     mutable std::optional<astro::JulDatum> mitternacht_;  // its local midnight [d, UT]
     mutable astro::Erdbahn erde_;

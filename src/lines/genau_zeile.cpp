@@ -2,7 +2,9 @@
 
 #include <cassert>
 #include <cmath>
+#include <optional>
 
+#include "astro/bahn.h"
 #include "astro/genau.h"
 #include "astro/mond.h"
 #include "astro/numerik.h"
@@ -61,9 +63,17 @@ Zeile GenauZeile(const Zeilenauftrag& a) {
 
     // astrometric place, J2000
     const astro::GenauOrt p = astro::TagesbahnOrt(bahn, jd, Bezug::AstrometrischJ2000, topo);
+    // an orbit without a converged position at this date: no line
+    if (!std::isfinite(p.alpha) || !std::isfinite(p.delta) || !std::isfinite(p.Delta) || !std::isfinite(p.r)) {
+        Zeile ohne;
+        ohne.ohne_ort = true;
+        return ohne;
+    }
     w.alpha = p.alpha;
     w.delta = p.delta;
-    w.Delta = p.Delta;
+    // the distance: geometric at the instant; a body of orbital elements
+    // keeps the convention of its standard line, from where the light left it
+    w.Delta = d.aus_bahn ? p.Delta_licht : p.Delta;
     w.psi = p.psi;
     w.r = p.r;
     w.R = p.R;
@@ -75,8 +85,13 @@ Zeile GenauZeile(const Zeilenauftrag& a) {
         w.phasenwinkel = MondPhasenwinkel(w.phasenwert);
     }
 
-    // physical data from the J2000 place, at TT
-    if (o.PhysEph || o.Helligkeit) PhysikDatenJ2000(d, o.PhysEph, o.Helligkeit, jd_tt, w);
+    // physical data from the J2000 place, at TT; a body of orbital elements
+    // has no rotation data, but always its phase angle (its magnitude law
+    // may need it)
+    if (d.aus_bahn)
+        PhysikDatenJ2000(d, true, false, jd_tt, w);
+    else if (o.PhysEph || o.Helligkeit)
+        PhysikDatenJ2000(d, o.PhysEph, o.Helligkeit, jd_tt, w);
 
     // the printed equinox, and the ecliptic of that equinox
     astro::PraezAequator(w.alpha, w.delta, astro::kJ2000, ausgabe_epoche);
@@ -97,7 +112,14 @@ Zeile GenauZeile(const Zeilenauftrag& a) {
     text::Zeilenwerte z;
     if (o.AufKulmUnt) z.lauf = a.suche->AufKulmUnt(k, jd, a.zone, ort, w.alpha_datum, w.delta_datum);
     if (o.AEDaemm && d.daemmerung) z.daemmerung = a.suche->Daemmerung(jd, a.zone, ort, a.daemm_tiefe);
-    if (o.Helligkeit && d.formel != astro::Helligkeitsformel::Keine) z.helligkeit = VisuelleHelligkeit(d, w);
+    if (o.Helligkeit && d.formel == astro::Helligkeitsformel::Bahn) {
+        if (const astro::Bahn* komet = a.genau->Komet()) {
+            const std::optional<double> m = astro::BahnHelligkeit(*komet, w.r, w.Delta, w.phasenwinkel);
+            if (m) z.helligkeit = static_cast<float>(*m);
+        }
+    } else if (o.Helligkeit && d.formel != astro::Helligkeitsformel::Keine) {
+        z.helligkeit = VisuelleHelligkeit(d, w);
+    }
     if (o.Durchmesser && d.durchmesser) {
         z.durchmesser = ScheinbarerDurchmesser(d, w);
         z.ring_durchmesser = d.ring_faktor * z.durchmesser;

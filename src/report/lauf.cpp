@@ -89,6 +89,7 @@ int Lauf::Ausfuehren() {
     tafel = Tafelzustand{e.AktDatum, e.Zeitzone, e.DaemmTiefe, e.AktPlanet};
     if (e.Genauigkeit == settings::GenauigkeitsStufe::Hoch) {
         genau = std::make_unique<lines::GenauRechnung>();
+        if (e.Komet.status == settings::KometStatus::Brauchbar) genau->KometSetzen(e.Komet.bahn);
         suche = genau.get();
     }
 

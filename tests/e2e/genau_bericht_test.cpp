@@ -406,6 +406,44 @@ TEST(GenauBericht, HorizontUndStundenwinkelZurEreigniszeit) {
     EXPECT_GT(geprueft, 100);
 }
 
+// The comet or minor planet of smallbodies.csv (six test orbits, 120 rows
+// 1950..2023 within 200 days of perihelion, Haltern and Sydney): ΔT applied
+// to the elements' TT, the Earth of VSOP87, the moving search. Its line's
+// RA/Dec within the rounding plus 10", elongation (0.1 deg cells), distance
+// (1e-5 AU cells; the reference's is taken at the same TT), magnitude (0.01
+// cells; PyEphem rounds to 0.01 too) and the moving body's rise, transit and
+// set of the local day within 1.0 min (none on the same days).
+TEST(GenauBericht, KometGegenReferenz) {
+    const std::vector<referenz::KleinkoerperZeile> zeilen = referenz::Kleinkoerper();
+    ASSERT_EQ(zeilen.size(), 120u);
+    double max_abw = 0;
+    for (const referenz::KleinkoerperZeile& r : zeilen) {
+        SCOPED_TRACE(r.zeile);
+        std::string ini = "[Astronomieprogramm Einstellungen]\nGenauigkeit=hoch\nEchoOutput=0\nOrt.Laenge=" +
+                          Zahl(r.laenge) + "\nOrt.Breite=" + Zahl(r.breite) + "\nBasisZeitzone=" + Zahl(r.zone) +
+                          "\nStartdat=" + Zahl(r.jd_ut) + "\n[Komet]\nName=" + r.name + "\n";
+        const std::pair<const char*, const std::string*> elemente[] = {
+            {"T", &r.T}, {"q", &r.q}, {"Epoche", &r.Epoche}, {"M", &r.M}, {"a", &r.a}, {"e", &r.e}, {"i", &r.i},
+            {"Knoten", &r.Knoten}, {"Perihel", &r.Perihel}, {"Aequinoktium", &r.Aequinoktium}, {"H", &r.H},
+            {"K", &r.K}, {"G", &r.G}};
+        for (const auto& [k, w] : elemente)
+            if (!w->empty()) ini += std::string(k) + "=" + *w + "\n";
+        ini += "[Jahrbucheinstellungen Komet]\n" +
+               Schalter({"RaDe", "AufKulmUnt", "Elongation", "Entfernung", "Helligkeit"});
+        const std::vector<std::string> tabelle = Tabelle(ini);
+        const std::string zellen = ZellenVon(tabelle, r.name.substr(0, 8));
+        // RA/Dec 22, rise/culmination/set 22, elongation 7, distance 9, magnitude 7
+        ASSERT_EQ(zellen.size(), 22u + 22 + 7 + 9 + 7) << zellen;
+        AequatorialPruefen(AequatorialLesen(zellen), r.ra_grad, r.dec_grad, 10.0);
+        EXPECT_NEAR(std::atof(zellen.substr(44, 7).c_str()), r.elong_grad, 0.05 + 0.01) << zellen;
+        EXPECT_NEAR(std::atof(zellen.substr(51, 9).c_str()), r.delta_ae, 0.5e-5 + 1e-5) << zellen;
+        EXPECT_NEAR(std::atof(zellen.substr(60, 7).c_str()), r.mag, 0.005 + 0.005 + 0.005) << zellen;
+        ZellePruefen("rise", zellen.substr(24, 6), r.auf, max_abw);
+        ZellePruefen("transit", zellen.substr(31, 6), r.kulm, max_abw);
+        ZellePruefen("set", zellen.substr(38, 6), r.unt, max_abw);
+    }
+}
+
 // The second table gets the fits of its own date: its lines are those of a
 // first table for that date (every column, the ten bodies; a week and a half
 // day later, so that the local date and the instant of the day both change).
