@@ -111,8 +111,10 @@ BENCHMARK(GenauTagestabelle)->Unit(benchmark::kMillisecond);
 //   Tagestabelle: the ten bodies with the default columns, the twilight
 //                 table and the second table (Tabelle=1);
 //   AlleSpalten:  the same with every column of every body and of the
-//                 twilight table.
-std::string GenauLaufIni(bool alle_spalten, JulDatum startdat) {
+//                 twilight table;
+//   Komet:        the default columns with a comet as the eleventh body
+//                 (an Encke-like test orbit, its perihelion 1968 moved to the date).
+std::string GenauLaufIni(bool alle_spalten, bool komet, JulDatum startdat) {
     static const char* const kSchalter[] = {"Wochentag",  "Datum",       "Uhrzeit",   "RaDe",      "StdwDe",
                                             "EklipKoor",  "AzimKoor",    "AufKulmUnt", "AEDaemm",   "Entfernung",
                                             "Elongation", "Helligkeit",  "Durchmesser", "Mondphase", "Mondalter",
@@ -127,6 +129,12 @@ std::string GenauLaufIni(bool alle_spalten, JulDatum startdat) {
                       datum + "\n" + schalter;
     for (const char* k : {"Sonne", "Mond", "Merkur", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptun", "Pluto"})
         ini += std::string("[Jahrbucheinstellungen ") + k + "]\nObjDarstell=1\n" + schalter;
+    if (komet) {
+        char t[40];
+        std::snprintf(t, sizeof t, "%.5Lf", startdat + 30.0L);
+        ini += std::string("[Komet]\nName=Test-Encke\nT=") + t +
+               "\nq=0.331\ne=0.8502\ni=11.9\nKnoten=331.7\nPerihel=184.3\nAequinoktium=2000\nH=10.5\nK=4.5\n";
+    }
     return ini;
 }
 
@@ -135,11 +143,12 @@ void GenauGanzerLauf(benchmark::State& state) {
         ::setenv("SOURCE_DATE_EPOCH", "1734775200", 1);
         return std::make_unique<ArbeitsVerzeichnis>();
     }();
-    const bool alle = state.range(0) != 0;
+    const bool alle = state.range(0) == 1;
+    const bool komet = state.range(0) == 2;
     JulDatum startdat = kStart;
     for (auto _ : state) {
         state.PauseTiming();
-        std::ofstream("zylmarek.ini", std::ios::trunc) << GenauLaufIni(alle, startdat);
+        std::ofstream("zylmarek.ini", std::ios::trunc) << GenauLaufIni(alle, komet, startdat);
         const utimbuf alt{0, 0};
         ::utime("zylmarek.ini", &alt);
         startdat += kTagSchritt;
@@ -147,6 +156,7 @@ void GenauGanzerLauf(benchmark::State& state) {
         benchmark::DoNotOptimize(report::ProgrammLauf());
     }
 }
-BENCHMARK(GenauGanzerLauf)->ArgName("alle_spalten")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// range(0): 0 Tagestabelle, 1 AlleSpalten, 2 Komet
+BENCHMARK(GenauGanzerLauf)->ArgName("fall")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
