@@ -17,17 +17,22 @@
 //   azimuth,     from the hour angle and the apparent declination, for the
 //   altitude     geodetic latitude; geometric (no refraction), geocentric
 //                like the coordinates (the Moon topocentric with the switch)
-//   distance     geometric, at the instant (topocentric likewise)
+//   distance     geometric, at the instant (topocentric likewise); a body of
+//                orbital elements from where the light left it, as its
+//                standard line prints it
 //   elongation   geocentric, from the astrometric places of body and Sun
 //   Moon phase   the phase value of MondPosition from the ecliptic longitudes
 //                of the Moon and the Sun (geocentric, J2000); age and phase
 //                angle follow from it as in the standard line
 //   magnitude, diameter, phase angle, physical ephemeris: the standard
 //                formulas (physik.h) on these distances and the J2000 place,
-//                the rotation data at TT less the light time
+//                the rotation data at TT less the light time; a body of
+//                orbital elements its magnitude law (astro/bahn.h)
 //   events       through a.suche (a GenauRechnung in the precise mode)
 //
-// a.genau must be set and a.genau->Berechenbar(body, a.jd, a.zone) hold.
+// a.genau must be set and a.genau->Berechenbar(body, a.jd, a.zone) hold. A
+// comet whose orbit has no converged place at a.jd gives a line without a
+// place (ohne_ort), as in the standard line.
 
 namespace lines {
 
