@@ -15,8 +15,7 @@ std::size_t g_anzahl = 0;
 }  // namespace
 
 std::string FuerDasGebiet(std::string_view text_utf8) {
-    static const bool utf8 = Utf8Gebiet();
-    return utf8 ? std::string(text_utf8) : AsciiUmschrift(text_utf8);
+    return Utf8Gebiet() ? std::string(text_utf8) : AsciiUmschrift(text_utf8);
 }
 
 void Nachricht(std::string_view text_utf8) {

@@ -145,7 +145,7 @@ int EinstellungenPruefen(const std::string& ini_name) {
     settings::IniPruefen();
 
     Zeile(Text("INI-Datei", "INI file"), IniDateiText());
-    const std::string ort = e.Utf8Bericht ? e.Ort.Name : platform::Cp1252NachUtf8(e.Ort.Name);
+    const std::string ort = settings::Sichtbar(e.Utf8Bericht ? e.Ort.Name : platform::Cp1252NachUtf8(e.Ort.Name));
     Zeile(Text("Ort", "Site"), ort + " (" + text::ZahlText(std::fabs(e.Ort.Laenge), 1, -3) +
                                    (e.Ort.Laenge >= 0 ? std::string(Text(" O", " E")) : std::string(" W")) + ", " +
                                    text::ZahlText(std::fabs(e.Ort.Breite), 1, -3) +
