@@ -37,7 +37,7 @@ std::string Zitat(const std::string& name) {
 void Zeile(std::string_view was, const std::string& wert) {
     std::string s(was);
     s += ':';
-    while (s.size() < 16) s += ' ';
+    while (s.size() < 17) s += ' ';
     s += wert;
     s += '\n';
     const std::string t = platform::FuerDasGebiet(s);
