@@ -134,8 +134,7 @@ std::string IniDateiText() {
 }  // namespace
 
 int EinstellungenPruefen(const std::string& ini_name) {
-    Lauf lauf;
-    lauf.ini_name = ini_name;
+    Lauf lauf;  // the run's INI state, bound while it lives
     lauf.einstellungen = settings::EinstellungenLaden(ini_name, lauf.uhr);
     const settings::EinstellungsSatz& e = lauf.einstellungen;
     (void)settings::LeseIniBool(kHauptSektion, "EchoOutput", true);

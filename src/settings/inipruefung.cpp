@@ -371,6 +371,8 @@ void UmleitendePruefen(const ProfilAbbild& a, const ProfilAbbild& ziel) {
 
 bool SektionBekannt(std::string_view sektion) { return SektionsArt(sektion) != Art::Unbekannt; }
 
+std::vector<std::string_view> BekannteSchluessel(std::string_view sektion) { return SchluesselVon(SektionsArt(sektion)); }
+
 bool SchluesselBekannt(std::string_view sektion, std::string_view schluessel) {
     return Enthalten(SchluesselVon(SektionsArt(sektion)), schluessel);
 }

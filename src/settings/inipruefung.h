@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What the INI files of a run hold that the program cannot use, told on
 // standard error, one line each in the form of WarnZeile (warnungen.h):
@@ -43,9 +45,10 @@ void UnplausibleWertePruefen(const EinstellungsSatz& e);
 // collected so far. Returns how many warnings the run has written in all.
 std::size_t IniPruefen();
 
-// The keys the program reads in a section (names compared without regard to
-// case); empty for a section it does not know.
+// The sections and keys the program reads (names compared without regard to
+// case); no keys for a section it does not know.
 bool SektionBekannt(std::string_view sektion);
 bool SchluesselBekannt(std::string_view sektion, std::string_view schluessel);
+std::vector<std::string_view> BekannteSchluessel(std::string_view sektion);
 
 }  // namespace settings

@@ -29,7 +29,7 @@ std::optional<long long> UnixZeit(astro::JulDatum jd) {
 }  // namespace
 
 std::string ZeitzonenNameLesen() {
-    const std::string name = Trimmen(LeseIniString(kHauptSektion, "ZeitzonenName", ""));
+    std::string name = Trimmen(LeseIniString(kHauptSektion, "ZeitzonenName", ""));
     if (name.empty() || platform::ZeitzonenNameBekannt(name)) return name;
     WertUnbrauchbar(kHauptSektion, "ZeitzonenName",
                     Text("keine Zeitzone der Zeitzonen-Datenbank des Systems (Paket tzdata, /usr/share/zoneinfo)",
