@@ -354,6 +354,12 @@ void UmleitendePruefen(const ProfilAbbild& a, const ProfilAbbild& ziel) {
                 const std::string v = Vorschlag(e.schluessel, ini);
                 if (!v.empty()) was += std::string(Text(" (gemeint: ", " (did you mean ")) + v + "?)";
                 Melden(a, st.zeile, &e, WarnZeile(st, was, Text("wird nicht gelesen", "ignored")));
+            } else if (!e.gilt) {
+                const ProfilAbbild::Eintrag* erster = a.Finden(s->name, e.schluessel);
+                Melden(a, st.zeile, &e,
+                       WarnZeile(st, InZeile("wiederholter Schl\xC3\xBCssel (zuerst in Zeile ", "repeated key (first in line ",
+                                             erster != nullptr ? erster->zeile : 0),
+                                 Text("dieser Wert wird nicht gelesen", "this value is ignored")));
             }
             continue;
         }
