@@ -39,17 +39,32 @@ std::string WarnZeile(const IniStelle& stelle, std::string_view was, std::string
     std::string s;
     if (!stelle.datei.empty()) {
         s += Sichtbar(stelle.datei);
-        if (stelle.zeile > 0) s += ":" + std::to_string(stelle.zeile);
+        if (stelle.zeile > 0) {
+            s += ':';
+            s += std::to_string(stelle.zeile);
+        }
         s += ": ";
     }
+    // appended piece by piece (g++ 12 warns falsely about "[" + string here)
     std::string ort;
-    if (!stelle.sektion.empty()) ort += "[" + Sichtbar(stelle.sektion) + "]";
+    if (!stelle.sektion.empty()) {
+        ort += '[';
+        ort += Sichtbar(stelle.sektion);
+        ort += ']';
+    }
     if (!stelle.schluessel.empty()) {
         if (!ort.empty()) ort += ' ';
         ort += Sichtbar(stelle.schluessel);
     }
-    if (stelle.mit_wert) ort += (ort.empty() ? "= \"" : " = \"") + Sichtbar(stelle.wert) + "\"";
-    if (!ort.empty()) s += ort + ": ";
+    if (stelle.mit_wert) {
+        ort += ort.empty() ? "= \"" : " = \"";
+        ort += Sichtbar(stelle.wert);
+        ort += '"';
+    }
+    if (!ort.empty()) {
+        s += ort;
+        s += ": ";
+    }
     s += was;
     if (!statt.empty()) {
         s += "; ";
