@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include "astro/kalender.h"
@@ -117,9 +118,7 @@ IniStelle StelleVon(const ProfilAbbild& a, const ProfilAbbild::Eintrag& e) {
 void Melden(const ProfilAbbild& a, long zeile, const void* wo, std::string text) {
     IniZustand& lauf = IniLauf();
     IniWarnungen& w = lauf.warnungen;
-    if (wo != nullptr &&
-        std::any_of(w.liste.begin(), w.liste.end(), [wo](const IniWarnungen::Eintrag& x) { return x.wo == wo; }))
-        return;
+    if (wo != nullptr && !w.gewarnt.insert(wo).second) return;
     w.liste.push_back({&a == lauf.erste ? 0 : 1, zeile, wo, std::move(text)});
     if (w.geprueft) platform::Nachricht(w.liste.back().text);
 }
@@ -278,12 +277,24 @@ std::string InZeile(std::string_view de, std::string_view en, std::uint32_t zeil
 void GelesenePruefen(const ProfilAbbild& a, bool umleitungsziel) {
     const std::vector<std::string> namen = SektionsNamen();
     const std::vector<std::string_view> sektionen(namen.begin(), namen.end());
+    // the section that counts, by its name in lower case
+    std::unordered_map<std::string, const ProfilAbbild::Sektion*> geltende;
+    const auto klein = [](std::string_view n) {
+        std::string k(n);
+        for (char& c : k)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return k;
+    };
+    for (const ProfilAbbild::Sektion& s : a.Sektionen())
+        if (s.gilt) geltende.emplace(klein(s.name), &s);
+    const std::vector<std::string_view> kSchluessel[] = {SchluesselVon(Art::Unbekannt), SchluesselVon(Art::Ini),
+                                                         SchluesselVon(Art::Haupt), SchluesselVon(Art::Koerper),
+                                                         SchluesselVon(Art::Komet)};
     for (const ProfilAbbild::Sektion& s : a.Sektionen()) {
         IniStelle st{a.pfad(), static_cast<long>(s.zeile), std::string(s.name), "", "", false};
         if (!s.gilt) {
-            const ProfilAbbild::Sektion* erste = nullptr;
-            for (const ProfilAbbild::Sektion& t : a.Sektionen())
-                if (t.gilt && Gleich(t.name, s.name)) erste = &t;
+            const auto it = geltende.find(klein(s.name));
+            const ProfilAbbild::Sektion* erste = it != geltende.end() ? it->second : nullptr;
             Melden(a, st.zeile, &s,
                    WarnZeile(st, InZeile("wiederholter Abschnitt (zuerst in Zeile ", "repeated section (first in line ",
                                          erste != nullptr ? erste->zeile : 0),
@@ -313,7 +324,7 @@ void GelesenePruefen(const ProfilAbbild& a, bool umleitungsziel) {
                              Text("wird nicht gelesen", "ignored")));
             continue;
         }
-        const std::vector<std::string_view> bekannte = SchluesselVon(art);
+        const std::vector<std::string_view>& bekannte = kSchluessel[static_cast<int>(art)];
         if (!Enthalten(bekannte, e.schluessel)) {
             std::string was(Text("unbekannter Schl\xC3\xBCssel", "unknown key"));
             const std::string v = Vorschlag(e.schluessel, bekannte);
@@ -321,7 +332,7 @@ void GelesenePruefen(const ProfilAbbild& a, bool umleitungsziel) {
                 was += std::string(Text(" (gemeint: ", " (did you mean ")) + v + "?)";
             } else {
                 // a key of another section
-                if (art != Art::Haupt && Enthalten(SchluesselVon(Art::Haupt), e.schluessel))
+                if (art != Art::Haupt && Enthalten(kSchluessel[static_cast<int>(Art::Haupt)], e.schluessel))
                     was += std::string(Text(" (gilt nur in [", " (read only in [")) + kHauptSektion + "])";
             }
             Melden(a, st.zeile, &e, WarnZeile(st, was, Text("wird nicht gelesen", "ignored")));

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 // The lines that tell the user what in the INI file could not be used:
@@ -50,6 +51,7 @@ struct IniWarnungen {
         std::string text;          // the line without the "zylmarek: " prefix
     };
     std::vector<Eintrag> liste;
+    std::unordered_set<const void*> gewarnt;  // the `wo` of the list
     bool geprueft = false;  // the files were checked and the list written: later ones go out at once
 };
 
