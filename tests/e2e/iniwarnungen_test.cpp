@@ -76,7 +76,7 @@ std::vector<Fall> Faelle() {
          kVorsatz + "2: " + h + "Ort.Breite = \"5\\x01\": keine Zahl; es gilt die Vorgabe 51.74\n"},
         {"a number too large for the field", kHaupt + "PlanetNr=40000\n",
          kVorsatz + "2: " + h + "PlanetNr = \"40000\": zu gross fuer diesen Schluessel; es gilt die Vorgabe 1\n"},
-        {"a UTF-16 file", std::string("\xFF\xFE[\0A\0]\0\r\0\n\0", 14),
+        {"a UTF-16 file", std::string("\xFF\xFE[\0A\0]\0\r\0\n\0", 12),
          "zylmarek: zylmarek.ini: UTF-16-kodiert, keine Textdatei in UTF-8 oder Windows-1252; es gelten die Vorgaben (als UTF-8 speichern)\n"},
         {"NUL bytes", kHaupt + "Ort.Name=Haltern\n" + std::string("Ort.Breite=\0\n", 13),
          kVorsatz + "3: " + h + "Ort.Breite = \"\\x00\": keine Zahl; es gilt die Vorgabe 51.74\n" + kVorsatz +
