@@ -138,6 +138,15 @@ std::string Utf8Zeichen(std::string_view text, std::size_t max) {
     return std::string(text.substr(0, i));
 }
 
+std::size_t Utf8Laenge(std::string_view text) {
+    std::size_t zeichen = 0;
+    for (std::size_t i = 0; i < text.size(); ++zeichen) {
+        const std::size_t n = Utf8Folge(text, i);
+        i += n == 0 ? 1 : n;
+    }
+    return zeichen;
+}
+
 std::string BerichtNachUtf8(std::string_view zeile) {
     std::string r;
     r.reserve(zeile.size() + 8);

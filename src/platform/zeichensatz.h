@@ -30,6 +30,8 @@ std::string NachUtf8(std::string_view text);
 // The first max characters of a UTF-8 text (a character is a valid sequence,
 // or a single byte that is none); never cut inside a character.
 std::string Utf8Zeichen(std::string_view text, std::size_t max);
+// The number of characters of a UTF-8 text, counted as Utf8Zeichen counts them.
+std::size_t Utf8Laenge(std::string_view text);
 
 // A line of the report's own text (Windows-1252) that may hold names in
 // UTF-8, as UTF-8: each valid UTF-8 sequence of two or more bytes is kept,

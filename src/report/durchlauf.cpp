@@ -1,14 +1,21 @@
 #include "report/durchlauf.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "astro/planeten.h"
 #include "lines/ephemeriden.h"
 #include "lines/spalten.h"
 #include "platform/konsole.h"
+#include "platform/zeichensatz.h"
+#include "platform/nachricht.h"
 #include "report/kopfzeilen.h"
 #include "report/lauf.h"
 #include "settings/ini.h"
+#include "settings/komet.h"
+#include "settings/warnungen.h"
+#include "text/texte.h"
 
 namespace report {
 
@@ -18,6 +25,9 @@ using astro::Koerper;
 
 constexpr int kNamenBreiteObjekte = 9;
 constexpr int kNamenBreiteDaemmerung = 12;
+// The comet's name in the object table: cut so that one blank stays before the cells.
+constexpr std::size_t kKometEtikett = kNamenBreiteObjekte - 1;
+constexpr int16_t kKometNr = static_cast<int16_t>(Koerper::Komet);  // PlanetNr of the comet entry
 
 void AuffuellenBis(std::string& s, int breite) {
     if (breite > 0 && s.size() < static_cast<std::size_t>(breite)) s.append(breite - s.size(), ' ');
@@ -94,6 +104,16 @@ void KoerperZeile(Lauf& lauf, const astro::Objekt& objekt, const settings::Objek
     }
 
     const lines::Zeile zeile = lines::EphemeridenZeile(auftrag);
+    if (zeile.ohne_ort) {
+        // only an orbit far outside any sense gives no place at a date
+        settings::IniStelle stelle;
+        stelle.datei = settings::IniAbbild().pfad();
+        stelle.sektion = settings::kKometSektion;
+        const std::string was = std::string(settings::Text("kein Ort der Bahn am ", "no place of the orbit on ")) +
+                                text::DatumText(lauf.tafel.akt_datum, zone);
+        platform::Nachricht(settings::WarnZeile(stelle, was, settings::Text("keine Kometenzeile", "no comet line")));
+        return;
+    }
     lauf.zeilen_text += zeile.zellen;
     lauf.AusgabeZeile(lauf.zeilen_text);
 }
@@ -108,22 +128,38 @@ void ObjektDurchlauf(Lauf& lauf) {
     lauf.zeilen_text += lines::KopfZeile(sonne.optionen, DaemmerungsObjekt(e), lauf.tafel.zeitzone, lauf.tafel.mez_namen);
     lauf.AusgabeZeile(lauf.zeilen_text);
 
-    for (int n = static_cast<int>(Koerper::Sonne); n <= static_cast<int>(Koerper::Pluto); ++n) {
+    for (int n = static_cast<int>(Koerper::Sonne); n <= static_cast<int>(Koerper::Komet); ++n) {
         const astro::KoerperDaten& d = astro::Daten(static_cast<Koerper>(n));
         if (!d.im_objektdurchlauf) continue;
+        // the comet after Pluto, when its elements gave an orbit
+        const bool komet = d.koerper == Koerper::Komet;
+        if (komet && !lauf.komet) continue;
         const settings::ObjektEinstellungen oe = ObjektOptionenLesen(d.koerper);
         if (!oe.optionen.ObjDarstell) continue;
         if (astro::IstPlanet(d.koerper))
             settings::PlanetWaehlen(static_cast<int16_t>(astro::PlanetNummer(d.koerper)), lauf.tafel.akt_planet);
         lauf.jahrbuch_modus = true;
-        lauf.zeilen_text = d.name;
-        AuffuellenBis(lauf.zeilen_text, lauf.namen_breite);
+        lauf.zeilen_text = komet ? e.KometName.substr(0, kKometEtikett) : std::string(d.name);
+        // a UTF-8 name: cut and filled by characters
+        std::size_t mehr_bytes = 0;
+        if (komet && e.Utf8Bericht) {
+            lauf.zeilen_text = platform::Utf8Zeichen(e.KometName, kKometEtikett);
+            mehr_bytes = lauf.zeilen_text.size() - platform::Utf8Laenge(lauf.zeilen_text);
+        }
+        AuffuellenBis(lauf.zeilen_text, lauf.namen_breite + static_cast<int>(mehr_bytes));
         KoerperZeile(lauf, astro::Objekt::Von(d.koerper), oe);
         if (d.koerper == Koerper::Mond) lauf.AusgabeZeile("");
     }
     // The selected planet's elements again; without a selected planet the last
-    // one shown stays.
-    settings::PlanetWaehlen(e.PlanetNr, lauf.tafel.akt_planet);
+    // one shown stays. With the comet entry selected (PlanetNr 9) the twilight
+    // table's planet number names its planet: the last one shown would be a
+    // stale choice (Saturn with the default table, nothing at all when every
+    // planet is hidden).
+    const astro::Objekt daemmerung = DaemmerungsObjekt(e);
+    if (e.PlanetNr == kKometNr && daemmerung.Daten() != nullptr && astro::IstPlanet(daemmerung.Daten()->koerper))
+        settings::PlanetWaehlen(daemmerung.Nummer(), lauf.tafel.akt_planet);
+    else
+        settings::PlanetWaehlen(e.PlanetNr, lauf.tafel.akt_planet);
 }
 
 void DaemmerungsTabelle(Lauf& lauf) {

@@ -5,8 +5,10 @@
 
 #include "astro/kalender.h"
 #include "astro/numerik.h"
+#include "lines/komet.h"
 #include "platform/dateien.h"
 #include "platform/konsole.h"
+#include "platform/nachricht.h"
 #include "platform/zeichensatz.h"
 #include "report/ausgabe.h"
 #include "report/durchlauf.h"
@@ -109,6 +111,8 @@ int Lauf::Ausfuehren() {
     astro::MeldungssenkeSetzen(platform::EchoText);
     einstellungen = settings::EinstellungenLaden(ini_name, uhr);
     const settings::EinstellungsSatz& e = einstellungen;
+    for (const std::string& w : settings::KometWarnZeilen(e.Komet.warnungen)) platform::Nachricht(w);
+    if (e.Komet.status == settings::KometStatus::Brauchbar) komet = lines::KometOrtsquelle(e.Komet.bahn);
     tafel = Tafelzustand{e.AktDatum, e.Zeitzone, e.DaemmTiefe, e.AktPlanet};
 
     echo_output = settings::LeseIniBool(kHauptSektion, "EchoOutput", true);

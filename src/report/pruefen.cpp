@@ -18,6 +18,7 @@
 #include "settings/einstellungen.h"
 #include "settings/ini.h"
 #include "settings/inipruefung.h"
+#include "settings/komet.h"
 #include "settings/warnungen.h"
 #include "settings/zonenwahl.h"
 #include "text/texte.h"
@@ -137,6 +138,7 @@ int EinstellungenPruefen(const std::string& ini_name) {
     Lauf lauf;  // the run's INI state, bound while it lives
     lauf.einstellungen = settings::EinstellungenLaden(ini_name, lauf.uhr);
     const settings::EinstellungsSatz& e = lauf.einstellungen;
+    for (const std::string& w : settings::KometWarnZeilen(e.Komet.warnungen)) platform::Nachricht(w);
     (void)settings::LeseIniBool(kHauptSektion, "EchoOutput", true);
     const std::string ausgabefile = settings::LeseIniDateiname(kHauptSektion, "Ausgabefile", "ZylMarek.htm");
     const std::string startfile = settings::LeseIniDateiname(kHauptSektion, "Startfile", "Start.txt");

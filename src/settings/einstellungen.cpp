@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "astro/kalender.h"
 #include "astro/koerper.h"
@@ -13,6 +14,7 @@
 #include "settings/ini.h"
 #include "settings/inipruefung.h"
 #include "settings/spalten.h"
+#include "settings/warnungen.h"
 #include "settings/zonenwahl.h"
 
 namespace settings {
@@ -20,7 +22,7 @@ namespace settings {
 namespace {
 
 constexpr std::size_t kMaxOrtName = 25;    // characters of Ort.Name
-constexpr std::size_t kMaxKometName = 44;  // characters of KometName
+constexpr std::size_t kMaxKometName = 44;  // characters of the comet's name (as settings/komet.cpp cuts it)
 constexpr int16_t kKometNr = static_cast<int16_t>(astro::Koerper::Komet);  // PlanetNr of the comet entry
 
 // A name that reaches the report: typed as UTF-8 (or Windows-1252), kept in
@@ -61,6 +63,19 @@ int16_t Int16Lesen(const char* schluessel, int16_t vorgabe) {
     return int16_t(LeseIniInt(kHauptSektion, schluessel, vorgabe));
 }
 
+// Object 9 selects the comet for the twilight table; without a comet that
+// has a place (no elements, or unusable ones) its lines would have nothing to
+// show: the Sun's are shown instead, and the user is told.
+void KometObjektPruefen(EinstellungsSatz& e) {
+    if (e.Objekt != kKometNr || e.PlanetNr != kKometNr || e.Komet.status == KometStatus::Brauchbar) return;
+    e.Objekt = static_cast<int16_t>(astro::Koerper::Sonne);
+    e.Komet.warnungen.push_back({"Objekt", std::to_string(kKometNr),
+                                 std::string(Text("kein Komet mit brauchbaren Bahnelementen in [Komet]",
+                                                  "no comet with usable orbital elements in [Komet]")),
+                                 std::string(Text("verwendet wird -1 (die Sonne)", "using -1 (the Sun)")),
+                                 kHauptSektion});
+}
+
 }  // namespace
 
 astro::JulDatum JDDerUhr(const platform::Uhrzeit& uhr, float zone) {
@@ -96,7 +111,13 @@ EinstellungsSatz EinstellungenLaden(const std::string& ini_name, const platform:
     e.Optionen = haupt.optionen;
     e.MondTopozentrisch = haupt.MondTopozentrisch;
     e.Utf8Bericht = ZeichensatzLesen() == Zeichensatz::Utf8;
-    e.KometName = NameLesen("Komet", "Name", "", kMaxKometName, e.Utf8Bericht);
+    e.Komet = KometAusIni();
+    // a UTF-8 report keeps the name as typed
+    if (e.Utf8Bericht && !e.Komet.name.empty())
+        e.Komet.name = LeseIniString("Komet", "Name", "").empty()
+                           ? platform::NachUtf8(e.Komet.name)
+                           : NameLesen("Komet", "Name", "", kMaxKometName, true);
+    e.KometName = e.Komet.name;
 
     // the keys of the main section
     e.DatSpeichern = LeseIniBool(kHauptSektion, "DatSpeichern", true);
@@ -122,6 +143,7 @@ EinstellungsSatz EinstellungenLaden(const std::string& ini_name, const platform:
     if (e.PlanetNr < 1) e.PlanetNr = 1;
     if (e.PlanetNr < kKometNr) e.PlanetNr = PlanetWaehlen(e.PlanetNr, e.AktPlanet);
     if (e.Objekt > e.PlanetNr) e.Objekt = e.PlanetNr;
+    KometObjektPruefen(e);
 
     // the clock is read as standard time; the summer-time rule (or the named
     // zone) then sets the zone

@@ -6,6 +6,7 @@
 #include "astro/konstanten.h"
 #include "astro/planeten.h"
 #include "platform/uhr.h"
+#include "settings/komet.h"
 
 // The settings record of a run, its defaults and its loading from the INI file.
 // Main section: "Astronomieprogramm Einstellungen". The record is loaded once
@@ -44,7 +45,13 @@ struct OrtTyp {
 struct EinstellungsSatz {
     OrtTyp Ort;
     astro::MittlereElemente AktPlanet;  // elements of planet PlanetNr (empty unless 1..8)
-    std::string KometName;  // at most 44 characters (as Ort.Name); only its emptiness is used
+    // The comet or minor planet of section [Komet], read once: its elements,
+    // orbit, name and the warnings about them (and about Objekt = 9 without it).
+    KometEingabe Komet;
+    // At most 44 characters (as Ort.Name, UTF-8 with Zeichensatz=UTF-8):
+    // Komet.name (Name, else the MPC line's name or "Komet" when the elements
+    // are usable). Empty: PlanetNr 9 is not allowed.
+    std::string KometName;
     float Zeitzone;         // hours: local time = UT + Zeitzone (the clock's summer time when AutoSommerzeit)
     float BasisZeitzone;    // hours of standard (winter) time
     long double AktDatum;   // JD (UT) of the table date

@@ -141,11 +141,14 @@ TEST(IniWarnungen, Umleitung) {
 }
 
 // A clean INI gives no output at all: every row of the golden table and both
-// example files (the golden row that asks the hour angle's question aside).
+// example files (aside: the golden row that asks the hour angle's question,
+// and the one that selects the comet without elements, which is warned about).
 TEST(IniWarnungen, SaubereDateienSchweigen) {
     std::vector<std::filesystem::path> inis;
     for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(ZYL_TEST_DATA) / "golden" / "tabelle"))
-        if (e.path().extension() == ".ini" && e.path().stem() != "stundenwinkel_ohne_aequintag") inis.push_back(e.path());
+        if (e.path().extension() == ".ini" && e.path().stem() != "stundenwinkel_ohne_aequintag" &&
+            e.path().stem() != "objekt_9_komet")
+            inis.push_back(e.path());
     inis.push_back(std::filesystem::path(ZYL_TEST_DATA) / ".." / ".." / "doc" / "zylmarek.ini");
     inis.push_back(std::filesystem::path(ZYL_TEST_DATA) / ".." / ".." / "examples" / "zylmarek.ini");
     for (const auto& ini : inis) {

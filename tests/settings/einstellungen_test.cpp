@@ -148,6 +148,13 @@ const PlanetFall kPlanetFaelle[] = {
     {"Objekt = 0.5\n", 1, 0, "Merkur"},
     {"PlanetNr = 40000\nObjekt = -40000\n", 1, -1, "Merkur"},  // beyond 16 bits: defaults
     {"PlanetNr = 4.5\nObjekt = 9\n", 4, 4, "Jupiter"},
+    // the comet as the twilight table's object needs usable elements; its
+    // name need not be given ("Komet" stands in)
+    {"PlanetNr = 9\nObjekt = 9\n[Komet]\nName = Halley\n", 9, -1, ""},
+    {"PlanetNr = 9\nObjekt = 9\n[Komet]\nT = 2455000.5\nq = 0.5871\ne = 0.9671\ni = 162.3\nKnoten = 58.1\n"
+     "Perihel = 111.5\n", 9, 9, ""},
+    {"PlanetNr = 9\nObjekt = 9\n[Komet]\nT = 2455000.5\nq = 0\ne = 0.9671\ni = 162.3\nKnoten = 58.1\n"
+     "Perihel = 111.5\n", 1, 1, "Merkur"},
 };
 
 TEST(Einstellungen, PlanetUndObjekt) {
@@ -185,6 +192,14 @@ TEST(Einstellungen, Namen) {
          "M\xFCnster " + std::string(17, 'a'), "C/2020 F3 \x80"},
         {"25 umlauts fit", "Ort.Name = " + Wiederholt("\xC3\xA4", 30), std::string(25, '\xE4'), ""},
         {"Windows-1252 input is kept", "Ort.Name = M\xFCnster", "M\xFCnster", ""},
+        {"no Name: the MPC line's name",
+         "[Komet]\nName =\nMPC = CK23A030  2024 09 27.7405  0.391423  1.000093  308.4925   21.5596  139.1109  "
+         "20241019   8.0  3.2  C/2023 A3 (Tsuchinshan-ATLAS)   MPEC 2024-UG7",
+         "Haltern", "C/2023 A3 (Tsuchinshan-ATLAS)"},
+        {"no Name, usable elements without one: Komet",
+         "[Komet]\nT = 2455000.5\nq = 0.5871\ne = 0.9671\ni = 162.3\nKnoten = 58.1\nPerihel = 111.5\n", "Haltern",
+         "Komet"},
+        {"no Name, unusable elements: none", "[Komet]\nT = 2455000.5\nq = 0.5871\n", "Haltern", ""},
     };
     for (const Fall& f : kFaelle) {
         SCOPED_TRACE(f.was);
