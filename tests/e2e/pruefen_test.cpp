@@ -182,4 +182,21 @@ TEST(Zeichensatz, Utf8Bericht) {
     }
 }
 
+// The comet's name in a UTF-8 report: as typed, its label cut to 8 characters
+// and filled to the column by characters, not bytes.
+TEST(Zeichensatz, Utf8Kometenname) {
+    TempVerzeichnis dir;
+    dir.schreiben("zylmarek.ini",
+                  "[Astronomieprogramm Einstellungen]\nStartdat=2460596.0\nPlanetNr=9\nZeichensatz=UTF-8\n"
+                  "[Komet]\nName=\xC4\x86ometa \xC5\x81\xC3\xB3" "d\xC5\xBA\n"
+                  "MPC=    CK23A030  2024 09 27.7405  0.391423  1.000093  308.4925   21.5596  139.1109  20241019"
+                  "   8.0  3.2  C/2023 A3 (Tsuchinshan-ATLAS)   MPEC 2024-UG7\n");
+    const e2e::Ergebnis e = Ausfuehren(dir.pfad());
+    ASSERT_EQ(e.status, 0) << e.fehler;
+    bool gefunden = false;
+    for (const std::string& z : e2e::Zeilen(dir.lesen("ZylMarek.htm")))
+        if (z.rfind("\xC4\x86ometa \xC5\x81 Sa 12.10.2024", 0) == 0) gefunden = true;
+    EXPECT_TRUE(gefunden);
+}
+
 }  // namespace
