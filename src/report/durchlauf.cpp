@@ -8,6 +8,7 @@
 #include "lines/ephemeriden.h"
 #include "lines/spalten.h"
 #include "platform/konsole.h"
+#include "platform/zeichensatz.h"
 #include "platform/nachricht.h"
 #include "report/kopfzeilen.h"
 #include "report/lauf.h"
@@ -60,7 +61,7 @@ lines::Zeilenauftrag Auftrag(const Lauf& lauf, const astro::Objekt& objekt, cons
 
 settings::ObjektEinstellungen ObjektOptionenLesen(Koerper koerper) {
     const astro::KoerperDaten& d = astro::Daten(koerper);
-    settings::IniDateiSetzen("zylmarek.ini");
+    settings::IniDateiSetzen(settings::IniName());
     return settings::JahrbuchOptionenLesen(std::string(settings::kSektionsVorsatz) + d.name, d.sichtbar_vorgabe);
 }
 
@@ -81,7 +82,8 @@ void KoerperZeile(Lauf& lauf, const astro::Objekt& objekt, const settings::Objek
         return;
 
     const float zone = lauf.tafel.zeitzone;
-    if (lines::KopfZeile(o, objekt, zone) == lines::kZeileZuLang) {
+    const bool mez = lauf.tafel.mez_namen;
+    if (lines::KopfZeile(o, objekt, zone, mez) == lines::kZeileZuLang) {
         platform::Meldung("So viele Ausgaben passen nicht in eine Zeile!\n"
                           "Bitte entfernen Sie im folgenden Eingabefeld\n"
                           "einige Ausgabeoptionen.",
@@ -91,7 +93,7 @@ void KoerperZeile(Lauf& lauf, const astro::Objekt& objekt, const settings::Objek
 
     // Block heading while the object table has shown nothing yet.
     if (!lauf.jahrbuch_modus) {
-        const std::string s = OrtsZeile(o, objekt, lauf.tafel.akt_datum, zone, e);
+        const std::string s = OrtsZeile(o, objekt, lauf.tafel.akt_datum, zone, e, mez);
         if (s != lauf.letzte_orts_zeile) {
             lauf.AusgabeZeile("");
             lauf.AusgabeZeile(s);
@@ -99,7 +101,7 @@ void KoerperZeile(Lauf& lauf, const astro::Objekt& objekt, const settings::Objek
         }
         lauf.AusgabeZeile("");
         lauf.AusgabeZeile(BlockTitel(objekt, o, oe.MondTopozentrisch, lauf.tafel.akt_planet, e));
-        lauf.AusgabeZeile(lines::KopfZeile(o, objekt, zone));
+        lauf.AusgabeZeile(lines::KopfZeile(o, objekt, zone, mez));
     }
 
     const lines::Zeile zeile = lines::EphemeridenZeile(auftrag);
@@ -124,7 +126,7 @@ void ObjektDurchlauf(Lauf& lauf) {
     const settings::ObjektEinstellungen sonne = ObjektOptionenLesen(Koerper::Sonne);
     lauf.zeilen_text.clear();
     AuffuellenBis(lauf.zeilen_text, lauf.namen_breite);
-    lauf.zeilen_text += lines::KopfZeile(sonne.optionen, DaemmerungsObjekt(e), lauf.tafel.zeitzone);
+    lauf.zeilen_text += lines::KopfZeile(sonne.optionen, DaemmerungsObjekt(e), lauf.tafel.zeitzone, lauf.tafel.mez_namen);
     lauf.AusgabeZeile(lauf.zeilen_text);
 
     for (int n = static_cast<int>(Koerper::Sonne); n <= static_cast<int>(Koerper::Komet); ++n) {
@@ -139,7 +141,13 @@ void ObjektDurchlauf(Lauf& lauf) {
             settings::PlanetWaehlen(static_cast<int16_t>(astro::PlanetNummer(d.koerper)), lauf.tafel.akt_planet);
         lauf.jahrbuch_modus = true;
         lauf.zeilen_text = komet ? e.KometName.substr(0, kKometEtikett) : std::string(d.name);
-        AuffuellenBis(lauf.zeilen_text, lauf.namen_breite);
+        // a UTF-8 name: cut and filled by characters
+        std::size_t mehr_bytes = 0;
+        if (komet && e.Utf8Bericht) {
+            lauf.zeilen_text = platform::Utf8Zeichen(e.KometName, kKometEtikett);
+            mehr_bytes = lauf.zeilen_text.size() - platform::Utf8Laenge(lauf.zeilen_text);
+        }
+        AuffuellenBis(lauf.zeilen_text, lauf.namen_breite + static_cast<int>(mehr_bytes));
         KoerperZeile(lauf, astro::Objekt::Von(d.koerper), oe);
         if (d.koerper == Koerper::Mond) lauf.AusgabeZeile("");
     }
@@ -164,7 +172,7 @@ void DaemmerungsTabelle(Lauf& lauf) {
     lauf.namen_breite = kNamenBreiteDaemmerung;
     lauf.zeilen_text.clear();
     AuffuellenBis(lauf.zeilen_text, lauf.namen_breite);
-    lauf.zeilen_text += lines::KopfZeile(haupt.optionen, objekt, lauf.tafel.zeitzone);
+    lauf.zeilen_text += lines::KopfZeile(haupt.optionen, objekt, lauf.tafel.zeitzone, lauf.tafel.mez_namen);
     lauf.AusgabeZeile(lauf.zeilen_text);
     struct Tiefe {
         float grad;

@@ -8,6 +8,8 @@
 
 namespace report {
 
+inline constexpr const char* kGenauigkeitHoch = "<!Genauigkeit hoch>";
+
 // "<!Genauigkeit hoch>", or "<!Genauigkeit hoch ohne Genauigkeitsangabe>"
 // when a table date of the run (the first, and the second with Tabelle) lies
 // outside 1800..2200, where Delta T is extrapolated and no accuracy is stated.

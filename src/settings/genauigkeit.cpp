@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/nachricht.h"
 #include "platform/profil.h"
 #include "settings/einstellungen.h"
 #include "settings/ini.h"
+#include "settings/inipruefung.h"
 #include "settings/warnungen.h"
 
 namespace settings {
@@ -33,16 +33,9 @@ GenauigkeitsStufe GenauigkeitLesen() {
     if (GleichOhneFall(e->wert, "Entwurf")) return GenauigkeitsStufe::Entwurf;
     if (GleichOhneFall(e->wert, "hoch")) return GenauigkeitsStufe::Hoch;
 
-    IniStelle stelle;
-    stelle.datei = abbild.pfad();
-    stelle.zeile = long(e->zeile);
-    if (e->sektion >= 0) stelle.sektion = std::string(abbild.Sektionen()[std::size_t(e->sektion)].name);
-    stelle.schluessel = std::string(e->schluessel);
-    stelle.wert = std::string(e->wert);
-    stelle.mit_wert = true;
-    platform::Nachricht(WarnZeile(stelle, Text("unbekannte Genauigkeit (erlaubt: Entwurf, hoch)",
-                                               "unknown precision (allowed: Entwurf, hoch)"),
-                                  Text("verwendet wird Entwurf", "using Entwurf")));
+    WertUnbrauchbar(kHauptSektion, kSchluessel,
+                    Text("keine Genauigkeit (Entwurf oder hoch)", "no precision (Entwurf or hoch)"),
+                    Text("es gilt die Vorgabe Entwurf", "using the default Entwurf"));
     return GenauigkeitsStufe::Entwurf;
 }
 

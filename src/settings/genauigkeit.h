@@ -13,8 +13,8 @@ enum class GenauigkeitsStufe : uint8_t {
 
 // The key's value from the INI the lookups answer from: "Entwurf" or "hoch",
 // in any ASCII case. A missing key gives Entwurf silently; any other value
-// gives Entwurf and one warning line on standard error naming the file, the
-// line, the key and the value.
+// gives Entwurf and a warning among the run's INI warnings (inipruefung.h),
+// naming the file, the line, the key and the value.
 GenauigkeitsStufe GenauigkeitLesen();
 
 }  // namespace settings

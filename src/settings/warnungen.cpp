@@ -92,11 +92,11 @@ int Editierabstand(std::string_view a, std::string_view b, int grenze) {
     return std::min(vorher[m], grenze + 1);
 }
 
-std::string Vorschlag(std::string_view name, std::span<const std::string_view> bekannte) {
-    int bester = 3;
+std::string Vorschlag(std::string_view name, std::span<const std::string_view> bekannte, int grenze) {
+    int bester = grenze + 1;
     std::string_view wahl;
     for (const std::string_view k : bekannte) {
-        const int d = Editierabstand(name, k, 2);
+        const int d = Editierabstand(name, k, grenze);
         if (d < bester) {
             bester = d;
             wahl = k;

@@ -523,6 +523,18 @@ TEST(GenauBericht, SchluesselGenauigkeit) {
     }
 }
 
+// The check option tells the precise mode and its Delta T: 2004 Jul 11 lies
+// between 64.57 s (2004 Jan 1) and 64.69 s (2005 Jan 1) of deltat.csv.
+TEST(GenauBericht, PruefungNenntDieGenauigkeit) {
+    TempVerzeichnis dir;
+    dir.schreiben("zylmarek.ini", "[Astronomieprogramm Einstellungen]\nGenauigkeit=hoch\n");
+    const e2e::Ergebnis e = Ausfuehren(dir.pfad(), {"--check"}, {"LC_ALL=C.utf8", "LANG=", "LC_MESSAGES="});
+    EXPECT_EQ(e.status, 0) << e.fehler;
+    EXPECT_NE(e.aus.find("\nGenauigkeit:     hoch (TT = UT + 64.6 s)\n"), std::string::npos) << e.aus;
+    dir.schreiben("zylmarek.ini", "[Astronomieprogramm Einstellungen]\nGenauigkeit=Entwurf\n");
+    EXPECT_EQ(Ausfuehren(dir.pfad(), {"--check"}, {"LC_ALL=C.utf8"}).aus.find("Genauigkeit"), std::string::npos);
+}
+
 // Outside 1800..2200 Delta T is extrapolated and no accuracy is stated: for
 // the first table's date, and for the second one's with Tabelle. (JD 2378496.5
 // is 1800 Jan 1 0h UT, 2524593.5 is 2200 Jan 1 0h UT.)

@@ -209,7 +209,8 @@ TEST(Einstellungen, Namen) {
     }
 }
 
-// DatSpeichern 0: the table date is the clock, read as local time of the zone.
+// DatSpeichern 0: the table date is the clock's instant, whatever the zone
+// (a clock of zone Z reads UTC + Z, and Z is taken off again).
 TEST(Einstellungen, SystemuhrUndSommerzeit) {
     struct Fall {
         const char* was;
@@ -223,14 +224,31 @@ TEST(Einstellungen, SystemuhrUndSommerzeit) {
         {"January, standard time", kJanuar, "DatSpeichern = 0\nAutoSommerzeit = 1\n", 1.0F},
         {"July, zone -5, summer time", kJuli,
          "DatSpeichern = 0\nAutoSommerzeit = 1\nBasisZeitzone = -5\n", -4.0F},
+        // the clock of zone Z was once read as if it showed UTC + Z already
+        {"the clock's instant in zone 0", kJuli, "DatSpeichern = 0\nBasisZeitzone = 0\n", 0.0F},
+        {"the clock's instant in zone 10", kJuli, "DatSpeichern = 0\nBasisZeitzone = 10\n", 10.0F},
+        {"the clock's instant in zone 5.5", kJuli, "DatSpeichern = 0\nBasisZeitzone = 5.5\n", 5.5F},
     };
     for (const Fall& f : kFaelle) {
         SCOPED_TRACE(f.was);
         Laden laden(Haupt(f.ini).c_str(), f.uhr);
-        const long double erwartet = kUnixJD + f.uhr / 86400.0L - f.zone / 24.0L;
+        const long double erwartet = kUnixJD + f.uhr / 86400.0L;
         EXPECT_EQ(Einstellungen.Zeitzone, f.zone);
+        // a 32-bit day near the 11th of a month: 1 s covers its rounding
         EXPECT_NEAR(double(Einstellungen.AktDatum - erwartet), 0.0, double(kSekunde));
         EXPECT_EQ(Einstellungen.Startdat, Einstellungen.AktDatum);
+    }
+}
+
+// JDJetzt of an injected UTC instant: the Julian date of that instant in
+// every zone (Unix time / 86400 + 2440587.5).
+TEST(Einstellungen, JDDerUhrIstDerAugenblick) {
+    constexpr long kDezember = 1734775200;  // 2024-12-21 10:00:00 UTC
+    const platform::Uhrzeit uhr{static_cast<std::int64_t>(kDezember) * 100 + 25};
+    const long double erwartet = kUnixJD + (kDezember + 0.25L) / 86400.0L;
+    for (const float zone : {0.0F, 1.0F, 10.0F, -5.0F, 5.5F, -10.5F, 14.0F}) {
+        SCOPED_TRACE(zone);
+        EXPECT_NEAR(double(settings::JDDerUhr(uhr, zone) - erwartet), 0.0, 0.25 * double(kSekunde));
     }
 }
 
@@ -265,16 +283,15 @@ TEST(Einstellungen, PlanetWaehlen) {
 }
 
 // A SOURCE_DATE_EPOCH that is no whole Unix time leaves the system clock in
-// charge: the table date of DatSpeichern 0 is today's, read as UT here.
+// charge: the table date of DatSpeichern 0 is now.
 TEST(Einstellungen, UhrOhneFesteZeit) {
     const long double jd_utc = kUnixJD + static_cast<long double>(std::time(nullptr)) / 86400.0L;
     for (const char* wert : {"", "12abc", "99999999999999999999999"}) {
         SCOPED_TRACE(wert);
         Laden laden(Haupt("DatSpeichern = 0\nBasisZeitzone = 0\n").c_str(), std::string(wert));
-        EXPECT_NEAR(double(Einstellungen.AktDatum - jd_utc), 0.0, 14.5 / 24);
+        EXPECT_NEAR(double(Einstellungen.AktDatum - jd_utc), 0.0, 10.0 / 86400);
         const platform::Uhrzeit u = platform::UhrLesen();
-        EXPECT_GE(u.hundertstel, 0);
-        EXPECT_LE(u.hundertstel, 99);
+        EXPECT_NEAR(double(u.utc_hundertstel) / 100.0, double(std::time(nullptr)), 2.0);
     }
 }
 
