@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
-#include <unordered_set>
+#include <iterator>
 #include <utility>
 
 #include "platform/dateien.h"
@@ -70,6 +70,55 @@ int GefaltetVergleichen(std::string_view gefaltet, std::string_view anfrage) {
     return gefaltet.size() < anfrage.size() ? -1 : (gefaltet.size() > anfrage.size() ? 1 : 0);
 }
 
+// Up to eight bytes from p (the rest zero) as one word, ASCII upper case
+// folded to lower case in all of them at once: a byte 'A'..'Z' gains 0x20.
+std::uint64_t WortGefaltet(const char* p, std::size_t n) {
+    constexpr std::uint64_t k01 = 0x0101010101010101ULL, k80 = 0x8080808080808080ULL;
+    std::uint64_t x = 0;
+    std::memcpy(&x, p, n);
+    // per byte, no carry into the next: t <= 0x7F, t + 0x3F <= 0xBE, t + 0x25 <= 0xA4
+    const std::uint64_t t = x & ~k80;
+    const std::uint64_t ab_a = t + k01 * (0x80 - 'A');        // high bit: t >= 'A'
+    const std::uint64_t ueber_z = t + k01 * (0x80 - 'Z' - 1);  // high bit: t > 'Z'
+    const std::uint64_t gross = ab_a & ~ueber_z & ~x & k80;     // 'A'..'Z', and below 0x80
+    return x | (gross >> 2);
+}
+
+std::uint64_t Mischen(std::uint64_t h) {
+    h *= 0x9E3779B97F4A7C15ULL;  // 2^64 / golden ratio
+    return h ^ (h >> 29);
+}
+
+// A name folded as it is read, eight bytes at a time, its length last (so
+// that ("ab", "c") and ("a", "bc"), and names that differ in trailing NUL
+// bytes, hash apart).
+std::uint64_t HashWeiter(std::uint64_t h, std::string_view s) {
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) h = Mischen(h ^ WortGefaltet(s.data() + i, 8));
+    if (i < s.size()) h = Mischen(h ^ WortGefaltet(s.data() + i, s.size() - i));
+    return Mischen(h ^ std::uint64_t(s.size()));
+}
+
+constexpr std::uint64_t kHashAnfang = 0x243F6A8885A308D3ULL;  // the first fraction digits of pi
+
+std::uint64_t SektionsHash(std::string_view sektion) { return HashWeiter(kHashAnfang, sektion); }
+
+std::uint64_t NamenHash(std::string_view sektion, std::string_view schluessel) {
+    return HashWeiter(SektionsHash(sektion), schluessel);
+}
+
+// Whether the folded name equals the query, folded as it is read.
+bool GefaltetGleich(std::string_view gefaltet, std::string_view anfrage) {
+    if (gefaltet.size() != anfrage.size()) return false;
+    for (std::size_t i = 0; i < anfrage.size(); i += 8) {
+        const std::size_t n = std::min<std::size_t>(8, anfrage.size() - i);
+        std::uint64_t g = 0;
+        std::memcpy(&g, gefaltet.data() + i, n);
+        if (g != WortGefaltet(anfrage.data() + i, n)) return false;
+    }
+    return true;
+}
+
 // Reads at most kProfilMaxBytes + 1 bytes: one more than allowed tells that
 // the file is too large (it may have grown since its size was taken).
 bool AllesLesen(int fd, std::string& text, std::uint64_t groesse) {
@@ -110,7 +159,6 @@ void ProfilAbbild::Indexieren() {
     std::string_view rest(text);
     constexpr std::string_view kBom = "\xEF\xBB\xBF";
     if (rest.substr(0, kBom.size()) == kBom) rest.remove_prefix(kBom.size());
-    std::unordered_set<std::string_view> gesehen;  // folded section names
     std::uint32_t zeile = 1;
     std::int32_t sektion = -1;
     while (!rest.empty()) {
@@ -119,45 +167,86 @@ void ProfilAbbild::Indexieren() {
         const Zeile z = ZeileDeuten(rest.substr(0, n));
         if (z.art == Zeile::Sektion) {
             sektion = std::int32_t(sektionen_.size());
-            sektionen_.push_back({z.name, zeile, gesehen.insert(gefaltet(z.name)).second});
+            sektionen_.push_back({z.name, zeile, false});
         } else if (z.art == Zeile::Eintrag) {
-            if (sektion >= 0 && sektionen_[std::size_t(sektion)].gilt)
-                index_.push_back(std::uint32_t(eintraege_.size()));
             eintraege_.push_back({z.name, z.wert, zeile, sektion, false});
         }
         rest.remove_prefix(lf ? n + 1 : n);
         ++zeile;
     }
 
-    // sorted by section and key; of equal names the first in the file stays
-    const auto schluessel = [&](std::uint32_t i) {
+    // Sorted by hash, then name, then place in the file: of equal names the
+    // first in the file comes first. (Name: the folded section name, or the
+    // folded section and key name.)
+    const auto ordnen = [](std::vector<Verweis>& v, const auto& name) {
+        std::sort(v.begin(), v.end(), [&](const Verweis& a, const Verweis& b) {
+            if (a.hash != b.hash) return a.hash < b.hash;
+            const auto na = name(a.eintrag), nb = name(b.eintrag);
+            if (na != nb) return na < nb;
+            return a.eintrag < b.eintrag;
+        });
+    };
+
+    // the first section of each name is the one read
+    {
+        std::vector<Verweis> namen;
+        namen.reserve(sektionen_.size());
+        for (std::uint32_t i = 0; i < sektionen_.size(); ++i)
+            namen.push_back({SektionsHash(sektionen_[i].name), i});
+        const auto name = [&](std::uint32_t i) { return gefaltet(sektionen_[i].name); };
+        ordnen(namen, name);
+        for (std::size_t k = 0; k < namen.size(); ++k)
+            if (k == 0 || namen[k].hash != namen[k - 1].hash || name(namen[k].eintrag) != name(namen[k - 1].eintrag))
+                sektionen_[namen[k].eintrag].gilt = true;
+    }
+
+    // the keys of those sections; of equal names the first in the file stays
+    index_.reserve(eintraege_.size());
+    for (std::uint32_t i = 0; i < eintraege_.size(); ++i) {
+        const Eintrag& e = eintraege_[i];
+        if (e.sektion >= 0 && sektionen_[std::size_t(e.sektion)].gilt)
+            index_.push_back({NamenHash(sektionen_[std::size_t(e.sektion)].name, e.schluessel), i});
+    }
+    const auto name = [&](std::uint32_t i) {
         const Eintrag& e = eintraege_[i];
         return std::pair(gefaltet(sektionen_[std::size_t(e.sektion)].name), gefaltet(e.schluessel));
     };
-    std::stable_sort(index_.begin(), index_.end(),
-                     [&](std::uint32_t a, std::uint32_t b) { return schluessel(a) < schluessel(b); });
+    ordnen(index_, name);
     index_.erase(std::unique(index_.begin(), index_.end(),
-                             [&](std::uint32_t a, std::uint32_t b) { return schluessel(a) == schluessel(b); }),
+                             [&](const Verweis& a, const Verweis& b) {
+                                 return a.hash == b.hash && name(a.eintrag) == name(b.eintrag);
+                             }),
                  index_.end());
-    for (std::uint32_t i : index_) eintraege_[i].gilt = true;
+    for (const Verweis& v : index_) eintraege_[v.eintrag].gilt = true;
 }
 
 const ProfilAbbild::Eintrag* ProfilAbbild::Finden(std::string_view sektion, std::string_view schluessel) const {
     if (index_.empty()) return nullptr;
-    const auto vergleich = [&](std::uint32_t i) {
-        const Eintrag& e = eintraege_[i];
-        const std::string_view s = sektionen_[std::size_t(e.sektion)].name;
-        const int v = GefaltetVergleichen(
-            std::string_view(gefaltet_->data() + (s.data() - text_->data()), s.size()), sektion);
-        if (v != 0) return v;
-        return GefaltetVergleichen(
-            std::string_view(gefaltet_->data() + (e.schluessel.data() - text_->data()), e.schluessel.size()),
-            schluessel);
+    const auto gefaltet = [this](std::string_view v) {
+        return std::string_view(gefaltet_->data() + (v.data() - text_->data()), v.size());
     };
+    const auto sektion_von = [this](const Eintrag& e) { return sektionen_[std::size_t(e.sektion)].name; };
+    const std::uint64_t hash = NamenHash(sektion, schluessel);
     const auto it = std::partition_point(index_.begin(), index_.end(),
-                                         [&](std::uint32_t i) { return vergleich(i) < 0; });
-    if (it == index_.end() || vergleich(*it) != 0) return nullptr;
-    return &eintraege_[*it];
+                                         [hash](const Verweis& v) { return v.hash < hash; });
+    if (it == index_.end() || it->hash != hash) return nullptr;
+    // Usually one key line has the hash: one comparison of the names decides.
+    if (std::next(it) == index_.end() || std::next(it)->hash != hash) {
+        const Eintrag& e = eintraege_[it->eintrag];
+        if (!GefaltetGleich(gefaltet(sektion_von(e)), sektion) || !GefaltetGleich(gefaltet(e.schluessel), schluessel))
+            return nullptr;
+        return &e;
+    }
+    // Several share it: they are sorted by name.
+    const auto vergleich = [&](const Verweis& v) {
+        const Eintrag& e = eintraege_[v.eintrag];
+        const int n = GefaltetVergleichen(gefaltet(sektion_von(e)), sektion);
+        return n != 0 ? n : GefaltetVergleichen(gefaltet(e.schluessel), schluessel);
+    };
+    const auto gefunden = std::partition_point(
+        it, index_.end(), [&](const Verweis& v) { return v.hash == hash && vergleich(v) < 0; });
+    if (gefunden == index_.end() || gefunden->hash != hash || vergleich(*gefunden) != 0) return nullptr;
+    return &eintraege_[gefunden->eintrag];
 }
 
 std::optional<std::string_view> ProfilAbbild::Wert(std::string_view sektion, std::string_view schluessel) const {
@@ -174,9 +263,13 @@ const ProfilAbbild& ProfilSammlung::Abbild(const std::string& pfad) {
                 return a.get();
         return nullptr;
     };
-    // A file already read (a redirection to itself) is not even opened again.
+    // A file already read (a redirection to itself) is not even opened again;
+    // before the first file is read there is none to look for.
+    const bool eines_gelesen = std::any_of(abbilder_.begin(), abbilder_.end(), [](const auto& a) {
+        return a->zustand_ == ProfilAbbild::Zustand::Gelesen;
+    });
     struct stat st {};
-    if (::stat(pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+    if (eines_gelesen && ::stat(pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode))
         if (const ProfilAbbild* a = bekannt(st.st_dev, st.st_ino)) return *a;
     const EingabeOeffnung o = EingabeOeffnen(pfad);
     if (o.ergebnis == E::Offen) {

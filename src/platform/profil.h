@@ -30,8 +30,11 @@ inline constexpr std::uint64_t kProfilMaxBytes = std::uint64_t(64) << 20;
 // One INI file as it was when it was read: the text, every section and every
 // key line in file order with its line number (repeated ones too), and an
 // index of the keys that count. Lookups allocate nothing: names are folded to
-// lower case once, when the index is built. Memory: the text twice, plus some
-// 50 bytes per key line.
+// lower case once, when the index is built, and a lookup folds and hashes its
+// two names in one pass, then finds them by a binary search that compares
+// hashes first (names only where the hashes agree, so equal hashes cost time,
+// never a wrong answer). Memory: the text twice, plus some 70 bytes per key
+// line.
 class ProfilAbbild {
 public:
     enum class Zustand {
@@ -87,9 +90,14 @@ private:
     std::unique_ptr<std::string> text_, gefaltet_;  // gefaltet_: the text with ASCII lower case
     std::vector<Sektion> sektionen_;
     std::vector<Eintrag> eintraege_;
-    // The key lines that count (`gilt`), as indices into eintraege_, sorted
-    // by folded section and key name.
-    std::vector<std::uint32_t> index_;
+    // The key lines that count (`gilt`): the hash of the folded section and
+    // key name and the index into eintraege_, sorted by hash, then by folded
+    // section and key name.
+    struct Verweis {
+        std::uint64_t hash;
+        std::uint32_t eintrag;
+    };
+    std::vector<Verweis> index_;
 };
 
 // The INI files of one run, each read once: a name that leads to a file

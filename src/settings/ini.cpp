@@ -145,8 +145,8 @@ std::string WertZeigen(std::string_view w) {
 
 // Ends the run when the value of a key that names a file is longer than a
 // value can be: cut, it would name another file.
-void DateinameLaengePruefen(const platform::ProfilAbbild& abbild, const std::string& sektion,
-                            const std::string& schluessel) {
+void DateinameLaengePruefen(const platform::ProfilAbbild& abbild, std::string_view sektion,
+                            std::string_view schluessel) {
     const platform::ProfilAbbild::Eintrag* e = abbild.Finden(sektion, schluessel);
     if (e == nullptr || e->wert.size() <= kMaxWertLaenge) return;
     const std::string_view s = abbild.Sektionen()[std::size_t(e->sektion)].name;
@@ -212,26 +212,24 @@ const platform::ProfilAbbild& IniAbbild() {
     return *lauf.abbild;
 }
 
-std::string LeseIniString(const std::string& sektion, const std::string& schluessel,
-                          const std::string& vorgabe) {
+std::string LeseIniString(std::string_view sektion, std::string_view schluessel, std::string_view vorgabe) {
     const auto wert = IniAbbild().Wert(sektion, schluessel);
-    if (!wert) return vorgabe;
+    if (!wert) return std::string(vorgabe);
     return std::string(wert->substr(0, kMaxWertLaenge));
 }
 
-std::string LeseIniDateiname(const std::string& sektion, const std::string& schluessel,
-                             const std::string& vorgabe) {
+std::string LeseIniDateiname(std::string_view sektion, std::string_view schluessel, std::string_view vorgabe) {
     DateinameLaengePruefen(IniAbbild(), sektion, schluessel);
     return LeseIniString(sektion, schluessel, vorgabe);
 }
 
-double LeseIniReal(const std::string& sektion, const std::string& schluessel, double vorgabe) {
+double LeseIniReal(std::string_view sektion, std::string_view schluessel, double vorgabe) {
     const auto text = IniAbbild().Wert(sektion, schluessel);
     if (!text) return vorgabe;
     return ZahlLesen(text->substr(0, kMaxWertLaenge)).value_or(vorgabe);
 }
 
-bool LeseIniBool(const std::string& sektion, const std::string& schluessel, bool vorgabe) {
+bool LeseIniBool(std::string_view sektion, std::string_view schluessel, bool vorgabe) {
     const auto text = IniAbbild().Wert(sektion, schluessel);
     if (!text) return vorgabe;
     const std::string_view w = text->substr(0, kBoolZeichen);
@@ -246,7 +244,7 @@ bool LeseIniBool(const std::string& sektion, const std::string& schluessel, bool
     return vorgabe;
 }
 
-int32_t LeseIniInt(const std::string& sektion, const std::string& schluessel, int32_t vorgabe) {
+int32_t LeseIniInt(std::string_view sektion, std::string_view schluessel, int32_t vorgabe) {
     const double n = astro::RundeGerade(LeseIniReal(sektion, schluessel, double(vorgabe)));
     if (n < kInt16Min || n > kInt16Max) return vorgabe;
     return int32_t(n);
