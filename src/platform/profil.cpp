@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
-#include <iterator>
 #include <utility>
 
 #include "platform/dateien.h"
@@ -59,23 +59,33 @@ Zeile ZeileDeuten(std::string_view z) {
     return r;
 }
 
-// <0, 0, >0 as the folded name compares with the query, folded as it is read.
-int GefaltetVergleichen(std::string_view gefaltet, std::string_view anfrage) {
-    const std::size_t n = std::min(gefaltet.size(), anfrage.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto a = static_cast<unsigned char>(gefaltet[i]);
-        const auto b = static_cast<unsigned char>(Klein(anfrage[i]));
-        if (a != b) return a < b ? -1 : 1;
+// Up to eight bytes from p as one word, byte i in bits 8i..8i+7, the rest
+// zero. Little-endian machines load a short piece in two overlapping halves,
+// the bytes in the overlap landing on themselves twice.
+std::uint64_t WortLaden(const char* p, std::size_t n) {
+    std::uint64_t x = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        if (n == 8) {
+            std::memcpy(&x, p, 8);
+        } else if (n >= 4) {
+            std::uint32_t a = 0, b = 0;
+            std::memcpy(&a, p, 4);
+            std::memcpy(&b, p + n - 4, 4);
+            x = std::uint64_t(a) | (std::uint64_t(b) << (8 * (n - 4)));
+        } else if (n > 0) {
+            const auto byte = [p](std::size_t i) { return std::uint64_t(static_cast<unsigned char>(p[i])); };
+            x = byte(0) | (byte(n / 2) << (8 * (n / 2))) | (byte(n - 1) << (8 * (n - 1)));
+        }
+    } else {
+        for (std::size_t i = 0; i < n; ++i) x |= std::uint64_t(static_cast<unsigned char>(p[i])) << (8 * i);
     }
-    return gefaltet.size() < anfrage.size() ? -1 : (gefaltet.size() > anfrage.size() ? 1 : 0);
+    return x;
 }
 
-// Up to eight bytes from p (the rest zero) as one word, ASCII upper case
-// folded to lower case in all of them at once: a byte 'A'..'Z' gains 0x20.
-std::uint64_t WortGefaltet(const char* p, std::size_t n) {
+// The word with ASCII upper case folded to lower case in all its bytes at
+// once: a byte 'A'..'Z' gains 0x20.
+std::uint64_t Gefaltet(std::uint64_t x) {
     constexpr std::uint64_t k01 = 0x0101010101010101ULL, k80 = 0x8080808080808080ULL;
-    std::uint64_t x = 0;
-    std::memcpy(&x, p, n);
     // per byte, no carry into the next: t <= 0x7F, t + 0x3F <= 0xBE, t + 0x25 <= 0xA4
     const std::uint64_t t = x & ~k80;
     const std::uint64_t ab_a = t + k01 * (0x80 - 'A');        // high bit: t >= 'A'
@@ -94,12 +104,14 @@ std::uint64_t Mischen(std::uint64_t h) {
 // bytes, hash apart).
 std::uint64_t HashWeiter(std::uint64_t h, std::string_view s) {
     std::size_t i = 0;
-    for (; i + 8 <= s.size(); i += 8) h = Mischen(h ^ WortGefaltet(s.data() + i, 8));
-    if (i < s.size()) h = Mischen(h ^ WortGefaltet(s.data() + i, s.size() - i));
+    for (; i + 8 <= s.size(); i += 8) h = Mischen(h ^ Gefaltet(WortLaden(s.data() + i, 8)));
+    if (i < s.size()) h = Mischen(h ^ Gefaltet(WortLaden(s.data() + i, s.size() - i)));
     return Mischen(h ^ std::uint64_t(s.size()));
 }
 
 constexpr std::uint64_t kHashAnfang = 0x243F6A8885A308D3ULL;  // the first fraction digits of pi
+
+std::uint64_t LaengenBit(std::string_view name) { return std::uint64_t(1) << std::min<std::size_t>(name.size(), 63); }
 
 std::uint64_t SektionsHash(std::string_view sektion) { return HashWeiter(kHashAnfang, sektion); }
 
@@ -107,14 +119,27 @@ std::uint64_t NamenHash(std::string_view sektion, std::string_view schluessel) {
     return HashWeiter(SektionsHash(sektion), schluessel);
 }
 
+// <0, 0, >0 as the folded name compares with the query, folded as it is
+// read, byte by byte as unsigned values (the order of std::string_view),
+// eight bytes at a time: with byte 0 turned to the top, a word compares as
+// its bytes do.
+int GefaltetVergleichen(std::string_view gefaltet, std::string_view anfrage) {
+    const std::size_t n = std::min(gefaltet.size(), anfrage.size());
+    for (std::size_t i = 0; i < n; i += 8) {
+        const std::size_t k = std::min<std::size_t>(8, n - i);
+        const std::uint64_t a = __builtin_bswap64(WortLaden(gefaltet.data() + i, k));
+        const std::uint64_t b = __builtin_bswap64(Gefaltet(WortLaden(anfrage.data() + i, k)));
+        if (a != b) return a < b ? -1 : 1;
+    }
+    return gefaltet.size() < anfrage.size() ? -1 : (gefaltet.size() > anfrage.size() ? 1 : 0);
+}
+
 // Whether the folded name equals the query, folded as it is read.
 bool GefaltetGleich(std::string_view gefaltet, std::string_view anfrage) {
     if (gefaltet.size() != anfrage.size()) return false;
     for (std::size_t i = 0; i < anfrage.size(); i += 8) {
         const std::size_t n = std::min<std::size_t>(8, anfrage.size() - i);
-        std::uint64_t g = 0;
-        std::memcpy(&g, gefaltet.data() + i, n);
-        if (g != WortGefaltet(anfrage.data() + i, n)) return false;
+        if (WortLaden(gefaltet.data() + i, n) != Gefaltet(WortLaden(anfrage.data() + i, n))) return false;
     }
     return true;
 }
@@ -175,16 +200,18 @@ void ProfilAbbild::Indexieren() {
         ++zeile;
     }
 
-    // Sorted by hash, then name, then place in the file: of equal names the
-    // first in the file comes first. (Name: the folded section name, or the
-    // folded section and key name.)
-    const auto ordnen = [](std::vector<Verweis>& v, const auto& name) {
+    // Sorted by hash, then name (in the order Finden searches), then place in
+    // the file: of equal names the first in the file comes first. `vergleich`
+    // compares the names of two indices as <0, 0, >0.
+    const auto ordnen = [](std::vector<Verweis>& v, const auto& vergleich) {
         std::sort(v.begin(), v.end(), [&](const Verweis& a, const Verweis& b) {
             if (a.hash != b.hash) return a.hash < b.hash;
-            const auto na = name(a.eintrag), nb = name(b.eintrag);
-            if (na != nb) return na < nb;
-            return a.eintrag < b.eintrag;
+            const int n = vergleich(a.eintrag, b.eintrag);
+            return n != 0 ? n < 0 : a.eintrag < b.eintrag;
         });
+    };
+    const auto erste_ihres_namens = [](const std::vector<Verweis>& v, std::size_t k, const auto& vergleich) {
+        return k == 0 || v[k].hash != v[k - 1].hash || vergleich(v[k].eintrag, v[k - 1].eintrag) != 0;
     };
 
     // the first section of each name is the one read
@@ -193,11 +220,12 @@ void ProfilAbbild::Indexieren() {
         namen.reserve(sektionen_.size());
         for (std::uint32_t i = 0; i < sektionen_.size(); ++i)
             namen.push_back({SektionsHash(sektionen_[i].name), i});
-        const auto name = [&](std::uint32_t i) { return gefaltet(sektionen_[i].name); };
-        ordnen(namen, name);
+        const auto vergleich = [&](std::uint32_t a, std::uint32_t b) {
+            return GefaltetVergleichen(gefaltet(sektionen_[a].name), gefaltet(sektionen_[b].name));
+        };
+        ordnen(namen, vergleich);
         for (std::size_t k = 0; k < namen.size(); ++k)
-            if (k == 0 || namen[k].hash != namen[k - 1].hash || name(namen[k].eintrag) != name(namen[k - 1].eintrag))
-                sektionen_[namen[k].eintrag].gilt = true;
+            if (erste_ihres_namens(namen, k, vergleich)) sektionen_[namen[k].eintrag].gilt = true;
     }
 
     // the keys of those sections; of equal names the first in the file stays
@@ -207,46 +235,57 @@ void ProfilAbbild::Indexieren() {
         if (e.sektion >= 0 && sektionen_[std::size_t(e.sektion)].gilt)
             index_.push_back({NamenHash(sektionen_[std::size_t(e.sektion)].name, e.schluessel), i});
     }
-    const auto name = [&](std::uint32_t i) {
-        const Eintrag& e = eintraege_[i];
-        return std::pair(gefaltet(sektionen_[std::size_t(e.sektion)].name), gefaltet(e.schluessel));
+    const auto vergleich = [&](std::uint32_t a, std::uint32_t b) {
+        const Eintrag& ea = eintraege_[a];
+        const Eintrag& eb = eintraege_[b];
+        const int n = GefaltetVergleichen(gefaltet(sektionen_[std::size_t(ea.sektion)].name),
+                                          gefaltet(sektionen_[std::size_t(eb.sektion)].name));
+        return n != 0 ? n : GefaltetVergleichen(gefaltet(ea.schluessel), gefaltet(eb.schluessel));
     };
-    ordnen(index_, name);
-    index_.erase(std::unique(index_.begin(), index_.end(),
-                             [&](const Verweis& a, const Verweis& b) {
-                                 return a.hash == b.hash && name(a.eintrag) == name(b.eintrag);
-                             }),
-                 index_.end());
-    for (const Verweis& v : index_) eintraege_[v.eintrag].gilt = true;
+    ordnen(index_, vergleich);
+    std::size_t behalten = 0;
+    for (std::size_t k = 0; k < index_.size(); ++k)
+        if (erste_ihres_namens(index_, k, vergleich)) index_[behalten++] = index_[k];
+    index_.resize(behalten);
+    for (const Verweis& v : index_) {
+        Eintrag& e = eintraege_[v.eintrag];
+        e.gilt = true;
+        sektions_laengen_ |= LaengenBit(sektionen_[std::size_t(e.sektion)].name);
+        schluessel_laengen_ |= LaengenBit(e.schluessel);
+    }
 }
 
 const ProfilAbbild::Eintrag* ProfilAbbild::Finden(std::string_view sektion, std::string_view schluessel) const {
-    if (index_.empty()) return nullptr;
+    if ((sektions_laengen_ & LaengenBit(sektion)) == 0 || (schluessel_laengen_ & LaengenBit(schluessel)) == 0)
+        return nullptr;
     const auto gefaltet = [this](std::string_view v) {
         return std::string_view(gefaltet_->data() + (v.data() - text_->data()), v.size());
     };
     const auto sektion_von = [this](const Eintrag& e) { return sektionen_[std::size_t(e.sektion)].name; };
+    // A binary search in the index's order: by hash, names compared only
+    // where hashes agree, and there first for equality (the usual end of the
+    // search). The names in the index are distinct.
     const std::uint64_t hash = NamenHash(sektion, schluessel);
-    const auto it = std::partition_point(index_.begin(), index_.end(),
-                                         [hash](const Verweis& v) { return v.hash < hash; });
-    if (it == index_.end() || it->hash != hash) return nullptr;
-    // Usually one key line has the hash: one comparison of the names decides.
-    if (std::next(it) == index_.end() || std::next(it)->hash != hash) {
-        const Eintrag& e = eintraege_[it->eintrag];
-        if (!GefaltetGleich(gefaltet(sektion_von(e)), sektion) || !GefaltetGleich(gefaltet(e.schluessel), schluessel))
-            return nullptr;
-        return &e;
+    std::size_t unten = 0, anzahl = index_.size();
+    while (anzahl > 0) {
+        const std::size_t halb = anzahl / 2;
+        const Verweis& v = index_[unten + halb];
+        int c = v.hash < hash ? -1 : (v.hash > hash ? 1 : 0);
+        if (c == 0) {
+            const Eintrag& e = eintraege_[v.eintrag];
+            const std::string_view s = gefaltet(sektion_von(e)), k = gefaltet(e.schluessel);
+            if (GefaltetGleich(s, sektion) && GefaltetGleich(k, schluessel)) return &e;
+            c = GefaltetVergleichen(s, sektion);
+            if (c == 0) c = GefaltetVergleichen(k, schluessel);
+        }
+        if (c < 0) {
+            unten += halb + 1;
+            anzahl -= halb + 1;
+        } else {
+            anzahl = halb;
+        }
     }
-    // Several share it: they are sorted by name.
-    const auto vergleich = [&](const Verweis& v) {
-        const Eintrag& e = eintraege_[v.eintrag];
-        const int n = GefaltetVergleichen(gefaltet(sektion_von(e)), sektion);
-        return n != 0 ? n : GefaltetVergleichen(gefaltet(e.schluessel), schluessel);
-    };
-    const auto gefunden = std::partition_point(
-        it, index_.end(), [&](const Verweis& v) { return v.hash == hash && vergleich(v) < 0; });
-    if (gefunden == index_.end() || gefunden->hash != hash || vergleich(*gefunden) != 0) return nullptr;
-    return &eintraege_[gefunden->eintrag];
+    return nullptr;
 }
 
 std::optional<std::string_view> ProfilAbbild::Wert(std::string_view sektion, std::string_view schluessel) const {

@@ -98,6 +98,9 @@ private:
         std::uint32_t eintrag;
     };
     std::vector<Verweis> index_;
+    // Which lengths the section and key names in the index have (bit
+    // min(length, 63)): most lookups that miss are told by the length alone.
+    std::uint64_t sektions_laengen_ = 0, schluessel_laengen_ = 0;
 };
 
 // The INI files of one run, each read once: a name that leads to a file
