@@ -42,7 +42,7 @@ lines::Zeilenauftrag Auftrag(const Lauf& lauf, const astro::Objekt& objekt, cons
         .daemm_tiefe = lauf.tafel.daemm_tiefe,
         .planet = &lauf.tafel.akt_planet,
         .komet = &lauf.komet,
-        .suche = lauf.suche,
+        .suche = lauf.gemerkte_suche.Vor(lauf.suche),
     };
 }
 

@@ -9,6 +9,7 @@
 #include "astro/planeten.h"
 #include "lines/ephemeriden.h"
 #include "lines/ereignissuche.h"
+#include "lines/gemerkte_suche.h"
 #include "platform/dateien.h"
 #include "platform/uhr.h"
 #include "settings/einstellungen.h"
@@ -64,6 +65,7 @@ public:
     settings::IniZustand ini;
     lines::Ortsquelle komet;               // the comet's place; empty: the comet has no line
     const lines::Ereignissuche* suche;     // how rise and set are found
+    lines::GemerkteSuche gemerkte_suche;   // in front of it: the same question is searched once
 };
 
 // A fresh run, carried out.
