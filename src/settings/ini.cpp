@@ -202,13 +202,13 @@ void IniVergessen() { Lauf() = IniZustand{}; }
 void IniZustandBinden(IniZustand* zustand) { gebunden = zustand; }
 
 const platform::ProfilAbbild& IniAbbild() {
-    static const platform::ProfilAbbild kKeine;
     IniZustand& lauf = Lauf();
+    // every lookup comes here: the snapshot taken is the answer
+    if (lauf.abbild != nullptr && lauf.abbild_pfad == IniDatei) return *lauf.abbild;
+    static const platform::ProfilAbbild kKeine;
     if (IniDatei.empty()) return kKeine;
-    if (lauf.abbild == nullptr || lauf.abbild_pfad != IniDatei) {
-        lauf.abbild = &Laden(IniDatei);
-        lauf.abbild_pfad = IniDatei;
-    }
+    lauf.abbild = &Laden(IniDatei);
+    lauf.abbild_pfad = IniDatei;
     return *lauf.abbild;
 }
 
