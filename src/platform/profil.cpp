@@ -134,6 +134,9 @@ int GefaltetVergleichen(std::string_view gefaltet, std::string_view anfrage) {
     return gefaltet.size() < anfrage.size() ? -1 : (gefaltet.size() > anfrage.size() ? 1 : 0);
 }
 
+// Slots of the hash table a key line may lie beyond its hash's own.
+constexpr std::size_t kProben = 8;
+
 // Whether the folded name equals the query, folded as it is read.
 bool GefaltetGleich(std::string_view gefaltet, std::string_view anfrage) {
     if (gefaltet.size() != anfrage.size()) return false;
@@ -253,6 +256,23 @@ void ProfilAbbild::Indexieren() {
         sektions_laengen_ |= LaengenBit(sektionen_[std::size_t(e.sektion)].name);
         schluessel_laengen_ |= LaengenBit(e.schluessel);
     }
+
+    // the table: at least twice as many slots as key lines, a power of two
+    if (index_.empty()) return;
+    std::size_t plaetze = 16;
+    while (plaetze < 2 * index_.size()) plaetze *= 2;
+    tafel_.assign(plaetze, 0);
+    for (std::uint32_t i = 0; i < index_.size(); ++i) {
+        std::size_t probe = 0;
+        for (; probe < kProben; ++probe) {
+            std::uint32_t& platz = tafel_[(index_[i].hash + probe) & (plaetze - 1)];
+            if (platz == 0) {
+                platz = i + 1;
+                break;
+            }
+        }
+        if (probe == kProben) ueberlauf_ = true;
+    }
 }
 
 const ProfilAbbild::Eintrag* ProfilAbbild::Finden(std::string_view sektion, std::string_view schluessel) const {
@@ -262,19 +282,33 @@ const ProfilAbbild::Eintrag* ProfilAbbild::Finden(std::string_view sektion, std:
         return std::string_view(gefaltet_->data() + (v.data() - text_->data()), v.size());
     };
     const auto sektion_von = [this](const Eintrag& e) { return sektionen_[std::size_t(e.sektion)].name; };
+    const std::uint64_t hash = NamenHash(sektion, schluessel);
+    const auto gleich = [&](const Verweis& v) -> const Eintrag* {
+        const Eintrag& e = eintraege_[v.eintrag];
+        if (v.hash != hash || !GefaltetGleich(gefaltet(sektion_von(e)), sektion) ||
+            !GefaltetGleich(gefaltet(e.schluessel), schluessel))
+            return nullptr;
+        return &e;
+    };
+    // the slots from the hash's own on, to the first free one
+    for (std::size_t probe = 0; probe < kProben; ++probe) {
+        const std::uint32_t platz = tafel_[(hash + probe) & (tafel_.size() - 1)];
+        if (platz == 0) break;
+        if (const Eintrag* e = gleich(index_[platz - 1])) return e;
+    }
+    if (!ueberlauf_) return nullptr;
     // A binary search in the index's order: by hash, names compared only
     // where hashes agree, and there first for equality (the usual end of the
     // search). The names in the index are distinct.
-    const std::uint64_t hash = NamenHash(sektion, schluessel);
     std::size_t unten = 0, anzahl = index_.size();
     while (anzahl > 0) {
         const std::size_t halb = anzahl / 2;
         const Verweis& v = index_[unten + halb];
         int c = v.hash < hash ? -1 : (v.hash > hash ? 1 : 0);
         if (c == 0) {
+            if (const Eintrag* e = gleich(v)) return e;
             const Eintrag& e = eintraege_[v.eintrag];
             const std::string_view s = gefaltet(sektion_von(e)), k = gefaltet(e.schluessel);
-            if (GefaltetGleich(s, sektion) && GefaltetGleich(k, schluessel)) return &e;
             c = GefaltetVergleichen(s, sektion);
             if (c == 0) c = GefaltetVergleichen(k, schluessel);
         }

@@ -291,6 +291,25 @@ TEST(Profil, NamenJederLaenge) {
     }
 }
 
+// Every key of a file with 20000 of them is found, with its value, and the
+// names beside them are not: among so many, a few find no slot of the hash
+// table near their own and are found by the search that backs it.
+TEST(Profil, JederSchluesselUnterZwanzigtausend) {
+    std::string text;
+    for (int n = 0; n < 400; ++n) {
+        text += "[Sektion " + std::to_string(n) + "]\n";
+        for (int k = 0; k < 50; ++k) text += "Schluessel" + std::to_string(k) + " = " + std::to_string(n * 100 + k) + "\n";
+    }
+    const ProfilAbbild a = ProfilAbbild::AusText(text);
+    for (int n = 0; n < 400; ++n) {
+        const std::string sektion = "sektion " + std::to_string(n);
+        for (int k = 0; k < 50; ++k)
+            ASSERT_EQ(Lesen(a, sektion, "SCHLUESSEL" + std::to_string(k)), std::to_string(n * 100 + k)) << sektion;
+        ASSERT_EQ(Lesen(a, sektion, "Schluessel50"), nullopt);
+        ASSERT_EQ(Lesen(a, sektion + "0", "Schluessel0"), n >= 1 && n < 40 ? std::optional<std::string>(std::to_string(n * 1000)) : nullopt);
+    }
+}
+
 // A settings file of 10 MB: every key of a run is looked up in it.
 TEST(Profil, ZehnMegabyte) {
     ArbeitsVerzeichnis verz;
