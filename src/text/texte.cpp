@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "astro/kalender.h"
@@ -64,6 +65,13 @@ void GradMinutenAnhaengen(std::string& s, const std::string& grad, int64_t minut
 // half (a margin far above the product's error of at most 2^-25), beyond 2^40,
 // values that are not finite and fields wider than a report string go to
 // snprintf. Returns the length, or -1 for those.
+constexpr long double ZweiHoch(int n) {
+    long double r = 1.0L;
+    for (int i = 0; i < n; ++i) r *= 2.0L;
+    return r;
+}
+constexpr long double kEinerStelle = ZweiHoch(std::numeric_limits<long double>::digits - 1);
+
 int ZahlFormatieren(char* puffer, long double x, int w, int d) {
     constexpr int kMaxDezimalen = 15;
     constexpr long double kGrenze = 1099511627776.0L;  // 2^40
@@ -73,10 +81,13 @@ int ZahlFormatieren(char* puffer, long double x, int w, int d) {
                                                               1e8L, 1e9L, 1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L};
     const long double y = std::fabs(x) * kZehner[d];
     if (!(y < kGrenze)) return -1;
-    const long double ganz = std::floor(y);
-    const long double rest = y - ganz;  // exact: the fraction of a binary number
-    if (std::fabs(rest - 0.5L) <= kAbstand) return -1;
-    auto ziffern = static_cast<uint64_t>(ganz) + (rest > 0.5L ? 1 : 0);
+    // The nearest whole number: added to 2^(p-1) (p the digits of a long
+    // double), where one is the last place's unit, y rounds to it. The
+    // difference is exact, and a whole number below 2^40 is a double, which
+    // becomes an integer without the x87's slow conversions.
+    const long double r = (y + kEinerStelle) - kEinerStelle;
+    if (std::fabs(std::fabs(y - r) - 0.5L) <= kAbstand) return -1;
+    auto ziffern = static_cast<uint64_t>(static_cast<double>(r));
     // the digits backwards: d decimals, the point, the whole part, the sign
     char rueck[48];
     int n = 0;
