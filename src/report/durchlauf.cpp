@@ -1,5 +1,7 @@
 #include "report/durchlauf.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "astro/planeten.h"
@@ -97,11 +99,23 @@ void KoerperZeile(Lauf& lauf, const astro::Objekt& objekt, const settings::Objek
     lauf.AusgabeZeile(lauf.zeilen_text);
 }
 
+namespace {
+
+// A body's section, read once a run (ObjektOptionenLesen).
+const settings::ObjektEinstellungen& ObjektOptionen(Lauf& lauf, Koerper koerper) {
+    std::optional<settings::ObjektEinstellungen>& o =
+        lauf.objekt_optionen.at(static_cast<std::size_t>(static_cast<int>(koerper) + 2));
+    if (!o) o = ObjektOptionenLesen(koerper);
+    return *o;
+}
+
+}  // namespace
+
 void ObjektDurchlauf(Lauf& lauf) {
     const settings::EinstellungsSatz& e = lauf.einstellungen;
     lauf.namen_breite = kNamenBreiteObjekte;
     // The header is built from the Sun's section and the twilight table's object.
-    const settings::ObjektEinstellungen sonne = ObjektOptionenLesen(Koerper::Sonne);
+    const settings::ObjektEinstellungen& sonne = ObjektOptionen(lauf, Koerper::Sonne);
     lauf.zeilen_text.clear();
     AuffuellenBis(lauf.zeilen_text, lauf.namen_breite);
     lauf.zeilen_text += lines::KopfZeile(sonne.optionen, DaemmerungsObjekt(e), lauf.tafel.zeitzone);
@@ -110,7 +124,7 @@ void ObjektDurchlauf(Lauf& lauf) {
     for (int n = static_cast<int>(Koerper::Sonne); n <= static_cast<int>(Koerper::Pluto); ++n) {
         const astro::KoerperDaten& d = astro::Daten(static_cast<Koerper>(n));
         if (!d.im_objektdurchlauf) continue;
-        const settings::ObjektEinstellungen oe = ObjektOptionenLesen(d.koerper);
+        const settings::ObjektEinstellungen& oe = ObjektOptionen(lauf, d.koerper);
         if (!oe.optionen.ObjDarstell) continue;
         if (astro::IstPlanet(d.koerper))
             settings::PlanetWaehlen(static_cast<int16_t>(astro::PlanetNummer(d.koerper)), lauf.tafel.akt_planet);

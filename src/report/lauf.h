@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -66,6 +68,9 @@ public:
     lines::Ortsquelle komet;               // the comet's place; empty: the comet has no line
     const lines::Ereignissuche* suche;     // how rise and set are found
     lines::GemerkteSuche gemerkte_suche;   // in front of it: the same question is searched once
+    // Each body's section as read in this run (index: object number + 2):
+    // the run's snapshot does not change, so every table reads the same.
+    std::array<std::optional<settings::ObjektEinstellungen>, 12> objekt_optionen;
 };
 
 // A fresh run, carried out.
