@@ -154,21 +154,6 @@ void Drehung(double& X, double& Y, double alpha) {
     PolarInKart2(X, Y, r, phi + alpha);
 }
 
-// A tiny negative x gives x - floor(x) = 1 after rounding; 1 is the same
-// point of the cycle as 0, so 0 is returned to keep the result below 1.
-double FracPositiv(double x) {
-    const double f = x - std::floor(x);
-    return f >= 1.0 ? 0.0 : f;
-}
-
-long double FracPositiv(long double x) {
-    const long double f = x - std::floor(x);
-    return f >= 1.0L ? 0.0L : f;
-}
-
-double Frac(double x) { return x - std::trunc(x); }
-long double Frac(long double x) { return x - std::trunc(x); }
-
 namespace {
 
 constexpr long double ZweiHoch(int n) {
@@ -188,6 +173,35 @@ long double NaechsteGanze(long double x) {
 
 }  // namespace
 
+long double Abschneiden(long double x) {
+    if (!(std::fabs(x) < kGanzeStellen)) return x;  // whole already, infinite or NaN
+    long double t = NaechsteGanze(x);
+    if (x >= 0.0L ? t > x : t < x) t += x >= 0.0L ? -1.0L : 1.0L;
+    return std::copysign(t, x);
+}
+
+long double Abrunden(long double x) {
+    if (!(std::fabs(x) < kGanzeStellen)) return x;
+    long double t = NaechsteGanze(x);
+    if (t > x) t -= 1.0L;
+    return std::copysign(t, x);
+}
+
+// A tiny negative x gives x - floor(x) = 1 after rounding; 1 is the same
+// point of the cycle as 0, so 0 is returned to keep the result below 1.
+double FracPositiv(double x) {
+    const double f = x - std::floor(x);
+    return f >= 1.0 ? 0.0 : f;
+}
+
+long double FracPositiv(long double x) {
+    const long double f = x - Abrunden(x);
+    return f >= 1.0L ? 0.0L : f;
+}
+
+double Frac(double x) { return x - std::trunc(x); }
+long double Frac(long double x) { return x - Abschneiden(x); }
+
 double RundeGerade(double x) { return std::nearbyint(x); }
 
 // As std::nearbyint in the rounding mode to nearest, without the x87
@@ -205,13 +219,9 @@ int64_t GanzzahlTrunc(long double x) {
     if (std::isnan(x)) return 0;
     if (x >= kGrenze) return std::numeric_limits<int64_t>::max();
     if (x <= -kGrenze) return std::numeric_limits<int64_t>::min();
-    if (std::fabs(x) < kDoubleGanz) {
-        // toward zero in long double, then through a double: the SSE
-        // conversion instead of the x87's, which switches its rounding mode
-        long double t = NaechsteGanze(x);
-        if (x >= 0.0L ? t > x : t < x) t += x >= 0.0L ? -1.0L : 1.0L;
-        return static_cast<int64_t>(static_cast<double>(t));
-    }
+    // toward zero in long double, then through a double: the SSE conversion
+    // instead of the x87's, which switches its rounding mode
+    if (std::fabs(x) < kDoubleGanz) return static_cast<int64_t>(static_cast<double>(Abschneiden(x)));
     return static_cast<int64_t>(x);
 }
 
