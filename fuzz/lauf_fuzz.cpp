@@ -37,8 +37,11 @@
 #include <vector>
 
 #include "fuzz/arbeitsplatz.h"
+#include "platform/zeichensatz.h"
 #include "report/ausgabe.h"
 #include "report/lauf.h"
+#include "settings/berichtsform.h"
+#include "settings/ini.h"
 
 namespace {
 
@@ -77,14 +80,23 @@ std::string Lesen(const char* name) {
 }
 
 // The lines of a start or end file as the run reads them: split at LF, one CR
-// before it dropped; an empty file is one empty line.
-std::vector<std::string> KopierteZeilen(std::string_view inhalt) {
+// before it dropped; an empty file is one empty line. German letters as
+// entities: those of Windows-1252, or those of UTF-8 in a UTF-8 report.
+std::vector<std::string> KopierteZeilen(std::string_view inhalt, bool utf8) {
     std::vector<std::string> z;
     do {
         const std::size_t lf = inhalt.find('\n');
         std::string zeile(inhalt.substr(0, lf));
         if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-        z.push_back(report::EntitaetenErsetzen(zeile));
+        if (utf8) {
+            std::string e;
+            platform::Utf8Entitaeten u;
+            u.Anhaengen(e, zeile);
+            u.Ende(e);
+            z.push_back(e);
+        } else {
+            z.push_back(report::EntitaetenErsetzen(zeile));
+        }
         inhalt.remove_prefix(lf == std::string_view::npos ? inhalt.size() : lf + 1);
     } while (!inhalt.empty());
     return z;
@@ -167,8 +179,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
     Pruefen(Eintraege() == erwartet, "the report and the input files, nothing else, are left");
 
     const std::vector<std::string> z = BerichtsZeilen(Lesen("ZylMarek.htm"));
-    const std::vector<std::string> kopf = start ? KopierteZeilen(*start) : std::vector<std::string>{};
-    const std::vector<std::string> fuss = ende ? KopierteZeilen(*ende) : std::vector<std::string>{};
+    // the character set the run read
+    settings::IniVergessen();
+    settings::IniDateiSetzen("zylmarek.ini");
+    const bool utf8 = settings::ZeichensatzLesen() == settings::Zeichensatz::Utf8;
+    settings::IniVergessen();
+    const std::vector<std::string> kopf = start ? KopierteZeilen(*start, utf8) : std::vector<std::string>{};
+    const std::vector<std::string> fuss = ende ? KopierteZeilen(*ende, utf8) : std::vector<std::string>{};
     Pruefen(z.size() >= 2 + kopf.size() + 2 + 2 + fuss.size(), "the report has its frame");
     Pruefen(z[0].rfind("<!Created with ", 0) == 0 && z[1].rfind("<!Date ", 0) == 0, "comment header");
     for (std::size_t k = 0; k < kopf.size(); ++k) Pruefen(z[2 + k] == kopf[k], "start file copied");

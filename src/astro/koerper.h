@@ -7,7 +7,8 @@
 // them: the German name (the line's label and its INI section), whether the
 // object table shows it by default, which columns it has, and its physical
 // data (radius, magnitude formula, rotation). Positions come from the series
-// of this folder; the comet's is given from outside (lines/ephemeriden.h).
+// of this folder; the comet's is given from outside (lines/ephemeriden.h),
+// computed from its orbital elements (astro/bahn.h).
 
 namespace astro {
 
@@ -36,8 +37,9 @@ constexpr Koerper PlanetMitNummer(int n) { return static_cast<Koerper>(n); }
 
 // The magnitude formulae of G. Mueller (1893), as Meeus gives them
 // (Astronomical Algorithms, ch. 41): with a phase term (Mercury, Venus, Mars),
-// with the rings (Saturn), or the constant V alone.
-enum class Helligkeitsformel : uint8_t { Keine, Merkur, Venus, Mars, Saturn, Konstant };
+// with the rings (Saturn), or the constant V alone; Bahn: the magnitude law of
+// the orbital elements (H and K, or H and G), computed with the place.
+enum class Helligkeitsformel : uint8_t { Keine, Merkur, Venus, Mars, Saturn, Konstant, Bahn };
 
 // Pole of rotation, equatorial J2000 (IAU working group on cartographic
 // coordinates and rotational elements, Davies et al.): alpha0 = A0 + (A1 + A2) T,
@@ -59,7 +61,7 @@ struct Rotationsdaten {
 struct KoerperDaten {
     Koerper koerper;
     const char* name;          // German name: label of its lines, INI section "Jahrbucheinstellungen " + name
-    bool im_objektdurchlauf;   // has a line in the object table (Sun, Moon, planets)
+    bool im_objektdurchlauf;   // has a line in the object table (Sun, Moon, planets; the comet with an orbit)
     bool sichtbar_vorgabe;     // default of its key "ObjDarstell"
     bool stundensuche;         // rise and set from the hourly search with its own short theory (Sun, Moon)
 
@@ -67,6 +69,10 @@ struct KoerperDaten {
     // elongation, distance, apparent diameter, phase angle, physical ephemeris.
     bool daemmerung, mondphase, elongation, entfernung, durchmesser, phasenwinkel, physeph;
     bool entfernung_in_km;     // the distance cell in km (the Moon), else in AU
+    // A body of orbital elements (the comet): its size and rotation are not
+    // known, so its diameter and physical-ephemeris cells are blank in their
+    // width; its phase angle and magnitude come with its place.
+    bool aus_bahn;
 
     float radius_km;               // equatorial radius [km]
     Helligkeitsformel formel;      // magnitude: Keine = no magnitude column
@@ -84,7 +90,11 @@ const KoerperDaten& Daten(Koerper k);
 class Objekt {
 public:
     // -2 .. 8 the body of that number; 9 the comet when the planet number is 9
-    // as well; any other number names no body.
+    // as well; any other number names no body. The comet selected by number
+    // (the twilight table's object) has the columns of object number 9: none
+    // of the distance, magnitude, diameter and physical-ephemeris group, only
+    // the elongation; the comet's own line in the object table (Von) has a
+    // planet's columns.
     static Objekt AusNummer(int16_t nummer, int16_t planet_nr);
     static Objekt Von(Koerper k) { return Objekt(static_cast<int16_t>(k), &astro::Daten(k)); }
 

@@ -1,6 +1,7 @@
 #include "lines/ephemeriden.h"
 
 #include <cassert>
+#include <optional>
 #include <string>
 
 #include "astro/mond.h"
@@ -47,6 +48,7 @@ Zeile EphemeridenZeile(const Zeilenauftrag& a) {
     const float laenge_grad = static_cast<float>(ort.Laenge);
     const float breite_grad = static_cast<float>(ort.Breite);
     Arbeitswerte w;
+    std::optional<double> komet_helligkeit;  // the comet's magnitude, with its place
 
     // Coordinates of date (alpha', delta') from those of the output equinox,
     // for everything that depends on the Earth's rotation.
@@ -82,13 +84,20 @@ Zeile EphemeridenZeile(const Zeilenauftrag& a) {
             break;
         }
         case Koerper::Komet: {
-            const GeozentrischerOrt p = (*a.komet)(jd);
-            w.lambda = p.lambda;
-            w.beta = p.beta;
-            w.Delta = p.Delta;
-            w.psi = p.psi;
-            w.r = p.r;
-            w.R = p.R;
+            const std::optional<GeozentrischerOrt> p = (*a.komet)(jd);
+            if (!p) {
+                Zeile ohne;
+                ohne.ohne_ort = true;
+                return ohne;
+            }
+            w.lambda = p->lambda;
+            w.beta = p->beta;
+            w.Delta = p->Delta;
+            w.psi = p->psi;
+            w.r = p->r;
+            w.R = p->R;
+            w.phasenwinkel = p->i;
+            komet_helligkeit = p->m;
             break;
         }
         default:
@@ -107,7 +116,8 @@ Zeile EphemeridenZeile(const Zeilenauftrag& a) {
             Topozentrisch(w.alpha, w.delta, w.Delta, jd, laenge_grad, breite_grad);
             if (o.EklipKoor) astro::AequInEkl(w.lambda, w.beta, w.alpha, w.delta);
         }
-        if (o.PhysEph || o.Helligkeit) PhysikDaten(d, o.PhysEph, o.Helligkeit, jd, w);
+        // (a body of orbital elements brings its phase angle with its place)
+        if ((o.PhysEph || o.Helligkeit) && !d.aus_bahn) PhysikDaten(d, o.PhysEph, o.Helligkeit, jd, w);
         if (aequinokt_anders) AequinoktiumAnpassen(w.alpha, w.delta, a.aequin_tag, a.aequinokt, jd);
         AequatorVomDatum();
     }
@@ -122,7 +132,11 @@ Zeile EphemeridenZeile(const Zeilenauftrag& a) {
         astro::PraezEkliptik(w.lambda, w.beta, astro::EpocheJD(kAequinokt1950), ausgabe_epoche);
     if (o.AufKulmUnt) z.lauf = a.suche->AufKulmUnt(k, jd, a.zone, ort, w.alpha_datum, w.delta_datum);
     if (o.AEDaemm && d.daemmerung) z.daemmerung = a.suche->Daemmerung(jd, a.zone, ort, a.daemm_tiefe);
-    if (o.Helligkeit && d.formel != astro::Helligkeitsformel::Keine) z.helligkeit = VisuelleHelligkeit(d, w);
+    if (o.Helligkeit && d.formel == astro::Helligkeitsformel::Bahn) {
+        if (komet_helligkeit) z.helligkeit = static_cast<float>(*komet_helligkeit);
+    } else if (o.Helligkeit && d.formel != astro::Helligkeitsformel::Keine) {
+        z.helligkeit = VisuelleHelligkeit(d, w);
+    }
     if (o.Durchmesser && d.durchmesser) {
         z.durchmesser = ScheinbarerDurchmesser(d, w);
         z.ring_durchmesser = d.ring_faktor * z.durchmesser;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "astro/koerper.h"
@@ -18,15 +19,19 @@
 namespace lines {
 
 // A place computed elsewhere, as the planets' theory gives it: geocentric,
-// ecliptic and equinox B1950.
+// ecliptic and equinox B1950; with the phase angle and the magnitude that
+// come with it.
 struct GeozentrischerOrt {
     double lambda = 0, beta = 0;  // longitude, latitude [rad]
     double Delta = 0;             // distance from the Earth [AU]
     double psi = 0;               // elongation, negative west of the Sun [rad]
     double r = 0, R = 0;          // distance from the Sun; the Sun's from the Earth [AU]
+    double i = 0;                 // phase angle Sun-body-Earth, signed like psi [rad]
+    std::optional<double> m;      // visual magnitude; none: not known
 };
-// The comet's (or minor planet's) place at a Julian date (UT).
-using Ortsquelle = std::function<GeozentrischerOrt(astro::JulDatum jd)>;
+// The comet's (or minor planet's) place at a Julian date (UT); nullopt where
+// it cannot be computed (the line is then left out).
+using Ortsquelle = std::function<std::optional<GeozentrischerOrt>(astro::JulDatum jd)>;
 
 struct Zeilenauftrag {
     astro::Objekt objekt;                  // the body of the line
@@ -45,7 +50,8 @@ struct Zeilenauftrag {
 
 struct Zeile {
     text::Zeilenwerte werte;
-    std::string zellen;  // every cell the options show, without the label
+    std::string zellen;    // every cell the options show, without the label
+    bool ohne_ort = false; // the comet's place source had no place for the instant: no line
 };
 
 // Whether the object has a place to compute: a body of the table (the comet

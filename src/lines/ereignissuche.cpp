@@ -47,7 +47,9 @@ public:
 }  // namespace
 
 const Ereignissuche& StandardSuche() {
-    static const Standard suche;
+    // Never destroyed: a run may end with exit() from deep inside (a file
+    // error), and nothing is gained by tearing the search down then.
+    static const Standard& suche = *new Standard;
     return suche;
 }
 

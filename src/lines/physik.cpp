@@ -109,7 +109,7 @@ void PhysikDaten(const astro::KoerperDaten& koerper, bool phys_eph, bool helligk
 }
 
 float VisuelleHelligkeit(const astro::KoerperDaten& koerper, const Arbeitswerte& w) {
-    if (koerper.formel == Helligkeitsformel::Keine) return 0.0f;
+    if (koerper.formel == Helligkeitsformel::Keine || koerper.formel == Helligkeitsformel::Bahn) return 0.0f;
     // a: phase angle in units of 100 degrees
     const double a = std::fabs(astro::RadInGrad(w.phasenwinkel / 100.0));
     const double V = koerper.grund_helligkeit;
@@ -125,7 +125,8 @@ float VisuelleHelligkeit(const astro::KoerperDaten& koerper, const Arbeitswerte&
             break;
         }
         case Helligkeitsformel::Konstant:
-        case Helligkeitsformel::Keine: break;
+        case Helligkeitsformel::Keine:
+        case Helligkeitsformel::Bahn: break;
     }
     return float(m + 5.0 * std::log(w.r * w.Delta) / std::log(10.0));
 }

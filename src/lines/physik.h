@@ -41,7 +41,8 @@ void PhysEphemeride(const astro::KoerperDaten& koerper, astro::JulDatum jd, Arbe
 // Venus, Mars, Saturn).
 bool HelligkeitMitPhase(const astro::KoerperDaten& koerper);
 // Visual magnitude by the body's formula from w.phasenwinkel, w.B, w.r, w.Delta:
-// G. Mueller's formulae (Meeus, Astronomical Algorithms, ch. 41). No formula: 0.
+// G. Mueller's formulae (Meeus, Astronomical Algorithms, ch. 41). No formula
+// (and the orbit's law, which the place source applies): 0.
 float VisuelleHelligkeit(const astro::KoerperDaten& koerper, const Arbeitswerte& w);
 // Apparent equatorial diameter [arcsec] at distance w.Delta [AU]; 0 for a body
 // without a diameter column.

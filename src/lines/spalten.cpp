@@ -4,7 +4,7 @@
 
 namespace lines {
 
-std::string KopfZeile(const settings::JahrbuchOptionen& o, const astro::Objekt& objekt, float zone) {
+std::string KopfZeile(const settings::JahrbuchOptionen& o, const astro::Objekt& objekt, float zone, bool mez_namen) {
     std::string s;
     for (const settings::Schalter& schalter : settings::Schalterliste()) {
         for (const settings::Zelle& z : schalter.zellen) {
@@ -12,7 +12,7 @@ std::string KopfZeile(const settings::JahrbuchOptionen& o, const astro::Objekt& 
             if (z.kopf != nullptr)
                 s += z.kopf;
             else
-                s += z.kopf_text(zone, objekt);
+                s += z.kopf_text(zone, mez_namen, objekt);
         }
     }
     if (s.size() >= kZeilenGrenze) return kZeileZuLang;

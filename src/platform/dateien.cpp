@@ -134,7 +134,7 @@ Aufgeloest NamenAufloesen(const std::string& name) {
 }
 
 std::string VerweigertText(const std::string& name, std::string_view was) {
-    return "zylmarek: Fehler beim " + std::string(was) + " der Datei \"" + name +
+    return "Fehler beim " + std::string(was) + " der Datei \"" + name +
            "\": symbolischer Verweis eines anderen Benutzers in einem f\xC3\xBCr alle beschreibbaren "
            "Verzeichnis mit Sticky-Bit; ihm wird nicht gefolgt";
 }
@@ -186,7 +186,7 @@ void LaufAbbrechen(std::string_view meldung_utf8) {
 }
 
 void DateiFehler(const std::string& datei, std::string_view was, int fehlernummer) {
-    LaufAbbrechen("zylmarek: Fehler beim " + std::string(was) + " der Datei \"" + datei + "\": " +
+    LaufAbbrechen("Fehler beim " + std::string(was) + " der Datei \"" + datei + "\": " +
                   std::strerror(fehlernummer) + " (E/A-Fehler " + std::to_string(fehlernummer) + ")");
 }
 
@@ -246,7 +246,7 @@ void AusgabeDatei::Erzeugen(const std::string& name) {
     }
     if (S_ISDIR(st.st_mode)) DateiFehler(name, kErzeugen, EISDIR);
     if (S_ISBLK(st.st_mode))
-        LaufAbbrechen("zylmarek: Fehler beim Erzeugen der Datei \"" + name +
+        LaufAbbrechen("Fehler beim Erzeugen der Datei \"" + name +
                       "\": ein Blockger\xC3\xA4t wird nicht beschrieben");
     if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) {
         // (a link here was planted after the links were followed: the rename
@@ -261,7 +261,7 @@ void AusgabeDatei::Erzeugen(const std::string& name) {
     fd_ = ::openat(verz_, ziel_.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd_ < 0) {
         if (errno == ENXIO && S_ISFIFO(st.st_mode))
-            LaufAbbrechen("zylmarek: Fehler beim Erzeugen der Datei \"" + name +
+            LaufAbbrechen("Fehler beim Erzeugen der Datei \"" + name +
                           "\": FIFO ohne Leser, es wird nicht gewartet");
         DateiFehler(name, kErzeugen, errno);
     }

@@ -4,16 +4,30 @@
 #include <string>
 
 #include "platform/sprache.h"
-#include "platform/zeichensatz.h"
 
 namespace platform {
 
+namespace {
+
+constexpr std::string_view kVorsatz = "zylmarek: ";
+std::size_t g_anzahl = 0;
+
+}  // namespace
+
+std::string FuerDasGebiet(std::string_view text_utf8) {
+    return Utf8Gebiet() ? std::string(text_utf8) : AsciiUmschrift(text_utf8);
+}
+
 void Nachricht(std::string_view text_utf8) {
     std::fflush(stdout);
-    std::string s = Utf8Gebiet() ? std::string(text_utf8) : Utf8NachCp1252(text_utf8);
+    std::string s(kVorsatz);
+    s += FuerDasGebiet(text_utf8);
     s += '\n';
     std::fwrite(s.data(), 1, s.size(), stderr);
     std::fflush(stderr);
+    ++g_anzahl;
 }
+
+std::size_t NachrichtenAnzahl() { return g_anzahl; }
 
 }  // namespace platform

@@ -73,6 +73,8 @@ public:
     // Its value, or nullopt.
     std::optional<std::string_view> Wert(std::string_view sektion, std::string_view schluessel) const;
 
+    // The bytes as they were read (empty unless Gelesen).
+    std::string_view Text() const { return text_ ? std::string_view(*text_) : std::string_view(); }
     const std::vector<Sektion>& Sektionen() const { return sektionen_; }
     const std::vector<Eintrag>& Eintraege() const { return eintraege_; }
 

@@ -59,6 +59,7 @@ const char* Umschrift(char32_t cp) {
         case U'ß': return "ss";
         case U'é': case U'è': case U'ê': return "e";
         case U'°': return "Grad";
+        case U'±': return "+-";
         case U'„': case U'“': case U'”': case U'«': case U'»': return "\"";
         case U'‚': case U'‘': case U'’': return "'";
         case U'–': case U'—': return "-";

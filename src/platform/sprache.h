@@ -20,7 +20,7 @@ bool EnglischeMeldungen();
 
 // UTF-8 text in plain ASCII: the German letters written out (ä → ae, ß → ss,
 // Ä → Ae), typographic quotes and dashes as ASCII ones, the degree sign as
-// "Grad"; any other non-ASCII character, and any byte that is not part of
+// "Grad", the plus-minus sign as "+-"; any other non-ASCII character, and any byte that is not part of
 // valid UTF-8, becomes '?'. Control characters and ASCII stay as they are.
 std::string AsciiUmschrift(std::string_view utf8);
 

@@ -80,7 +80,7 @@ bool StandardAusgabeAbschliessen() {
     if (g_ausgabe.fehler == 0) return true;
     const int e = g_ausgabe.fehler;
     g_ausgabe.fehler = 0;
-    Nachricht("zylmarek: Fehler beim Schreiben der Standardausgabe: " + std::string(std::strerror(e)) +
+    Nachricht("Fehler beim Schreiben der Standardausgabe: " + std::string(std::strerror(e)) +
               " (E/A-Fehler " + std::to_string(e) + ")");
     return false;
 }

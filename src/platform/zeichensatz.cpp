@@ -90,7 +90,117 @@ struct EntitaetenTafel {
 };
 constexpr EntitaetenTafel kEntitaeten;
 
+// The length of the valid UTF-8 sequence of two or more bytes at text[i], or 0.
+std::size_t Utf8Folge(std::string_view text, std::size_t i) {
+    const auto b0 = static_cast<unsigned char>(text[i]);
+    std::size_t n;
+    char32_t cp, minimum;
+    if (b0 >= 0xC2 && b0 <= 0xDF) { n = 2; cp = b0 & 0x1F; minimum = 0x80; }
+    else if (b0 >= 0xE0 && b0 <= 0xEF) { n = 3; cp = b0 & 0x0F; minimum = 0x800; }
+    else if (b0 >= 0xF0 && b0 <= 0xF4) { n = 4; cp = b0 & 0x07; minimum = 0x10000; }
+    else return 0;
+    if (text.size() - i < n) return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        const auto b = static_cast<unsigned char>(text[i + k]);
+        if ((b & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return n;
+}
+
+// The entity of the UTF-8 letter \xC3 followed by the byte b, or nullptr.
+const char* Utf8Entitaet(unsigned char b) {
+    switch (b) {
+        case 0x84: return "&Auml;";
+        case 0x9C: return "&Uuml;";
+        case 0x96: return "&Ouml;";
+        case 0xA4: return "&auml;";
+        case 0xBC: return "&uuml;";
+        case 0xB6: return "&ouml;";
+        case 0x9F: return "&szlig;";
+        default: return nullptr;
+    }
+}
+
 }  // namespace
+
+std::string NachUtf8(std::string_view text) {
+    return Utf8Zerlegen(text) ? std::string(text) : Cp1252NachUtf8(text);
+}
+
+std::string Utf8Zeichen(std::string_view text, std::size_t max) {
+    std::size_t i = 0;
+    for (std::size_t zeichen = 0; i < text.size() && zeichen < max; ++zeichen) {
+        const std::size_t n = Utf8Folge(text, i);
+        i += n == 0 ? 1 : n;
+    }
+    return std::string(text.substr(0, i));
+}
+
+std::size_t Utf8Laenge(std::string_view text) {
+    std::size_t zeichen = 0;
+    for (std::size_t i = 0; i < text.size(); ++zeichen) {
+        const std::size_t n = Utf8Folge(text, i);
+        i += n == 0 ? 1 : n;
+    }
+    return zeichen;
+}
+
+std::string BerichtNachUtf8(std::string_view zeile) {
+    std::string r;
+    r.reserve(zeile.size() + 8);
+    std::size_t i = 0;
+    while (i < zeile.size()) {
+        const auto b = static_cast<unsigned char>(zeile[i]);
+        if (b < 0x80) {
+            r += zeile[i++];
+        } else if (const std::size_t n = Utf8Folge(zeile, i); n > 0) {
+            r.append(zeile.data() + i, n);
+            i += n;
+        } else {
+            r += Cp1252NachUtf8(zeile.substr(i, 1));
+            ++i;
+        }
+    }
+    return r;
+}
+
+void Utf8Entitaeten::Anhaengen(std::string& aus, std::string_view teil) {
+    if (teil.empty()) return;
+    std::size_t i = 0;
+    if (c3_offen_) {
+        c3_offen_ = false;
+        if (const char* e = Utf8Entitaet(static_cast<unsigned char>(teil[0]))) {
+            aus += e;
+            i = 1;
+        } else {
+            aus += '\xC3';
+        }
+    }
+    std::size_t lauf = i;
+    for (; i < teil.size(); ++i) {
+        if (teil[i] != '\xC3') continue;
+        if (i + 1 == teil.size()) {
+            // the letter may go on in the next piece
+            aus.append(teil.data() + lauf, i - lauf);
+            c3_offen_ = true;
+            return;
+        }
+        const char* e = Utf8Entitaet(static_cast<unsigned char>(teil[i + 1]));
+        if (e == nullptr) continue;
+        aus.append(teil.data() + lauf, i - lauf);
+        aus += e;
+        ++i;
+        lauf = i + 1;
+    }
+    aus.append(teil.data() + lauf, teil.size() - lauf);
+}
+
+void Utf8Entitaeten::Ende(std::string& aus) {
+    if (c3_offen_) aus += '\xC3';
+    c3_offen_ = false;
+}
 
 void EntitaetenAnhaengen(std::string& aus, std::string_view text) {
     // Runs of bytes without an entity are appended at once.

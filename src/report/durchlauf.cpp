@@ -1,6 +1,7 @@
 #include "report/durchlauf.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -8,9 +9,14 @@
 #include "lines/ephemeriden.h"
 #include "lines/spalten.h"
 #include "platform/konsole.h"
+#include "platform/zeichensatz.h"
+#include "platform/nachricht.h"
 #include "report/kopfzeilen.h"
 #include "report/lauf.h"
 #include "settings/ini.h"
+#include "settings/komet.h"
+#include "settings/warnungen.h"
+#include "text/texte.h"
 
 namespace report {
 
@@ -20,6 +26,9 @@ using astro::Koerper;
 
 constexpr int kNamenBreiteObjekte = 9;
 constexpr int kNamenBreiteDaemmerung = 12;
+// The comet's name in the object table: cut so that one blank stays before the cells.
+constexpr std::size_t kKometEtikett = kNamenBreiteObjekte - 1;
+constexpr int16_t kKometNr = static_cast<int16_t>(Koerper::Komet);  // PlanetNr of the comet entry
 
 void AuffuellenBis(std::string& s, int breite) {
     if (breite > 0 && s.size() < static_cast<std::size_t>(breite)) s.append(breite - s.size(), ' ');
@@ -52,7 +61,7 @@ lines::Zeilenauftrag Auftrag(const Lauf& lauf, const astro::Objekt& objekt, cons
 
 settings::ObjektEinstellungen ObjektOptionenLesen(Koerper koerper) {
     const astro::KoerperDaten& d = astro::Daten(koerper);
-    settings::IniDateiSetzen("zylmarek.ini");
+    settings::IniDateiSetzen(settings::IniName());
     return settings::JahrbuchOptionenLesen(std::string(settings::kSektionsVorsatz) + d.name, d.sichtbar_vorgabe);
 }
 
@@ -73,7 +82,8 @@ void KoerperZeile(Lauf& lauf, const astro::Objekt& objekt, const settings::Objek
         return;
 
     const float zone = lauf.tafel.zeitzone;
-    if (lines::KopfZeile(o, objekt, zone) == lines::kZeileZuLang) {
+    const bool mez = lauf.tafel.mez_namen;
+    if (lines::KopfZeile(o, objekt, zone, mez) == lines::kZeileZuLang) {
         platform::Meldung("So viele Ausgaben passen nicht in eine Zeile!\n"
                           "Bitte entfernen Sie im folgenden Eingabefeld\n"
                           "einige Ausgabeoptionen.",
@@ -83,7 +93,7 @@ void KoerperZeile(Lauf& lauf, const astro::Objekt& objekt, const settings::Objek
 
     // Block heading while the object table has shown nothing yet.
     if (!lauf.jahrbuch_modus) {
-        const std::string s = OrtsZeile(o, objekt, lauf.tafel.akt_datum, zone, e);
+        const std::string s = OrtsZeile(o, objekt, lauf.tafel.akt_datum, zone, e, mez);
         if (s != lauf.letzte_orts_zeile) {
             lauf.AusgabeZeile("");
             lauf.AusgabeZeile(s);
@@ -91,10 +101,20 @@ void KoerperZeile(Lauf& lauf, const astro::Objekt& objekt, const settings::Objek
         }
         lauf.AusgabeZeile("");
         lauf.AusgabeZeile(BlockTitel(objekt, o, oe.MondTopozentrisch, lauf.tafel.akt_planet, e));
-        lauf.AusgabeZeile(lines::KopfZeile(o, objekt, zone));
+        lauf.AusgabeZeile(lines::KopfZeile(o, objekt, zone, mez));
     }
 
     const lines::Zeile zeile = lines::EphemeridenZeile(auftrag);
+    if (zeile.ohne_ort) {
+        // only an orbit far outside any sense gives no place at a date
+        settings::IniStelle stelle;
+        stelle.datei = settings::IniAbbild().pfad();
+        stelle.sektion = settings::kKometSektion;
+        const std::string was = std::string(settings::Text("kein Ort der Bahn am ", "no place of the orbit on ")) +
+                                text::DatumText(lauf.tafel.akt_datum, zone);
+        platform::Nachricht(settings::WarnZeile(stelle, was, settings::Text("keine Kometenzeile", "no comet line")));
+        return;
+    }
     lauf.zeilen_text += zeile.zellen;
     lauf.AusgabeZeile(lauf.zeilen_text);
 }
@@ -118,25 +138,41 @@ void ObjektDurchlauf(Lauf& lauf) {
     const settings::ObjektEinstellungen& sonne = ObjektOptionen(lauf, Koerper::Sonne);
     lauf.zeilen_text.clear();
     AuffuellenBis(lauf.zeilen_text, lauf.namen_breite);
-    lauf.zeilen_text += lines::KopfZeile(sonne.optionen, DaemmerungsObjekt(e), lauf.tafel.zeitzone);
+    lauf.zeilen_text += lines::KopfZeile(sonne.optionen, DaemmerungsObjekt(e), lauf.tafel.zeitzone, lauf.tafel.mez_namen);
     lauf.AusgabeZeile(lauf.zeilen_text);
 
-    for (int n = static_cast<int>(Koerper::Sonne); n <= static_cast<int>(Koerper::Pluto); ++n) {
+    for (int n = static_cast<int>(Koerper::Sonne); n <= static_cast<int>(Koerper::Komet); ++n) {
         const astro::KoerperDaten& d = astro::Daten(static_cast<Koerper>(n));
         if (!d.im_objektdurchlauf) continue;
+        // the comet after Pluto, when its elements gave an orbit
+        const bool komet = d.koerper == Koerper::Komet;
+        if (komet && !lauf.komet) continue;
         const settings::ObjektEinstellungen& oe = ObjektOptionen(lauf, d.koerper);
         if (!oe.optionen.ObjDarstell) continue;
         if (astro::IstPlanet(d.koerper))
             settings::PlanetWaehlen(static_cast<int16_t>(astro::PlanetNummer(d.koerper)), lauf.tafel.akt_planet);
         lauf.jahrbuch_modus = true;
-        lauf.zeilen_text = d.name;
-        AuffuellenBis(lauf.zeilen_text, lauf.namen_breite);
+        lauf.zeilen_text = komet ? e.KometName.substr(0, kKometEtikett) : std::string(d.name);
+        // a UTF-8 name: cut and filled by characters
+        std::size_t mehr_bytes = 0;
+        if (komet && e.Utf8Bericht) {
+            lauf.zeilen_text = platform::Utf8Zeichen(e.KometName, kKometEtikett);
+            mehr_bytes = lauf.zeilen_text.size() - platform::Utf8Laenge(lauf.zeilen_text);
+        }
+        AuffuellenBis(lauf.zeilen_text, lauf.namen_breite + static_cast<int>(mehr_bytes));
         KoerperZeile(lauf, astro::Objekt::Von(d.koerper), oe);
         if (d.koerper == Koerper::Mond) lauf.AusgabeZeile("");
     }
     // The selected planet's elements again; without a selected planet the last
-    // one shown stays.
-    settings::PlanetWaehlen(e.PlanetNr, lauf.tafel.akt_planet);
+    // one shown stays. With the comet entry selected (PlanetNr 9) the twilight
+    // table's planet number names its planet: the last one shown would be a
+    // stale choice (Saturn with the default table, nothing at all when every
+    // planet is hidden).
+    const astro::Objekt daemmerung = DaemmerungsObjekt(e);
+    if (e.PlanetNr == kKometNr && daemmerung.Daten() != nullptr && astro::IstPlanet(daemmerung.Daten()->koerper))
+        settings::PlanetWaehlen(daemmerung.Nummer(), lauf.tafel.akt_planet);
+    else
+        settings::PlanetWaehlen(e.PlanetNr, lauf.tafel.akt_planet);
 }
 
 void DaemmerungsTabelle(Lauf& lauf) {
@@ -148,7 +184,7 @@ void DaemmerungsTabelle(Lauf& lauf) {
     lauf.namen_breite = kNamenBreiteDaemmerung;
     lauf.zeilen_text.clear();
     AuffuellenBis(lauf.zeilen_text, lauf.namen_breite);
-    lauf.zeilen_text += lines::KopfZeile(haupt.optionen, objekt, lauf.tafel.zeitzone);
+    lauf.zeilen_text += lines::KopfZeile(haupt.optionen, objekt, lauf.tafel.zeitzone, lauf.tafel.mez_namen);
     lauf.AusgabeZeile(lauf.zeilen_text);
     struct Tiefe {
         float grad;

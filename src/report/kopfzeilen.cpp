@@ -10,12 +10,12 @@
 namespace report {
 
 std::string OrtsZeile(const settings::JahrbuchOptionen& o, const astro::Objekt& objekt, astro::JulDatum jd,
-                      float zone, const settings::EinstellungsSatz& e) {
+                      float zone, const settings::EinstellungsSatz& e, bool mez_namen) {
     std::string s;
     if (!o.Datum) s += text::DatumText(jd, zone) + "  ";
     if (!o.Uhrzeit) {
         s += text::StundenMinutenText(astro::OrtsZeitStunden(jd, zone));
-        s += text::ZonenZusatz(zone);
+        s += text::ZonenZusatz(zone, mez_namen);
         s += "  ";
     }
     // the cells that depend on the site

@@ -15,9 +15,10 @@ namespace report {
 
 // What the data lines of these options do not show themselves: the date, the
 // time and zone (exact zone names), the site (when a cell depends on it), the
-// equinox. jd, zone: the table's date [JD, UT] and zone [h east].
+// equinox. jd, zone: the table's date [JD, UT] and zone [h east]; mez_namen:
+// see text::ZoneEinordnen.
 std::string OrtsZeile(const settings::JahrbuchOptionen& o, const astro::Objekt& objekt, astro::JulDatum jd,
-                      float zone, const settings::EinstellungsSatz& e);
+                      float zone, const settings::EinstellungsSatz& e, bool mez_namen = true);
 // "Sonne"; "Mond", or "Mond  (topozentrische Koordinaten)" when a coordinate
 // cell is topocentric; a planet's name field as stored (padded with blanks);
 // the comet's name; Titel for the north point.

@@ -5,13 +5,17 @@
 
 #include "astro/kalender.h"
 #include "astro/numerik.h"
+#include "lines/komet.h"
 #include "platform/dateien.h"
 #include "platform/konsole.h"
+#include "platform/nachricht.h"
 #include "platform/zeichensatz.h"
 #include "report/ausgabe.h"
 #include "report/durchlauf.h"
 #include "settings/einstellungen.h"
 #include "settings/ini.h"
+#include "settings/inipruefung.h"
+#include "settings/zonenwahl.h"
 #include "text/texte.h"
 #include "text/zone.h"
 
@@ -21,7 +25,6 @@ namespace {
 
 using settings::kHauptSektion;
 
-constexpr const char* kIniName = "zylmarek.ini";
 constexpr const char* kKontakt = "zylmarek@example.org";
 constexpr const char* kStartMarke = "<!Start ZYLMAREK-Insertion ***************************>";
 constexpr const char* kEndMarke = "<!End ZYLMAREK-Insertion ***************************>";
@@ -44,8 +47,10 @@ std::string WochentagUndDatum(const Tafelzustand& t) {
     return text::WochentagText(t.akt_datum, t.zeitzone) + " " + text::DatumText(t.akt_datum, t.zeitzone);
 }
 
-void SommerzeitFallsVerlangt(const settings::EinstellungsSatz& e, Tafelzustand& t) {
-    if (e.AutoSommerzeit) astro::SommerzeitPruefen(t.akt_datum, e.BasisZeitzone, t.zeitzone);
+void TafelBeginnen(Tafelzustand& t, const settings::Tafelbeginn& b) {
+    t.akt_datum = b.datum;
+    t.zeitzone = b.zone.zone;
+    t.mez_namen = b.zone.mez_namen;
 }
 
 }  // namespace
@@ -59,6 +64,19 @@ Lauf::Lauf(const platform::Uhrzeit& jetzt) : uhr(jetzt), tafel{}, suche(&lines::
 Lauf::~Lauf() { settings::IniZustandBinden(nullptr); }
 
 void Lauf::AusgabeZeile(const std::string& zeile) {
+    if (einstellungen.Utf8Bericht) {
+        // UTF-8 already: the echo shows it as it is
+        std::string s;
+        platform::Utf8Entitaeten entitaeten;
+        entitaeten.Anhaengen(s, platform::BerichtNachUtf8(zeile));
+        entitaeten.Ende(s);
+        if (echo_output) {
+            platform::EchoText(s);
+            platform::EchoText("\n");
+        }
+        ausgabe.ZeileSchreiben(s);
+        return;
+    }
     const std::string s = EntitaetenErsetzen(zeile);
     if (echo_output) platform::EchoZeile(s);
     ausgabe.ZeileSchreiben(s);
@@ -66,12 +84,24 @@ void Lauf::AusgabeZeile(const std::string& zeile) {
 
 void Lauf::AusgabeTeil(std::string_view teil) {
     std::string s;
-    platform::EntitaetenAnhaengen(s, teil);
-    if (echo_output) platform::EchoTeil(s);
+    if (einstellungen.Utf8Bericht) utf8_entitaeten.Anhaengen(s, teil);
+    else platform::EntitaetenAnhaengen(s, teil);
+    if (echo_output) {
+        if (einstellungen.Utf8Bericht) platform::EchoText(s);
+        else platform::EchoTeil(s);
+    }
     ausgabe.Schreiben(s);
 }
 
 void Lauf::AusgabeZeilenEnde() {
+    if (einstellungen.Utf8Bericht) {
+        std::string rest;
+        utf8_entitaeten.Ende(rest);
+        if (!rest.empty()) {
+            if (echo_output) platform::EchoText(rest);
+            ausgabe.Schreiben(rest);
+        }
+    }
     if (echo_output) platform::EchoTeil("\n");
     ausgabe.ZeilenEnde();
 }
@@ -79,32 +109,38 @@ void Lauf::AusgabeZeilenEnde() {
 int Lauf::Ausfuehren() {
     // the numeric library's domain messages go to the echo
     astro::MeldungssenkeSetzen(platform::EchoText);
-    einstellungen = settings::EinstellungenLaden(kIniName, uhr);
+    einstellungen = settings::EinstellungenLaden(ini_name, uhr);
     const settings::EinstellungsSatz& e = einstellungen;
+    for (const std::string& w : settings::KometWarnZeilen(e.Komet.warnungen)) platform::Nachricht(w);
+    if (e.Komet.status == settings::KometStatus::Brauchbar) komet = lines::KometOrtsquelle(e.Komet.bahn);
     tafel = Tafelzustand{e.AktDatum, e.Zeitzone, e.DaemmTiefe, e.AktPlanet};
 
     echo_output = settings::LeseIniBool(kHauptSektion, "EchoOutput", true);
     const std::string ausgabefile = settings::LeseIniDateiname(kHauptSektion, "Ausgabefile", "ZylMarek.htm");
+    const std::string startfile = settings::LeseIniDateiname(kHauptSektion, "Startfile", "Start.txt");
+    // what in the INI could not be used, before anything is written
+    settings::IniPruefen();
     ausgabe.Erzeugen(ausgabefile);
 
-    const std::string startfile = settings::LeseIniDateiname(kHauptSektion, "Startfile", "Start.txt");
     AusgabeZeile(std::string("<!Created with ZylMarek.exe  v. 11.07.2004   by ") + kKontakt + ">");
     AusgabeZeile("<!Date " + text::DatumText(settings::JDDerUhr(uhr, kDatumStempelZone), kDatumStempelZone) + " >");
     DateiKopieren(*this, startfile);
 
     AusgabeZeile(kStartMarke);
     AusgabeZeile("<PRE>");
-    SommerzeitFallsVerlangt(e, tafel);
+    const settings::Tafelbeginn erste = settings::ErsteTafel(e);
+    TafelBeginnen(tafel, erste);
     AusgabeZeile("<B>Auf-, Unterg\xE4nge und Kulminationen <BR>f\xFCr " + e.Ort.Name + "</B>");
-    AusgabeZeile("am " + WochentagUndDatum(tafel) + ", Zeiten in " + text::ZeitzonenText(tafel.zeitzone, 1));
+    AusgabeZeile("am " + WochentagUndDatum(tafel) + ", Zeiten in " +
+                 text::ZeitzonenText(tafel.zeitzone, 1, tafel.mez_namen));
     AusgabeZeile("");
 
     ObjektDurchlauf(*this);
     DaemmerungsTabelle(*this);
 
     if (e.Tabelle) {
-        tafel.akt_datum = e.Startdat + e.DeltaTab;
-        SommerzeitFallsVerlangt(e, tafel);
+        // one zone for the whole table; across a change of zone the local time of day stays
+        TafelBeginnen(tafel, settings::ZweiteTafel(e, erste.zone));
         AusgabeZeile("<HR>");
         // "in einer Woche" is chosen by the rounded value, the number shown is DeltaTab itself.
         if (astro::RundeGerade(e.DeltaTab) == kEineWoche)
@@ -124,8 +160,9 @@ int Lauf::Ausfuehren() {
     return 0;
 }
 
-int ProgrammLauf() {
+int ProgrammLauf(const std::string& ini_name) {
     Lauf lauf;
+    lauf.ini_name = ini_name;
     return lauf.Ausfuehren();
 }
 

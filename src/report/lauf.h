@@ -14,6 +14,7 @@
 #include "lines/gemerkte_suche.h"
 #include "platform/dateien.h"
 #include "platform/uhr.h"
+#include "platform/zeichensatz.h"
 #include "settings/einstellungen.h"
 #include "settings/ini.h"
 
@@ -30,6 +31,7 @@ struct Tafelzustand {
     // Elements of the planet lines: the selected planet (PlanetNr 1..8), else
     // the last planet the object table showed.
     astro::MittlereElemente akt_planet;
+    bool mez_namen = true;  // zones 1 and 2 h named MEZ and MESZ (a named zone: only for CET, CEST)
 };
 
 class Lauf {
@@ -46,13 +48,17 @@ public:
     int Ausfuehren();
 
     // The one writer of report lines: German letters to HTML entities, the
-    // echo on standard output, the line with CR LF into the report.
+    // echo on standard output, the line with CR LF into the report. With
+    // Zeichensatz=UTF-8 the report's own text is written in UTF-8 (names as
+    // typed) and the entities are those of the UTF-8 letters; copied start
+    // and end lines keep their bytes but for those letters.
     void AusgabeZeile(const std::string& zeile);
     // The same for a long line in pieces (a copied start or end file): each
     // piece, then the line end.
     void AusgabeTeil(std::string_view teil);
     void AusgabeZeilenEnde();
 
+    std::string ini_name = "zylmarek.ini"; // the INI file (option --ini), relative to the working directory
     platform::Uhrzeit uhr;                 // the clock, read once for the run
     settings::EinstellungsSatz einstellungen{};  // loaded once, then read only
     Tafelzustand tafel;
@@ -71,9 +77,10 @@ public:
     // Each body's section as read in this run (index: object number + 2):
     // the run's snapshot does not change, so every table reads the same.
     std::array<std::optional<settings::ObjektEinstellungen>, 12> objekt_optionen;
+    platform::Utf8Entitaeten utf8_entitaeten;  // the entity conversion of a copied line in UTF-8
 };
 
-// A fresh run, carried out.
-int ProgrammLauf();
+// A fresh run with the INI file of that name, carried out.
+int ProgrammLauf(const std::string& ini_name = "zylmarek.ini");
 
 }  // namespace report

@@ -10,6 +10,8 @@
 #include "platform/signale.h"
 #include "platform/stroeme.h"
 #include "report/lauf.h"
+#include "report/pruefen.h"
+#include "settings/warnungen.h"
 
 #ifndef ZYL_VERSION
 #define ZYL_VERSION "unbekannt"
@@ -19,7 +21,7 @@ namespace {
 
 const char* const kHilfe =
     "zylmarek " ZYL_VERSION "\n"
-    "Aufruf: zylmarek [--help | --version]\n"
+    "Aufruf: zylmarek [--check] [--ini DATEI | -c DATEI] | --help | --version\n"
     "\n"
     "Schreibt den Himmelskalender eines Beobachtungsorts (Auf-, Untergaenge und\n"
     "Kulminationen von Sonne, Mond und Planeten, Daemmerung) als HTML-Fragment.\n"
@@ -27,6 +29,9 @@ const char* const kHilfe =
     "IniFile=..., UseWinDir=1 fuer $XDG_CONFIG_HOME bzw. $HOME/.config) und\n"
     "schreibt die Datei aus Ausgabefile (Vorgabe ZylMarek.htm), eingerahmt von\n"
     "Startfile (Start.txt) und Endfile (End.txt).\n"
+    "  --check        liest die INI wie ein Lauf, meldet, was nicht verwendbar\n"
+    "                 ist, zeigt die geltenden Einstellungen, schreibt nichts\n"
+    "  --ini DATEI, -c DATEI  diese INI statt ./zylmarek.ini\n"
     "\n"
     "Writes the sky calendar of an observing site (rise, culmination and set of\n"
     "the Sun, the Moon and the planets, twilight) as an HTML fragment. Reads\n"
@@ -34,32 +39,66 @@ const char* const kHilfe =
     "IniFile=..., UseWinDir=1 for $XDG_CONFIG_HOME or $HOME/.config) and writes\n"
     "the file named by Ausgabefile (default ZylMarek.htm), framed by Startfile\n"
     "(Start.txt) and Endfile (End.txt).\n"
+    "  --check        reads the INI as a run does, tells what cannot be used,\n"
+    "                 shows the settings in effect, writes nothing\n"
+    "  --ini FILE, -c FILE  this INI instead of ./zylmarek.ini\n"
     "\n"
     "Umgebung / environment:\n"
-    "  SOURCE_DATE_EPOCH  Unix-Zeit statt der Systemuhr (als UTC gelesen) /\n"
-    "                     Unix time used instead of the system clock (read as UTC)\n"
+    "  SOURCE_DATE_EPOCH  Unix-Zeit (UTC) statt der Systemuhr /\n"
+    "                     Unix time (UTC) used instead of the system clock\n"
     "  XDG_CONFIG_HOME, HOME  Verzeichnis fuer UseWinDir / directory for UseWinDir\n"
+    "  LC_ALL, LC_MESSAGES, LANG  Sprache der Meldungen / language of messages\n"
     "\n"
     "Exit-Status: 0 Bericht geschrieben / report written, 1 Dateifehler / file\n"
-    "error, 2 falscher Aufruf / wrong usage.\n";
+    "error (--check: etwas gemeldet / something reported), 2 falscher Aufruf /\n"
+    "wrong usage.\n";
+
+// A wrong command line: what was wrong, and the usage in one line.
+int FalscherAufruf(const std::string& was) {
+    platform::Nachricht(was + "\n" +
+                        std::string(settings::Text("Aufruf: zylmarek [--check] [--ini DATEI] | --help | --version",
+                                                   "usage: zylmarek [--check] [--ini FILE] | --help | --version")));
+    return 2;
+}
+
+std::string Angefuehrt(std::string_view s) {
+    return std::string(settings::Text("\xE2\x80\x9E", "\"")) + settings::Sichtbar(s) +
+           std::string(settings::Text("\xE2\x80\x9C", "\""));
+}
 
 int Hauptprogramm(int argc, char** argv) {
-    if (argc > 1) {
-        if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    bool pruefen = false;
+    std::string ini_name = "zylmarek.ini";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "--help" || a == "-h") {
+            if (argc != 2) return FalscherAufruf(std::string(settings::Text("--help steht allein", "--help stands alone")));
             std::fputs(kHilfe, stdout);
             return platform::StandardAusgabeAbschliessen() ? 0 : 1;
         }
-        if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        if (a == "--version") {
+            if (argc != 2)
+                return FalscherAufruf(std::string(settings::Text("--version steht allein", "--version stands alone")));
             std::puts("zylmarek " ZYL_VERSION);
             return platform::StandardAusgabeAbschliessen() ? 0 : 1;
         }
-        // the usage as a message: its last line end is the message's own
-        std::string_view hilfe(kHilfe);
-        hilfe.remove_suffix(1);
-        platform::Nachricht(hilfe);
-        return 2;
+        if (a == "--check") {
+            pruefen = true;
+        } else if (a == "--ini" || a == "-c") {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0')
+                return FalscherAufruf(std::string(a) +
+                                      std::string(settings::Text(" braucht einen Dateinamen", " needs a file name")));
+            ini_name = argv[++i];
+        } else if (a.rfind("--ini=", 0) == 0 && a.size() > 6) {
+            ini_name = std::string(a.substr(6));
+        } else if (!a.empty() && a[0] == '-') {
+            return FalscherAufruf(std::string(settings::Text("unbekannte Option ", "unknown option ")) + Angefuehrt(a));
+        } else {
+            return FalscherAufruf(std::string(settings::Text("unbekanntes Argument ", "unknown argument ")) +
+                                  Angefuehrt(a));
+        }
     }
-    const int status = report::ProgrammLauf();
+    const int status = pruefen ? report::EinstellungenPruefen(ini_name) : report::ProgrammLauf(ini_name);
     // the report is written; a failed echo (other than a closed pipe) still fails the run
     return platform::StandardAusgabeAbschliessen() ? status : 1;
 }
@@ -75,8 +114,8 @@ int main(int argc, char** argv) {
     try {
         return Hauptprogramm(argc, argv);
     } catch (const std::bad_alloc&) {
-        platform::LaufAbbrechen("zylmarek: Fehler: zu wenig Speicher; der Bericht wird nicht geschrieben");
+        platform::LaufAbbrechen("Fehler: zu wenig Speicher; der Bericht wird nicht geschrieben");
     } catch (const std::exception& e) {
-        platform::LaufAbbrechen(std::string("zylmarek: Fehler: ") + e.what() + "; der Bericht wird nicht geschrieben");
+        platform::LaufAbbrechen(std::string("Fehler: ") + e.what() + "; der Bericht wird nicht geschrieben");
     }
 }

@@ -6,6 +6,7 @@
 #include "astro/konstanten.h"
 #include "astro/planeten.h"
 #include "platform/uhr.h"
+#include "settings/komet.h"
 
 // The settings record of a run, its defaults and its loading from the INI file.
 // Main section: "Astronomieprogramm Einstellungen". The record is loaded once
@@ -36,7 +37,7 @@ struct ObjektEinstellungen {
 };
 
 struct OrtTyp {
-    std::string Name;  // at most 25 characters, Windows-1252
+    std::string Name;  // at most 25 characters, Windows-1252 (UTF-8 with Zeichensatz=UTF-8)
     double Laenge;     // degrees, east positive (48-bit real)
     double Breite;     // degrees, north positive (48-bit real)
 };
@@ -44,7 +45,13 @@ struct OrtTyp {
 struct EinstellungsSatz {
     OrtTyp Ort;
     astro::MittlereElemente AktPlanet;  // elements of planet PlanetNr (empty unless 1..8)
-    std::string KometName;  // at most 44 characters; only its emptiness is used
+    // The comet or minor planet of section [Komet], read once: its elements,
+    // orbit, name and the warnings about them (and about Objekt = 9 without it).
+    KometEingabe Komet;
+    // At most 44 characters (as Ort.Name, UTF-8 with Zeichensatz=UTF-8):
+    // Komet.name (Name, else the MPC line's name or "Komet" when the elements
+    // are usable). Empty: PlanetNr 9 is not allowed.
+    std::string KometName;
     float Zeitzone;         // hours: local time = UT + Zeitzone (the clock's summer time when AutoSommerzeit)
     float BasisZeitzone;    // hours of standard (winter) time
     long double AktDatum;   // JD (UT) of the table date
@@ -62,9 +69,13 @@ struct EinstellungsSatz {
     bool AequinTag;
     std::string Titel;
     std::string IniName;
+    std::string ZeitzonenName;  // a zone of the system's database (settings/zonenwahl.h), or empty
+    bool Utf8Bericht;           // key Zeichensatz = UTF-8: the report in UTF-8, names kept as typed
 };
 
-// Julian date (UT) of a clock reading taken as local time of the zone [h east].
+// Julian date (UT) of the clock's instant: what a clock set to the zone [h east]
+// reads then (platform::UhrInZone), converted back into UT with the same zone
+// (astro::JDAusUhrzeit, a 32-bit day: within about 0.2 s of the instant).
 astro::JulDatum JDDerUhr(const platform::Uhrzeit& uhr, float zone);
 
 // The record from the INI file named ini_name (located by IniDateiSetzen, which

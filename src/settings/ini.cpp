@@ -9,6 +9,7 @@
 #include "astro/numerik.h"
 #include "platform/dateien.h"
 #include "platform/profil.h"
+#include "settings/inipruefung.h"
 
 namespace settings {
 
@@ -115,7 +116,7 @@ const platform::ProfilAbbild& Laden(const std::string& pfad) {
         case Z::Unlesbar:
             platform::DateiFehler(pfad, "Lesen", a.fehlernummer());
         case Z::ZuGross:
-            platform::LaufAbbrechen("zylmarek: Fehler beim Lesen der Datei \"" + pfad +
+            platform::LaufAbbrechen("Fehler beim Lesen der Datei \"" + pfad +
                                     "\": gr\xC3\xB6\xC3\x9F" "er als 64 MiB, eine INI-Datei wird so gro\xC3\x9F nicht gelesen");
         case Z::Verweigert: {
             platform::EingabeOeffnung o;
@@ -150,7 +151,7 @@ void DateinameLaengePruefen(const platform::ProfilAbbild& abbild, std::string_vi
     const platform::ProfilAbbild::Eintrag* e = abbild.Finden(sektion, schluessel);
     if (e == nullptr || e->wert.size() <= kMaxWertLaenge) return;
     const std::string_view s = abbild.Sektionen()[std::size_t(e->sektion)].name;
-    platform::LaufAbbrechen("zylmarek: " + abbild.pfad() + ":" + std::to_string(e->zeile) + ": " +
+    platform::LaufAbbrechen(abbild.pfad() + ":" + std::to_string(e->zeile) + ": " +
                             WertZeigen(s) + " " + WertZeigen(e->schluessel) + " = \"" + WertZeigen(e->wert) +
                             "\": Fehler: ein Dateiname hat hier h\xC3\xB6" "chstens " +
                             std::to_string(kMaxWertLaenge) + " Zeichen, dieser " +
@@ -170,6 +171,7 @@ void IniDateiSetzen(const std::string& name) {
     // the INI file relative to the working directory, or the full path given
     IniDatei = name;
     const platform::ProfilAbbild& erste = IniAbbild();
+    lauf.erste = &erste;
 
     // redirection through its section "Ini", followed once: the target's own
     // "Ini" section is not read
@@ -199,6 +201,13 @@ void IniDateiSetzen(const std::string& name) {
 
 void IniVergessen() { Lauf() = IniZustand{}; }
 
+std::string IniName() {
+    const IniZustand& lauf = Lauf();
+    return lauf.gesetzt ? lauf.name : "zylmarek.ini";
+}
+
+IniZustand& IniLauf() { return Lauf(); }
+
 void IniZustandBinden(IniZustand* zustand) { gebunden = zustand; }
 
 const platform::ProfilAbbild& IniAbbild() {
@@ -226,7 +235,12 @@ std::string LeseIniDateiname(std::string_view sektion, std::string_view schluess
 double LeseIniReal(std::string_view sektion, std::string_view schluessel, double vorgabe) {
     const auto text = IniAbbild().Wert(sektion, schluessel);
     if (!text) return vorgabe;
-    return ZahlLesen(text->substr(0, kMaxWertLaenge)).value_or(vorgabe);
+    const std::optional<double> x = ZahlLesen(text->substr(0, kMaxWertLaenge));
+    if (!x) {
+        KeineZahl(std::string(sektion), std::string(schluessel), vorgabe);
+        return vorgabe;
+    }
+    return *x;
 }
 
 bool LeseIniBool(std::string_view sektion, std::string_view schluessel, bool vorgabe) {
@@ -241,12 +255,16 @@ bool LeseIniBool(std::string_view sektion, std::string_view schluessel, bool vor
     };
     if (gleich("TRUE") || gleich("1")) return true;
     if (gleich("FALSE") || gleich("0")) return false;
+    KeinWahrheitswert(std::string(sektion), std::string(schluessel), vorgabe);
     return vorgabe;
 }
 
 int32_t LeseIniInt(std::string_view sektion, std::string_view schluessel, int32_t vorgabe) {
     const double n = astro::RundeGerade(LeseIniReal(sektion, schluessel, double(vorgabe)));
-    if (n < kInt16Min || n > kInt16Max) return vorgabe;
+    if (n < kInt16Min || n > kInt16Max) {
+        ZuGrossFuerDasFeld(std::string(sektion), std::string(schluessel), double(vorgabe));
+        return vorgabe;
+    }
     return int32_t(n);
 }
 

@@ -5,9 +5,12 @@
 #include <string_view>
 
 #include "platform/profil.h"
+#include "settings/warnungen.h"
 
 // Locating the INI file and reading typed values from it. A missing file,
 // section or key, or an unusable value, gives the caller's default.
+//
+// A present value that cannot be used is warned about once (inipruefung.h).
 //
 // A run reads each INI file once: IniDateiSetzen takes a snapshot of the file
 // (and of the file its [Ini] section redirects to), and every lookup of the
@@ -31,6 +34,8 @@ struct IniZustand {
     std::string datei;      // the IniDatei it gave
     const platform::ProfilAbbild* abbild = nullptr;  // the snapshot of abbild_pfad
     std::string abbild_pfad;
+    const platform::ProfilAbbild* erste = nullptr;  // the snapshot of the file named, before its redirection
+    IniWarnungen warnungen;  // what could not be used (settings/inipruefung.h)
 };
 // Every lookup from now on uses the given state (nullptr: one of the
 // process's own, for tests and tools without a run).
@@ -42,6 +47,11 @@ void IniZustandBinden(IniZustand* zustand);
 // in the same run keeps the snapshots taken by the first; a value of IniFile
 // longer than 253 characters ends the run.
 void IniDateiSetzen(const std::string& name);
+// The name IniDateiSetzen was last given in this run ("zylmarek.ini" before
+// the first call).
+std::string IniName();
+// The state the lookups use now (the bound run's, or the process's own).
+IniZustand& IniLauf();
 // Forgets the snapshots: the next IniDateiSetzen reads the files again. A run
 // starts with it.
 void IniVergessen();

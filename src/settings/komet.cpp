@@ -13,6 +13,7 @@
 #include "astro/kalender.h"
 #include "platform/zeichensatz.h"
 #include "settings/ini.h"
+#include "settings/warnungen.h"
 
 namespace settings {
 
@@ -27,6 +28,11 @@ constexpr const char* kNameVorgabe   = "Komet";
 constexpr double kAequinoktiumJ2000  = 2000.0;  // equinox of MPC elements, and the default
 
 bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+
+// The texts of the warnings (UTF-8), German or English by the locale.
+std::string T(std::string_view deutsch, std::string_view englisch) { return std::string(Text(deutsch, englisch)); }
+std::string KeineKometenzeile() { return T("keine Kometenzeile", "no comet line"); }
+std::string MpcPasstNicht() { return T("MPC-Zeile passt nicht: ", "MPC line does not fit: "); }
 
 // The number rule of LeseIniReal:
 //   [blanks] [+|-] digits with at most one '.' (at least one digit or the point)
@@ -87,6 +93,15 @@ std::optional<double> ZahlLesen(std::string_view t) {
     return negativ ? -wert : wert;
 }
 
+// Section and key names compare without regard to ASCII case.
+bool GleichOhneFall(std::string_view a, std::string_view b) {
+    const auto klein = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (klein(a[k]) != klein(b[k])) return false;
+    return true;
+}
+
 std::string_view OhneRand(std::string_view t) {
     const std::size_t a = t.find_first_not_of(' ');
     if (a == std::string_view::npos) return {};
@@ -108,14 +123,16 @@ public:
     }
     bool Da(const std::string& schluessel) const { return Text(schluessel).has_value(); }
 
-    void Warnen(const std::string& schluessel, const std::string& wert, const std::string& grund) {
-        warnungen.push_back({schluessel, wert, grund});
+    void Warnen(const std::string& schluessel, const std::string& wert, const std::string& grund,
+                const std::string& statt = KeineKometenzeile()) {
+        warnungen.push_back({schluessel, wert, grund, statt, kKometSektion});
     }
-    // The number of a key that is present; a warning naming it when it is no number.
-    std::optional<double> Zahl(const std::string& schluessel) {
+    // The number of a key that is present; a warning naming it when it is no
+    // number, saying what happens instead (by default: no comet line).
+    std::optional<double> Zahl(const std::string& schluessel, const std::string& statt = KeineKometenzeile()) {
         const std::string t = Text(schluessel).value_or("");
         const std::optional<double> z = ZahlLesen(t);
-        if (!z) Warnen(schluessel, t, "keine Zahl");
+        if (!z) Warnen(schluessel, t, T("keine Zahl", "not a number"), statt);
         return z;
     }
 
@@ -168,7 +185,7 @@ std::optional<std::size_t> MpcDatumFinden(std::string_view z) {
 std::optional<MpcElemente> MpcLesen(std::string_view z, std::string& grund) {
     const std::optional<std::size_t> p = MpcDatumFinden(z);
     if (!p) {
-        grund = "MPC-Zeile passt nicht: kein Periheldatum JJJJ MM TT.tttt";
+        grund = MpcPasstNicht() + T("kein Periheldatum JJJJ MM TT.tttt", "no perihelion date YYYY MM DD.dddd");
         return std::nullopt;
     }
     const auto index = [&](int spalte) { return std::ptrdiff_t(*p) + (spalte - kMpcJahrSpalte); };
@@ -179,19 +196,20 @@ std::optional<MpcElemente> MpcLesen(std::string_view z, std::string& grund) {
     };
     // a line cut inside the inclination could still read as a (wrong) number
     if (index(kMpcI.bis) >= std::ptrdiff_t(z.size())) {
-        grund = "MPC-Zeile passt nicht: sie endet vor Spalte " + std::to_string(kMpcI.bis);
+        grund = MpcPasstNicht() + T("sie endet vor Spalte ", "it ends before column ") + std::to_string(kMpcI.bis);
         return std::nullopt;
     }
     for (int spalte : kMpcLuecken) {
         const std::ptrdiff_t k = index(spalte);
         if (k < std::ptrdiff_t(z.size()) && z[std::size_t(k)] != ' ') {
-            grund = "MPC-Zeile passt nicht: Spalte " + std::to_string(spalte) + " ist nicht leer";
+            grund = MpcPasstNicht() + T("Spalte ", "column ") + std::to_string(spalte) +
+                    T(" ist nicht leer", " is not blank");
             return std::nullopt;
         }
     }
-    const auto zahl = [&](MpcFeld f, const char* was) -> std::optional<double> {
+    const auto zahl = [&](MpcFeld f, const std::string& was) -> std::optional<double> {
         const std::optional<double> w = ZahlLesen(feld(f));
-        if (!w) grund = std::string("MPC-Zeile passt nicht: ") + was + " (Spalten " + std::to_string(f.von) + "-" +
+        if (!w) grund = MpcPasstNicht() + was + T(" (Spalten ", " (columns ") + std::to_string(f.von) + "-" +
                         std::to_string(f.bis) + ")";
         return w;
     };
@@ -199,12 +217,12 @@ std::optional<MpcElemente> MpcLesen(std::string_view z, std::string& grund) {
     const std::string_view jahr_text = z.substr(*p, 4);
     const int jahr = (jahr_text[0] - '0') * 1000 + (jahr_text[1] - '0') * 100 + (jahr_text[2] - '0') * 10 +
                      (jahr_text[3] - '0');
-    const std::optional<double> monat = zahl(kMpcMonat, "Monat");
+    const std::optional<double> monat = zahl(kMpcMonat, T("Monat", "month"));
     if (!monat) return std::nullopt;
-    const std::optional<double> tag = zahl(kMpcTag, "Tag");
+    const std::optional<double> tag = zahl(kMpcTag, T("Tag", "day"));
     if (!tag) return std::nullopt;
     if (*monat < 1 || *monat > kMonate || *monat != int(*monat) || !(*tag >= 1.0 && *tag < kTagBis)) {
-        grund = "MPC-Zeile passt nicht: kein Datum";
+        grund = MpcPasstNicht() + T("kein Datum", "no date");
         return std::nullopt;
     }
     MpcElemente m;
@@ -214,7 +232,8 @@ std::optional<MpcElemente> MpcLesen(std::string_view z, std::string& grund) {
     const std::optional<double> i = O ? zahl(kMpcI, "i") : std::nullopt;
     if (!i) return std::nullopt;
     if (!(*q > 0.0) || !(*e >= 0.0)) {
-        grund = *q > 0.0 ? "MPC-Zeile: e ist negativ" : "MPC-Zeile: q ist nicht positiv";
+        grund = *q > 0.0 ? T("MPC-Zeile: e ist negativ", "MPC line: e is negative")
+                         : T("MPC-Zeile: q ist nicht positiv", "MPC line: q is not positive");
         return std::nullopt;
     }
     // the epoch of osculation is not used, but must be a date where it is given
@@ -222,7 +241,7 @@ std::optional<MpcElemente> MpcLesen(std::string_view z, std::string& grund) {
     bool epoche_ok = epoche.empty() || epoche.size() == std::size_t(kMpcEpochenZiffern);
     for (char c : epoche) epoche_ok = epoche_ok && IstZiffer(c);
     if (!epoche_ok) {
-        grund = "MPC-Zeile passt nicht: Epoche (Spalten 82-89)";
+        grund = MpcPasstNicht() + T("Epoche (Spalten 82-89)", "epoch (columns 82-89)");
         return std::nullopt;
     }
     // H and K may be blank
@@ -293,10 +312,16 @@ KometEingabe KometLesen(const KometWertLesen& wert) {
         const std::string anderer = komet ? erster_da({"Epoche", "M", "a"}) : erster_da({"T", "q"});
         if (!anderer.empty())
             ab.Warnen(anderer, ab.Text(anderer).value_or(""),
-                      komet ? (klein ? "Kometen- und Kleinplanetenbahn angegeben: die Kometenbahn (T, q) gilt"
-                                     : "nicht verwendet: die Kometenbahn (T, q) gilt")
-                            : "nicht verwendet: die Kleinplanetenbahn (Epoche, M, a) gilt");
-        if (mpc_zeile) ab.Warnen("MPC", *mpc_zeile, "nicht verwendet: die Bahnelemente der einzelnen Schl\xFCssel gelten");
+                      komet && klein ? T("Kometen- und Kleinplanetenbahn angegeben",
+                                         "both a comet orbit and a minor-planet orbit given")
+                                     : T("nicht verwendet", "not used"),
+                      komet ? T("die Kometenbahn (T, q) gilt", "the comet orbit (T, q) is used")
+                            : T("die Kleinplanetenbahn (Epoche, M, a) gilt",
+                                "the minor-planet orbit (Epoche, M, a) is used"));
+        if (mpc_zeile)
+            ab.Warnen("MPC", *mpc_zeile, T("nicht verwendet", "not used"),
+                      T("die Bahnelemente der einzelnen Schl\xC3\xBC" "ssel gelten",
+                        "the elements of the separate keys are used"));
 
         // every value of the set a number, each failure named
         std::optional<double> z[7];
@@ -312,7 +337,7 @@ KometEingabe KometLesen(const KometWertLesen& wert) {
             return w.has_value();
         };
         // the shape's values, each checked when it is a number
-        const auto pruefen = [&](bool ok, const char* s, const char* grund) {
+        const auto pruefen = [&](bool ok, const char* s, const std::string& grund) {
             if (!ok) {
                 ab.Warnen(s, ab.Text(s).value_or(""), grund);
                 brauchbar = false;
@@ -320,15 +345,20 @@ KometEingabe KometLesen(const KometWertLesen& wert) {
         };
         if (komet) {
             nimm(el.T);
-            if (nimm(el.q)) pruefen(el.q > 0.0, "q", "q muss gr\xF6\xDF" "er als 0 sein");
+            if (nimm(el.q))
+                pruefen(el.q > 0.0, "q", T("q muss gr\xC3\xB6\xC3\x9F" "er als 0 sein", "q must be greater than 0"));
         } else {
             nimm(el.Epoche);
             nimm(el.M_grad);
-            if (nimm(el.a)) pruefen(el.a > 0.0, "a", "a muss gr\xF6\xDF" "er als 0 sein");
+            if (nimm(el.a))
+                pruefen(el.a > 0.0, "a", T("a muss gr\xC3\xB6\xC3\x9F" "er als 0 sein", "a must be greater than 0"));
         }
         if (nimm(el.e)) {
-            pruefen(el.e >= 0.0, "e", "e darf nicht negativ sein");
-            if (!komet && el.e >= 0.0) pruefen(el.e < 1.0, "e", "e muss bei einer Bahn mit a kleiner als 1 sein");
+            pruefen(el.e >= 0.0, "e", T("e darf nicht negativ sein", "e must not be negative"));
+            if (!komet && el.e >= 0.0)
+                pruefen(el.e < 1.0, "e",
+                        T("e muss bei einer Bahn mit a kleiner als 1 sein",
+                          "e must be below 1 for an orbit given by a"));
         }
         nimm(el.i_grad);
         nimm(el.Knoten_grad);
@@ -337,7 +367,8 @@ KometEingabe KometLesen(const KometWertLesen& wert) {
         if (ab.Da("Aequinoktium")) {
             const std::optional<double> j = ab.Zahl("Aequinoktium");
             if (j && !astro::AequinoktiumBrauchbar(*j))
-                ab.Warnen("Aequinoktium", ab.Text("Aequinoktium").value_or(""), "Jahr au\xDF" "erhalb 1000..3000");
+                ab.Warnen("Aequinoktium", ab.Text("Aequinoktium").value_or(""),
+                          T("Jahr au\xC3\x9F" "erhalb 1000..3000", "year outside 1000..3000"));
             brauchbar = brauchbar && j && astro::AequinoktiumBrauchbar(*j);
             if (j) el.aequinoktium = *j;
         } else {
@@ -359,16 +390,19 @@ KometEingabe KometLesen(const KometWertLesen& wert) {
             el.Perihel_grad = mpc->Perihel;
             el.aequinoktium = kAequinoktiumJ2000;
             if (ab.Da("Aequinoktium"))
-                ab.Warnen("Aequinoktium", ab.Text("Aequinoktium").value_or(""),
-                          "nicht verwendet: die MPC-Zeile gilt f\xFCr J2000");
+                ab.Warnen("Aequinoktium", ab.Text("Aequinoktium").value_or(""), T("nicht verwendet", "not used"),
+                          T("die MPC-Zeile gilt f\xC3\xBC" "r J2000", "the MPC line is for J2000"));
         }
     } else {
         // an incomplete set: the first key missing, of the set that was begun
         const bool kleinplanet = !ab.Da("T") && !ab.Da("q") && !erster_da({"Epoche", "M", "a"}).empty();
         for (const std::string& k : kleinplanet ? kKleinSchluessel : kKometSchluessel)
             if (!ab.Da(k)) {
-                ab.Warnen(k, "", kleinplanet ? "fehlt: die Kleinplanetenbahn ist unvollst\xE4ndig"
-                                             : "fehlt: die Kometenbahn ist unvollst\xE4ndig");
+                ab.Warnen(k, "",
+                          kleinplanet ? T("fehlt: die Kleinplanetenbahn ist unvollst\xC3\xA4" "ndig",
+                                          "missing: the minor-planet orbit is incomplete")
+                                      : T("fehlt: die Kometenbahn ist unvollst\xC3\xA4" "ndig",
+                                          "missing: the comet orbit is incomplete"));
                 break;
             }
         brauchbar = false;
@@ -379,14 +413,14 @@ KometEingabe KometLesen(const KometWertLesen& wert) {
         const bool komet_satz = el.satz == BahnSatz::Komet;
         bool hell = true;
         if (ab.Da("H")) {
-            el.H = ab.Zahl("H");
+            el.H = ab.Zahl("H", T("ohne Helligkeit", "no magnitude"));
             hell = el.H.has_value();
         } else if (mpc) {
             el.H = mpc->H;
         }
         const char* steigung = komet_satz ? "K" : "G";
         if (ab.Da(steigung)) {
-            const std::optional<double> s = ab.Zahl(steigung);
+            const std::optional<double> s = ab.Zahl(steigung, T("ohne Helligkeit", "no magnitude"));
             if (s) (komet_satz ? el.K : el.G) = *s;
             hell = hell && s.has_value();
         } else if (mpc && mpc->K) {
@@ -396,13 +430,40 @@ KometEingabe KometLesen(const KometWertLesen& wert) {
 
         ein.bahn = astro::BahnAusElementen(el);
         brauchbar = ein.bahn.status == astro::BahnStatus::Konvergiert;
-        if (!brauchbar) ab.Warnen("e", ab.Text("e").value_or(""), "keine berechenbare Bahn");
+        if (!brauchbar) ab.Warnen("e", ab.Text("e").value_or(""), T("keine berechenbare Bahn", "no computable orbit"));
     }
     ein.status = brauchbar ? KometStatus::Brauchbar : KometStatus::Unbrauchbar;
     ein.name = NameAus(name_text);
     if (ein.name.empty() && brauchbar) ein.name = NameAus(mpc && !mpc->name.empty() ? mpc->name : kNameVorgabe);
     ein.warnungen = std::move(ab.warnungen);
     return ein;
+}
+
+std::vector<std::string> KometWarnZeilen(const std::vector<KometWarnung>& warnungen) {
+    const platform::ProfilAbbild& abbild = IniAbbild();
+    std::vector<std::string> zeilen;
+    for (const KometWarnung& w : warnungen) {
+        IniStelle stelle;
+        stelle.datei = abbild.pfad();
+        stelle.sektion = w.sektion;
+        stelle.schluessel = w.schluessel;
+        // the section's name as written in the file
+        for (const platform::ProfilAbbild::Sektion& sek : abbild.Sektionen())
+            if (sek.gilt && GleichOhneFall(sek.name, w.sektion)) {
+                stelle.sektion = std::string(sek.name);
+                stelle.zeile = static_cast<long>(sek.zeile);
+                break;
+            }
+        // a key that is there: its line, its name and value as written
+        if (const platform::ProfilAbbild::Eintrag* e = abbild.Finden(w.sektion, w.schluessel)) {
+            stelle.zeile = static_cast<long>(e->zeile);
+            stelle.schluessel = std::string(e->schluessel);
+            stelle.wert = std::string(e->wert);
+            stelle.mit_wert = true;
+        }
+        zeilen.push_back(WarnZeile(stelle, w.grund, w.statt));
+    }
+    return zeilen;
 }
 
 KometEingabe KometAusIni() {

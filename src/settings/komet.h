@@ -33,9 +33,11 @@ enum class KometStatus {
 };
 
 // One warning for the user: the key, its value as read ("" for a missing
-// key) and the reason, in German (Windows-1252, as every text of the program).
+// key), what is wrong and what is done instead, in UTF-8, German or English
+// by the locale (settings::Text); the section the key belongs to.
 struct KometWarnung {
-    std::string schluessel, wert, grund;
+    std::string schluessel, wert, grund, statt;
+    std::string sektion = kKometSektion;
 };
 
 struct KometEingabe {
@@ -60,5 +62,10 @@ struct KometEingabe {
 KometEingabe KometLesen(const KometWertLesen& wert);
 // KometLesen on section [Komet] of the INI file IniDatei, through LeseIniString.
 KometEingabe KometAusIni();
+
+// The warnings as lines for the user, in the form of settings::WarnZeile:
+// the INI file (IniAbbild().pfad()) and the line of the key, or of its
+// section for a key that is missing.
+std::vector<std::string> KometWarnZeilen(const std::vector<KometWarnung>& warnungen);
 
 }  // namespace settings

@@ -16,9 +16,9 @@ using O = JahrbuchOptionen;
 // The body's row, or nullptr for an object number that names none.
 const KoerperDaten* D(const Objekt& objekt) { return objekt.Daten(); }
 
-std::string KopfUhrzeit(float zone, const Objekt&) { return text::ZonenKopf(zone); }
+std::string KopfUhrzeit(float zone, bool mez_namen, const Objekt&) { return text::ZonenKopf(zone, mez_namen); }
 
-std::string KopfPhysEph(float, const Objekt& objekt) {
+std::string KopfPhysEph(float, bool, const Objekt& objekt) {
     const KoerperDaten* d = D(objekt);
     const bool zwei_systeme = d != nullptr && d->rotation && d->rotation->system2;
     return std::string(" Pos.W. BrErde") + (zwei_systeme ? "  ZM I  ZM II" : "   ZM  ");

@@ -19,7 +19,8 @@ struct Zelle {
     // whether the line of this object shows the cell
     bool (*sichtbar)(const JahrbuchOptionen& o, const astro::Objekt& objekt) = nullptr;
     const char* kopf = nullptr;  // header text, or nullptr: kopf_text gives it
-    std::string (*kopf_text)(float zone, const astro::Objekt& objekt) = nullptr;
+    // zone [h east]; mez_namen: see text::ZoneEinordnen
+    std::string (*kopf_text)(float zone, bool mez_namen, const astro::Objekt& objekt) = nullptr;
     text::ZellenSchreiber schreiben = nullptr;  // nullptr: no cell
 };
 

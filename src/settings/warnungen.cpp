@@ -39,17 +39,32 @@ std::string WarnZeile(const IniStelle& stelle, std::string_view was, std::string
     std::string s;
     if (!stelle.datei.empty()) {
         s += Sichtbar(stelle.datei);
-        if (stelle.zeile > 0) s += ":" + std::to_string(stelle.zeile);
+        if (stelle.zeile > 0) {
+            s += ':';
+            s += std::to_string(stelle.zeile);
+        }
         s += ": ";
     }
+    // appended piece by piece (g++ 12 warns falsely about "[" + string here)
     std::string ort;
-    if (!stelle.sektion.empty()) ort += "[" + Sichtbar(stelle.sektion) + "]";
+    if (!stelle.sektion.empty()) {
+        ort += '[';
+        ort += Sichtbar(stelle.sektion);
+        ort += ']';
+    }
     if (!stelle.schluessel.empty()) {
         if (!ort.empty()) ort += ' ';
         ort += Sichtbar(stelle.schluessel);
     }
-    if (stelle.mit_wert) ort += (ort.empty() ? "= \"" : " = \"") + Sichtbar(stelle.wert) + "\"";
-    if (!ort.empty()) s += ort + ": ";
+    if (stelle.mit_wert) {
+        ort += ort.empty() ? "= \"" : " = \"";
+        ort += Sichtbar(stelle.wert);
+        ort += '"';
+    }
+    if (!ort.empty()) {
+        s += ort;
+        s += ": ";
+    }
     s += was;
     if (!statt.empty()) {
         s += "; ";
@@ -77,11 +92,11 @@ int Editierabstand(std::string_view a, std::string_view b, int grenze) {
     return std::min(vorher[m], grenze + 1);
 }
 
-std::string Vorschlag(std::string_view name, std::span<const std::string_view> bekannte) {
-    int bester = 3;
+std::string Vorschlag(std::string_view name, std::span<const std::string_view> bekannte, int grenze) {
+    int bester = grenze + 1;
     std::string_view wahl;
     for (const std::string_view k : bekannte) {
-        const int d = Editierabstand(name, k, 2);
+        const int d = Editierabstand(name, k, grenze);
         if (d < bester) {
             bester = d;
             wahl = k;

@@ -1,5 +1,6 @@
 #include "text/zellen.h"
 
+#include <cstdint>
 #include <string>
 
 #include "astro/kalender.h"
@@ -10,6 +11,18 @@
 namespace text {
 
 using astro::RadInGrad;
+
+namespace {
+
+// Widths of the cells that may stand blank.
+constexpr int16_t kBreiteHelligkeit = 7;
+constexpr int16_t kBreiteDurchmesser = 8;
+constexpr int16_t kBreitePhysEph = 6 + 1 + 6 + 7;  // position angle, blank, latitude, central meridian
+
+// A body of orbital elements has no known size or rotation.
+bool OhneGroesse(const Zeilenwerte& w) { return w.koerper != nullptr && w.koerper->aus_bahn; }
+
+}  // namespace
 
 void ZelleWochentag(std::string& zeile, const Zeilenwerte& w) { zeile += WochentagText(w.jd, w.zone) + " "; }
 
@@ -55,9 +68,21 @@ void ZelleEntfernung(std::string& zeile, const Zeilenwerte& w) {
         zeile += ZahlText(w.Delta, 9, 5);
 }
 
-void ZelleHelligkeit(std::string& zeile, const Zeilenwerte& w) { zeile += ZahlText(w.helligkeit, 7, 2); }
+void ZelleHelligkeit(std::string& zeile, const Zeilenwerte& w) {
+    if (!w.helligkeit) {
+        zeile.append(kBreiteHelligkeit, ' ');
+        return;
+    }
+    zeile += ZahlText(*w.helligkeit, kBreiteHelligkeit, 2);
+}
 
-void ZelleDurchmesser(std::string& zeile, const Zeilenwerte& w) { zeile += ZahlText(w.durchmesser, 8, 1); }
+void ZelleDurchmesser(std::string& zeile, const Zeilenwerte& w) {
+    if (OhneGroesse(w)) {
+        zeile.append(kBreiteDurchmesser, ' ');
+        return;
+    }
+    zeile += ZahlText(w.durchmesser, kBreiteDurchmesser, 1);
+}
 
 void ZelleRing(std::string& zeile, const Zeilenwerte& w) { zeile += ZahlText(w.ring_durchmesser, 7, 1); }
 
@@ -66,6 +91,10 @@ void ZellePhasenwinkel(std::string& zeile, const Zeilenwerte& w) {
 }
 
 void ZellePhysEph(std::string& zeile, const Zeilenwerte& w) {
+    if (OhneGroesse(w)) {
+        zeile.append(kBreitePhysEph, ' ');
+        return;
+    }
     zeile += ZahlText(RadInGrad(w.P), 6, 1) + " " + ZahlText(RadInGrad(w.B), 6, 1) + ZahlText(RadInGrad(w.ZM), 7, 1);
     if (w.koerper != nullptr && w.koerper->rotation && w.koerper->rotation->system2)
         zeile += ZahlText(RadInGrad(w.ZM2), 7, 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "astro/ereignis.h"
@@ -27,7 +28,7 @@ struct Zeilenwerte {
     long double mondalter_tage = 0;  // the Moon's age [d], negative while waning
     double psi = 0;                // elongation, negative west of the Sun [rad]
     double Delta = 0;              // geocentric distance [AU]
-    float helligkeit = 0;          // visual magnitude
+    std::optional<float> helligkeit;  // visual magnitude; none: the cell is blank (a comet without H)
     float durchmesser = 0;         // apparent equatorial diameter ["]
     long double ring_durchmesser = 0;  // Saturn's ring ["]
     double phasenwinkel = 0;       // phase angle, signed like the elongation [rad]
@@ -57,12 +58,15 @@ void ZelleAlter(std::string& zeile, const Zeilenwerte& w);
 void ZelleElongation(std::string& zeile, const Zeilenwerte& w);
 // "  1.01662" [AU], the Moon "   400782" [km]
 void ZelleEntfernung(std::string& zeile, const Zeilenwerte& w);
-// "  -0.02" magnitude; "  1887.9" diameter ["]; "   38.1" Saturn's ring ["]
+// "  -0.02" magnitude; "  1887.9" diameter ["]; "   38.1" Saturn's ring ["].
+// A magnitude not known, and the diameter of a body of orbital elements
+// (aus_bahn), are blanks of the cell's width.
 void ZelleHelligkeit(std::string& zeile, const Zeilenwerte& w);
 void ZelleDurchmesser(std::string& zeile, const Zeilenwerte& w);
 void ZelleRing(std::string& zeile, const Zeilenwerte& w);
 // "   67.3 " phase angle [deg]; "  15.3    5.7   95.1" position angle,
-// latitude of the Earth, central meridian (Jupiter: both systems) [deg]
+// latitude of the Earth, central meridian (Jupiter: both systems) [deg];
+// for a body of orbital elements the latter are blanks of their width
 void ZellePhasenwinkel(std::string& zeile, const Zeilenwerte& w);
 void ZellePhysEph(std::string& zeile, const Zeilenwerte& w);
 

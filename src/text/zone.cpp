@@ -23,16 +23,16 @@ bool Gleich(float zone, float offset, float toleranz) {
 
 }  // namespace
 
-Zonenname ZoneEinordnen(float zone, float toleranz) {
+Zonenname ZoneEinordnen(float zone, float toleranz, bool mez_namen) {
     if (Gleich(zone, 0.0F, toleranz)) return Zonenname::UT;
-    if (Gleich(zone, 1.0F, toleranz)) return Zonenname::MEZ;
-    if (Gleich(zone, 2.0F, toleranz)) return Zonenname::MESZ;
+    if (mez_namen && Gleich(zone, 1.0F, toleranz)) return Zonenname::MEZ;
+    if (mez_namen && Gleich(zone, 2.0F, toleranz)) return Zonenname::MESZ;
     return Zonenname::Versatz;
 }
 
-std::string ZeitzonenText(float zone, uint8_t breite) {
+std::string ZeitzonenText(float zone, uint8_t breite, bool mez_namen) {
     std::string s;
-    switch (ZoneEinordnen(zone, kZonenToleranzUeberschrift)) {
+    switch (ZoneEinordnen(zone, kZonenToleranzUeberschrift, mez_namen)) {
         case Zonenname::UT: s = "UT"; break;
         case Zonenname::MEZ: s = "MEZ"; break;
         case Zonenname::MESZ: s = "MESZ"; break;
@@ -42,8 +42,8 @@ std::string ZeitzonenText(float zone, uint8_t breite) {
     return s.size() > kMaxText ? s.substr(0, kMaxText) : s;
 }
 
-std::string ZonenKopf(float zone) {
-    switch (ZoneEinordnen(zone, 0.0F)) {
+std::string ZonenKopf(float zone, bool mez_namen) {
+    switch (ZoneEinordnen(zone, 0.0F, mez_namen)) {
         case Zonenname::UT: return "   UT  ";
         case Zonenname::MEZ: return "   MEZ ";
         case Zonenname::MESZ: return "  MESZ ";
@@ -64,8 +64,8 @@ std::string ZonenKopf(float zone) {
     return t;
 }
 
-std::string ZonenZusatz(float zone) {
-    switch (ZoneEinordnen(zone, 0.0F)) {
+std::string ZonenZusatz(float zone, bool mez_namen) {
+    switch (ZoneEinordnen(zone, 0.0F, mez_namen)) {
         case Zonenname::UT: return " UT  ";
         case Zonenname::MEZ: return " MEZ ";
         case Zonenname::MESZ: return " MESZ ";

@@ -1,9 +1,11 @@
-// Messages on standard error, end to end: the texts are UTF-8 and reach a
-// UTF-8 locale as they are, any other locale in Windows-1252.
+// Messages on standard error, end to end: each begins with "zylmarek: ", the
+// texts are UTF-8 and reach a UTF-8 locale as they are, any other locale in
+// plain ASCII.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "e2e/lauf_hilfe.h"
 
@@ -11,16 +13,21 @@ namespace {
 
 TEST(Meldungen, FrageNachDemGebiet) {
     const std::string text_utf8 =
-        "Falsches \xC3\x84quinoktium:\n"
+        "zylmarek: Falsches \xC3\x84quinoktium:\n"
         "Der Stundenwinkel ist nur bei Rechnung\n"
         "mit dem \xC3\x84quinoktium des Tages genau!\n"
         "Trotzdem weiterrechnen?\n"
-        "Antwort: Nein (kein Terminal)\n";
-    std::string text_1252 = text_utf8;
-    for (std::size_t p; (p = text_1252.find("\xC3\x84")) != std::string::npos;) text_1252.replace(p, 2, "\xC4");
+        "zylmarek: Antwort: Nein (kein Terminal)\n";
+    // the raw 0xC4 that once reached the C locale
+    const std::string text_ascii =
+        "zylmarek: Falsches Aequinoktium:\n"
+        "Der Stundenwinkel ist nur bei Rechnung\n"
+        "mit dem Aequinoktium des Tages genau!\n"
+        "Trotzdem weiterrechnen?\n"
+        "zylmarek: Antwort: Nein (kein Terminal)\n";
     struct Fall { const char* gebiet; const std::string* fehler; };
-    const Fall kFaelle[] = {{"de_DE.UTF-8", &text_utf8}, {"C.utf8", &text_utf8}, {"C", &text_1252},
-                            {"de_DE.ISO-8859-1", &text_1252}};
+    const Fall kFaelle[] = {{"de_DE.UTF-8", &text_utf8}, {"C.utf8", &text_utf8}, {"C", &text_ascii},
+                            {"POSIX", &text_ascii}, {"de_DE.ISO-8859-1", &text_ascii}};
     for (const Fall& f : kFaelle) {
         SCOPED_TRACE(f.gebiet);
         e2e::TempVerzeichnis dir;
@@ -33,12 +40,38 @@ TEST(Meldungen, FrageNachDemGebiet) {
     }
 }
 
-TEST(Meldungen, FalscherAufrufGibtDieHilfe) {
-    e2e::TempVerzeichnis dir;
-    const e2e::Ergebnis hilfe = e2e::Ausfuehren(dir.pfad(), {"--help"});
-    const e2e::Ergebnis falsch = e2e::Ausfuehren(dir.pfad(), {"-x"});
-    EXPECT_EQ(falsch.status, 2);
-    EXPECT_EQ(falsch.fehler, hilfe.aus);  // the same text, one line end at its end
+// A wrong argument names itself, with a one-line usage, in the locale's
+// language and character set; exit status 2 and nothing written.
+TEST(Meldungen, FalscherAufruf) {
+    struct Fall {
+        std::vector<std::string> argumente;
+        const char* gebiet;
+        const char* fehler;
+    };
+    const Fall kFaelle[] = {
+        {{"-x"}, "de_DE.UTF-8",
+         "zylmarek: unbekannte Option \xE2\x80\x9E-x\xE2\x80\x9C\n"
+         "Aufruf: zylmarek [--check] [--ini DATEI] | --help | --version\n"},
+        {{"-x"}, "C", "zylmarek: unbekannte Option \"-x\"\nAufruf: zylmarek [--check] [--ini DATEI] | --help | --version\n"},
+        {{"--bogus"}, "en_GB.UTF-8",
+         "zylmarek: unknown option \"--bogus\"\nusage: zylmarek [--check] [--ini FILE] | --help | --version\n"},
+        {{"bericht.htm"}, "C.UTF-8",
+         "zylmarek: unbekanntes Argument \xE2\x80\x9E" "bericht.htm\xE2\x80\x9C\n"
+         "Aufruf: zylmarek [--check] [--ini DATEI] | --help | --version\n"},
+        {{"--ini"}, "C", "zylmarek: --ini braucht einen Dateinamen\nAufruf: zylmarek [--check] [--ini DATEI] | --help | --version\n"},
+        {{"--check", "-c"}, "en_US.UTF-8",
+         "zylmarek: -c needs a file name\nusage: zylmarek [--check] [--ini FILE] | --help | --version\n"},
+    };
+    for (const Fall& f : kFaelle) {
+        SCOPED_TRACE(f.argumente[0] + " " + f.gebiet);
+        e2e::TempVerzeichnis dir;
+        const e2e::Ergebnis e =
+            e2e::Ausfuehren(dir.pfad(), f.argumente, {"LC_ALL=", "LC_MESSAGES=", "LC_CTYPE=", std::string("LANG=") + f.gebiet});
+        EXPECT_EQ(e.status, 2);
+        EXPECT_EQ(e.fehler, f.fehler);
+        EXPECT_EQ(e.aus, "");
+        EXPECT_TRUE(dir.eintraege().empty());
+    }
 }
 
 }  // namespace

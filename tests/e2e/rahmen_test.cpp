@@ -184,7 +184,7 @@ TEST(Aufruf, HilfeVersionUndFalscheArgumente) {
     const e2e::Ergebnis falsch = Ausfuehren(dir.pfad(), {"--bogus"});
     EXPECT_EQ(falsch.status, 2);
     EXPECT_EQ(falsch.aus, "");
-    EXPECT_NE(falsch.fehler.find("Aufruf"), std::string::npos);
+    EXPECT_EQ(falsch.fehler.rfind("zylmarek: ", 0), 0u);
     // no argument run left a report behind
     EXPECT_TRUE(dir.eintraege().empty());
 }

@@ -743,6 +743,8 @@ const Fall kFaelle[] = {
      [](Platz& p, Aufruf& a) {
          Datei(p, "Start.txt", "<html>\n");
          a.grenzen = {{RLIMIT_NOFILE, 5}};  // 0, 1, 2, the report's directory and the report
+         // the leak check at exit needs descriptors of its own (/proc)
+         if (kSanitizer) a.env.push_back("ASAN_OPTIONS=detect_leaks=0");
      },
      Ausgang::Alt, 1, "\"Start.txt\": Too many open files", nullptr},
     {"P11_IniGesperrtAlsUnprivilegierterBenutzer", Bedarf::Benutzer, kH + "Ort.Name=Anders\n",

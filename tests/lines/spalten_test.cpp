@@ -55,6 +55,7 @@ TEST(KopfZeile, SpaltenNachObjekt) {
         {"Pluto", Objekt::Von(Koerper::Pluto), true, planet + "   ZM  "},
         {"the comet (object 9): the body columns but the elongation are left out", Objekt::AusNummer(9, 9), true,
          gemeinsam + "  Elong"},
+        {"the comet's own line: a planet's columns, no ring", Objekt::Von(Koerper::Komet), true, planet + "   ZM  "},
         {"object 12, no body: the elongation from 1 on", Objekt::AusNummer(12, 12), true, gemeinsam + "  Elong"},
         {"object -5, no body", Objekt::AusNummer(-5, 1), true, gemeinsam},
         {"fixed point", Objekt::Von(Koerper::Nordpunkt), true, gemeinsam},

@@ -53,6 +53,7 @@ TEST(Sprache, AsciiUmschrift) {
         {"\xC3\x84quinoktium \xC3\xBC\xC3\xB6\xC3\xA4 \xC3\x96\xC3\x9C", "Aequinoktium ueoeae OeUe"},
         {"\xE2\x80\x9E-x\xE2\x80\x9C", "\"-x\""},
         {"52\xC2\xB0", "52Grad"},
+        {"\xC2\xB1" "90", "+-90"},
         {"\xC4quinoktium", "?quinoktium"},           // a Windows-1252 byte: not UTF-8
         {"\xE2\x82", "??"},                          // a cut sequence
         {"\xC0\xAF", "??"},                          // overlong '/'

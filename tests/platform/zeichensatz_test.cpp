@@ -106,4 +106,61 @@ TEST(Zeichensatz, EntitaetenAnhaengen) {
     }
 }
 
+// The report's own text (Windows-1252) with a name in UTF-8: each part as
+// UTF-8.
+TEST(Zeichensatz, BerichtNachUtf8) {
+    const Fall kFaelle[] = {
+        {"own text", "Unterg\xE4nge 23\xB0 26' \xD8 [\"]", "Unterg\xC3\xA4nge 23\xC2\xB0 26' \xC3\x98 [\"]"},
+        {"a UTF-8 name after own text", "f\xFCr \xC5\x81\xC3\xB3" "d\xC5\xBA</B>", "f\xC3\xBCr \xC5\x81\xC3\xB3" "d\xC5\xBA</B>"},
+        {"a four-byte character kept", "\xF0\x9F\x94\xAD \xB0", "\xF0\x9F\x94\xAD \xC2\xB0"},
+        {"a cut sequence read as Windows-1252", "\xC3", "\xC3\x83"},
+        {"undefined Windows-1252 byte", "\x81", "\xEF\xBF\xBD"},
+        {"ASCII", "Sonne    So", "Sonne    So"},
+    };
+    for (const Fall& f : kFaelle) {
+        SCOPED_TRACE(f.was);
+        EXPECT_EQ(platform::BerichtNachUtf8(f.ein), f.aus);
+    }
+}
+
+TEST(Zeichensatz, NamenInUtf8) {
+    EXPECT_EQ(platform::NachUtf8("M\xC3\xBCnster"), "M\xC3\xBCnster");
+    EXPECT_EQ(platform::NachUtf8("M\xFCnster"), "M\xC3\xBCnster");
+    // cut by characters, never inside one; a stray byte counts as one
+    EXPECT_EQ(platform::Utf8Zeichen("\xC5\x81\xC3\xB3" "d\xC5\xBA", 3), "\xC5\x81\xC3\xB3" "d");
+    EXPECT_EQ(platform::Utf8Zeichen("ab\xF0\x9F\x94\xAD" "c", 3), "ab\xF0\x9F\x94\xAD");
+    EXPECT_EQ(platform::Utf8Zeichen("\xFF\xFEx", 2), "\xFF\xFE");
+    EXPECT_EQ(platform::Utf8Zeichen("kurz", 25), "kurz");
+}
+
+// The entities of the UTF-8 letters, every other byte as it is; a line in
+// pieces split anywhere (inside a letter too) gives the same.
+TEST(Zeichensatz, Utf8Entitaeten) {
+    const Fall kFaelle[] = {
+        {"the seven letters", "\xC3\x84\xC3\x9C\xC3\x96\xC3\xA4\xC3\xBC\xC3\xB6\xC3\x9F",
+         "&Auml;&Uuml;&Ouml;&auml;&uuml;&ouml;&szlig;"},
+        {"every occurrence", "G\xC3\xA4nseb\xC3\xA4r", "G&auml;nseb&auml;r"},
+        {"other letters and signs as they are", "\xC3\xA9 \xC2\xB0 \xC3\x98 \xE2\x80\x93 <&>",
+         "\xC3\xA9 \xC2\xB0 \xC3\x98 \xE2\x80\x93 <&>"},
+        {"Windows-1252 letters as they are", "\xE4\xDF", "\xE4\xDF"},
+        {"a lead byte at the end", "x\xC3", "x\xC3"},
+        {"two lead bytes", "\xC3\xC3\xA4", "\xC3&auml;"},
+        {"empty", "", ""},
+    };
+    for (const Fall& f : kFaelle) {
+        SCOPED_TRACE(f.was);
+        for (std::size_t k = 0; k <= f.ein.size(); ++k) {
+            for (std::size_t m = k; m <= f.ein.size(); ++m) {
+                platform::Utf8Entitaeten u;
+                std::string aus = "vorher:";
+                u.Anhaengen(aus, std::string_view(f.ein).substr(0, k));
+                u.Anhaengen(aus, std::string_view(f.ein).substr(k, m - k));
+                u.Anhaengen(aus, std::string_view(f.ein).substr(m));
+                u.Ende(aus);
+                ASSERT_EQ(aus, "vorher:" + f.aus) << "split at " << k << " and " << m;
+            }
+        }
+    }
+}
+
 }  // namespace

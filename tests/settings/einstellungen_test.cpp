@@ -148,6 +148,13 @@ const PlanetFall kPlanetFaelle[] = {
     {"Objekt = 0.5\n", 1, 0, "Merkur"},
     {"PlanetNr = 40000\nObjekt = -40000\n", 1, -1, "Merkur"},  // beyond 16 bits: defaults
     {"PlanetNr = 4.5\nObjekt = 9\n", 4, 4, "Jupiter"},
+    // the comet as the twilight table's object needs usable elements; its
+    // name need not be given ("Komet" stands in)
+    {"PlanetNr = 9\nObjekt = 9\n[Komet]\nName = Halley\n", 9, -1, ""},
+    {"PlanetNr = 9\nObjekt = 9\n[Komet]\nT = 2455000.5\nq = 0.5871\ne = 0.9671\ni = 162.3\nKnoten = 58.1\n"
+     "Perihel = 111.5\n", 9, 9, ""},
+    {"PlanetNr = 9\nObjekt = 9\n[Komet]\nT = 2455000.5\nq = 0\ne = 0.9671\ni = 162.3\nKnoten = 58.1\n"
+     "Perihel = 111.5\n", 1, 1, "Merkur"},
 };
 
 TEST(Einstellungen, PlanetUndObjekt) {
@@ -185,6 +192,14 @@ TEST(Einstellungen, Namen) {
          "M\xFCnster " + std::string(17, 'a'), "C/2020 F3 \x80"},
         {"25 umlauts fit", "Ort.Name = " + Wiederholt("\xC3\xA4", 30), std::string(25, '\xE4'), ""},
         {"Windows-1252 input is kept", "Ort.Name = M\xFCnster", "M\xFCnster", ""},
+        {"no Name: the MPC line's name",
+         "[Komet]\nName =\nMPC = CK23A030  2024 09 27.7405  0.391423  1.000093  308.4925   21.5596  139.1109  "
+         "20241019   8.0  3.2  C/2023 A3 (Tsuchinshan-ATLAS)   MPEC 2024-UG7",
+         "Haltern", "C/2023 A3 (Tsuchinshan-ATLAS)"},
+        {"no Name, usable elements without one: Komet",
+         "[Komet]\nT = 2455000.5\nq = 0.5871\ne = 0.9671\ni = 162.3\nKnoten = 58.1\nPerihel = 111.5\n", "Haltern",
+         "Komet"},
+        {"no Name, unusable elements: none", "[Komet]\nT = 2455000.5\nq = 0.5871\n", "Haltern", ""},
     };
     for (const Fall& f : kFaelle) {
         SCOPED_TRACE(f.was);
@@ -194,7 +209,8 @@ TEST(Einstellungen, Namen) {
     }
 }
 
-// DatSpeichern 0: the table date is the clock, read as local time of the zone.
+// DatSpeichern 0: the table date is the clock's instant, whatever the zone
+// (a clock of zone Z reads UTC + Z, and Z is taken off again).
 TEST(Einstellungen, SystemuhrUndSommerzeit) {
     struct Fall {
         const char* was;
@@ -208,14 +224,31 @@ TEST(Einstellungen, SystemuhrUndSommerzeit) {
         {"January, standard time", kJanuar, "DatSpeichern = 0\nAutoSommerzeit = 1\n", 1.0F},
         {"July, zone -5, summer time", kJuli,
          "DatSpeichern = 0\nAutoSommerzeit = 1\nBasisZeitzone = -5\n", -4.0F},
+        // the clock of zone Z was once read as if it showed UTC + Z already
+        {"the clock's instant in zone 0", kJuli, "DatSpeichern = 0\nBasisZeitzone = 0\n", 0.0F},
+        {"the clock's instant in zone 10", kJuli, "DatSpeichern = 0\nBasisZeitzone = 10\n", 10.0F},
+        {"the clock's instant in zone 5.5", kJuli, "DatSpeichern = 0\nBasisZeitzone = 5.5\n", 5.5F},
     };
     for (const Fall& f : kFaelle) {
         SCOPED_TRACE(f.was);
         Laden laden(Haupt(f.ini).c_str(), f.uhr);
-        const long double erwartet = kUnixJD + f.uhr / 86400.0L - f.zone / 24.0L;
+        const long double erwartet = kUnixJD + f.uhr / 86400.0L;
         EXPECT_EQ(Einstellungen.Zeitzone, f.zone);
+        // a 32-bit day near the 11th of a month: 1 s covers its rounding
         EXPECT_NEAR(double(Einstellungen.AktDatum - erwartet), 0.0, double(kSekunde));
         EXPECT_EQ(Einstellungen.Startdat, Einstellungen.AktDatum);
+    }
+}
+
+// JDJetzt of an injected UTC instant: the Julian date of that instant in
+// every zone (Unix time / 86400 + 2440587.5).
+TEST(Einstellungen, JDDerUhrIstDerAugenblick) {
+    constexpr long kDezember = 1734775200;  // 2024-12-21 10:00:00 UTC
+    const platform::Uhrzeit uhr{static_cast<std::int64_t>(kDezember) * 100 + 25};
+    const long double erwartet = kUnixJD + (kDezember + 0.25L) / 86400.0L;
+    for (const float zone : {0.0F, 1.0F, 10.0F, -5.0F, 5.5F, -10.5F, 14.0F}) {
+        SCOPED_TRACE(zone);
+        EXPECT_NEAR(double(settings::JDDerUhr(uhr, zone) - erwartet), 0.0, 0.25 * double(kSekunde));
     }
 }
 
@@ -250,16 +283,15 @@ TEST(Einstellungen, PlanetWaehlen) {
 }
 
 // A SOURCE_DATE_EPOCH that is no whole Unix time leaves the system clock in
-// charge: the table date of DatSpeichern 0 is today's, read as UT here.
+// charge: the table date of DatSpeichern 0 is now.
 TEST(Einstellungen, UhrOhneFesteZeit) {
     const long double jd_utc = kUnixJD + static_cast<long double>(std::time(nullptr)) / 86400.0L;
     for (const char* wert : {"", "12abc", "99999999999999999999999"}) {
         SCOPED_TRACE(wert);
         Laden laden(Haupt("DatSpeichern = 0\nBasisZeitzone = 0\n").c_str(), std::string(wert));
-        EXPECT_NEAR(double(Einstellungen.AktDatum - jd_utc), 0.0, 14.5 / 24);
+        EXPECT_NEAR(double(Einstellungen.AktDatum - jd_utc), 0.0, 10.0 / 86400);
         const platform::Uhrzeit u = platform::UhrLesen();
-        EXPECT_GE(u.hundertstel, 0);
-        EXPECT_LE(u.hundertstel, 99);
+        EXPECT_NEAR(double(u.utc_hundertstel) / 100.0, double(std::time(nullptr)), 2.0);
     }
 }
 

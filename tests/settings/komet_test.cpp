@@ -9,6 +9,7 @@
 
 #include "settings/arbeitsverzeichnis.h"
 #include "settings/ini.h"
+#include "settings/warnungen.h"
 
 namespace {
 
@@ -325,6 +326,40 @@ TEST(Komet, AusIniDatei) {
 
     IniSchreiben(verz, "Name=Halley\n");
     EXPECT_EQ(KometAusIni().status, KometStatus::KeineElemente);
+}
+
+// The warnings as the user reads them: file and line of the key as written
+// (its case, its value), or of the section for a key that is missing.
+TEST(Komet, WarnZeilenMitDateiUndZeile) {
+    struct Fall {
+        const char* was;
+        std::string komet;  // the section's lines: line 1 is the main section, 2 PlanetNr, 3 [Komet]
+        KometStatus status;
+        std::string anfang;  // the warning line's beginning
+        std::string ende;    // its end: what is done instead
+    };
+    const std::string kein = std::string(Text("keine Kometenzeile", "no comet line"));
+    const Fall kFaelle[] = {
+        {"a value: its line, the key as written", "T=2455000.5\nQ = 0\ne=0.9671\ni=162.3\nKnoten=58.1\nPerihel=1\n",
+         KometStatus::Unbrauchbar, "zylmarek.ini:5: [Komet] Q = \"0\": ", kein},
+        {"a missing key: the section's line", "T=2455000.5\nq=0.5\ne=0.9671\ni=162.3\nKnoten=58.1\n",
+         KometStatus::Unbrauchbar, "zylmarek.ini:3: [Komet] Perihel: ", kein},
+        {"a magnitude that is no number: the line stays, without magnitude",
+         "T=2455000.5\nq=0.5871\ne=0.9671\ni=162.3\nKnoten=58.1\nPerihel=111.5\nh = hell\n", KometStatus::Brauchbar,
+         "zylmarek.ini:10: [Komet] h = \"hell\": " + std::string(Text("keine Zahl", "not a number")),
+         std::string(Text("; ohne Helligkeit", "; no magnitude"))},
+    };
+    ArbeitsVerzeichnis verz;
+    for (const Fall& f : kFaelle) {
+        SCOPED_TRACE(f.was);
+        IniSchreiben(verz, f.komet);
+        const KometEingabe e = KometAusIni();
+        EXPECT_EQ(e.status, f.status);
+        const std::vector<std::string> z = KometWarnZeilen(e.warnungen);
+        ASSERT_EQ(z.size(), 1u);
+        EXPECT_EQ(z[0].rfind(f.anfang, 0), 0u) << z[0];
+        EXPECT_TRUE(z[0].ends_with(f.ende)) << z[0];
+    }
 }
 
 // Every number of the section follows LeseIniReal's rule: the same texts give

@@ -63,6 +63,24 @@ TEST(Zone, Einordnen) {
     }
 }
 
+// A named zone whose abbreviation is not CET or CEST at 1 or 2 h (London in
+// summer, Lagos, Helsinki in winter): the offset in all three texts.
+TEST(Zone, OhneMezNamen) {
+    const ZonenFall kOhne[] = {
+        {0.0F, "UT", "   UT  ", " UT  "},
+        {1.0F, "UT+1h", " UT+ 1h", " UT+1h"},
+        {2.0F, "UT+2h", " UT+ 2h", " UT+2h"},
+        {1.0004F, "UT+1h", " UT+ 1h", " UT+1h"},
+        {10.0F, "UT+10h", " UT+10h", " UT+10h"},
+    };
+    for (const ZonenFall& f : kOhne) {
+        SCOPED_TRACE(f.zone);
+        EXPECT_EQ(ZeitzonenText(f.zone, 1, false), f.ueberschrift);
+        EXPECT_EQ(ZonenKopf(f.zone, false), f.kopf);
+        EXPECT_EQ(ZonenZusatz(f.zone, false), f.zusatz);
+    }
+}
+
 TEST(Zone, UeberschriftAufBreite) {
     EXPECT_EQ(ZeitzonenText(2.0F, 6), "MESZ  ");
     EXPECT_EQ(ZeitzonenText(0.0009F, 4), "UT  ");

@@ -1,0 +1,164 @@
+#include "report/pruefen.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "astro/kalender.h"
+#include "platform/dateien.h"
+#include "platform/nachricht.h"
+#include "platform/profil.h"
+#include "platform/zeichensatz.h"
+#include "report/lauf.h"
+#include "settings/einstellungen.h"
+#include "settings/ini.h"
+#include "settings/inipruefung.h"
+#include "settings/komet.h"
+#include "settings/warnungen.h"
+#include "settings/zonenwahl.h"
+#include "text/texte.h"
+#include "text/zone.h"
+
+namespace report {
+
+namespace {
+
+using settings::kHauptSektion;
+using settings::Text;
+
+std::string Zitat(const std::string& name) {
+    return std::string(Text("\xE2\x80\x9E", "\"")) + settings::Sichtbar(name) + std::string(Text("\xE2\x80\x9C", "\""));
+}
+
+void Zeile(std::string_view was, const std::string& wert) {
+    std::string s(was);
+    s += ':';
+    while (s.size() < 17) s += ' ';
+    s += wert;
+    s += '\n';
+    const std::string t = platform::FuerDasGebiet(s);
+    std::fwrite(t.data(), 1, t.size(), stdout);
+}
+
+// The error message a run would end with, told here without ending.
+void Fehler(const std::string& datei, std::string_view was, int nummer) {
+    platform::Nachricht("Fehler beim " + std::string(was) + " der Datei \"" + datei + "\": " + std::strerror(nummer) +
+                        " (E/A-Fehler " + std::to_string(nummer) + ")");
+}
+
+std::string Tafel(const settings::EinstellungsSatz& e, const settings::Tafelbeginn& t) {
+    std::string s = text::WochentagText(t.datum, t.zone.zone) + " " + text::DatumText(t.datum, t.zone.zone) + " " +
+                    text::StundenMinutenText(astro::OrtsZeitStunden(t.datum, t.zone.zone)) + " " +
+                    text::ZeitzonenText(t.zone.zone, 1, t.zone.mez_namen);
+    if (!e.ZeitzonenName.empty())
+        s += " (ZeitzonenName " + e.ZeitzonenName + ")";
+    else if (e.AutoSommerzeit)
+        s += " (BasisZeitzone " + text::ZahlText(e.BasisZeitzone, 1, -3) + ", AutoSommerzeit)";
+    else
+        s += " (BasisZeitzone " + text::ZahlText(e.BasisZeitzone, 1, -3) + ")";
+    return s;
+}
+
+// A start or end file: missing is normal; one that exists but cannot be read
+// is what the run would end on.
+std::string Eingabe(const std::string& name) {
+    using E = platform::EingabeOeffnung::Ergebnis;
+    const platform::EingabeOeffnung o = platform::EingabeOeffnen(name);
+    switch (o.ergebnis) {
+        case E::Offen:
+            ::close(o.fd);
+            return Zitat(name) + std::string(Text(" (lesbar, wird eingef\xC3\xBCgt)", " (readable, copied in)"));
+        case E::Fehlt:
+        case E::KeineDatei:
+            return Zitat(name) + std::string(Text(" (fehlt, wird \xC3\xBC" "bersprungen)", " (missing, skipped)"));
+        case E::Verweigert:
+            platform::Nachricht("Fehler beim Lesen der Datei \"" + name +
+                                "\": symbolischer Verweis eines anderen Benutzers in einem f\xC3\xBCr alle "
+                                "beschreibbaren Verzeichnis mit Sticky-Bit; ihm wird nicht gefolgt");
+            return Zitat(name) + std::string(Text(" (Verweis verweigert)", " (link refused)"));
+        case E::Fehler:
+            Fehler(name, "Lesen", o.fehlernummer);
+            return Zitat(name) + std::string(Text(" (nicht lesbar: ", " (not readable: ")) +
+                   std::strerror(o.fehlernummer) + ")";
+    }
+    return Zitat(name);
+}
+
+// The report: replaced, made anew, or written into a device; an error where
+// the run would end before writing.
+std::string Ausgabe(const std::string& name) {
+    if (name.empty()) {
+        Fehler(name, "Erzeugen", ENOENT);
+        return Zitat(name);
+    }
+    struct stat st {};
+    const std::size_t schnitt = name.find_last_of('/');
+    const std::string verz = schnitt == std::string::npos ? "." : (schnitt == 0 ? "/" : name.substr(0, schnitt));
+    if (::stat(name.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) {
+            Fehler(name, "Erzeugen", EISDIR);
+            return Zitat(name) + std::string(Text(" (ein Verzeichnis)", " (a directory)"));
+        }
+        if (!S_ISREG(st.st_mode))
+            return Zitat(name) + std::string(Text(" (keine gew\xC3\xB6hnliche Datei: wird direkt beschrieben)",
+                                                  " (no regular file: written directly)"));
+        if (::access(verz.c_str(), W_OK | X_OK) != 0) {
+            Fehler(name, "Erzeugen", errno);
+            return Zitat(name) + std::string(Text(" (Verzeichnis nicht beschreibbar)", " (directory not writable)"));
+        }
+        return Zitat(name) + std::string(Text(" (wird ersetzt)", " (replaced)"));
+    }
+    if (errno != ENOENT || ::access(verz.c_str(), W_OK | X_OK) != 0) {
+        Fehler(name, "Erzeugen", errno);
+        return Zitat(name) + std::string(Text(" (kann nicht angelegt werden)", " (cannot be made)"));
+    }
+    return Zitat(name) + std::string(Text(" (wird angelegt)", " (made anew)"));
+}
+
+std::string IniDateiText() {
+    const settings::IniZustand& lauf = settings::IniLauf();
+    const platform::ProfilAbbild& ziel = settings::IniAbbild();
+    std::string s;
+    if (lauf.erste != nullptr && lauf.erste != &ziel) s = Zitat(lauf.erste->pfad()) + " -> ";
+    if (settings::IniDatei.empty()) return s + std::string(Text("keine (alle Vorgaben)", "none (all defaults)"));
+    s += Zitat(settings::IniDatei);
+    if (ziel.zustand() != platform::ProfilAbbild::Zustand::Gelesen)
+        s += std::string(Text(" (fehlt: alle Vorgaben)", " (missing: all defaults)"));
+    return s;
+}
+
+}  // namespace
+
+int EinstellungenPruefen(const std::string& ini_name) {
+    Lauf lauf;  // the run's INI state, bound while it lives
+    lauf.einstellungen = settings::EinstellungenLaden(ini_name, lauf.uhr);
+    const settings::EinstellungsSatz& e = lauf.einstellungen;
+    for (const std::string& w : settings::KometWarnZeilen(e.Komet.warnungen)) platform::Nachricht(w);
+    (void)settings::LeseIniBool(kHauptSektion, "EchoOutput", true);
+    const std::string ausgabefile = settings::LeseIniDateiname(kHauptSektion, "Ausgabefile", "ZylMarek.htm");
+    const std::string startfile = settings::LeseIniDateiname(kHauptSektion, "Startfile", "Start.txt");
+    const std::string endfile = settings::LeseIniDateiname(kHauptSektion, "Endfile", "End.txt");
+    settings::IniPruefen();
+
+    Zeile(Text("INI-Datei", "INI file"), IniDateiText());
+    const std::string ort = settings::Sichtbar(e.Utf8Bericht ? e.Ort.Name : platform::Cp1252NachUtf8(e.Ort.Name));
+    Zeile(Text("Ort", "Site"), ort + " (" + text::ZahlText(std::fabs(e.Ort.Laenge), 1, -3) +
+                                   (e.Ort.Laenge >= 0 ? std::string(Text(" O", " E")) : std::string(" W")) + ", " +
+                                   text::ZahlText(std::fabs(e.Ort.Breite), 1, -3) +
+                                   (e.Ort.Breite >= 0 ? " N" : " S") + ")");
+    const settings::Tafelbeginn erste = settings::ErsteTafel(e);
+    Zeile(Text("Tabelle", "Table"), Tafel(e, erste));
+    if (e.Tabelle) Zeile(Text("Zweite Tabelle", "Second table"), Tafel(e, settings::ZweiteTafel(e, erste.zone)));
+    Zeile(Text("Bericht", "Report"), Ausgabe(ausgabefile) + (e.Utf8Bericht ? ", UTF-8" : ", Windows-1252"));
+    Zeile(Text("Startdatei", "Start file"), Eingabe(startfile));
+    Zeile(Text("Enddatei", "End file"), Eingabe(endfile));
+    std::fflush(stdout);
+    return platform::NachrichtenAnzahl() > 0 ? 1 : 0;
+}
+
+}  // namespace report

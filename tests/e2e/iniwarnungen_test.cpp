@@ -1,0 +1,168 @@
+// What the INI holds that cannot be used: one warning line each on standard
+// error, the report and the exit status as without the line. End to end.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e/lauf_hilfe.h"
+
+namespace {
+
+using e2e::Ausfuehren;
+using e2e::TempVerzeichnis;
+
+const std::string kHaupt = "[Astronomieprogramm Einstellungen]\n";
+const std::string kVorsatz = "zylmarek: zylmarek.ini:";
+
+// The report without any INI file.
+const std::string& VorgabeBericht() {
+    static const std::string bericht = [] {
+        TempVerzeichnis dir;
+        const e2e::Ergebnis e = Ausfuehren(dir.pfad());
+        EXPECT_EQ(e.status, 0);
+        return dir.lesen("ZylMarek.htm");
+    }();
+    return bericht;
+}
+
+struct Fall {
+    const char* was;
+    std::string ini;
+    std::string fehler;        // standard error, whole
+    bool vorgabe = true;       // the report is the one without an INI
+    const char* gebiet = "C";  // LANG
+};
+
+// The cases the first users met, and one of each kind.
+std::vector<Fall> Faelle() {
+    const std::string h = "[Astronomieprogramm Einstellungen] ";
+    return {
+        {"decimal comma", kHaupt + "Ort.Laenge=13,41\n",
+         kVorsatz + "2: " + h + "Ort.Laenge = \"13,41\": keine Zahl (Dezimalpunkt statt Komma: 13.41); es gilt die Vorgabe 7.19\n"},
+        {"degrees and minutes", kHaupt + "Ort.Breite=52\xC2\xB0" "31'\n",
+         kVorsatz + "2: " + h + "Ort.Breite = \"52Grad31'\": keine Zahl (Grad als Dezimalzahl: 52.5167); es gilt die Vorgabe 51.74\n"},
+        {"a letter for south", kHaupt + "Ort.Breite=33.87S\n",
+         kVorsatz + "2: " + h + "Ort.Breite = \"33.87S\": keine Zahl (Sueden und Westen negativ: -33.87); es gilt die Vorgabe 51.74\n"},
+        {"a comment after the value", kHaupt + "Ort.Laenge=13.41 ; Berlin\n",
+         kVorsatz + "2: " + h + "Ort.Laenge = \"13.41 ; Berlin\": keine Zahl (kein Kommentar hinter einem Wert: 13.41); es gilt die Vorgabe 7.19\n"},
+        {"hours and minutes", kHaupt + "BasisZeitzone=+10:00\n",
+         kVorsatz + "2: " + h + "BasisZeitzone = \"+10:00\": keine Zahl (Stunden als Dezimalzahl: 10); es gilt die Vorgabe 1\n"},
+        {"an ISO date", kHaupt + "Startdat=2026-12-24\n",
+         kVorsatz + "2: " + h + "Startdat = \"2026-12-24\": keine Zahl (ein julianisches Datum, z. B. 2461399 fuer den 24.12.2026, 12 h UT); es gilt die Vorgabe 2453198\n"},
+        {"a German date", kHaupt + "Startdat=24.12.2026\n",
+         kVorsatz + "2: " + h + "Startdat = \"24.12.2026\": keine Zahl (ein julianisches Datum, z. B. 2461399 fuer den 24.12.2026, 12 h UT); es gilt die Vorgabe 2453198\n"},
+        {"yes for a boolean", kHaupt + "Tabelle=yes\n",
+         kVorsatz + "2: " + h + "Tabelle = \"yes\": kein Wahrheitswert (1, 0, TRUE oder FALSE); es gilt die Vorgabe 0\n"},
+        {"a typo in a key", kHaupt + "Ort.Lange=13.41\n",
+         kVorsatz + "2: " + h + "Ort.Lange = \"13.41\": unbekannter Schluessel (gemeint: Ort.Laenge?); wird nicht gelesen\n"},
+        {"a key far from every known one", kHaupt + "Farbe=rot\n",
+         kVorsatz + "2: " + h + "Farbe = \"rot\": unbekannter Schluessel; wird nicht gelesen\n"},
+        {"a key of the main section in a body's", "[Jahrbucheinstellungen Mond]\nTabelle=1\n",
+         kVorsatz + "2: [Jahrbucheinstellungen Mond] Tabelle = \"1\": unbekannter Schluessel (gilt nur in [Astronomieprogramm Einstellungen]); wird nicht gelesen\n"},
+        {"a wrong section", "[Astronomie Einstellungen]\nOrt.Breite=1\n",
+         kVorsatz + "1: [Astronomie Einstellungen]: unbekannter Abschnitt (gemeint: [Astronomieprogramm Einstellungen]?); seine Schluessel werden nicht gelesen\n"},
+        {"an appended second main section", kHaupt + "Ort.Name=Haltern\n" + kHaupt + "Ort.Breite=1\n",
+         kVorsatz + "3: [Astronomieprogramm Einstellungen]: wiederholter Abschnitt (zuerst in Zeile 1); diese Wiederholung wird nicht gelesen\n"},
+        {"a repeated key", kHaupt + "DaemmTiefe=18\nDaemmTiefe=6\n",
+         kVorsatz + "3: " + h + "DaemmTiefe = \"6\": wiederholter Schluessel (zuerst in Zeile 2); dieser Wert wird nicht gelesen\n"},
+        {"a key before the first section", "Ort.Breite=1\n" + kHaupt,
+         kVorsatz + "1: Ort.Breite = \"1\": steht vor dem ersten Abschnitt; wird nicht gelesen\n"},
+        {"a control byte in the value", kHaupt + "Ort.Breite=5\x01\n",
+         kVorsatz + "2: " + h + "Ort.Breite = \"5\\x01\": keine Zahl; es gilt die Vorgabe 51.74\n"},
+        {"a number too large for the field", kHaupt + "PlanetNr=40000\n",
+         kVorsatz + "2: " + h + "PlanetNr = \"40000\": zu gross fuer diesen Schluessel; es gilt die Vorgabe 1\n"},
+        {"a UTF-16 file", std::string("\xFF\xFE[\0A\0]\0\r\0\n\0", 12),
+         "zylmarek: zylmarek.ini: UTF-16-kodiert, keine Textdatei in UTF-8 oder Windows-1252; es gelten die Vorgaben (als UTF-8 speichern)\n"},
+        {"NUL bytes", kHaupt + "Ort.Name=Haltern\n" + std::string("Ort.Breite=\0\n", 13),
+         kVorsatz + "3: " + h + "Ort.Breite = \"\\x00\": keine Zahl; es gilt die Vorgabe 51.74\n" + kVorsatz +
+             "3: NUL-Bytes: keine Textdatei; die Zeilen werden gelesen, wie sie stehen\n"},
+        {"a redirection to a missing file", "[Ini]\nIniFile=fehlt.ini\n",
+         kVorsatz + "2: [Ini] IniFile = \"fehlt.ini\": die Datei \"fehlt.ini\" gibt es nicht; es gelten die Vorgaben\n"},
+        {"a latitude no site has", kHaupt + "Ort.Breite=95\n",
+         kVorsatz + "2: " + h + "Ort.Breite = \"95\": Breite jenseits von +-90Grad; wird so verwendet\n", false},
+        {"a zone no site has", kHaupt + "BasisZeitzone=-15\n",
+         kVorsatz + "2: " + h + "BasisZeitzone = \"-15\": Zone jenseits von +-14 h; wird so verwendet\n", false},
+        {"an unknown character set", kHaupt + "Zeichensatz=latin1\n",
+         kVorsatz + "2: " + h + "Zeichensatz = \"latin1\": unbekannter Zeichensatz (Windows-1252 oder UTF-8); es gilt Windows-1252\n"},
+        {"English", kHaupt + "Ort.Laenge=13,41\n",
+         kVorsatz + "2: " + h + "Ort.Laenge = \"13,41\": not a number (decimal point, not comma: 13.41); using the default 7.19\n",
+         true, "en_US.UTF-8"},
+        {"German in UTF-8", kHaupt + "Ort.Lange=1\n",
+         kVorsatz + "2: " + h + "Ort.Lange = \"1\": unbekannter Schl\xC3\xBCssel (gemeint: Ort.Laenge?); wird nicht gelesen\n",
+         true, "de_DE.UTF-8"},
+        // a body section is read for each object table: warned once
+        {"read twice, warned once", kHaupt + "Tabelle=1\nDeltaTab=30\n[Jahrbucheinstellungen Sonne]\nRaDe=ja\n",
+         kVorsatz + "5: [Jahrbucheinstellungen Sonne] RaDe = \"ja\": kein Wahrheitswert (1, 0, TRUE oder FALSE); es gilt die Vorgabe 1\n",
+         false},
+        // in file and line order, whatever the order of reading
+        {"several, in line order", "[Jahrbucheinstellungen Mond]\nRaDe=2\n" + kHaupt + "Ort.Laenge=x\n",
+         kVorsatz + "2: [Jahrbucheinstellungen Mond] RaDe = \"2\": kein Wahrheitswert (1, 0, TRUE oder FALSE); es gilt die Vorgabe 1\n" +
+             kVorsatz + "4: " + h + "Ort.Laenge = \"x\": keine Zahl; es gilt die Vorgabe 7.19\n"},
+    };
+}
+
+TEST(IniWarnungen, JeFallEineZeile) {
+    for (const Fall& f : Faelle()) {
+        SCOPED_TRACE(f.was);
+        TempVerzeichnis dir;
+        dir.schreiben("zylmarek.ini", f.ini);
+        const e2e::Ergebnis e = Ausfuehren(dir.pfad(), {}, {"LC_ALL=", "LC_MESSAGES=", "LC_CTYPE=", std::string("LANG=") + f.gebiet});
+        EXPECT_EQ(e.status, 0);
+        EXPECT_EQ(e.fehler, f.fehler);
+        if (f.vorgabe) {
+            EXPECT_EQ(dir.lesen("ZylMarek.htm"), VorgabeBericht());
+        }
+    }
+}
+
+// Keys left in a file that redirects are not read, and said so; the
+// target's own [Ini] section is not followed.
+TEST(IniWarnungen, Umleitung) {
+    TempVerzeichnis dir;
+    dir.schreiben("zylmarek.ini", "[Ini]\nIniFile=ziel.ini\n[Astronomieprogramm Einstellungen]\nOrt.Name=Hier\n");
+    dir.schreiben("ziel.ini", "[Ini]\nIniFile=weiter.ini\n[Astronomieprogramm Einstellungen]\nOrt.Name=Dort\n");
+    const e2e::Ergebnis e = Ausfuehren(dir.pfad(), {}, {"LC_ALL=", "LANG=C"});
+    EXPECT_EQ(e.status, 0);
+    EXPECT_EQ(e.fehler,
+              "zylmarek: zylmarek.ini:4: [Astronomieprogramm Einstellungen] Ort.Name = \"Hier\": die Datei leitet um "
+              "([Ini] IniFile); wird nicht gelesen, die Einstellungen kommen aus \"ziel.ini\"\n"
+              "zylmarek: ziel.ini:2: [Ini] IniFile = \"weiter.ini\": die Umleitung wird nur einmal verfolgt; wird nicht "
+              "gelesen\n");
+    EXPECT_NE(dir.lesen("ZylMarek.htm").find("f&uuml;r Dort</B>"), std::string::npos);
+    // a redirection to the file itself leaves nothing unread
+    TempVerzeichnis selbst;
+    selbst.schreiben("zylmarek.ini", "[Ini]\nIniFile=zylmarek.ini\n[Astronomieprogramm Einstellungen]\nOrt.Name=Hier\n");
+    EXPECT_EQ(Ausfuehren(selbst.pfad()).fehler, "");
+}
+
+// A clean INI gives no output at all: every row of the golden table and both
+// example files (aside: the golden row that asks the hour angle's question,
+// and the one that selects the comet without elements, which is warned about).
+TEST(IniWarnungen, SaubereDateienSchweigen) {
+    std::vector<std::filesystem::path> inis;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(ZYL_TEST_DATA) / "golden" / "tabelle"))
+        if (e.path().extension() == ".ini" && e.path().stem() != "stundenwinkel_ohne_aequintag" &&
+            e.path().stem() != "objekt_9_komet")
+            inis.push_back(e.path());
+    inis.push_back(std::filesystem::path(ZYL_TEST_DATA) / ".." / ".." / "doc" / "zylmarek.ini");
+    inis.push_back(std::filesystem::path(ZYL_TEST_DATA) / ".." / ".." / "examples" / "zylmarek.ini");
+    for (const auto& ini : inis) {
+        SCOPED_TRACE(ini.string());
+        std::ifstream f(ini, std::ios::binary);
+        std::ostringstream s;
+        s << f.rdbuf();
+        ASSERT_FALSE(s.str().empty());
+        TempVerzeichnis dir;
+        dir.schreiben("zylmarek.ini", s.str());
+        const e2e::Ergebnis e = Ausfuehren(dir.pfad());
+        EXPECT_EQ(e.status, 0);
+        EXPECT_EQ(e.fehler, "");
+    }
+}
+
+}  // namespace

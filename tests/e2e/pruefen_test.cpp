@@ -1,0 +1,202 @@
+// The options --check and --ini, end to end.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "e2e/lauf_hilfe.h"
+
+namespace {
+
+using e2e::Ausfuehren;
+using e2e::TempVerzeichnis;
+
+const std::vector<std::string> kDeutsch = {"LC_ALL=", "LC_MESSAGES=", "LC_CTYPE=", "LANG=de_DE.UTF-8"};
+
+std::vector<std::string> Sortiert(std::vector<std::string> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// The settings in effect on standard output, the warnings on standard error,
+// nothing written; 0 only when nothing was said.
+TEST(Pruefen, ZeigtDieEinstellungenUndSchreibtNichts) {
+    struct Fall {
+        const char* was;
+        std::string ini;
+        std::string aus;
+        const char* fehler;
+        int status;
+    };
+    const Fall kFaelle[] = {
+        {"clean",
+         "[Astronomieprogramm Einstellungen]\nOrt.Name=Sydney\nOrt.Laenge=151.21\nOrt.Breite=-33.87\n"
+         "ZeitzonenName=Australia/Sydney\nStartdat=2460660\nTabelle=1\nDeltaTab=200\nAusgabefile=himmel.htm\n",
+         "INI-Datei:       \xE2\x80\x9Ezylmarek.ini\xE2\x80\x9C\n"
+         "Ort:             Sydney (151.21 O, 33.87 S)\n"
+         "Tabelle:         So 15.12.2024 23h 0m UT+11h (ZeitzonenName Australia/Sydney)\n"
+         "Zweite Tabelle:  Do 03.07.2025 23h 0m UT+10h (ZeitzonenName Australia/Sydney)\n"
+         "Bericht:         \xE2\x80\x9Ehimmel.htm\xE2\x80\x9C (wird angelegt), Windows-1252\n"
+         "Startdatei:      \xE2\x80\x9EStart.txt\xE2\x80\x9C (fehlt, wird \xC3\xBC" "bersprungen)\n"
+         "Enddatei:        \xE2\x80\x9E" "End.txt\xE2\x80\x9C (fehlt, wird \xC3\xBC" "bersprungen)\n",
+         "", 0},
+        {"a warning",
+         "[Astronomieprogramm Einstellungen]\nTabelle=ja\n",
+         "INI-Datei:       \xE2\x80\x9Ezylmarek.ini\xE2\x80\x9C\n"
+         "Ort:             Haltern (7.19 O, 51.74 N)\n"
+         "Tabelle:         So 11.07.2004 13h 0m MEZ (BasisZeitzone 1)\n"
+         "Bericht:         \xE2\x80\x9EZylMarek.htm\xE2\x80\x9C (wird angelegt), Windows-1252\n"
+         "Startdatei:      \xE2\x80\x9EStart.txt\xE2\x80\x9C (fehlt, wird \xC3\xBC" "bersprungen)\n"
+         "Enddatei:        \xE2\x80\x9E" "End.txt\xE2\x80\x9C (fehlt, wird \xC3\xBC" "bersprungen)\n",
+         "zylmarek: zylmarek.ini:2: [Astronomieprogramm Einstellungen] Tabelle = \"ja\": kein Wahrheitswert (1, 0, "
+         "TRUE oder FALSE); es gilt die Vorgabe 0\n",
+         1},
+    };
+    for (const Fall& f : kFaelle) {
+        SCOPED_TRACE(f.was);
+        TempVerzeichnis dir;
+        dir.schreiben("zylmarek.ini", f.ini);
+        const e2e::Ergebnis e = Ausfuehren(dir.pfad(), {"--check"}, kDeutsch);
+        EXPECT_EQ(e.status, f.status);
+        EXPECT_EQ(e.aus, f.aus);
+        EXPECT_EQ(e.fehler, f.fehler);
+        EXPECT_EQ(dir.eintraege(), std::vector<std::string>{"zylmarek.ini"});
+    }
+}
+
+// Start and end files: present, missing (normal, no warning), or present and
+// unreadable (what a run would end on: an error, status 1).
+TEST(Pruefen, StartUndEndDatei) {
+    TempVerzeichnis dir;
+    dir.schreiben("zylmarek.ini", "[Astronomieprogramm Einstellungen]\nStartfile=kopf.html\nEndfile=schleife.html\n");
+    dir.schreiben("kopf.html", "<html>\n");
+    // a link to itself: no permission bits can hide a file from root, ELOOP does
+    ASSERT_EQ(::symlink("schleife.html", dir.datei("schleife.html").c_str()), 0);
+    const e2e::Ergebnis e = Ausfuehren(dir.pfad(), {"--check"}, {"LC_ALL=", "LANG=C"});
+    EXPECT_EQ(e.status, 1);
+    EXPECT_NE(e.aus.find("Startdatei:      \"kopf.html\" (lesbar, wird eingefuegt)\n"), std::string::npos) << e.aus;
+    EXPECT_NE(e.aus.find("Enddatei:        \"schleife.html\" (nicht lesbar: "), std::string::npos) << e.aus;
+    EXPECT_EQ(e.fehler.rfind("zylmarek: Fehler beim Lesen der Datei \"schleife.html\": ", 0), 0u) << e.fehler;
+    // the run ends on it too
+    const e2e::Ergebnis lauf = Ausfuehren(dir.pfad());
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_EQ(Sortiert(dir.eintraege()), Sortiert({"kopf.html", "schleife.html", "zylmarek.ini"}));
+}
+
+// --ini FILE and -c FILE: that INI instead of ./zylmarek.ini, for the main
+// section and every body section; its [Ini] redirection still applies;
+// file names in it stay relative to the working directory.
+TEST(Pruefen, IniOption) {
+    for (const std::vector<std::string>& argumente :
+         {std::vector<std::string>{"--ini", "conf/andere.ini"}, std::vector<std::string>{"-c", "conf/andere.ini"},
+          std::vector<std::string>{"--ini=conf/andere.ini"}}) {
+        SCOPED_TRACE(argumente[0]);
+        TempVerzeichnis dir;
+        std::filesystem::create_directory(dir.datei("conf"));
+        dir.schreiben("zylmarek.ini", "[Astronomieprogramm Einstellungen]\nOrt.Name=Falsch\n");
+        dir.schreiben("conf/andere.ini",
+                      "[Astronomieprogramm Einstellungen]\nOrt.Name=Richtig\nAusgabefile=seite.htm\nEchoOutput=0\n"
+                      "[Jahrbucheinstellungen Mond]\nObjDarstell=0\n");
+        const e2e::Ergebnis e = Ausfuehren(dir.pfad(), argumente);
+        ASSERT_EQ(e.status, 0) << e.fehler;
+        EXPECT_EQ(e.fehler, "");
+        const std::string bericht = dir.lesen("seite.htm");
+        EXPECT_NE(bericht.find("f&uuml;r Richtig</B>"), std::string::npos);
+        EXPECT_EQ(bericht.find("Mond "), std::string::npos) << "the body sections come from the same file";
+        EXPECT_FALSE(dir.vorhanden("conf/seite.htm"));
+    }
+    // the redirection of the named file is followed
+    TempVerzeichnis dir;
+    dir.schreiben("a.ini", "[Ini]\nIniFile=b.ini\n");
+    dir.schreiben("b.ini", "[Astronomieprogramm Einstellungen]\nOrt.Name=Umgeleitet\nEchoOutput=0\n");
+    const e2e::Ergebnis e = Ausfuehren(dir.pfad(), {"-c", "a.ini"});
+    ASSERT_EQ(e.status, 0) << e.fehler;
+    EXPECT_NE(dir.lesen("ZylMarek.htm").find("f&uuml;r Umgeleitet</B>"), std::string::npos);
+    const e2e::Ergebnis pruefung = Ausfuehren(dir.pfad(), {"--check", "-c", "a.ini"}, {"LC_ALL=", "LANG=C"});
+    EXPECT_EQ(pruefung.status, 0) << pruefung.fehler;
+    EXPECT_EQ(pruefung.aus.rfind("INI-Datei:       \"a.ini\" -> \"b.ini\"\n", 0), 0u) << pruefung.aus;
+}
+
+// Zeichensatz=UTF-8: the report's own text in UTF-8, German letters as
+// entities, names as typed and cut by characters, copied lines' UTF-8 letters
+// as entities however they are split; the default stays Windows-1252.
+TEST(Zeichensatz, Utf8Bericht) {
+    TempVerzeichnis cp, utf8;
+    const std::string ini = "[Astronomieprogramm Einstellungen]\nEchoOutput=0\nTabelle=1\nEklipKoor=1\n";
+    cp.schreiben("zylmarek.ini", ini);
+    utf8.schreiben("zylmarek.ini", ini + "Zeichensatz=UTF-8\n");
+    ASSERT_EQ(Ausfuehren(cp.pfad()).status, 0);
+    ASSERT_EQ(Ausfuehren(utf8.pfad()).status, 0);
+    // every byte of the default report read as Windows-1252 (all its non-ASCII bytes are Latin-1 ones)
+    std::string erwartet;
+    for (const char c : cp.lesen("ZylMarek.htm")) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            erwartet += c;
+        } else {
+            ASSERT_GE(b, 0xA0);
+            erwartet += static_cast<char>(0xC0 | (b >> 6));
+            erwartet += static_cast<char>(0x80 | (b & 0x3F));
+        }
+    }
+    EXPECT_EQ(utf8.lesen("ZylMarek.htm"), erwartet);
+
+    struct Fall {
+        const char* was;
+        std::string name, start;
+        std::string ueberschrift, kopie;
+    };
+    const std::string lang(70000, 'x');
+    const Fall kFaelle[] = {
+        {"a name beyond Windows-1252, cut to 25 characters", "\xC5\x81\xC3\xB3" "d\xC5\xBA Obserwatorium Astronomiczne",
+         "<p>Gr\xC3\xB6\xC3\x9F" "e \xE2\x80\x93 Ma\xC3\x9F</p>\n",
+         "<B>Auf-, Unterg&auml;nge und Kulminationen <BR>f&uuml;r \xC5\x81\xC3\xB3" "d\xC5\xBA Obserwatorium Astron</B>",
+         "<p>Gr&ouml;&szlig;e \xE2\x80\x93 Ma&szlig;</p>"},
+        {"a name typed in Windows-1252", "M\xFCnster", "\xE4\n", "<B>Auf-, Unterg&auml;nge und Kulminationen <BR>f&uuml;r M&uuml;nster</B>",
+         "\xE4"},
+        // the copy goes in pieces of 64 KiB: the letter straddles the first boundary
+        {"a letter across two pieces of a long line", "Haltern", lang.substr(0, 65535) + "\xC3\xA4" + "y\n",
+         "<B>Auf-, Unterg&auml;nge und Kulminationen <BR>f&uuml;r Haltern</B>", lang.substr(0, 65535) + "&auml;y"},
+    };
+    for (const Fall& f : kFaelle) {
+        SCOPED_TRACE(f.was);
+        TempVerzeichnis dir;
+        dir.schreiben("zylmarek.ini",
+                      "[Astronomieprogramm Einstellungen]\nZeichensatz=utf-8\nOrt.Name=" + f.name + "\n");
+        dir.schreiben("Start.txt", f.start);
+        const e2e::Ergebnis e = Ausfuehren(dir.pfad());
+        ASSERT_EQ(e.status, 0) << e.fehler;
+        const std::vector<std::string> z = e2e::Zeilen(dir.lesen("ZylMarek.htm"));
+        ASSERT_GE(z.size(), 6u);
+        EXPECT_EQ(z[2], f.kopie);
+        EXPECT_EQ(z[5], f.ueberschrift);
+        // the echo is the report with LF line ends, not converted again
+        std::string echo = dir.lesen("ZylMarek.htm");
+        for (std::size_t p; (p = echo.find("\r\n")) != std::string::npos;) echo.replace(p, 2, 1, '\n');
+        EXPECT_EQ(e.aus, echo);
+    }
+}
+
+// The comet's name in a UTF-8 report: as typed, its label cut to 8 characters
+// and filled to the column by characters, not bytes.
+TEST(Zeichensatz, Utf8Kometenname) {
+    TempVerzeichnis dir;
+    dir.schreiben("zylmarek.ini",
+                  "[Astronomieprogramm Einstellungen]\nStartdat=2460596.0\nPlanetNr=9\nZeichensatz=UTF-8\n"
+                  "[Komet]\nName=\xC4\x86ometa \xC5\x81\xC3\xB3" "d\xC5\xBA\n"
+                  "MPC=    CK23A030  2024 09 27.7405  0.391423  1.000093  308.4925   21.5596  139.1109  20241019"
+                  "   8.0  3.2  C/2023 A3 (Tsuchinshan-ATLAS)   MPEC 2024-UG7\n");
+    const e2e::Ergebnis e = Ausfuehren(dir.pfad());
+    ASSERT_EQ(e.status, 0) << e.fehler;
+    bool gefunden = false;
+    for (const std::string& z : e2e::Zeilen(dir.lesen("ZylMarek.htm")))
+        if (z.rfind("\xC4\x86ometa \xC5\x81 Sa 12.10.2024", 0) == 0) gefunden = true;
+    EXPECT_TRUE(gefunden);
+}
+
+}  // namespace
