@@ -123,8 +123,8 @@ namespace {
 
 // A body's section, read once a run (ObjektOptionenLesen).
 const settings::ObjektEinstellungen& ObjektOptionen(Lauf& lauf, Koerper koerper) {
-    std::optional<settings::ObjektEinstellungen>& o =
-        lauf.objekt_optionen.at(static_cast<std::size_t>(static_cast<int>(koerper) + 2));
+    const int platz = static_cast<int>(koerper) - static_cast<int>(Koerper::Nordpunkt);  // 0 for the first body
+    std::optional<settings::ObjektEinstellungen>& o = lauf.objekt_optionen.at(static_cast<std::size_t>(platz));
     if (!o) o = ObjektOptionenLesen(koerper);
     return *o;
 }
