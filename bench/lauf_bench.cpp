@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <utime.h>
 
@@ -14,6 +15,7 @@
 #include "report/lauf.h"
 #include "settings/arbeitsverzeichnis.h"
 #include "settings/einstellungen.h"
+#include "settings/ini.h"
 
 namespace {
 
@@ -71,5 +73,57 @@ void BM_GanzerLaufVorgabe(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(report::ProgrammLauf());
 }
 BENCHMARK(BM_GanzerLaufVorgabe);
+
+// The same run with the report going to /dev/null: everything but the file
+// system's work for the report (the unnamed file, its sync, link and rename).
+void BM_GanzerLaufOhneDatei(benchmark::State& state) {
+    ImArbeitsverzeichnis();
+    IniSchreiben("[Astronomieprogramm Einstellungen]\nEchoOutput=0\nAusgabefile=/dev/null\n");
+    for (auto _ : state) benchmark::DoNotOptimize(report::ProgrammLauf());
+}
+BENCHMARK(BM_GanzerLaufOhneDatei);
+
+// An INI file with every switch of every section on (some 200 keys), as
+// bench/frisch/frisch.sh writes for its case "alle".
+std::string AlleSchalterIni() {
+    const char* const schluessel[] = {"Wochentag", "Datum", "Uhrzeit", "RaDe", "StdwDe", "EklipKoor",
+                                      "AzimKoor", "AufKulmUnt", "AEDaemm", "Entfernung", "Elongation",
+                                      "Helligkeit", "Durchmesser", "Mondphase", "Mondalter", "PhysEph"};
+    std::string ini = "[Astronomieprogramm Einstellungen]\r\nAequinTag=1\r\nTabelle=1\r\nEchoOutput=0\r\n";
+    for (const char* k : schluessel) ini += std::string(k) + "=1\r\n";
+    for (int n = static_cast<int>(astro::Koerper::Sonne); n <= static_cast<int>(astro::Koerper::Pluto); ++n) {
+        ini += std::string("[") + settings::kSektionsVorsatz + astro::Daten(static_cast<astro::Koerper>(n)).name +
+               "]\r\nObjDarstell=1\r\n";
+        for (const char* k : schluessel) ini += std::string(k) + "=1\r\n";
+    }
+    return ini;
+}
+
+// Every switch of every body section looked up once in that file (what the
+// object table reads per table), the file read and indexed beforehand.
+void BM_IniAlleSchalterLesen(benchmark::State& state) {
+    ImArbeitsverzeichnis();
+    IniSchreiben(AlleSchalterIni().c_str());
+    settings::IniZustand zustand;
+    settings::IniZustandBinden(&zustand);
+    settings::IniDateiSetzen("zylmarek.ini");
+    std::vector<std::string> sektionen;
+    for (int n = static_cast<int>(astro::Koerper::Sonne); n <= static_cast<int>(astro::Koerper::Pluto); ++n)
+        sektionen.push_back(settings::kSektionsVorsatz +
+                            std::string(astro::Daten(static_cast<astro::Koerper>(n)).name));
+    for (auto _ : state)
+        for (const std::string& s : sektionen) benchmark::DoNotOptimize(settings::JahrbuchOptionenLesen(s));
+    settings::IniZustandBinden(nullptr);
+}
+BENCHMARK(BM_IniAlleSchalterLesen);
+
+// Settings to finished file with every column of every body and the second
+// table: the lookups of a file with some 200 keys, and the most work per run.
+void BM_GanzerLaufAlleSpalten(benchmark::State& state) {
+    ImArbeitsverzeichnis();
+    IniSchreiben(AlleSchalterIni().c_str());
+    for (auto _ : state) benchmark::DoNotOptimize(report::ProgrammLauf());
+}
+BENCHMARK(BM_GanzerLaufAlleSpalten);
 
 }  // namespace

@@ -3,9 +3,11 @@
 new, ...) so that a busy machine slows both alike, and prints the median CPU
 time of each benchmark in both and their ratio.
 
-    bench/vergleich.py OLD/zylmarek_bench NEW/zylmarek_bench [runs] [min_time_s]
+    bench/vergleich.py OLD/zylmarek_bench NEW/zylmarek_bench [runs] [min_time_s] [filter]
 
-A benchmark that only one build has is listed with its own median.
+filter is a regular expression of Google Benchmark's --benchmark_filter
+(default: all). A benchmark that only one build has is listed with its own
+median.
 """
 import csv
 import io
@@ -14,9 +16,10 @@ import subprocess
 import sys
 
 
-def lauf(programm, min_zeit):
+def lauf(programm, min_zeit, filter_):
     """One run of every benchmark: name -> CPU time [ns]."""
-    aus = subprocess.run([programm, "--benchmark_format=csv", f"--benchmark_min_time={min_zeit}"],
+    aus = subprocess.run([programm, "--benchmark_format=csv", f"--benchmark_min_time={min_zeit}",
+                          f"--benchmark_filter={filter_}"],
                          check=True, capture_output=True, text=True).stdout
     zeilen = aus[aus.index("name,"):]
     zeiten = {}
@@ -30,10 +33,11 @@ def main():
     alt, neu = sys.argv[1], sys.argv[2]
     laeufe = int(sys.argv[3]) if len(sys.argv) > 3 else 10
     min_zeit = sys.argv[4] if len(sys.argv) > 4 else "0.2"
+    filter_ = sys.argv[5] if len(sys.argv) > 5 else "."
     messungen = {alt: {}, neu: {}}
     for _ in range(laeufe):
         for programm in (alt, neu):
-            for name, t in lauf(programm, min_zeit).items():
+            for name, t in lauf(programm, min_zeit, filter_).items():
                 messungen[programm].setdefault(name, []).append(t)
     namen = list(dict.fromkeys(list(messungen[alt]) + list(messungen[neu])))
     print(f"{'benchmark':40} {'old [ns]':>12} {'new [ns]':>12} {'new/old':>8}   ({laeufe} interleaved runs, medians)")

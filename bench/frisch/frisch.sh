@@ -10,11 +10,17 @@
 # and the ratio to the floor, and the maximum resident set of a default run
 # from /usr/bin/time -v.
 #
-#   bench/frisch/frisch.sh [-n RUNS] [-j YEARS] [-w temp|dauerhaft] [-v OTHER_ZYLMAREK] BUILD_DIR
+#   bench/frisch/frisch.sh [-n RUNS] [-j YEARS] [-w dauerhaft|temp] [-v OTHER_ZYLMAREK] BUILD_DIR
 #
 # BUILD_DIR is a build with -DZYL_BENCH=ON (zylmarek, frisch_boden,
 # frisch_laeufer). -w picks the floor's way of writing (it must be the
-# program's). -v adds a second zylmarek (another build) to every case.
+# program's: dauerhaft, the default, since the report is written durably).
+# -v adds a second zylmarek (another build) to every case.
+# The programs measured are copies in the scratch directory, made alike with
+# cp, as an installation makes them: a program just written by the linker
+# starts measurably slower (here some 0.1 ms, more page faults) than a copy of
+# the same file, so programs that came to be in different ways would not
+# compare.
 # The scratch directory is made in the current directory, so the report's
 # flush and rename cost what they cost on that file system; tmpfs is refused.
 # It is removed at the end unless FRISCH_BEHALTEN is set (to look at the
@@ -23,7 +29,7 @@ set -eu
 
 runs=201
 years=5
-weg=temp
+weg=dauerhaft
 other=
 while getopts n:j:w:v: opt; do
     case $opt in
@@ -37,19 +43,17 @@ done
 case $weg in temp | dauerhaft) ;; *) echo "frisch.sh: -w temp or -w dauerhaft" >&2; exit 2 ;; esac
 shift $((OPTIND - 1))
 [ $# -eq 1 ] || {
-    echo "usage: $0 [-n RUNS] [-j YEARS] [-w temp|dauerhaft] [-v OTHER_ZYLMAREK] BUILD_DIR" >&2
+    echo "usage: $0 [-n RUNS] [-j YEARS] [-w dauerhaft|temp] [-v OTHER_ZYLMAREK] BUILD_DIR" >&2
     exit 2
 }
 
 absolute() { (cd "$(dirname "$1")" && printf '%s/%s\n' "$(pwd -P)" "$(basename "$1")"); }
 build=$(cd "$1" && pwd -P)
-prog=$build/zylmarek
-floor=$build/frisch_boden
-runner=$build/frisch_laeufer
-for f in "$prog" "$floor" "$runner"; do
-    [ -x "$f" ] || { echo "frisch.sh: $f missing (build with -DZYL_BENCH=ON)" >&2; exit 1; }
+for f in zylmarek frisch_boden frisch_laeufer; do
+    [ -x "$build/$f" ] || { echo "frisch.sh: $build/$f missing (build with -DZYL_BENCH=ON)" >&2; exit 1; }
 done
 [ -z "$other" ] || other=$(absolute "$other")
+[ -z "$other" ] || [ -x "$other" ] || { echo "frisch.sh: $other is no program" >&2; exit 1; }
 
 scratch=$(mktemp -d "$(pwd -P)/.frisch.XXXXXX")
 [ -n "${FRISCH_BEHALTEN:-}" ] || trap 'rm -rf "$scratch"' EXIT
@@ -57,9 +61,19 @@ trap 'exit 130' INT TERM
 case $(stat -f -c %T "$scratch") in
     tmpfs | ramfs) echo "frisch.sh: $scratch is on $(stat -f -c %T "$scratch"); run from a disk" >&2; exit 1 ;;
 esac
-case "$scratch$prog$floor$runner$other" in
+case "$scratch" in
     *" "*) echo "frisch.sh: paths with blanks are not supported" >&2; exit 1 ;;
 esac
+mkdir "$scratch/bin"
+cp "$build/zylmarek" "$build/frisch_boden" "$build/frisch_laeufer" "$scratch/bin/"
+prog=$scratch/bin/zylmarek
+floor=$scratch/bin/frisch_boden
+runner=$scratch/bin/frisch_laeufer
+other_name=$other
+if [ -n "$other" ]; then
+    cp "$other" "$scratch/bin/vergleich"
+    other=$scratch/bin/vergleich
+fi
 
 # A fixed clock: the same report every run, and the floor's copy stays valid.
 SOURCE_DATE_EPOCH=1735000000
@@ -130,8 +144,8 @@ done
 )
 
 echo "fresh runs on $(stat -f -c %T "$scratch") ($(pwd -P)), floor --weg=$weg"
-echo "zylmarek: $prog"
-[ -z "$other" ] || echo "vergleich: $other"
+echo "zylmarek: $build/zylmarek"
+[ -z "$other" ] || echo "vergleich: $other_name"
 for name in standard alle; do
     echo "$name:"
     (cd "$scratch/$name" && "$runner" "$runs" 10 "$scratch/$name.plan")

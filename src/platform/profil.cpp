@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
-#include <unordered_set>
 #include <utility>
 
 #include "platform/dateien.h"
@@ -59,15 +59,92 @@ Zeile ZeileDeuten(std::string_view z) {
     return r;
 }
 
-// <0, 0, >0 as the folded name compares with the query, folded as it is read.
+// Up to eight bytes from p as one word, byte i in bits 8i..8i+7, the rest
+// zero. Little-endian machines load a short piece in two overlapping halves,
+// the bytes in the overlap landing on themselves twice.
+std::uint64_t WortLaden(const char* p, std::size_t n) {
+    std::uint64_t x = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        if (n == 8) {
+            std::memcpy(&x, p, 8);
+        } else if (n >= 4) {
+            std::uint32_t a = 0, b = 0;
+            std::memcpy(&a, p, 4);
+            std::memcpy(&b, p + n - 4, 4);
+            x = std::uint64_t(a) | (std::uint64_t(b) << (8 * (n - 4)));
+        } else if (n > 0) {
+            const auto byte = [p](std::size_t i) { return std::uint64_t(static_cast<unsigned char>(p[i])); };
+            x = byte(0) | (byte(n / 2) << (8 * (n / 2))) | (byte(n - 1) << (8 * (n - 1)));
+        }
+    } else {
+        for (std::size_t i = 0; i < n; ++i) x |= std::uint64_t(static_cast<unsigned char>(p[i])) << (8 * i);
+    }
+    return x;
+}
+
+// The word with ASCII upper case folded to lower case in all its bytes at
+// once: a byte 'A'..'Z' gains 0x20.
+std::uint64_t Gefaltet(std::uint64_t x) {
+    constexpr std::uint64_t k01 = 0x0101010101010101ULL, k80 = 0x8080808080808080ULL;
+    // per byte, no carry into the next: t <= 0x7F, t + 0x3F <= 0xBE, t + 0x25 <= 0xA4
+    const std::uint64_t t = x & ~k80;
+    const std::uint64_t ab_a = t + k01 * (0x80 - 'A');        // high bit: t >= 'A'
+    const std::uint64_t ueber_z = t + k01 * (0x80 - 'Z' - 1);  // high bit: t > 'Z'
+    const std::uint64_t gross = ab_a & ~ueber_z & ~x & k80;     // 'A'..'Z', and below 0x80
+    return x | (gross >> 2);
+}
+
+std::uint64_t Mischen(std::uint64_t h) {
+    h *= 0x9E3779B97F4A7C15ULL;  // 2^64 / golden ratio
+    return h ^ (h >> 29);
+}
+
+// A name folded as it is read, eight bytes at a time, its length last (so
+// that ("ab", "c") and ("a", "bc"), and names that differ in trailing NUL
+// bytes, hash apart).
+std::uint64_t HashWeiter(std::uint64_t h, std::string_view s) {
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) h = Mischen(h ^ Gefaltet(WortLaden(s.data() + i, 8)));
+    if (i < s.size()) h = Mischen(h ^ Gefaltet(WortLaden(s.data() + i, s.size() - i)));
+    return Mischen(h ^ std::uint64_t(s.size()));
+}
+
+constexpr std::uint64_t kHashAnfang = 0x243F6A8885A308D3ULL;  // the first fraction digits of pi
+
+std::uint64_t LaengenBit(std::string_view name) { return std::uint64_t(1) << std::min<std::size_t>(name.size(), 63); }
+
+std::uint64_t SektionsHash(std::string_view sektion) { return HashWeiter(kHashAnfang, sektion); }
+
+std::uint64_t NamenHash(std::string_view sektion, std::string_view schluessel) {
+    return HashWeiter(SektionsHash(sektion), schluessel);
+}
+
+// <0, 0, >0 as the folded name compares with the query, folded as it is
+// read, byte by byte as unsigned values (the order of std::string_view),
+// eight bytes at a time: with byte 0 turned to the top, a word compares as
+// its bytes do.
 int GefaltetVergleichen(std::string_view gefaltet, std::string_view anfrage) {
     const std::size_t n = std::min(gefaltet.size(), anfrage.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto a = static_cast<unsigned char>(gefaltet[i]);
-        const auto b = static_cast<unsigned char>(Klein(anfrage[i]));
+    for (std::size_t i = 0; i < n; i += 8) {
+        const std::size_t k = std::min<std::size_t>(8, n - i);
+        const std::uint64_t a = __builtin_bswap64(WortLaden(gefaltet.data() + i, k));
+        const std::uint64_t b = __builtin_bswap64(Gefaltet(WortLaden(anfrage.data() + i, k)));
         if (a != b) return a < b ? -1 : 1;
     }
     return gefaltet.size() < anfrage.size() ? -1 : (gefaltet.size() > anfrage.size() ? 1 : 0);
+}
+
+// Slots of the hash table a key line may lie beyond its hash's own.
+constexpr std::size_t kProben = 8;
+
+// Whether the folded name equals the query, folded as it is read.
+bool GefaltetGleich(std::string_view gefaltet, std::string_view anfrage) {
+    if (gefaltet.size() != anfrage.size()) return false;
+    for (std::size_t i = 0; i < anfrage.size(); i += 8) {
+        const std::size_t n = std::min<std::size_t>(8, anfrage.size() - i);
+        if (WortLaden(gefaltet.data() + i, n) != Gefaltet(WortLaden(anfrage.data() + i, n))) return false;
+    }
+    return true;
 }
 
 // Reads at most kProfilMaxBytes + 1 bytes: one more than allowed tells that
@@ -110,7 +187,6 @@ void ProfilAbbild::Indexieren() {
     std::string_view rest(text);
     constexpr std::string_view kBom = "\xEF\xBB\xBF";
     if (rest.substr(0, kBom.size()) == kBom) rest.remove_prefix(kBom.size());
-    std::unordered_set<std::string_view> gesehen;  // folded section names
     std::uint32_t zeile = 1;
     std::int32_t sektion = -1;
     while (!rest.empty()) {
@@ -119,45 +195,131 @@ void ProfilAbbild::Indexieren() {
         const Zeile z = ZeileDeuten(rest.substr(0, n));
         if (z.art == Zeile::Sektion) {
             sektion = std::int32_t(sektionen_.size());
-            sektionen_.push_back({z.name, zeile, gesehen.insert(gefaltet(z.name)).second});
+            sektionen_.push_back({z.name, zeile, false});
         } else if (z.art == Zeile::Eintrag) {
-            if (sektion >= 0 && sektionen_[std::size_t(sektion)].gilt)
-                index_.push_back(std::uint32_t(eintraege_.size()));
             eintraege_.push_back({z.name, z.wert, zeile, sektion, false});
         }
         rest.remove_prefix(lf ? n + 1 : n);
         ++zeile;
     }
 
-    // sorted by section and key; of equal names the first in the file stays
-    const auto schluessel = [&](std::uint32_t i) {
-        const Eintrag& e = eintraege_[i];
-        return std::pair(gefaltet(sektionen_[std::size_t(e.sektion)].name), gefaltet(e.schluessel));
+    // Sorted by hash, then name (in the order Finden searches), then place in
+    // the file: of equal names the first in the file comes first. `vergleich`
+    // compares the names of two indices as <0, 0, >0.
+    const auto ordnen = [](std::vector<Verweis>& v, const auto& vergleich) {
+        std::sort(v.begin(), v.end(), [&](const Verweis& a, const Verweis& b) {
+            if (a.hash != b.hash) return a.hash < b.hash;
+            const int n = vergleich(a.eintrag, b.eintrag);
+            return n != 0 ? n < 0 : a.eintrag < b.eintrag;
+        });
     };
-    std::stable_sort(index_.begin(), index_.end(),
-                     [&](std::uint32_t a, std::uint32_t b) { return schluessel(a) < schluessel(b); });
-    index_.erase(std::unique(index_.begin(), index_.end(),
-                             [&](std::uint32_t a, std::uint32_t b) { return schluessel(a) == schluessel(b); }),
-                 index_.end());
-    for (std::uint32_t i : index_) eintraege_[i].gilt = true;
+    const auto erste_ihres_namens = [](const std::vector<Verweis>& v, std::size_t k, const auto& vergleich) {
+        return k == 0 || v[k].hash != v[k - 1].hash || vergleich(v[k].eintrag, v[k - 1].eintrag) != 0;
+    };
+
+    // the first section of each name is the one read
+    {
+        std::vector<Verweis> namen;
+        namen.reserve(sektionen_.size());
+        for (std::uint32_t i = 0; i < sektionen_.size(); ++i)
+            namen.push_back({SektionsHash(sektionen_[i].name), i});
+        const auto vergleich = [&](std::uint32_t a, std::uint32_t b) {
+            return GefaltetVergleichen(gefaltet(sektionen_[a].name), gefaltet(sektionen_[b].name));
+        };
+        ordnen(namen, vergleich);
+        for (std::size_t k = 0; k < namen.size(); ++k)
+            if (erste_ihres_namens(namen, k, vergleich)) sektionen_[namen[k].eintrag].gilt = true;
+    }
+
+    // the keys of those sections; of equal names the first in the file stays
+    index_.reserve(eintraege_.size());
+    for (std::uint32_t i = 0; i < eintraege_.size(); ++i) {
+        const Eintrag& e = eintraege_[i];
+        if (e.sektion >= 0 && sektionen_[std::size_t(e.sektion)].gilt)
+            index_.push_back({NamenHash(sektionen_[std::size_t(e.sektion)].name, e.schluessel), i});
+    }
+    const auto vergleich = [&](std::uint32_t a, std::uint32_t b) {
+        const Eintrag& ea = eintraege_[a];
+        const Eintrag& eb = eintraege_[b];
+        const int n = GefaltetVergleichen(gefaltet(sektionen_[std::size_t(ea.sektion)].name),
+                                          gefaltet(sektionen_[std::size_t(eb.sektion)].name));
+        return n != 0 ? n : GefaltetVergleichen(gefaltet(ea.schluessel), gefaltet(eb.schluessel));
+    };
+    ordnen(index_, vergleich);
+    std::size_t behalten = 0;
+    for (std::size_t k = 0; k < index_.size(); ++k)
+        if (erste_ihres_namens(index_, k, vergleich)) index_[behalten++] = index_[k];
+    index_.resize(behalten);
+    for (const Verweis& v : index_) {
+        Eintrag& e = eintraege_[v.eintrag];
+        e.gilt = true;
+        sektions_laengen_ |= LaengenBit(sektionen_[std::size_t(e.sektion)].name);
+        schluessel_laengen_ |= LaengenBit(e.schluessel);
+    }
+
+    // the table: at least twice as many slots as key lines, a power of two
+    if (index_.empty()) return;
+    std::size_t plaetze = 16;
+    while (plaetze < 2 * index_.size()) plaetze *= 2;
+    tafel_.assign(plaetze, 0);
+    for (std::uint32_t i = 0; i < index_.size(); ++i) {
+        std::size_t probe = 0;
+        for (; probe < kProben; ++probe) {
+            std::uint32_t& platz = tafel_[(index_[i].hash + probe) & (plaetze - 1)];
+            if (platz == 0) {
+                platz = i + 1;
+                break;
+            }
+        }
+        if (probe == kProben) ueberlauf_ = true;
+    }
 }
 
 const ProfilAbbild::Eintrag* ProfilAbbild::Finden(std::string_view sektion, std::string_view schluessel) const {
-    if (index_.empty()) return nullptr;
-    const auto vergleich = [&](std::uint32_t i) {
-        const Eintrag& e = eintraege_[i];
-        const std::string_view s = sektionen_[std::size_t(e.sektion)].name;
-        const int v = GefaltetVergleichen(
-            std::string_view(gefaltet_->data() + (s.data() - text_->data()), s.size()), sektion);
-        if (v != 0) return v;
-        return GefaltetVergleichen(
-            std::string_view(gefaltet_->data() + (e.schluessel.data() - text_->data()), e.schluessel.size()),
-            schluessel);
+    if ((sektions_laengen_ & LaengenBit(sektion)) == 0 || (schluessel_laengen_ & LaengenBit(schluessel)) == 0)
+        return nullptr;
+    const auto gefaltet = [this](std::string_view v) {
+        return std::string_view(gefaltet_->data() + (v.data() - text_->data()), v.size());
     };
-    const auto it = std::partition_point(index_.begin(), index_.end(),
-                                         [&](std::uint32_t i) { return vergleich(i) < 0; });
-    if (it == index_.end() || vergleich(*it) != 0) return nullptr;
-    return &eintraege_[*it];
+    const auto sektion_von = [this](const Eintrag& e) { return sektionen_[std::size_t(e.sektion)].name; };
+    const std::uint64_t hash = NamenHash(sektion, schluessel);
+    const auto gleich = [&](const Verweis& v) -> const Eintrag* {
+        const Eintrag& e = eintraege_[v.eintrag];
+        if (v.hash != hash || !GefaltetGleich(gefaltet(sektion_von(e)), sektion) ||
+            !GefaltetGleich(gefaltet(e.schluessel), schluessel))
+            return nullptr;
+        return &e;
+    };
+    // the slots from the hash's own on, to the first free one
+    for (std::size_t probe = 0; probe < kProben; ++probe) {
+        const std::uint32_t platz = tafel_[(hash + probe) & (tafel_.size() - 1)];
+        if (platz == 0) break;
+        if (const Eintrag* e = gleich(index_[platz - 1])) return e;
+    }
+    if (!ueberlauf_) return nullptr;
+    // A binary search in the index's order: by hash, names compared only
+    // where hashes agree, and there first for equality (the usual end of the
+    // search). The names in the index are distinct.
+    std::size_t unten = 0, anzahl = index_.size();
+    while (anzahl > 0) {
+        const std::size_t halb = anzahl / 2;
+        const Verweis& v = index_[unten + halb];
+        int c = v.hash < hash ? -1 : (v.hash > hash ? 1 : 0);
+        if (c == 0) {
+            if (const Eintrag* e = gleich(v)) return e;
+            const Eintrag& e = eintraege_[v.eintrag];
+            const std::string_view s = gefaltet(sektion_von(e)), k = gefaltet(e.schluessel);
+            c = GefaltetVergleichen(s, sektion);
+            if (c == 0) c = GefaltetVergleichen(k, schluessel);
+        }
+        if (c < 0) {
+            unten += halb + 1;
+            anzahl -= halb + 1;
+        } else {
+            anzahl = halb;
+        }
+    }
+    return nullptr;
 }
 
 std::optional<std::string_view> ProfilAbbild::Wert(std::string_view sektion, std::string_view schluessel) const {
@@ -174,9 +336,13 @@ const ProfilAbbild& ProfilSammlung::Abbild(const std::string& pfad) {
                 return a.get();
         return nullptr;
     };
-    // A file already read (a redirection to itself) is not even opened again.
+    // A file already read (a redirection to itself) is not even opened again;
+    // before the first file is read there is none to look for.
+    const bool eines_gelesen = std::any_of(abbilder_.begin(), abbilder_.end(), [](const auto& a) {
+        return a->zustand_ == ProfilAbbild::Zustand::Gelesen;
+    });
     struct stat st {};
-    if (::stat(pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+    if (eines_gelesen && ::stat(pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode))
         if (const ProfilAbbild* a = bekannt(st.st_dev, st.st_ino)) return *a;
     const EingabeOeffnung o = EingabeOeffnen(pfad);
     if (o.ergebnis == E::Offen) {

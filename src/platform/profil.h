@@ -30,8 +30,10 @@ inline constexpr std::uint64_t kProfilMaxBytes = std::uint64_t(64) << 20;
 // One INI file as it was when it was read: the text, every section and every
 // key line in file order with its line number (repeated ones too), and an
 // index of the keys that count. Lookups allocate nothing: names are folded to
-// lower case once, when the index is built. Memory: the text twice, plus some
-// 50 bytes per key line.
+// lower case once, when the index is built, and a lookup folds and hashes its
+// two names in one pass, then finds them in a hash table, names compared
+// only where the hashes agree (so equal hashes cost time, never a wrong
+// answer). Memory: the text twice, plus some 80 bytes per key line.
 class ProfilAbbild {
 public:
     enum class Zustand {
@@ -89,9 +91,23 @@ private:
     std::unique_ptr<std::string> text_, gefaltet_;  // gefaltet_: the text with ASCII lower case
     std::vector<Sektion> sektionen_;
     std::vector<Eintrag> eintraege_;
-    // The key lines that count (`gilt`), as indices into eintraege_, sorted
-    // by folded section and key name.
-    std::vector<std::uint32_t> index_;
+    // The key lines that count (`gilt`): the hash of the folded section and
+    // key name and the index into eintraege_, sorted by hash, then by folded
+    // section and key name.
+    struct Verweis {
+        std::uint64_t hash;
+        std::uint32_t eintrag;
+    };
+    std::vector<Verweis> index_;
+    // The same key lines in an open-addressed table (positions in index_ + 1,
+    // 0 free), each within a few slots of its hash's own; one that found no
+    // free slot so near is left to a binary search of index_ (ueberlauf_), so
+    // that no choice of names makes building or finding slow.
+    std::vector<std::uint32_t> tafel_;
+    bool ueberlauf_ = false;
+    // Which lengths the section and key names in the index have (bit
+    // min(length, 63)): most lookups that miss are told by the length alone.
+    std::uint64_t sektions_laengen_ = 0, schluessel_laengen_ = 0;
 };
 
 // The INI files of one run, each read once: a name that leads to a file

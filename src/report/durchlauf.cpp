@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "astro/planeten.h"
@@ -52,7 +53,7 @@ lines::Zeilenauftrag Auftrag(const Lauf& lauf, const astro::Objekt& objekt, cons
         .daemm_tiefe = lauf.tafel.daemm_tiefe,
         .planet = &lauf.tafel.akt_planet,
         .komet = &lauf.komet,
-        .suche = lauf.suche,
+        .suche = lauf.gemerkte_suche.Vor(lauf.suche),
         .genau = lauf.genau.get(),
     };
 }
@@ -119,11 +120,23 @@ void KoerperZeile(Lauf& lauf, const astro::Objekt& objekt, const settings::Objek
     lauf.AusgabeZeile(lauf.zeilen_text);
 }
 
+namespace {
+
+// A body's section, read once a run (ObjektOptionenLesen).
+const settings::ObjektEinstellungen& ObjektOptionen(Lauf& lauf, Koerper koerper) {
+    const int platz = static_cast<int>(koerper) - static_cast<int>(Koerper::Nordpunkt);  // 0 for the first body
+    std::optional<settings::ObjektEinstellungen>& o = lauf.objekt_optionen.at(static_cast<std::size_t>(platz));
+    if (!o) o = ObjektOptionenLesen(koerper);
+    return *o;
+}
+
+}  // namespace
+
 void ObjektDurchlauf(Lauf& lauf) {
     const settings::EinstellungsSatz& e = lauf.einstellungen;
     lauf.namen_breite = kNamenBreiteObjekte;
     // The header is built from the Sun's section and the twilight table's object.
-    const settings::ObjektEinstellungen sonne = ObjektOptionenLesen(Koerper::Sonne);
+    const settings::ObjektEinstellungen& sonne = ObjektOptionen(lauf, Koerper::Sonne);
     lauf.zeilen_text.clear();
     AuffuellenBis(lauf.zeilen_text, lauf.namen_breite);
     lauf.zeilen_text += lines::KopfZeile(sonne.optionen, DaemmerungsObjekt(e), lauf.tafel.zeitzone, lauf.tafel.mez_namen);
@@ -135,7 +148,7 @@ void ObjektDurchlauf(Lauf& lauf) {
         // the comet after Pluto, when its elements gave an orbit
         const bool komet = d.koerper == Koerper::Komet;
         if (komet && !lauf.komet) continue;
-        const settings::ObjektEinstellungen oe = ObjektOptionenLesen(d.koerper);
+        const settings::ObjektEinstellungen& oe = ObjektOptionen(lauf, d.koerper);
         if (!oe.optionen.ObjDarstell) continue;
         if (astro::IstPlanet(d.koerper))
             settings::PlanetWaehlen(static_cast<int16_t>(astro::PlanetNummer(d.koerper)), lauf.tafel.akt_planet);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +11,7 @@
 #include "astro/planeten.h"
 #include "lines/ephemeriden.h"
 #include "lines/ereignissuche.h"
+#include "lines/gemerkte_suche.h"
 #include "lines/genau_suche.h"
 #include "platform/dateien.h"
 #include "platform/uhr.h"
@@ -71,6 +74,10 @@ public:
     settings::IniZustand ini;
     lines::Ortsquelle komet;               // the comet's place; empty: the comet has no line
     const lines::Ereignissuche* suche;     // how rise and set are found
+    lines::GemerkteSuche gemerkte_suche;   // in front of it: the same question is searched once
+    // Each body's section as read in this run (index: object number + 2):
+    // the run's snapshot does not change, so every table reads the same.
+    std::array<std::optional<settings::ObjektEinstellungen>, 12> objekt_optionen;
     // The precise mode's day fits and search (Genauigkeit=hoch; else empty).
     std::unique_ptr<lines::GenauRechnung> genau;
     platform::Utf8Entitaeten utf8_entitaeten;  // the entity conversion of a copied line in UTF-8

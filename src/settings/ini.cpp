@@ -146,8 +146,8 @@ std::string WertZeigen(std::string_view w) {
 
 // Ends the run when the value of a key that names a file is longer than a
 // value can be: cut, it would name another file.
-void DateinameLaengePruefen(const platform::ProfilAbbild& abbild, const std::string& sektion,
-                            const std::string& schluessel) {
+void DateinameLaengePruefen(const platform::ProfilAbbild& abbild, std::string_view sektion,
+                            std::string_view schluessel) {
     const platform::ProfilAbbild::Eintrag* e = abbild.Finden(sektion, schluessel);
     if (e == nullptr || e->wert.size() <= kMaxWertLaenge) return;
     const std::string_view s = abbild.Sektionen()[std::size_t(e->sektion)].name;
@@ -211,41 +211,39 @@ IniZustand& IniLauf() { return Lauf(); }
 void IniZustandBinden(IniZustand* zustand) { gebunden = zustand; }
 
 const platform::ProfilAbbild& IniAbbild() {
-    static const platform::ProfilAbbild kKeine;
     IniZustand& lauf = Lauf();
+    // every lookup comes here: the snapshot taken is the answer
+    if (lauf.abbild != nullptr && lauf.abbild_pfad == IniDatei) return *lauf.abbild;
+    static const platform::ProfilAbbild kKeine;
     if (IniDatei.empty()) return kKeine;
-    if (lauf.abbild == nullptr || lauf.abbild_pfad != IniDatei) {
-        lauf.abbild = &Laden(IniDatei);
-        lauf.abbild_pfad = IniDatei;
-    }
+    lauf.abbild = &Laden(IniDatei);
+    lauf.abbild_pfad = IniDatei;
     return *lauf.abbild;
 }
 
-std::string LeseIniString(const std::string& sektion, const std::string& schluessel,
-                          const std::string& vorgabe) {
+std::string LeseIniString(std::string_view sektion, std::string_view schluessel, std::string_view vorgabe) {
     const auto wert = IniAbbild().Wert(sektion, schluessel);
-    if (!wert) return vorgabe;
+    if (!wert) return std::string(vorgabe);
     return std::string(wert->substr(0, kMaxWertLaenge));
 }
 
-std::string LeseIniDateiname(const std::string& sektion, const std::string& schluessel,
-                             const std::string& vorgabe) {
+std::string LeseIniDateiname(std::string_view sektion, std::string_view schluessel, std::string_view vorgabe) {
     DateinameLaengePruefen(IniAbbild(), sektion, schluessel);
     return LeseIniString(sektion, schluessel, vorgabe);
 }
 
-double LeseIniReal(const std::string& sektion, const std::string& schluessel, double vorgabe) {
+double LeseIniReal(std::string_view sektion, std::string_view schluessel, double vorgabe) {
     const auto text = IniAbbild().Wert(sektion, schluessel);
     if (!text) return vorgabe;
     const std::optional<double> x = ZahlLesen(text->substr(0, kMaxWertLaenge));
     if (!x) {
-        KeineZahl(sektion, schluessel, vorgabe);
+        KeineZahl(std::string(sektion), std::string(schluessel), vorgabe);
         return vorgabe;
     }
     return *x;
 }
 
-bool LeseIniBool(const std::string& sektion, const std::string& schluessel, bool vorgabe) {
+bool LeseIniBool(std::string_view sektion, std::string_view schluessel, bool vorgabe) {
     const auto text = IniAbbild().Wert(sektion, schluessel);
     if (!text) return vorgabe;
     const std::string_view w = text->substr(0, kBoolZeichen);
@@ -257,14 +255,14 @@ bool LeseIniBool(const std::string& sektion, const std::string& schluessel, bool
     };
     if (gleich("TRUE") || gleich("1")) return true;
     if (gleich("FALSE") || gleich("0")) return false;
-    KeinWahrheitswert(sektion, schluessel, vorgabe);
+    KeinWahrheitswert(std::string(sektion), std::string(schluessel), vorgabe);
     return vorgabe;
 }
 
-int32_t LeseIniInt(const std::string& sektion, const std::string& schluessel, int32_t vorgabe) {
+int32_t LeseIniInt(std::string_view sektion, std::string_view schluessel, int32_t vorgabe) {
     const double n = astro::RundeGerade(LeseIniReal(sektion, schluessel, double(vorgabe)));
     if (n < kInt16Min || n > kInt16Max) {
-        ZuGrossFuerDasFeld(sektion, schluessel, double(vorgabe));
+        ZuGrossFuerDasFeld(std::string(sektion), std::string(schluessel), double(vorgabe));
         return vorgabe;
     }
     return int32_t(n);

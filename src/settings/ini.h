@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/profil.h"
 #include "settings/warnungen.h"
@@ -57,21 +58,22 @@ void IniVergessen();
 // The snapshot that the lookups answer from (the file IniDatei names).
 const platform::ProfilAbbild& IniAbbild();
 
+// The typed reads. Section and key are names as the file has them (any ASCII
+// case); passing them costs no copy, and a lookup allocates nothing but the
+// string it returns.
 // The value text cut to 253 characters, or the default.
-std::string LeseIniString(const std::string& sektion, const std::string& schluessel,
-                          const std::string& vorgabe);
+std::string LeseIniString(std::string_view sektion, std::string_view schluessel, std::string_view vorgabe);
 // As LeseIniString, for a value that names a file: a value longer than 253
 // characters would name another file, and ends the run with a message naming
 // the key.
-std::string LeseIniDateiname(const std::string& sektion, const std::string& schluessel,
-                             const std::string& vorgabe);
+std::string LeseIniDateiname(std::string_view sektion, std::string_view schluessel, std::string_view vorgabe);
 // A decimal number as a whole ([blanks] [sign] digits with at most one '.'
 // [E exponent]), else the default; an overflowing value gives the default too.
-double LeseIniReal(const std::string& sektion, const std::string& schluessel, double vorgabe);
+double LeseIniReal(std::string_view sektion, std::string_view schluessel, double vorgabe);
 // "TRUE"/"1" or "FALSE"/"0" in the first five characters (any case), else the default.
-bool LeseIniBool(const std::string& sektion, const std::string& schluessel, bool vorgabe);
+bool LeseIniBool(std::string_view sektion, std::string_view schluessel, bool vorgabe);
 // LeseIniReal rounded, halves to even; outside -32768..32767 the default.
-int32_t LeseIniInt(const std::string& sektion, const std::string& schluessel, int32_t vorgabe);
+int32_t LeseIniInt(std::string_view sektion, std::string_view schluessel, int32_t vorgabe);
 
 // Removes blanks (code 32, nothing else) on both sides.
 std::string Trimmen(const std::string& text);

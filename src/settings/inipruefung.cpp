@@ -46,7 +46,15 @@ constexpr std::string_view kKometSchluessel[] = {
 };
 constexpr std::string_view kIniSchluessel[] = {"IniFile", "UseWinDir"};
 
-bool Gleich(std::string_view a, std::string_view b) { return Editierabstand(a, b, 0) == 0; }
+// Equal but for ASCII case (an edit distance of 0, without the distance's
+// table: this runs for every key line against every known key).
+bool Gleich(std::string_view a, std::string_view b) {
+    const auto klein = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (klein(a[i]) != klein(b[i])) return false;
+    return true;
+}
 
 enum class Art { Unbekannt, Ini, Haupt, Koerper, Komet };
 
@@ -306,7 +314,19 @@ void GelesenePruefen(const ProfilAbbild& a, bool umleitungsziel) {
             Melden(a, st.zeile, &s, WarnZeile(st, was, Text("seine Schl\xC3\xBCssel werden nicht gelesen", "its keys are ignored")));
         }
     }
+    // each section's kind once, not once for each of its keys
+    std::vector<Art> arten;
+    arten.reserve(a.Sektionen().size());
+    for (const ProfilAbbild::Sektion& s : a.Sektionen()) arten.push_back(SektionsArt(s.name));
     for (const ProfilAbbild::Eintrag& e : a.Eintraege()) {
+        if (e.sektion >= 0) {
+            const std::size_t k = static_cast<std::size_t>(e.sektion);
+            const Art art = arten[k];
+            // a key that is read, the first of its name: nothing to say (most lines)
+            if (a.Sektionen()[k].gilt && e.gilt && art != Art::Unbekannt && !(art == Art::Ini && umleitungsziel) &&
+                Enthalten(kSchluessel[static_cast<int>(art)], e.schluessel))
+                continue;
+        }
         const IniStelle st = StelleVon(a, e);
         if (e.sektion < 0) {
             Melden(a, st.zeile, &e,
@@ -315,7 +335,7 @@ void GelesenePruefen(const ProfilAbbild& a, bool umleitungsziel) {
             continue;
         }
         const ProfilAbbild::Sektion& s = a.Sektionen()[static_cast<std::size_t>(e.sektion)];
-        const Art art = SektionsArt(s.name);
+        const Art art = arten[static_cast<std::size_t>(e.sektion)];
         if (!s.gilt || art == Art::Unbekannt) continue;  // the section's own warning covers it
         if (art == Art::Ini && umleitungsziel) {
             Melden(a, st.zeile, &e,

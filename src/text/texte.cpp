@@ -1,8 +1,10 @@
 #include "text/texte.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "astro/kalender.h"
@@ -53,6 +55,55 @@ void GradMinutenAnhaengen(std::string& s, const std::string& grad, int64_t minut
     s += '\'';
 }
 
+// ZahlText's digits where the C library's formatter is sure to give the same
+// ones, without it (it costs some 2000 instructions a number): x * 10^d to a
+// whole number, rounded to nearest as printf rounds the exact binary value in
+// the default rounding mode. The product rounds once (10^d is exact for
+// d <= 15), and below 2^40 every k + 1/2 is a long double, so a rounded
+// product on one side of a half comes from an exact one on the same side; only
+// a product at a half (a tie, or not) is in doubt. Products within 2^-20 of a
+// half (a margin far above the product's error of at most 2^-25), beyond 2^40,
+// values that are not finite and fields wider than a report string go to
+// snprintf. Returns the length, or -1 for those.
+constexpr long double ZweiHoch(int n) {
+    long double r = 1.0L;
+    for (int i = 0; i < n; ++i) r *= 2.0L;
+    return r;
+}
+constexpr long double kEinerStelle = ZweiHoch(std::numeric_limits<long double>::digits - 1);
+
+int ZahlFormatieren(char* puffer, long double x, int w, int d) {
+    constexpr int kMaxDezimalen = 15;
+    constexpr long double kGrenze = 1099511627776.0L;  // 2^40
+    constexpr long double kAbstand = 1.0L / 1048576.0L;  // 2^-20
+    if (d > kMaxDezimalen || w > static_cast<int>(kMaxText) || !std::isfinite(x)) return -1;
+    static constexpr long double kZehner[kMaxDezimalen + 1] = {1e0L, 1e1L, 1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,
+                                                              1e8L, 1e9L, 1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L};
+    const long double y = std::fabs(x) * kZehner[d];
+    if (!(y < kGrenze)) return -1;
+    // The nearest whole number: added to 2^(p-1) (p the digits of a long
+    // double), where one is the last place's unit, y rounds to it. The
+    // difference is exact, and a whole number below 2^40 is a double, which
+    // becomes an integer without the x87's slow conversions.
+    const long double r = (y + kEinerStelle) - kEinerStelle;
+    if (std::fabs(std::fabs(y - r) - 0.5L) <= kAbstand) return -1;
+    auto ziffern = static_cast<uint64_t>(static_cast<double>(r));
+    // the digits backwards: d decimals, the point, the whole part, the sign
+    char rueck[48];
+    int n = 0;
+    for (int i = 0; i < d; ++i, ziffern /= 10) rueck[n++] = static_cast<char>('0' + ziffern % 10);
+    if (d > 0) rueck[n++] = '.';
+    do {
+        rueck[n++] = static_cast<char>('0' + ziffern % 10);
+        ziffern /= 10;
+    } while (ziffern != 0);
+    if (std::signbit(x)) rueck[n++] = '-';
+    int k = 0;
+    for (; k < w - n; ++k) puffer[k] = ' ';
+    for (int i = n - 1; i >= 0; --i) puffer[k++] = rueck[i];
+    return k;
+}
+
 }  // namespace
 
 // Exact decimal halves cannot occur in binary except for values such as 0.125:
@@ -68,7 +119,8 @@ std::string ZahlText(long double x, int16_t breite, int16_t dezimalen) {
     // One formatting pass into the stack: snprintf cuts the text at the
     // buffer's end, which is where a report string ends anyway.
     char puffer[kMaxText + 1];
-    const int n = std::snprintf(puffer, sizeof puffer, "%*.*Lf", w, d, x);
+    int n = ZahlFormatieren(puffer, x, w, d);
+    if (n < 0) n = std::snprintf(puffer, sizeof puffer, "%*.*Lf", w, d, x);
     if (n <= 0) return std::string();
     std::string s(puffer, static_cast<size_t>(n) < kMaxText ? static_cast<size_t>(n) : kMaxText);
     if (dezimalen < 0 && s.find('.') != std::string::npos) {
@@ -103,7 +155,7 @@ std::string DatumText(JulDatum jd, float zone) {
     // So the local date is chosen first, by that same whole number N, and
     // converted at its noon (JD N), where day number and fraction agree.
     // (For JD < 0, before -4712, the day may differ by one: meaningless there.)
-    const long double N = std::trunc(t + 0.500001L + 0.00001L);
+    const long double N = astro::Abschneiden(t + 0.500001L + 0.00001L);
     int16_t jahr = 0, monat = 0;
     float tag = 0.0F;
     astro::JDNachKalender(N, jahr, monat, tag);

@@ -782,6 +782,18 @@ const Fall kFaelle[] = {
      Ausgang::Neu, 0, nullptr,
      [](Platz& p, const Ende&) { EXPECT_NE(p.dir.lesen("ZylMarek.htm").find("in einer Woche"), std::string::npos); }},
 
+    // without an INI file, the missing file is looked for when the run starts
+    // and remembered as missing, not looked for again by each of its some 260 lookups
+    {"P12_FehlendeDateiEinmalGesucht", Bedarf::Strace, "",
+     [](Platz& p, Aufruf& a) {
+         int gesucht = 0;
+         for (const std::string& z : StraceZeilen(p.dir.pfad(), a, "openat,open,stat,lstat,newfstatat,access"))
+             if (z.find("\"zylmarek.ini\"") != std::string::npos) ++gesucht;
+         EXPECT_GE(gesucht, 1);
+         EXPECT_LE(gesucht, 3);
+     },
+     Ausgang::Neu, 0, nullptr, nullptr},
+
     // 13. the configuration directory, and --help into a full device
     {"P13_RelativesXdgConfigHome", Bedarf::Nichts, "[Ini]\nUseWinDir=1\n",
      [](Platz& p, Aufruf& a) {

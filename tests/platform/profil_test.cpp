@@ -248,6 +248,68 @@ TEST(Profil, NulBytesUndBinaerschrott) {
     }
 }
 
+// Names of every length up to well past a word, each found whatever the case
+// of its letters, and missed when one byte anywhere is changed, when one is
+// added or dropped (a trailing NUL byte too), or when the boundary between
+// section and key moves.
+TEST(Profil, NamenJederLaenge) {
+    using namespace std::literals;
+    constexpr std::size_t kMax = 70;
+    const auto name = [](char art, std::size_t n) {
+        std::string s;
+        for (std::size_t i = 0; i < n; ++i) s += char((i % 2 ? 'a' : 'A') + (i * 7 + n + (art == 'k' ? 3 : 0)) % 26);
+        return s;
+    };
+    const auto umgekehrt = [](std::string s) {  // every letter's case swapped
+        for (char& c : s) c = char(c ^ 0x20);
+        return s;
+    };
+    std::string text = "[ab]\nc = ab|c\n[a]\nbc = a|bc\n";
+    for (std::size_t n = 1; n <= kMax; ++n)
+        text += "[" + name('s', n) + "]\n" + name('k', n) + " = " + std::to_string(n) + "\n";
+    const ProfilAbbild a = ProfilAbbild::AusText(text);
+    EXPECT_EQ(Lesen(a, "AB", "C"), "ab|c");
+    EXPECT_EQ(Lesen(a, "a", "BC"), "a|bc");
+    EXPECT_EQ(Lesen(a, "a", "c"), nullopt);
+    for (std::size_t n = 1; n <= kMax; ++n) {
+        SCOPED_TRACE(n);
+        const std::string s = name('s', n), k = name('k', n);
+        ASSERT_EQ(Lesen(a, umgekehrt(s), umgekehrt(k)), std::to_string(n));
+        for (std::size_t i = 0; i < n; ++i) {
+            std::string s2 = s, k2 = k;
+            s2[i] = char(s2[i] + 1);
+            k2[i] = char(k2[i] + 1);
+            EXPECT_EQ(Lesen(a, s2, k), nullopt) << "section byte " << i;
+            EXPECT_EQ(Lesen(a, s, k2), nullopt) << "key byte " << i;
+        }
+        for (const std::string& mehr : {"x"s, "\0"s}) {
+            EXPECT_EQ(Lesen(a, s + mehr, k), nullopt);
+            EXPECT_EQ(Lesen(a, s, k + mehr), nullopt);
+        }
+        EXPECT_EQ(Lesen(a, s.substr(0, n - 1), k), nullopt);
+        EXPECT_EQ(Lesen(a, s, k.substr(0, n - 1)), nullopt);
+    }
+}
+
+// Every key of a file with 20000 of them is found, with its value, and the
+// names beside them are not: among so many, a few find no slot of the hash
+// table near their own and are found by the search that backs it.
+TEST(Profil, JederSchluesselUnterZwanzigtausend) {
+    std::string text;
+    for (int n = 0; n < 400; ++n) {
+        text += "[Sektion " + std::to_string(n) + "]\n";
+        for (int k = 0; k < 50; ++k) text += "Schluessel" + std::to_string(k) + " = " + std::to_string(n * 100 + k) + "\n";
+    }
+    const ProfilAbbild a = ProfilAbbild::AusText(text);
+    for (int n = 0; n < 400; ++n) {
+        const std::string sektion = "sektion " + std::to_string(n);
+        for (int k = 0; k < 50; ++k)
+            ASSERT_EQ(Lesen(a, sektion, "SCHLUESSEL" + std::to_string(k)), std::to_string(n * 100 + k)) << sektion;
+        ASSERT_EQ(Lesen(a, sektion, "Schluessel50"), nullopt);
+        ASSERT_EQ(Lesen(a, sektion + "0", "Schluessel0"), n >= 1 && n < 40 ? std::optional<std::string>(std::to_string(n * 1000)) : nullopt);
+    }
+}
+
 // A settings file of 10 MB: every key of a run is looked up in it.
 TEST(Profil, ZehnMegabyte) {
     ArbeitsVerzeichnis verz;

@@ -1,7 +1,8 @@
-// ZahlText formats each number with a single snprintf into a stack buffer.
-// These tests hold it to the bytes of the earlier form, which asked snprintf
-// for the length first and formatted a second time into a string of that
-// size, then cut to 255 characters and removed trailing zeros.
+// ZahlText formats each number with a single snprintf into a stack buffer, or
+// the everyday ones with digits of its own. These tests hold it to the bytes
+// of the earlier form, which asked snprintf for the length first and
+// formatted a second time into a string of that size, then cut to 255
+// characters and removed trailing zeros.
 
 #include "text/texte.h"
 
@@ -107,6 +108,31 @@ TEST(ZahlTextEinAufruf, ZufallswerteGleichDerZweiAufrufForm) {
         for (int16_t b = 0; b <= 12; ++b)
             for (int16_t d = -3; d <= 6; ++d, ++anzahl) Vergleichen(x, b, d);
     EXPECT_EQ(anzahl, 900 * 13 * 10);
+}
+
+// Values beside decimal halves, where digits of its own could round the other
+// way than snprintf: (k + 1/2) / 10^d as long double and its neighbours a few
+// units away, for every decimals 0..8, positive and negative, small and large
+// (up to the 2^40 beyond which snprintf writes them), and the report's own
+// sizes at random: times, angles, distances in km and AU.
+TEST(ZahlTextEinAufruf, NebenDezimalenHaelftenGleichDerZweiAufrufForm) {
+    std::mt19937_64 zufall(20261224);
+    std::uniform_int_distribution<int64_t> ganz(0, 2000000);
+    std::uniform_real_distribution<long double> bericht(-400000.0L, 400000.0L);
+    for (int16_t d = 0; d <= 8; ++d) {
+        const long double zehn_d = std::pow(10.0L, d);
+        for (int i = 0; i < 200; ++i) {
+            const int64_t k = i < 100 ? ganz(zufall) : ganz(zufall) * 500000;  // also near 2^40 / 10^d
+            long double x = (static_cast<long double>(k) + 0.5L) / zehn_d;
+            for (int schritt = 0; schritt < 3; ++schritt) x = std::nextafter(x, 0.0L);
+            for (int schritt = 0; schritt < 7; ++schritt, x = std::nextafter(x, Grenzen::infinity()))
+                for (const long double v : {x, -x}) {
+                    Vergleichen(v, 0, d);
+                    Vergleichen(v, 9, static_cast<int16_t>(-d));
+                }
+        }
+        for (int i = 0; i < 2000; ++i) Vergleichen(bericht(zufall) / zehn_d, 7, d);
+    }
 }
 
 // The cut at 255 characters, against texts written out by hand (1e27 is
