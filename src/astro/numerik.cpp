@@ -154,39 +154,6 @@ void Drehung(double& X, double& Y, double alpha) {
     PolarInKart2(X, Y, r, phi + alpha);
 }
 
-namespace {
-
-constexpr long double ZweiHoch(int n) {
-    long double r = 1.0L;
-    for (int i = 0; i < n; ++i) r *= 2.0L;
-    return r;
-}
-// From here on the unit of the last place of a long double is one.
-constexpr long double kGanzeStellen = ZweiHoch(std::numeric_limits<long double>::digits - 1);
-
-// x (|x| < kGanzeStellen) to the nearest whole number, halves to even: moved
-// to where the last place is one and back, it rounds in the rounding mode,
-// which is to nearest throughout the program. The sign of a zero is lost.
-long double NaechsteGanze(long double x) {
-    return x < 0.0L ? (x - kGanzeStellen) + kGanzeStellen : (x + kGanzeStellen) - kGanzeStellen;
-}
-
-}  // namespace
-
-long double Abschneiden(long double x) {
-    if (!(std::fabs(x) < kGanzeStellen)) return x;  // whole already, infinite or NaN
-    long double t = NaechsteGanze(x);
-    if (x >= 0.0L ? t > x : t < x) t += x >= 0.0L ? -1.0L : 1.0L;
-    return std::copysign(t, x);
-}
-
-long double Abrunden(long double x) {
-    if (!(std::fabs(x) < kGanzeStellen)) return x;
-    long double t = NaechsteGanze(x);
-    if (t > x) t -= 1.0L;
-    return std::copysign(t, x);
-}
-
 // A tiny negative x gives x - floor(x) = 1 after rounding; 1 is the same
 // point of the cycle as 0, so 0 is returned to keep the result below 1.
 double FracPositiv(double x) {
@@ -195,33 +162,23 @@ double FracPositiv(double x) {
 }
 
 long double FracPositiv(long double x) {
-    const long double f = x - Abrunden(x);
+    const long double f = x - std::floor(x);
     return f >= 1.0L ? 0.0L : f;
 }
 
 double Frac(double x) { return x - std::trunc(x); }
-long double Frac(long double x) { return x - Abschneiden(x); }
+long double Frac(long double x) { return x - std::trunc(x); }
 
 double RundeGerade(double x) { return std::nearbyint(x); }
-
-// As std::nearbyint in the rounding mode to nearest, without the x87
-// environment that the C library saves and restores for it.
-long double RundeGerade(long double x) {
-    if (!(std::fabs(x) < kGanzeStellen)) return x;  // whole already, infinite or NaN
-    return std::copysign(NaechsteGanze(x), x);
-}
+long double RundeGerade(long double x) { return std::nearbyint(x); }
 
 int64_t GanzzahlTrunc(long double x) {
     // 2^63 is exact in long double; the range check precedes the conversion,
     // so the cast never overflows.
     constexpr long double kGrenze = 9223372036854775808.0L;
-    constexpr long double kDoubleGanz = 9007199254740992.0L;  // 2^53: whole numbers below are doubles
     if (std::isnan(x)) return 0;
     if (x >= kGrenze) return std::numeric_limits<int64_t>::max();
     if (x <= -kGrenze) return std::numeric_limits<int64_t>::min();
-    // toward zero in long double, then through a double: the SSE conversion
-    // instead of the x87's, which switches its rounding mode
-    if (std::fabs(x) < kDoubleGanz) return static_cast<int64_t>(static_cast<double>(Abschneiden(x)));
     return static_cast<int64_t>(x);
 }
 

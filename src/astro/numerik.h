@@ -43,11 +43,6 @@ void PolarInKart(double& X, double& Y, double& Z, double r, double laenge, doubl
 // Turns the plane vector (X, Y) by alpha, from +X towards +Y.
 void Drehung(double& X, double& Y, double alpha);
 
-// std::trunc and std::floor of a long double, the same values (the sign of a
-// zero included), without switching the x87's rounding mode twice as the
-// compiler's own code for them does.
-long double Abschneiden(long double x);
-long double Abrunden(long double x);
 // x - floor(x), in [0, 1) (a tiny negative x, whose 1 - |x| rounds to 1, gives 0).
 double FracPositiv(double x);
 long double FracPositiv(long double x);

@@ -155,7 +155,7 @@ std::string DatumText(JulDatum jd, float zone) {
     // So the local date is chosen first, by that same whole number N, and
     // converted at its noon (JD N), where day number and fraction agree.
     // (For JD < 0, before -4712, the day may differ by one: meaningless there.)
-    const long double N = astro::Abschneiden(t + 0.500001L + 0.00001L);
+    const long double N = std::trunc(t + 0.500001L + 0.00001L);
     int16_t jahr = 0, monat = 0;
     float tag = 0.0F;
     astro::JDNachKalender(N, jahr, monat, tag);

@@ -6,10 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <random>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "absurde_werte.h"
 
@@ -235,47 +233,6 @@ TEST(Numerik, GanzzahlenFuerJedeEingabe) {
     for (const auto& n : n16) {
         SCOPED_TRACE(n[0]);
         EXPECT_EQ(Auf16Bit(n[0]), n[1]);
-    }
-}
-
-// RundeGerade, Abschneiden, Abrunden and GanzzahlTrunc of long doubles
-// without the C library's or the compiler's rounding: the same as
-// std::nearbyint, std::trunc and std::floor (sign of zero included) and as
-// the language's conversion toward zero, for values of every size, halves
-// and their neighbours, whole numbers and theirs, the edges at 2^53 and 2^63.
-TEST(Numerik, GanzeWieDieBibliothek) {
-    std::mt19937_64 zufall(1582);
-    std::uniform_real_distribution<long double> mantisse(0.5L, 1.0L);
-    std::uniform_int_distribution<int> exponent(-70, 70);
-    std::vector<long double> werte = {0.0L, -0.0L, 0.3L, -0.3L, 0.5L, -0.5L, 0.49999999999999999999L,
-                                      9007199254740992.0L, 9007199254740993.0L, 4503599627370495.5L,
-                                      9223372036854775807.0L, 4611686018427387903.5L, 1e-4950L, -1e-4950L,
-                                      1e30L, -1e30L, kInf, -kInf};
-    for (int i = 0; i < 20000; ++i) {
-        const long double x = std::ldexp(mantisse(zufall), exponent(zufall));
-        werte.push_back(i % 2 ? x : -x);
-    }
-    for (int64_t k = -40; k <= 40; ++k)
-        for (const long double basis : {0.0L, 0.5L, 4503599627370496.0L, 4611686018427387904.0L}) {
-            long double x = basis + static_cast<long double>(k) + 0.5L;
-            for (int s = 0; s < 2; ++s) x = std::nextafter(x, -kInf);
-            for (int s = 0; s < 5; ++s, x = std::nextafter(x, kInf))
-                for (const long double v : {x, -x}) werte.push_back(v);
-        }
-    EXPECT_TRUE(std::isnan(RundeGerade(kNaN)) && std::isnan(Abschneiden(kNaN)) && std::isnan(Abrunden(kNaN)));
-    for (const long double x : werte) {
-        SCOPED_TRACE(static_cast<double>(x));
-        const long double r = RundeGerade(x);
-        ASSERT_EQ(r, std::nearbyint(x)) << std::hexfloat << x;
-        ASSERT_EQ(std::signbit(r), std::signbit(std::nearbyint(x))) << std::hexfloat << x;
-        const long double t = Abschneiden(x), f = Abrunden(x);
-        ASSERT_EQ(t, std::trunc(x)) << std::hexfloat << x;
-        ASSERT_EQ(std::signbit(t), std::signbit(std::trunc(x))) << std::hexfloat << x;
-        ASSERT_EQ(f, std::floor(x)) << std::hexfloat << x;
-        ASSERT_EQ(std::signbit(f), std::signbit(std::floor(x))) << std::hexfloat << x;
-        if (std::fabs(x) < 9223372036854775808.0L) {
-            ASSERT_EQ(GanzzahlTrunc(x), static_cast<int64_t>(x)) << std::hexfloat << x;
-        }
     }
 }
 
