@@ -126,13 +126,22 @@ Zeile EphemeridenZeile(const Zeilenauftrag& a) {
     if (o.AzimKoor) astro::AequInHor(w.tau, w.delta_datum, astro::GradInRad(ort.Breite), w.A, w.h);
 
     // What the cells show, in their order.
-    text::Zeilenwerte z;
     if (o.EklipKoor && k != Koerper::Nordpunkt && aequinokt_anders)
         astro::PraezEkliptik(w.lambda, w.beta, astro::EpocheJD(kAequinokt1950), ausgabe_epoche);
+    return ZeileAusWerten(a, w, jd, komet_helligkeit);
+}
+
+Zeile ZeileAusWerten(const Zeilenauftrag& a, const Arbeitswerte& w, astro::JulDatum jd,
+                     std::optional<double> bahn_helligkeit) {
+    const astro::KoerperDaten& d = *a.objekt.Daten();
+    const settings::JahrbuchOptionen& o = a.optionen;
+    const settings::OrtTyp& ort = *a.ort;
+    const Koerper k = d.koerper;
+    text::Zeilenwerte z;
     if (o.AufKulmUnt) z.lauf = a.suche->AufKulmUnt(k, jd, a.zone, ort, w.alpha_datum, w.delta_datum);
     if (o.AEDaemm && d.daemmerung) z.daemmerung = a.suche->Daemmerung(jd, a.zone, ort, a.daemm_tiefe);
     if (o.Helligkeit && d.formel == astro::Helligkeitsformel::Bahn) {
-        if (komet_helligkeit) z.helligkeit = static_cast<float>(*komet_helligkeit);
+        if (bahn_helligkeit) z.helligkeit = static_cast<float>(*bahn_helligkeit);
     } else if (o.Helligkeit && d.formel != astro::Helligkeitsformel::Keine) {
         z.helligkeit = VisuelleHelligkeit(d, w);
     }

@@ -66,4 +66,12 @@ bool OrtBekannt(const Zeilenauftrag& a);
 // the cells, and only what a shown cell needs is computed.
 Zeile EphemeridenZeile(const Zeilenauftrag& a);
 
+struct Arbeitswerte;  // the quantities of a line (physik.h)
+// The line's values and cells from the quantities w computed for a's body at
+// jd: the events by a.suche, magnitude and diameter by the body's formulas
+// (bahn_helligkeit: the comet's magnitude, which comes with its place).
+// Shared by the standard and the precise line.
+Zeile ZeileAusWerten(const Zeilenauftrag& a, const Arbeitswerte& w, astro::JulDatum jd,
+                     std::optional<double> bahn_helligkeit);
+
 }  // namespace lines

@@ -109,46 +109,11 @@ Zeile GenauZeile(const Zeilenauftrag& a) {
     }
 
     // What the cells show, in their order.
-    text::Zeilenwerte z;
-    if (o.AufKulmUnt) z.lauf = a.suche->AufKulmUnt(k, jd, a.zone, ort, w.alpha_datum, w.delta_datum);
-    if (o.AEDaemm && d.daemmerung) z.daemmerung = a.suche->Daemmerung(jd, a.zone, ort, a.daemm_tiefe);
-    if (o.Helligkeit && d.formel == astro::Helligkeitsformel::Bahn) {
-        if (const astro::Bahn* komet = a.genau->Komet()) {
-            const std::optional<double> m = astro::BahnHelligkeit(*komet, w.r, w.Delta, w.phasenwinkel);
-            if (m) z.helligkeit = static_cast<float>(*m);
-        }
-    } else if (o.Helligkeit && d.formel != astro::Helligkeitsformel::Keine) {
-        z.helligkeit = VisuelleHelligkeit(d, w);
-    }
-    if (o.Durchmesser && d.durchmesser) {
-        z.durchmesser = ScheinbarerDurchmesser(d, w);
-        z.ring_durchmesser = d.ring_faktor * z.durchmesser;
-    }
-
-    z.koerper = &d;
-    z.jd = jd;
-    z.zone = a.zone;
-    z.alpha = w.alpha;
-    z.delta = w.delta;
-    z.tau = w.tau;
-    z.lambda = w.lambda;
-    z.beta = w.beta;
-    z.A = w.A;
-    z.h = w.h;
-    z.phasenwert = w.phasenwert;
-    z.mondalter_tage = kMondalterTageJePhase * w.phasenwert;
-    z.psi = w.psi;
-    z.Delta = w.Delta;
-    z.phasenwinkel = w.phasenwinkel;
-    z.P = w.P;
-    z.B = w.B;
-    z.ZM = w.ZM;
-    z.ZM2 = w.ZM2;
-
-    Zeile zeile;
-    zeile.zellen = Zellen(o, a.objekt, z);
-    zeile.werte = z;
-    return zeile;
+    std::optional<double> bahn_helligkeit;
+    if (o.Helligkeit && d.formel == astro::Helligkeitsformel::Bahn)
+        if (const astro::Bahn* komet = a.genau->Komet())
+            bahn_helligkeit = astro::BahnHelligkeit(*komet, w.r, w.Delta, w.phasenwinkel);
+    return ZeileAusWerten(a, w, jd, bahn_helligkeit);
 }
 
 }  // namespace lines

@@ -37,63 +37,6 @@ std::string PfadBilden(const std::string& verz, const std::string& name) {
 
 bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
-// The number of a value text of the form
-//   [blanks] [+|-] digits with at most one '.' (at least one digit or the point)
-//   [(E|e) [+|-] digits]
-// with nothing after it; nullopt for any other text and for a value beyond the
-// range of a double. A value too small for a double becomes 0 (or a subnormal).
-std::optional<double> ZahlLesen(std::string_view t) {
-    std::size_t i = 0;
-    while (i < t.size() && t[i] == ' ') ++i;
-
-    // sign
-    bool negativ = false;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negativ = t[i++] == '-';
-
-    // mantissa; k = decimal exponent of its first non-zero digit
-    const std::size_t mantisse = i;
-    int ziffern = 0, vor_punkt = 0, erste = -1;
-    bool punkt = false;
-    for (; i < t.size() && (IstZiffer(t[i]) || t[i] == '.'); ++i) {
-        if (t[i] == '.') {
-            if (punkt) return std::nullopt;
-            punkt = true;
-            continue;
-        }
-        if (erste < 0 && t[i] != '0') erste = ziffern;
-        ++ziffern;
-        if (!punkt) ++vor_punkt;
-    }
-    if (ziffern == 0 && !punkt) return std::nullopt;
-    const long k = vor_punkt - 1 - erste;
-
-    // exponent (saturated: only its sign matters beyond a few hundred)
-    long exponent = 0;
-    if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
-        ++i;
-        bool exp_negativ = false;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) exp_negativ = t[i++] == '-';
-        const std::size_t exp_anfang = i;
-        for (; i < t.size() && IstZiffer(t[i]); ++i)
-            if (exponent < 100000) exponent = exponent * 10 + (t[i] - '0');
-        if (i == exp_anfang) return std::nullopt;
-        if (exp_negativ) exponent = -exponent;
-    }
-    if (i != t.size()) return std::nullopt;
-
-    // value: a mantissa of zeros only, or "." alone, is zero
-    if (erste < 0) return negativ ? -0.0 : 0.0;
-    double wert = 0.0;
-    const auto [ende, fehler] = std::from_chars(t.data() + mantisse, t.data() + t.size(), wert);
-    if (fehler == std::errc::result_out_of_range) {
-        // the magnitude is about 10^(k + exponent), far above or far below 1
-        if (k + exponent > 0) return std::nullopt;
-        wert = 0.0;
-    } else if (fehler != std::errc() || ende != t.data() + t.size()) {
-        return std::nullopt;
-    }
-    return negativ ? -wert : wert;
-}
 
 IniZustand* gebunden = nullptr;
 
@@ -221,6 +164,59 @@ const platform::ProfilAbbild& IniAbbild() {
     return *lauf.abbild;
 }
 
+std::optional<double> IniZahl(std::string_view t) {
+    std::size_t i = 0;
+    while (i < t.size() && t[i] == ' ') ++i;
+
+    // sign
+    bool negativ = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negativ = t[i++] == '-';
+
+    // mantissa; k = decimal exponent of its first non-zero digit
+    const std::size_t mantisse = i;
+    int ziffern = 0, vor_punkt = 0, erste = -1;
+    bool punkt = false;
+    for (; i < t.size() && (IstZiffer(t[i]) || t[i] == '.'); ++i) {
+        if (t[i] == '.') {
+            if (punkt) return std::nullopt;
+            punkt = true;
+            continue;
+        }
+        if (erste < 0 && t[i] != '0') erste = ziffern;
+        ++ziffern;
+        if (!punkt) ++vor_punkt;
+    }
+    if (ziffern == 0 && !punkt) return std::nullopt;
+    const long k = vor_punkt - 1 - erste;
+
+    // exponent (saturated: only its sign matters beyond a few hundred)
+    long exponent = 0;
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
+        ++i;
+        bool exp_negativ = false;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) exp_negativ = t[i++] == '-';
+        const std::size_t exp_anfang = i;
+        for (; i < t.size() && IstZiffer(t[i]); ++i)
+            if (exponent < 100000) exponent = exponent * 10 + (t[i] - '0');
+        if (i == exp_anfang) return std::nullopt;
+        if (exp_negativ) exponent = -exponent;
+    }
+    if (i != t.size()) return std::nullopt;
+
+    // value: a mantissa of zeros only, or "." alone, is zero
+    if (erste < 0) return negativ ? -0.0 : 0.0;
+    double wert = 0.0;
+    const auto [ende, fehler] = std::from_chars(t.data() + mantisse, t.data() + t.size(), wert);
+    if (fehler == std::errc::result_out_of_range) {
+        // the magnitude is about 10^(k + exponent), far above or far below 1
+        if (k + exponent > 0) return std::nullopt;
+        wert = 0.0;
+    } else if (fehler != std::errc() || ende != t.data() + t.size()) {
+        return std::nullopt;
+    }
+    return negativ ? -wert : wert;
+}
+
 std::string LeseIniString(std::string_view sektion, std::string_view schluessel, std::string_view vorgabe) {
     const auto wert = IniAbbild().Wert(sektion, schluessel);
     if (!wert) return std::string(vorgabe);
@@ -235,7 +231,7 @@ std::string LeseIniDateiname(std::string_view sektion, std::string_view schluess
 double LeseIniReal(std::string_view sektion, std::string_view schluessel, double vorgabe) {
     const auto text = IniAbbild().Wert(sektion, schluessel);
     if (!text) return vorgabe;
-    const std::optional<double> x = ZahlLesen(text->substr(0, kMaxWertLaenge));
+    const std::optional<double> x = IniZahl(text->substr(0, kMaxWertLaenge));
     if (!x) {
         KeineZahl(std::string(sektion), std::string(schluessel), vorgabe);
         return vorgabe;

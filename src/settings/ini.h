@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,11 @@ std::string LeseIniString(std::string_view sektion, std::string_view schluessel,
 // characters would name another file, and ends the run with a message naming
 // the key.
 std::string LeseIniDateiname(std::string_view sektion, std::string_view schluessel, std::string_view vorgabe);
+// The number rule of the INI values: [blanks] [+|-] digits with at most one
+// '.' (at least one digit or the point) [(E|e) [+|-] digits] and nothing
+// after it; nullopt for any other text and for a value beyond the range of a
+// double (a value too small for one becomes 0 or a subnormal).
+std::optional<double> IniZahl(std::string_view text);
 // A decimal number as a whole ([blanks] [sign] digits with at most one '.'
 // [E exponent]), else the default; an overflowing value gives the default too.
 double LeseIniReal(std::string_view sektion, std::string_view schluessel, double vorgabe);

@@ -34,64 +34,8 @@ std::string T(std::string_view deutsch, std::string_view englisch) { return std:
 std::string KeineKometenzeile() { return T("keine Kometenzeile", "no comet line"); }
 std::string MpcPasstNicht() { return T("MPC-Zeile passt nicht: ", "MPC line does not fit: "); }
 
-// The number rule of LeseIniReal:
-//   [blanks] [+|-] digits with at most one '.' (at least one digit or the point)
-//   [(E|e) [+|-] digits]
-// with nothing after it; nullopt for any other text and for a value beyond the
-// range of a double. A value too small for a double becomes 0 (or a subnormal).
-std::optional<double> ZahlLesen(std::string_view t) {
-    t = t.substr(0, kMaxWertLaenge);
-    std::size_t i = 0;
-    while (i < t.size() && t[i] == ' ') ++i;
-
-    // sign
-    bool negativ = false;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negativ = t[i++] == '-';
-
-    // mantissa; k = decimal exponent of its first non-zero digit
-    const std::size_t mantisse = i;
-    int ziffern = 0, vor_punkt = 0, erste = -1;
-    bool punkt = false;
-    for (; i < t.size() && (IstZiffer(t[i]) || t[i] == '.'); ++i) {
-        if (t[i] == '.') {
-            if (punkt) return std::nullopt;
-            punkt = true;
-            continue;
-        }
-        if (erste < 0 && t[i] != '0') erste = ziffern;
-        ++ziffern;
-        if (!punkt) ++vor_punkt;
-    }
-    if (ziffern == 0 && !punkt) return std::nullopt;
-    const long k = vor_punkt - 1 - erste;
-
-    // exponent (saturated: only its sign matters beyond a few hundred)
-    long exponent = 0;
-    if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
-        ++i;
-        bool exp_negativ = false;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) exp_negativ = t[i++] == '-';
-        const std::size_t exp_anfang = i;
-        for (; i < t.size() && IstZiffer(t[i]); ++i)
-            if (exponent < 100000) exponent = exponent * 10 + (t[i] - '0');
-        if (i == exp_anfang) return std::nullopt;
-        if (exp_negativ) exponent = -exponent;
-    }
-    if (i != t.size()) return std::nullopt;
-
-    // value: a mantissa of zeros only, or "." alone, is zero
-    if (erste < 0) return negativ ? -0.0 : 0.0;
-    double wert = 0.0;
-    const auto [ende, fehler] = std::from_chars(t.data() + mantisse, t.data() + t.size(), wert);
-    if (fehler == std::errc::result_out_of_range) {
-        // the magnitude is about 10^(k + exponent), far above or far below 1
-        if (k + exponent > 0) return std::nullopt;
-        wert = 0.0;
-    } else if (fehler != std::errc() || ende != t.data() + t.size()) {
-        return std::nullopt;
-    }
-    return negativ ? -wert : wert;
-}
+// The number rule of LeseIniReal, on the value text as LeseIniReal sees it.
+std::optional<double> ZahlLesen(std::string_view t) { return IniZahl(t.substr(0, kMaxWertLaenge)); }
 
 // Section and key names compare without regard to ASCII case.
 bool GleichOhneFall(std::string_view a, std::string_view b) {
