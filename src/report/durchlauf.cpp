@@ -165,12 +165,12 @@ void ObjektDurchlauf(Lauf& lauf) {
         if (d.koerper == Koerper::Mond) lauf.AusgabeZeile("");
     }
     // The selected planet's elements again; without a selected planet the last
-    // one shown stays. With the comet entry selected (PlanetNr 9) the twilight
-    // table's planet number names its planet: the last one shown would be a
-    // stale choice (Saturn with the default table, nothing at all when every
-    // planet is hidden).
+    // one shown stays. With the comet entry or a number of no planet selected
+    // (PlanetNr 9 and above) the twilight table's object number names its
+    // planet: the last one shown would be a stale choice (Saturn with the
+    // default table, nothing at all when every planet is hidden).
     const astro::Objekt daemmerung = DaemmerungsObjekt(e);
-    if (e.PlanetNr == kKometNr && daemmerung.Daten() != nullptr && astro::IstPlanet(daemmerung.Daten()->koerper))
+    if (e.PlanetNr >= kKometNr && daemmerung.Daten() != nullptr && astro::IstPlanet(daemmerung.Daten()->koerper))
         settings::PlanetWaehlen(daemmerung.Nummer(), lauf.tafel.akt_planet);
     else
         settings::PlanetWaehlen(e.PlanetNr, lauf.tafel.akt_planet);
