@@ -252,7 +252,7 @@ TEST(KometZeile, OhneHLeereHelligkeit) {
     }
 }
 
-// The twilight table's object with PlanetNr 9. A planet's number: that planet
+// The twilight table's object with PlanetNr 9 (or a number of no planet). A planet's number: that planet
 // (it was the last one the object table showed, Saturn by default, and
 // nothing at all with every planet hidden: "nan" cells). Object 9 without a
 // comet to show: a warning, and the Sun's lines, as by default.
@@ -275,6 +275,10 @@ TEST(KometZeile, DaemmerungsObjektMitPlanetNr9) {
         EXPECT_EQ(daemmerung(komet), daemmerung(mars));
         EXPECT_EQ(komet.htm.find("nan"), std::string::npos);
         EXPECT_EQ(komet.lauf.fehler, "");
+        // a planet number of no planet at all: the same rule
+        const Bericht fremd = Lauf("[Astronomieprogramm Einstellungen]\nPlanetNr=12\nObjekt=3\n" + schalter + extra);
+        EXPECT_EQ(daemmerung(fremd), daemmerung(mars));
+        EXPECT_EQ(fremd.htm.find("nan"), std::string::npos);
     }
 
     const Bericht ohne = Lauf("[Astronomieprogramm Einstellungen]\nObjekt=9\nPlanetNr=9\n[Komet]\nName=1P/Halley\n");
