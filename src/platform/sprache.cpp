@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "platform/zeichensatz.h"
+
 namespace platform {
 
 namespace {
@@ -18,34 +20,6 @@ std::string ErsteVariable(std::initializer_list<const char*> namen) {
         }
     }
     return "";
-}
-
-// Length of the UTF-8 sequence starting at s[i] and its code point, or 0 when
-// the bytes there are not valid UTF-8 (overlong forms and surrogates included).
-std::size_t Utf8Zeichen(std::string_view s, std::size_t i, char32_t& cp) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char c = b(i);
-    std::size_t n;
-    char32_t min;
-    if (c < 0x80) {
-        cp = c;
-        return 1;
-    } else if (c >= 0xC2 && c <= 0xDF) {
-        n = 2, cp = c & 0x1F, min = 0x80;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        n = 3, cp = c & 0x0F, min = 0x800;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        n = 4, cp = c & 0x07, min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (i + n > s.size()) return 0;
-    for (std::size_t k = 1; k < n; ++k) {
-        if ((b(i + k) & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (b(i + k) & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return n;
 }
 
 const char* Umschrift(char32_t cp) {
@@ -87,7 +61,7 @@ std::string AsciiUmschrift(std::string_view utf8) {
     aus.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
         char32_t cp = 0;
-        const std::size_t n = Utf8Zeichen(utf8, i, cp);
+        const std::size_t n = Utf8Sequenz(utf8, i, cp);
         if (n == 0) {
             aus += '?';
             ++i;

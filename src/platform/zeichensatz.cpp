@@ -32,31 +32,16 @@ std::optional<unsigned char> Cp1252Byte(char32_t cp) {
     return std::nullopt;
 }
 
-// Decodes strict UTF-8 (no overlong forms, no surrogates, nothing above
-// U+10FFFF); nullopt when the text is not valid UTF-8.
+// Decodes strict UTF-8; nullopt when the text is not valid UTF-8.
 std::optional<std::vector<char32_t>> Utf8Zerlegen(std::string_view text) {
     std::vector<char32_t> cps;
     cps.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto b0 = static_cast<unsigned char>(text[i]);
-        int folge;
-        char32_t cp, minimum;
-        if (b0 < 0x80) { folge = 0; cp = b0; minimum = 0; }
-        else if ((b0 & 0xE0) == 0xC0) { folge = 1; cp = b0 & 0x1F; minimum = 0x80; }
-        else if ((b0 & 0xF0) == 0xE0) { folge = 2; cp = b0 & 0x0F; minimum = 0x800; }
-        else if ((b0 & 0xF8) == 0xF0) { folge = 3; cp = b0 & 0x07; minimum = 0x10000; }
-        else return std::nullopt;
-        if (text.size() - i <= std::size_t(folge)) return std::nullopt;
-        for (int k = 1; k <= folge; ++k) {
-            const auto b = static_cast<unsigned char>(text[i + k]);
-            if ((b & 0xC0) != 0x80) return std::nullopt;
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return std::nullopt;
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t cp = 0;
+        const std::size_t n = Utf8Sequenz(text, i, cp);
+        if (n == 0) return std::nullopt;
         cps.push_back(cp);
-        i += std::size_t(folge) + 1;
+        i += n;
     }
     return cps;
 }
@@ -92,21 +77,9 @@ constexpr EntitaetenTafel kEntitaeten;
 
 // The length of the valid UTF-8 sequence of two or more bytes at text[i], or 0.
 std::size_t Utf8Folge(std::string_view text, std::size_t i) {
-    const auto b0 = static_cast<unsigned char>(text[i]);
-    std::size_t n;
-    char32_t cp, minimum;
-    if (b0 >= 0xC2 && b0 <= 0xDF) { n = 2; cp = b0 & 0x1F; minimum = 0x80; }
-    else if (b0 >= 0xE0 && b0 <= 0xEF) { n = 3; cp = b0 & 0x0F; minimum = 0x800; }
-    else if (b0 >= 0xF0 && b0 <= 0xF4) { n = 4; cp = b0 & 0x07; minimum = 0x10000; }
-    else return 0;
-    if (text.size() - i < n) return 0;
-    for (std::size_t k = 1; k < n; ++k) {
-        const auto b = static_cast<unsigned char>(text[i + k]);
-        if ((b & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return n;
+    char32_t cp = 0;
+    const std::size_t n = Utf8Sequenz(text, i, cp);
+    return n >= 2 ? n : 0;
 }
 
 // The entity of the UTF-8 letter \xC3 followed by the byte b, or nullptr.
@@ -124,6 +97,28 @@ const char* Utf8Entitaet(unsigned char b) {
 }
 
 }  // namespace
+
+std::size_t Utf8Sequenz(std::string_view text, std::size_t i, char32_t& cp) {
+    const auto b0 = static_cast<unsigned char>(text[i]);
+    std::size_t n;
+    char32_t minimum;
+    if (b0 < 0x80) {
+        cp = b0;
+        return 1;
+    }
+    if (b0 >= 0xC2 && b0 <= 0xDF) { n = 2; cp = b0 & 0x1F; minimum = 0x80; }
+    else if (b0 >= 0xE0 && b0 <= 0xEF) { n = 3; cp = b0 & 0x0F; minimum = 0x800; }
+    else if (b0 >= 0xF0 && b0 <= 0xF4) { n = 4; cp = b0 & 0x07; minimum = 0x10000; }
+    else return 0;
+    if (text.size() - i < n) return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        const auto b = static_cast<unsigned char>(text[i + k]);
+        if ((b & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return n;
+}
 
 std::string NachUtf8(std::string_view text) {
     return Utf8Zerlegen(text) ? std::string(text) : Cp1252NachUtf8(text);

@@ -24,6 +24,12 @@ std::string Cp1252NachUtf8(std::string_view text);
 // so a long text may be converted in pieces split anywhere.
 void EntitaetenAnhaengen(std::string& aus, std::string_view text);
 
+// The length (1 to 4) of the valid UTF-8 sequence that starts at text[i],
+// with its code point in cp; 0 when the bytes there are no valid UTF-8 (a
+// stray continuation byte, a cut sequence, an overlong form, a surrogate,
+// anything above U+10FFFF). i must lie inside the text.
+std::size_t Utf8Sequenz(std::string_view text, std::size_t i, char32_t& cp);
+
 // A text that is valid UTF-8 as it is; any other read as Windows-1252 and
 // converted.
 std::string NachUtf8(std::string_view text);

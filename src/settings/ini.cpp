@@ -10,6 +10,7 @@
 #include "platform/dateien.h"
 #include "platform/profil.h"
 #include "settings/inipruefung.h"
+#include "settings/warnungen.h"
 
 namespace settings {
 
@@ -70,23 +71,6 @@ const platform::ProfilAbbild& Laden(const std::string& pfad) {
     return a;
 }
 
-// A value as a message shows it: control bytes as \xNN.
-std::string WertZeigen(std::string_view w) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string r;
-    for (char c : w) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7F) {
-            r += "\\x";
-            r += kHex[b >> 4];
-            r += kHex[b & 0xF];
-        } else {
-            r += c;
-        }
-    }
-    return r;
-}
-
 // Ends the run when the value of a key that names a file is longer than a
 // value can be: cut, it would name another file.
 void DateinameLaengePruefen(const platform::ProfilAbbild& abbild, std::string_view sektion,
@@ -95,7 +79,7 @@ void DateinameLaengePruefen(const platform::ProfilAbbild& abbild, std::string_vi
     if (e == nullptr || e->wert.size() <= kMaxWertLaenge) return;
     const std::string_view s = abbild.Sektionen()[std::size_t(e->sektion)].name;
     platform::LaufAbbrechen(abbild.pfad() + ":" + std::to_string(e->zeile) + ": " +
-                            WertZeigen(s) + " " + WertZeigen(e->schluessel) + " = \"" + WertZeigen(e->wert) +
+                            Sichtbar(s) + " " + Sichtbar(e->schluessel) + " = \"" + Sichtbar(e->wert) +
                             "\": Fehler: ein Dateiname hat hier h\xC3\xB6" "chstens " +
                             std::to_string(kMaxWertLaenge) + " Zeichen, dieser " +
                             std::to_string(e->wert.size()) + "; nichts geschrieben");
