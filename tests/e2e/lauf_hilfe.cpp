@@ -22,6 +22,38 @@ extern char** environ;
 
 namespace e2e {
 
+bool RohreLesen(pid_t pid, int aus_fd, int fehler_fd, Frist ende,
+                std::string& aus, std::string& fehler) {
+    pollfd fds[2] = {{aus_fd, POLLIN, 0}, {fehler_fd, POLLIN, 0}};
+    int offen = 2;
+    char puffer[65536];
+    bool zeit = false;
+    while (offen > 0) {
+        const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(ende - std::chrono::steady_clock::now());
+        if (rest.count() <= 0) {
+            zeit = true;
+            ::kill(pid, SIGKILL);
+            break;
+        }
+        if (::poll(fds, 2, static_cast<int>(rest.count())) < 0 && errno != EINTR) break;
+        for (int k = 0; k < 2; ++k) {
+            if (fds[k].fd >= 0 && (fds[k].revents & (POLLIN | POLLHUP))) {
+                const ssize_t n = ::read(fds[k].fd, puffer, sizeof puffer);
+                if (n > 0) {
+                    (k == 0 ? aus : fehler).append(puffer, static_cast<std::size_t>(n));
+                } else {
+                    ::close(fds[k].fd);
+                    fds[k].fd = -1;
+                    --offen;
+                }
+            }
+        }
+    }
+    for (auto& f : fds)
+        if (f.fd >= 0) ::close(f.fd);
+    return zeit;
+}
+
 Ergebnis Ausfuehren(const std::string& dir, const std::vector<std::string>& args,
                     const std::vector<std::string>& extra_env, double zeitlimit_s,
                     long dateigrenze_bytes) {
@@ -68,32 +100,7 @@ Ergebnis Ausfuehren(const std::string& dir, const std::vector<std::string>& args
     ::close(aus[1]);
     ::close(fehl[1]);
     const auto ende = std::chrono::steady_clock::now() + std::chrono::duration<double>(zeitlimit_s);
-    pollfd fds[2] = {{aus[0], POLLIN, 0}, {fehl[0], POLLIN, 0}};
-    int offen = 2;
-    char puffer[65536];
-    while (offen > 0) {
-        const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(ende - std::chrono::steady_clock::now());
-        if (rest.count() <= 0) {
-            erg.zeit_ueberschritten = true;
-            ::kill(pid, SIGKILL);
-            break;
-        }
-        if (::poll(fds, 2, static_cast<int>(rest.count())) < 0 && errno != EINTR) break;
-        for (int k = 0; k < 2; ++k) {
-            if (fds[k].fd >= 0 && (fds[k].revents & (POLLIN | POLLHUP))) {
-                const ssize_t n = ::read(fds[k].fd, puffer, sizeof puffer);
-                if (n > 0) {
-                    (k == 0 ? erg.aus : erg.fehler).append(puffer, static_cast<std::size_t>(n));
-                } else {
-                    ::close(fds[k].fd);
-                    fds[k].fd = -1;
-                    --offen;
-                }
-            }
-        }
-    }
-    for (auto& f : fds)
-        if (f.fd >= 0) ::close(f.fd);
+    erg.zeit_ueberschritten = RohreLesen(pid, aus[0], fehl[0], ende, erg.aus, erg.fehler);
     int st = 0;
     ::waitpid(pid, &st, 0);
     erg.status = (!erg.zeit_ueberschritten && WIFEXITED(st)) ? WEXITSTATUS(st) : -1;

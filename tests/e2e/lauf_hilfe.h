@@ -2,10 +2,13 @@
 
 // Runs the built program in a temporary directory and collects what it left.
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "kratzverzeichnis.h"
+
+#include <sys/types.h>
 
 namespace e2e {
 
@@ -24,6 +27,15 @@ using TempVerzeichnis = Kratzverzeichnis;
 Ergebnis Ausfuehren(const std::string& dir, const std::vector<std::string>& args = {},
                     const std::vector<std::string>& extra_env = {}, double zeitlimit_s = 10.0,
                     long dateigrenze_bytes = 0);  // > 0: RLIMIT_FSIZE, SIGXFSZ ignored
+
+// A deadline on the steady clock (seconds as a double, as the limits are given).
+using Frist = std::chrono::time_point<std::chrono::steady_clock, std::chrono::duration<double>>;
+// Reads a child's standard output and error from the read ends of its two
+// pipes into aus and fehler until both are closed, or kills the child
+// (SIGKILL) when the deadline passes first; closes both ends. TRUE when the
+// deadline passed. Waiting for the child is the caller's.
+bool RohreLesen(pid_t pid, int aus_fd, int fehler_fd, Frist ende,
+                std::string& aus, std::string& fehler);
 
 // The lines of a CR LF file (without the CR LF); fails the test on a bare LF.
 std::vector<std::string> Zeilen(const std::string& inhalt);

@@ -157,33 +157,7 @@ Ende Starten(const std::string& basis, const Aufruf& a) {
     ::close(fehl[1]);
     Ende erg;
     const auto ende = std::chrono::steady_clock::now() + std::chrono::duration<double>(kZeitlimitS);
-    pollfd fds[2] = {{aus[0], POLLIN, 0}, {fehl[0], POLLIN, 0}};
-    int offen = 2;
-    char puffer[65536];
-    while (offen > 0) {
-        const auto rest =
-            std::chrono::duration_cast<std::chrono::milliseconds>(ende - std::chrono::steady_clock::now());
-        if (rest.count() <= 0) {
-            erg.zeit = true;
-            ::kill(pid, SIGKILL);
-            break;
-        }
-        if (::poll(fds, 2, int(rest.count())) < 0 && errno != EINTR) break;
-        for (int k = 0; k < 2; ++k) {
-            if (fds[k].fd >= 0 && (fds[k].revents & (POLLIN | POLLHUP))) {
-                const ssize_t n = ::read(fds[k].fd, puffer, sizeof puffer);
-                if (n > 0) {
-                    (k == 0 ? erg.aus : erg.fehler).append(puffer, std::size_t(n));
-                } else {
-                    ::close(fds[k].fd);
-                    fds[k].fd = -1;
-                    --offen;
-                }
-            }
-        }
-    }
-    for (auto& f : fds)
-        if (f.fd >= 0) ::close(f.fd);
+    erg.zeit = e2e::RohreLesen(pid, aus[0], fehl[0], ende, erg.aus, erg.fehler);
     int st = 0;
     ::waitpid(pid, &st, 0);
     if (WIFEXITED(st)) erg.status = WEXITSTATUS(st);
