@@ -55,15 +55,8 @@ done
 [ -z "$other" ] || other=$(absolute "$other")
 [ -z "$other" ] || [ -x "$other" ] || { echo "frisch.sh: $other is no program" >&2; exit 1; }
 
-scratch=$(mktemp -d "$(pwd -P)/.frisch.XXXXXX")
-[ -n "${FRISCH_BEHALTEN:-}" ] || trap 'rm -rf "$scratch"' EXIT
-trap 'exit 130' INT TERM
-case $(stat -f -c %T "$scratch") in
-    tmpfs | ramfs) echo "frisch.sh: $scratch is on $(stat -f -c %T "$scratch"); run from a disk" >&2; exit 1 ;;
-esac
-case "$scratch" in
-    *" "*) echo "frisch.sh: paths with blanks are not supported" >&2; exit 1 ;;
-esac
+. "$(dirname "$0")/gemeinsam.sh"
+kratz_anlegen frisch
 mkdir "$scratch/bin"
 cp "$build/zylmarek" "$build/frisch_boden" "$build/frisch_laeufer" "$scratch/bin/"
 prog=$scratch/bin/zylmarek
@@ -83,14 +76,8 @@ mkdir "$scratch/vorlagen" "$scratch/jahr_ini"
 # The INI of the case "alle": every switch of the main section and of every
 # body section on, a second table; written long before the run.
 alle_ini() {
-    keys="Wochentag Datum Uhrzeit RaDe StdwDe EklipKoor AzimKoor AufKulmUnt AEDaemm Entfernung
-          Elongation Helligkeit Durchmesser Mondphase Mondalter PhysEph"
     printf '[Astronomieprogramm Einstellungen]\r\nAequinTag=1\r\nTabelle=1\r\n'
-    for k in $keys; do printf '%s=1\r\n' "$k"; done
-    for body in Sonne Mond Merkur Venus Mars Jupiter Saturn Uranus Neptun Pluto; do
-        printf '[Jahrbucheinstellungen %s]\r\nObjDarstell=1\r\n' "$body"
-        for k in $keys; do printf '%s=1\r\n' "$k"; done
-    done
+    alle_schalter
 }
 
 floor_flags="--weg=$weg --rahmen Start.txt End.txt"

@@ -34,31 +34,21 @@ runner=$build/frisch_laeufer
 for f in "$prog" "$floor" "$runner"; do
     [ -x "$f" ] || { echo "genau.sh: $f missing (build with -DZYL_BENCH=ON)" >&2; exit 1; }
 done
-scratch=$(mktemp -d "$(pwd -P)/.genau.XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
-trap 'exit 130' INT TERM
-case $(stat -f -c %T "$scratch") in
-    tmpfs | ramfs) echo "genau.sh: $scratch is on $(stat -f -c %T "$scratch"); run from a disk" >&2; exit 1 ;;
-esac
-case "$scratch$prog$floor$runner" in
+. "$(dirname "$0")/gemeinsam.sh"
+kratz_anlegen genau
+case "$prog$floor$runner" in
     *" "*) echo "genau.sh: paths with blanks are not supported" >&2; exit 1 ;;
 esac
 SOURCE_DATE_EPOCH=1735000000
 export SOURCE_DATE_EPOCH
 
-keys="Wochentag Datum Uhrzeit RaDe StdwDe EklipKoor AzimKoor AufKulmUnt AEDaemm Entfernung
-      Elongation Helligkeit Durchmesser Mondphase Mondalter PhysEph"
 # ini CASE DATE PRECISE: the INI of a case for one date (JD, UT)
 ini() {
     printf '[Astronomieprogramm Einstellungen]\r\nStartdat=%s\r\n' "$2"
     [ "$3" = 0 ] || printf 'Genauigkeit=hoch\r\n'
     [ "$1" = vorgabe ] && return
     printf 'AequinTag=1\r\nTabelle=1\r\nDeltaTab=7\r\n'
-    for k in $keys; do printf '%s=1\r\n' "$k"; done
-    for body in Sonne Mond Merkur Venus Mars Jupiter Saturn Uranus Neptun Pluto; do
-        printf '[Jahrbucheinstellungen %s]\r\nObjDarstell=1\r\n' "$body"
-        for k in $keys; do printf '%s=1\r\n' "$k"; done
-    done
+    alle_schalter
 }
 
 floor_flags="--weg=temp --rahmen Start.txt End.txt"

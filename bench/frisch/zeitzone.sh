@@ -26,12 +26,8 @@ runner=$build/frisch_laeufer
 for f in "$prog" "$runner"; do
     [ -x "$f" ] || { echo "zeitzone.sh: $f missing (build with -DZYL_BENCH=ON)" >&2; exit 1; }
 done
-scratch=$(mktemp -d "$(pwd -P)/.zeitzone.XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
-trap 'exit 130' INT TERM
-case $(stat -f -c %T "$scratch") in
-    tmpfs | ramfs) echo "zeitzone.sh: $scratch is on $(stat -f -c %T "$scratch"); run from a disk" >&2; exit 1 ;;
-esac
+. "$(dirname "$0")/gemeinsam.sh"
+kratz_anlegen zeitzone
 
 SOURCE_DATE_EPOCH=1735000000
 export SOURCE_DATE_EPOCH
