@@ -107,12 +107,23 @@ void Lauf::AusgabeZeilenEnde() {
     ausgabe.ZeilenEnde();
 }
 
+Lauf::Dateinamen Lauf::EinstellungenLesen() {
+    einstellungen = settings::EinstellungenLaden(ini_name, uhr);
+    for (const std::string& w : settings::KometWarnZeilen(einstellungen.Komet.warnungen)) platform::Nachricht(w);
+    echo_output = settings::LeseIniBool(kHauptSektion, "EchoOutput", true);
+    Dateinamen namen;
+    namen.ausgabe = settings::LeseIniDateiname(kHauptSektion, "Ausgabefile", "ZylMarek.htm");
+    namen.start = settings::LeseIniDateiname(kHauptSektion, "Startfile", "Start.txt");
+    // what in the INI could not be used, before anything is written
+    settings::IniPruefen();
+    return namen;
+}
+
 int Lauf::Ausfuehren() {
     // the numeric library's domain messages go to the echo
     astro::MeldungssenkeSetzen(platform::EchoText);
-    einstellungen = settings::EinstellungenLaden(ini_name, uhr);
+    const Dateinamen namen = EinstellungenLesen();
     const settings::EinstellungsSatz& e = einstellungen;
-    for (const std::string& w : settings::KometWarnZeilen(e.Komet.warnungen)) platform::Nachricht(w);
     if (e.Komet.status == settings::KometStatus::Brauchbar) komet = lines::KometOrtsquelle(e.Komet.bahn);
     tafel = Tafelzustand{e.AktDatum, e.Zeitzone, e.DaemmTiefe, e.AktPlanet};
     if (e.Genauigkeit == settings::GenauigkeitsStufe::Hoch) {
@@ -121,17 +132,12 @@ int Lauf::Ausfuehren() {
         suche = genau.get();
     }
 
-    echo_output = settings::LeseIniBool(kHauptSektion, "EchoOutput", true);
-    const std::string ausgabefile = settings::LeseIniDateiname(kHauptSektion, "Ausgabefile", "ZylMarek.htm");
-    const std::string startfile = settings::LeseIniDateiname(kHauptSektion, "Startfile", "Start.txt");
-    // what in the INI could not be used, before anything is written
-    settings::IniPruefen();
-    ausgabe.Erzeugen(ausgabefile);
+    ausgabe.Erzeugen(namen.ausgabe);
 
     AusgabeZeile(std::string("<!Created with ZylMarek.exe  v. 11.07.2004   by ") + kKontakt + ">");
     AusgabeZeile("<!Date " + text::DatumText(settings::JDDerUhr(uhr, kDatumStempelZone), kDatumStempelZone) + " >");
     if (genau) AusgabeZeile(GenauigkeitsKommentar(e));
-    DateiKopieren(*this, startfile);
+    DateiKopieren(*this, namen.start);
 
     AusgabeZeile(kStartMarke);
     AusgabeZeile("<PRE>");

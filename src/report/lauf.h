@@ -48,6 +48,15 @@ public:
     // inside with status 1).
     int Ausfuehren();
 
+    // The names of the report and the start file, as the INI gives them.
+    struct Dateinamen {
+        std::string ausgabe, start;
+    };
+    // What a run and the check read before anything is written: the settings
+    // of ini_name, the echo switch and the file names; then every warning
+    // about the INI (the comet's first).
+    Dateinamen EinstellungenLesen();
+
     // The one writer of report lines: German letters to HTML entities, the
     // echo on standard output, the line with CR LF into the report. With
     // Zeichensatz=UTF-8 the report's own text is written in UTF-8 (names as

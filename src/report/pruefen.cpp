@@ -148,14 +148,12 @@ std::string IniDateiText() {
 
 int EinstellungenPruefen(const std::string& ini_name) {
     Lauf lauf;  // the run's INI state, bound while it lives
-    lauf.einstellungen = settings::EinstellungenLaden(ini_name, lauf.uhr);
-    const settings::EinstellungsSatz& e = lauf.einstellungen;
-    for (const std::string& w : settings::KometWarnZeilen(e.Komet.warnungen)) platform::Nachricht(w);
-    (void)settings::LeseIniBool(kHauptSektion, "EchoOutput", true);
-    const std::string ausgabefile = settings::LeseIniDateiname(kHauptSektion, "Ausgabefile", "ZylMarek.htm");
-    const std::string startfile = settings::LeseIniDateiname(kHauptSektion, "Startfile", "Start.txt");
+    lauf.ini_name = ini_name;
+    const Lauf::Dateinamen namen = lauf.EinstellungenLesen();
+    const std::string& ausgabefile = namen.ausgabe;
+    const std::string& startfile = namen.start;
     const std::string endfile = settings::LeseIniDateiname(kHauptSektion, "Endfile", "End.txt");
-    settings::IniPruefen();
+    const settings::EinstellungsSatz& e = lauf.einstellungen;
 
     Zeile(Text("INI-Datei", "INI file"), IniDateiText());
     const std::string ort = settings::Sichtbar(e.Utf8Bericht ? e.Ort.Name : platform::Cp1252NachUtf8(e.Ort.Name));
