@@ -1,6 +1,7 @@
 #include "platform/sprache.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/zeichensatz.h"
@@ -74,6 +75,27 @@ std::string AsciiUmschrift(std::string_view utf8) {
         }
     }
     return aus;
+}
+
+std::string_view Text(std::string_view deutsch, std::string_view englisch) {
+    static const bool englisch_gewaehlt = EnglischeMeldungen();
+    return englisch_gewaehlt ? englisch : deutsch;
+}
+
+std::string Sichtbar(std::string_view wert) {
+    std::string s;
+    s.reserve(wert.size());
+    for (const char c : wert) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) {
+            char puffer[5];
+            std::snprintf(puffer, sizeof puffer, "\\x%02X", b);
+            s += puffer;
+        } else {
+            s += c;
+        }
+    }
+    return s;
 }
 
 }  // namespace platform

@@ -24,4 +24,12 @@ bool EnglischeMeldungen();
 // valid UTF-8, becomes '?'. Control characters and ASCII stay as they are.
 std::string AsciiUmschrift(std::string_view utf8);
 
+// The text in the language of the messages: German by default, English when
+// the locale asks for another language (EnglischeMeldungen, read once).
+std::string_view Text(std::string_view deutsch, std::string_view englisch);
+
+// A value or file name as a message shows it: bytes below 0x20 and 0x7F as
+// \xNN, everything else unchanged.
+std::string Sichtbar(std::string_view wert);
+
 }  // namespace platform

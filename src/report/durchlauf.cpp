@@ -9,6 +9,7 @@
 #include "lines/ephemeriden.h"
 #include "lines/spalten.h"
 #include "platform/konsole.h"
+#include "platform/sprache.h"
 #include "platform/zeichensatz.h"
 #include "platform/nachricht.h"
 #include "report/kopfzeilen.h"
@@ -111,9 +112,9 @@ void KoerperZeile(Lauf& lauf, const astro::Objekt& objekt, const settings::Objek
         settings::IniStelle stelle;
         stelle.datei = settings::IniAbbild().pfad();
         stelle.sektion = settings::kKometSektion;
-        const std::string was = std::string(settings::Text("kein Ort der Bahn am ", "no place of the orbit on ")) +
+        const std::string was = std::string(platform::Text("kein Ort der Bahn am ", "no place of the orbit on ")) +
                                 text::DatumText(lauf.tafel.akt_datum, zone);
-        platform::Nachricht(settings::WarnZeile(stelle, was, settings::Text("keine Kometenzeile", "no comet line")));
+        platform::Nachricht(settings::WarnZeile(stelle, was, platform::Text("keine Kometenzeile", "no comet line")));
         return;
     }
     lauf.zeilen_text += zeile.zellen;

@@ -8,6 +8,7 @@
 #include "platform/dateien.h"
 #include "platform/nachricht.h"
 #include "platform/signale.h"
+#include "platform/sprache.h"
 #include "platform/stroeme.h"
 #include "report/lauf.h"
 #include "report/pruefen.h"
@@ -56,14 +57,14 @@ const char* const kHilfe =
 // A wrong command line: what was wrong, and the usage in one line.
 int FalscherAufruf(const std::string& was) {
     platform::Nachricht(was + "\n" +
-                        std::string(settings::Text("Aufruf: zylmarek [--check] [--ini DATEI] | --help | --version",
+                        std::string(platform::Text("Aufruf: zylmarek [--check] [--ini DATEI] | --help | --version",
                                                    "usage: zylmarek [--check] [--ini FILE] | --help | --version")));
     return 2;
 }
 
 std::string Angefuehrt(std::string_view s) {
-    return std::string(settings::Text("\xE2\x80\x9E", "\"")) + settings::Sichtbar(s) +
-           std::string(settings::Text("\xE2\x80\x9C", "\""));
+    return std::string(platform::Text("\xE2\x80\x9E", "\"")) + platform::Sichtbar(s) +
+           std::string(platform::Text("\xE2\x80\x9C", "\""));
 }
 
 int Hauptprogramm(int argc, char** argv) {
@@ -72,13 +73,13 @@ int Hauptprogramm(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         if (a == "--help" || a == "-h") {
-            if (argc != 2) return FalscherAufruf(std::string(settings::Text("--help steht allein", "--help stands alone")));
+            if (argc != 2) return FalscherAufruf(std::string(platform::Text("--help steht allein", "--help stands alone")));
             std::fputs(kHilfe, stdout);
             return platform::StandardAusgabeAbschliessen() ? 0 : 1;
         }
         if (a == "--version") {
             if (argc != 2)
-                return FalscherAufruf(std::string(settings::Text("--version steht allein", "--version stands alone")));
+                return FalscherAufruf(std::string(platform::Text("--version steht allein", "--version stands alone")));
             std::puts("zylmarek " ZYL_VERSION);
             return platform::StandardAusgabeAbschliessen() ? 0 : 1;
         }
@@ -87,14 +88,14 @@ int Hauptprogramm(int argc, char** argv) {
         } else if (a == "--ini" || a == "-c") {
             if (i + 1 >= argc || argv[i + 1][0] == '\0')
                 return FalscherAufruf(std::string(a) +
-                                      std::string(settings::Text(" braucht einen Dateinamen", " needs a file name")));
+                                      std::string(platform::Text(" braucht einen Dateinamen", " needs a file name")));
             ini_name = argv[++i];
         } else if (a.rfind("--ini=", 0) == 0 && a.size() > 6) {
             ini_name = std::string(a.substr(6));
         } else if (!a.empty() && a[0] == '-') {
-            return FalscherAufruf(std::string(settings::Text("unbekannte Option ", "unknown option ")) + Angefuehrt(a));
+            return FalscherAufruf(std::string(platform::Text("unbekannte Option ", "unknown option ")) + Angefuehrt(a));
         } else {
-            return FalscherAufruf(std::string(settings::Text("unbekanntes Argument ", "unknown argument ")) +
+            return FalscherAufruf(std::string(platform::Text("unbekanntes Argument ", "unknown argument ")) +
                                   Angefuehrt(a));
         }
     }

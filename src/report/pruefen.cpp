@@ -14,6 +14,7 @@
 #include "platform/dateien.h"
 #include "platform/nachricht.h"
 #include "platform/profil.h"
+#include "platform/sprache.h"
 #include "platform/zeichensatz.h"
 #include "report/genauigkeit.h"
 #include "report/lauf.h"
@@ -31,10 +32,10 @@ namespace report {
 namespace {
 
 using settings::kHauptSektion;
-using settings::Text;
+using platform::Text;
 
 std::string Zitat(const std::string& name) {
-    return std::string(Text("\xE2\x80\x9E", "\"")) + settings::Sichtbar(name) + std::string(Text("\xE2\x80\x9C", "\""));
+    return std::string(Text("\xE2\x80\x9E", "\"")) + platform::Sichtbar(name) + std::string(Text("\xE2\x80\x9C", "\""));
 }
 
 void Zeile(std::string_view was, const std::string& wert) {
@@ -156,7 +157,7 @@ int EinstellungenPruefen(const std::string& ini_name) {
     const settings::EinstellungsSatz& e = lauf.einstellungen;
 
     Zeile(Text("INI-Datei", "INI file"), IniDateiText());
-    const std::string ort = settings::Sichtbar(e.Utf8Bericht ? e.Ort.Name : platform::Cp1252NachUtf8(e.Ort.Name));
+    const std::string ort = platform::Sichtbar(e.Utf8Bericht ? e.Ort.Name : platform::Cp1252NachUtf8(e.Ort.Name));
     Zeile(Text("Ort", "Site"), ort + " (" + text::ZahlText(std::fabs(e.Ort.Laenge), 1, -3) +
                                    (e.Ort.Laenge >= 0 ? std::string(Text(" O", " E")) : std::string(" W")) + ", " +
                                    text::ZahlText(std::fabs(e.Ort.Breite), 1, -3) +

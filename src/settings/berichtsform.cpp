@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/sprache.h"
 #include "settings/einstellungen.h"
 #include "settings/ini.h"
 #include "settings/inipruefung.h"
@@ -14,9 +15,9 @@ Zeichensatz ZeichensatzLesen() {
     if (wert.empty() || Editierabstand(wert, "Windows-1252", 0) == 0) return Zeichensatz::Windows1252;
     if (Editierabstand(wert, "UTF-8", 0) == 0) return Zeichensatz::Utf8;
     WertUnbrauchbar(kHauptSektion, "Zeichensatz",
-                    Text("unbekannter Zeichensatz (Windows-1252 oder UTF-8)",
+                    platform::Text("unbekannter Zeichensatz (Windows-1252 oder UTF-8)",
                          "unknown character set (Windows-1252 or UTF-8)"),
-                    Text("es gilt Windows-1252", "using Windows-1252"));
+                    platform::Text("es gilt Windows-1252", "using Windows-1252"));
     return Zeichensatz::Windows1252;
 }
 

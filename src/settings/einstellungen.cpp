@@ -9,6 +9,7 @@
 #include "astro/kalender.h"
 #include "astro/koerper.h"
 #include "astro/numerik.h"
+#include "platform/sprache.h"
 #include "platform/zeichensatz.h"
 #include "settings/berichtsform.h"
 #include "settings/ini.h"
@@ -70,9 +71,9 @@ void KometObjektPruefen(EinstellungsSatz& e) {
     if (e.Objekt != kKometNr || e.PlanetNr != kKometNr || e.Komet.status == KometStatus::Brauchbar) return;
     e.Objekt = static_cast<int16_t>(astro::Koerper::Sonne);
     e.Komet.warnungen.push_back({"Objekt", std::to_string(kKometNr),
-                                 std::string(Text("kein Komet mit brauchbaren Bahnelementen in [Komet]",
+                                 std::string(platform::Text("kein Komet mit brauchbaren Bahnelementen in [Komet]",
                                                   "no comet with usable orbital elements in [Komet]")),
-                                 std::string(Text("verwendet wird -1 (die Sonne)", "using -1 (the Sun)")),
+                                 std::string(platform::Text("verwendet wird -1 (die Sonne)", "using -1 (the Sun)")),
                                  kHauptSektion});
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/profil.h"
+#include "platform/sprache.h"
 #include "settings/einstellungen.h"
 #include "settings/ini.h"
 #include "settings/inipruefung.h"
@@ -34,8 +35,8 @@ GenauigkeitsStufe GenauigkeitLesen() {
     if (GleichOhneFall(e->wert, "hoch")) return GenauigkeitsStufe::Hoch;
 
     WertUnbrauchbar(kHauptSektion, kSchluessel,
-                    Text("keine Genauigkeit (Entwurf oder hoch)", "no precision (Entwurf or hoch)"),
-                    Text("es gilt die Vorgabe Entwurf", "using the default Entwurf"));
+                    platform::Text("keine Genauigkeit (Entwurf oder hoch)", "no precision (Entwurf or hoch)"),
+                    platform::Text("es gilt die Vorgabe Entwurf", "using the default Entwurf"));
     return GenauigkeitsStufe::Entwurf;
 }
 

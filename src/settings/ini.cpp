@@ -9,6 +9,7 @@
 #include "astro/numerik.h"
 #include "platform/dateien.h"
 #include "platform/profil.h"
+#include "platform/sprache.h"
 #include "settings/inipruefung.h"
 #include "settings/warnungen.h"
 
@@ -79,7 +80,7 @@ void DateinameLaengePruefen(const platform::ProfilAbbild& abbild, std::string_vi
     if (e == nullptr || e->wert.size() <= kMaxWertLaenge) return;
     const std::string_view s = abbild.Sektionen()[std::size_t(e->sektion)].name;
     platform::LaufAbbrechen(abbild.pfad() + ":" + std::to_string(e->zeile) + ": " +
-                            Sichtbar(s) + " " + Sichtbar(e->schluessel) + " = \"" + Sichtbar(e->wert) +
+                            platform::Sichtbar(s) + " " + platform::Sichtbar(e->schluessel) + " = \"" + platform::Sichtbar(e->wert) +
                             "\": Fehler: ein Dateiname hat hier h\xC3\xB6" "chstens " +
                             std::to_string(kMaxWertLaenge) + " Zeichen, dieser " +
                             std::to_string(e->wert.size()) + "; nichts geschrieben");

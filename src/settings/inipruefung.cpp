@@ -14,6 +14,7 @@
 #include "astro/koerper.h"
 #include "platform/nachricht.h"
 #include "platform/profil.h"
+#include "platform/sprache.h"
 #include "settings/einstellungen.h"
 #include "settings/ini.h"
 #include "settings/spalten.h"
@@ -183,7 +184,7 @@ std::string ZahlHinweis(std::string_view schluessel, std::string_view w) {
     // a comment after the value
     if (const std::size_t p = w.find_first_of(";#"); p != std::string_view::npos && p > 0)
         if (const auto x = Zahl(w.substr(0, p)))
-            return std::string(Text(" (kein Kommentar hinter einem Wert: ", " (no comment after a value: ")) +
+            return std::string(platform::Text(" (kein Kommentar hinter einem Wert: ", " (no comment after a value: ")) +
                    std::string(w.substr(0, w.find_last_not_of(' ', p - 1) + 1)) + ")";
     // a calendar date where a Julian date belongs
     if (Gleich(schluessel, "Startdat")) {
@@ -199,8 +200,8 @@ std::string ZahlHinweis(std::string_view schluessel, std::string_view w) {
                                                              static_cast<float>(tag) + 0.5F);
             char datum[32];
             std::snprintf(datum, sizeof datum, "%02d.%02d.%04d", tag, monat, jahr);
-            return std::string(Text(" (ein julianisches Datum, z. B. ", " (a Julian date, e.g. ")) +
-                   ZahlZeigen(static_cast<double>(jd), 1) + std::string(Text(" f\xC3\xBCr den ", " for ")) + datum +
+            return std::string(platform::Text(" (ein julianisches Datum, z. B. ", " (a Julian date, e.g. ")) +
+                   ZahlZeigen(static_cast<double>(jd), 1) + std::string(platform::Text(" f\xC3\xBCr den ", " for ")) + datum +
                    ", 12 h UT)";
         }
     }
@@ -211,13 +212,13 @@ std::string ZahlHinweis(std::string_view schluessel, std::string_view w) {
         const auto m = Zahl(w.substr(p + 1));
         if (h && m && *m >= 0) {
             const double stunden = std::signbit(*h) ? *h - *m / 60.0 : *h + *m / 60.0;
-            return std::string(Text(" (Stunden als Dezimalzahl: ", " (hours as a decimal number: ")) +
+            return std::string(platform::Text(" (Stunden als Dezimalzahl: ", " (hours as a decimal number: ")) +
                    ZahlZeigen(stunden, 4) + ")";
         }
     }
     // degrees and minutes
     if (const auto g = GradMinuten(w))
-        return std::string(Text(" (Grad als Dezimalzahl: ", " (degrees as a decimal number: ")) +
+        return std::string(platform::Text(" (Grad als Dezimalzahl: ", " (degrees as a decimal number: ")) +
                ZahlZeigen(*g, 4) + ")";
     // a point of the compass after the number
     if (w.size() > 1) {
@@ -228,7 +229,7 @@ std::string ZahlHinweis(std::string_view schluessel, std::string_view w) {
                 if (c == ',') c = '.';
             if (const auto x = Zahl(ziffern)) {
                 const double v = (r == 'S' || r == 'W') ? -std::fabs(*x) : std::fabs(*x);
-                return std::string(Text(" (S\xC3\xBC" "den und Westen negativ: ", " (south and west are negative: ")) +
+                return std::string(platform::Text(" (S\xC3\xBC" "den und Westen negativ: ", " (south and west are negative: ")) +
                        ZahlZeigen(v, 6) + ")";
             }
         }
@@ -237,13 +238,13 @@ std::string ZahlHinweis(std::string_view schluessel, std::string_view w) {
     if (w.find(',') != std::string_view::npos) {
         std::string punkt(w);
         std::replace(punkt.begin(), punkt.end(), ',', '.');
-        if (Zahl(punkt)) return std::string(Text(" (Dezimalpunkt statt Komma: ", " (decimal point, not comma: ")) + punkt + ")";
+        if (Zahl(punkt)) return std::string(platform::Text(" (Dezimalpunkt statt Komma: ", " (decimal point, not comma: ")) + punkt + ")";
     }
     return "";
 }
 
 std::string Vorgabe(std::string_view text) {
-    return std::string(Text("es gilt die Vorgabe ", "using the default ")) + std::string(text);
+    return std::string(platform::Text("es gilt die Vorgabe ", "using the default ")) + std::string(text);
 }
 
 const ProfilAbbild::Eintrag* PruefbarerEintrag(const std::string& sektion, const std::string& schluessel) {
@@ -264,20 +265,20 @@ bool KeinText(const ProfilAbbild& a) {
     IniStelle st{a.pfad(), 0, "", "", "", false};
     if (utf16) {
         Melden(a, 0, &a,
-               WarnZeile(st, Text("UTF-16-kodiert, keine Textdatei in UTF-8 oder Windows-1252",
+               WarnZeile(st, platform::Text("UTF-16-kodiert, keine Textdatei in UTF-8 oder Windows-1252",
                                   "UTF-16 encoded, not a text file in UTF-8 or Windows-1252"),
-                         Text("es gelten die Vorgaben (als UTF-8 speichern)", "using the defaults (save it as UTF-8)")));
+                         platform::Text("es gelten die Vorgaben (als UTF-8 speichern)", "using the defaults (save it as UTF-8)")));
         return true;
     }
     st.zeile = static_cast<long>(std::count(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(nul), '\n')) + 1;
     Melden(a, st.zeile, &a,
-           WarnZeile(st, Text("NUL-Bytes: keine Textdatei", "NUL bytes: not a text file"),
-                     Text("die Zeilen werden gelesen, wie sie stehen", "its lines are read as they stand")));
+           WarnZeile(st, platform::Text("NUL-Bytes: keine Textdatei", "NUL bytes: not a text file"),
+                     platform::Text("die Zeilen werden gelesen, wie sie stehen", "its lines are read as they stand")));
     return false;
 }
 
 std::string InZeile(std::string_view de, std::string_view en, std::uint32_t zeile) {
-    return std::string(Text(de, en)) + std::to_string(zeile) + ")";
+    return std::string(platform::Text(de, en)) + std::to_string(zeile) + ")";
 }
 
 // (b)..(d) of the file the settings are read from.
@@ -305,13 +306,13 @@ void GelesenePruefen(const ProfilAbbild& a, bool umleitungsziel) {
             Melden(a, st.zeile, &s,
                    WarnZeile(st, InZeile("wiederholter Abschnitt (zuerst in Zeile ", "repeated section (first in line ",
                                          erste != nullptr ? erste->zeile : 0),
-                             Text("diese Wiederholung wird nicht gelesen", "this copy is ignored")));
+                             platform::Text("diese Wiederholung wird nicht gelesen", "this copy is ignored")));
         } else if (SektionsArt(s.name) == Art::Unbekannt) {
             const int grenze = std::max(2, static_cast<int>(s.name.size()) / 3);
             const std::string v = Vorschlag(s.name, sektionen, grenze);
-            std::string was(Text("unbekannter Abschnitt", "unknown section"));
-            if (!v.empty()) was += std::string(Text(" (gemeint: [", " (did you mean [")) + v + "]?)";
-            Melden(a, st.zeile, &s, WarnZeile(st, was, Text("seine Schl\xC3\xBCssel werden nicht gelesen", "its keys are ignored")));
+            std::string was(platform::Text("unbekannter Abschnitt", "unknown section"));
+            if (!v.empty()) was += std::string(platform::Text(" (gemeint: [", " (did you mean [")) + v + "]?)";
+            Melden(a, st.zeile, &s, WarnZeile(st, was, platform::Text("seine Schl\xC3\xBCssel werden nicht gelesen", "its keys are ignored")));
         }
     }
     // each section's kind once, not once for each of its keys
@@ -330,8 +331,8 @@ void GelesenePruefen(const ProfilAbbild& a, bool umleitungsziel) {
         const IniStelle st = StelleVon(a, e);
         if (e.sektion < 0) {
             Melden(a, st.zeile, &e,
-                   WarnZeile(st, Text("steht vor dem ersten Abschnitt", "stands before the first section"),
-                             Text("wird nicht gelesen", "ignored")));
+                   WarnZeile(st, platform::Text("steht vor dem ersten Abschnitt", "stands before the first section"),
+                             platform::Text("wird nicht gelesen", "ignored")));
             continue;
         }
         const ProfilAbbild::Sektion& s = a.Sektionen()[static_cast<std::size_t>(e.sektion)];
@@ -339,28 +340,28 @@ void GelesenePruefen(const ProfilAbbild& a, bool umleitungsziel) {
         if (!s.gilt || art == Art::Unbekannt) continue;  // the section's own warning covers it
         if (art == Art::Ini && umleitungsziel) {
             Melden(a, st.zeile, &e,
-                   WarnZeile(st, Text("die Umleitung wird nur einmal verfolgt", "a redirection is followed once"),
-                             Text("wird nicht gelesen", "ignored")));
+                   WarnZeile(st, platform::Text("die Umleitung wird nur einmal verfolgt", "a redirection is followed once"),
+                             platform::Text("wird nicht gelesen", "ignored")));
             continue;
         }
         const std::vector<std::string_view>& bekannte = kSchluessel[static_cast<int>(art)];
         if (!Enthalten(bekannte, e.schluessel)) {
-            std::string was(Text("unbekannter Schl\xC3\xBCssel", "unknown key"));
+            std::string was(platform::Text("unbekannter Schl\xC3\xBCssel", "unknown key"));
             const std::string v = Vorschlag(e.schluessel, bekannte);
             if (!v.empty()) {
-                was += std::string(Text(" (gemeint: ", " (did you mean ")) + v + "?)";
+                was += std::string(platform::Text(" (gemeint: ", " (did you mean ")) + v + "?)";
             } else {
                 // a key of another section
                 if (art != Art::Haupt && Enthalten(kSchluessel[static_cast<int>(Art::Haupt)], e.schluessel))
-                    was += std::string(Text(" (gilt nur in [", " (read only in [")) + kHauptSektion + "])";
+                    was += std::string(platform::Text(" (gilt nur in [", " (read only in [")) + kHauptSektion + "])";
             }
-            Melden(a, st.zeile, &e, WarnZeile(st, was, Text("wird nicht gelesen", "ignored")));
+            Melden(a, st.zeile, &e, WarnZeile(st, was, platform::Text("wird nicht gelesen", "ignored")));
         } else if (!e.gilt) {
             const ProfilAbbild::Eintrag* erster = a.Finden(s.name, e.schluessel);
             Melden(a, st.zeile, &e,
                    WarnZeile(st, InZeile("wiederholter Schl\xC3\xBCssel (zuerst in Zeile ", "repeated key (first in line ",
                                          erster != nullptr ? erster->zeile : 0),
-                             Text("dieser Wert wird nicht gelesen", "this value is ignored")));
+                             platform::Text("dieser Wert wird nicht gelesen", "this value is ignored")));
         }
     }
 }
@@ -371,8 +372,8 @@ void UmleitendePruefen(const ProfilAbbild& a, const ProfilAbbild& ziel) {
         if (s.gilt || SektionsArt(s.name) != Art::Ini) continue;
         IniStelle st{a.pfad(), static_cast<long>(s.zeile), std::string(s.name), "", "", false};
         Melden(a, st.zeile, &s,
-               WarnZeile(st, Text("wiederholter Abschnitt", "repeated section"),
-                         Text("diese Wiederholung wird nicht gelesen", "this copy is ignored")));
+               WarnZeile(st, platform::Text("wiederholter Abschnitt", "repeated section"),
+                         platform::Text("diese Wiederholung wird nicht gelesen", "this copy is ignored")));
     }
     const std::vector<std::string_view> ini = SchluesselVon(Art::Ini);
     for (const ProfilAbbild::Eintrag& e : a.Eintraege()) {
@@ -380,26 +381,26 @@ void UmleitendePruefen(const ProfilAbbild& a, const ProfilAbbild& ziel) {
         const ProfilAbbild::Sektion* s = e.sektion < 0 ? nullptr : &a.Sektionen()[static_cast<std::size_t>(e.sektion)];
         if (s != nullptr && s->gilt && SektionsArt(s->name) == Art::Ini) {
             if (!Enthalten(ini, e.schluessel)) {
-                std::string was(Text("unbekannter Schl\xC3\xBCssel", "unknown key"));
+                std::string was(platform::Text("unbekannter Schl\xC3\xBCssel", "unknown key"));
                 const std::string v = Vorschlag(e.schluessel, ini);
-                if (!v.empty()) was += std::string(Text(" (gemeint: ", " (did you mean ")) + v + "?)";
-                Melden(a, st.zeile, &e, WarnZeile(st, was, Text("wird nicht gelesen", "ignored")));
+                if (!v.empty()) was += std::string(platform::Text(" (gemeint: ", " (did you mean ")) + v + "?)";
+                Melden(a, st.zeile, &e, WarnZeile(st, was, platform::Text("wird nicht gelesen", "ignored")));
             } else if (!e.gilt) {
                 const ProfilAbbild::Eintrag* erster = a.Finden(s->name, e.schluessel);
                 Melden(a, st.zeile, &e,
                        WarnZeile(st, InZeile("wiederholter Schl\xC3\xBCssel (zuerst in Zeile ", "repeated key (first in line ",
                                              erster != nullptr ? erster->zeile : 0),
-                                 Text("dieser Wert wird nicht gelesen", "this value is ignored")));
+                                 platform::Text("dieser Wert wird nicht gelesen", "this value is ignored")));
             }
             continue;
         }
         if (s != nullptr && !s->gilt && SektionsArt(s->name) == Art::Ini) continue;
         if (ziel.zustand() != ProfilAbbild::Zustand::Gelesen) continue;  // (f) says it
         Melden(a, st.zeile, &e,
-               WarnZeile(st, std::string(Text("die Datei leitet um ([Ini] IniFile)", "the file redirects ([Ini] IniFile)")),
-                         std::string(Text("wird nicht gelesen, die Einstellungen kommen aus \xE2\x80\x9E",
+               WarnZeile(st, std::string(platform::Text("die Datei leitet um ([Ini] IniFile)", "the file redirects ([Ini] IniFile)")),
+                         std::string(platform::Text("wird nicht gelesen, die Einstellungen kommen aus \xE2\x80\x9E",
                                           "ignored, the settings come from \"")) +
-                             Sichtbar(ziel.pfad()) + std::string(Text("\xE2\x80\x9C", "\""))));
+                             platform::Sichtbar(ziel.pfad()) + std::string(platform::Text("\xE2\x80\x9C", "\""))));
     }
 }
 
@@ -425,18 +426,18 @@ void KeineZahl(const std::string& sektion, const std::string& schluessel, double
     const ProfilAbbild::Eintrag* e = PruefbarerEintrag(sektion, schluessel);
     if (e == nullptr) return;
     WertUnbrauchbar(sektion, schluessel,
-                    std::string(Text("keine Zahl", "not a number")) + ZahlHinweis(schluessel, e->wert),
+                    std::string(platform::Text("keine Zahl", "not a number")) + ZahlHinweis(schluessel, e->wert),
                     Vorgabe(ZahlZeigen(vorgabe, 6)));
 }
 
 void KeinWahrheitswert(const std::string& sektion, const std::string& schluessel, bool vorgabe) {
     WertUnbrauchbar(sektion, schluessel,
-                    Text("kein Wahrheitswert (1, 0, TRUE oder FALSE)", "not a boolean (1, 0, TRUE or FALSE)"),
+                    platform::Text("kein Wahrheitswert (1, 0, TRUE oder FALSE)", "not a boolean (1, 0, TRUE or FALSE)"),
                     Vorgabe(vorgabe ? "1" : "0"));
 }
 
 void ZuGrossFuerDasFeld(const std::string& sektion, const std::string& schluessel, double vorgabe) {
-    WertUnbrauchbar(sektion, schluessel, Text("zu gro\xC3\x9F f\xC3\xBCr diesen Schl\xC3\xBCssel", "too large for this key"),
+    WertUnbrauchbar(sektion, schluessel, platform::Text("zu gro\xC3\x9F f\xC3\xBCr diesen Schl\xC3\xBCssel", "too large for this key"),
                     Vorgabe(ZahlZeigen(vorgabe, 6)));
 }
 
@@ -456,8 +457,8 @@ void UnplausibleWertePruefen(const EinstellungsSatz& e) {
     };
     for (const Grenze& g : kGrenzen)
         if (std::fabs(g.wert) > g.max && IniAbbild().Finden(kHauptSektion, g.schluessel) != nullptr)
-            WertUnbrauchbar(kHauptSektion, g.schluessel, Text(g.de, g.en),
-                            Text("wird so verwendet", "used as it is"));
+            WertUnbrauchbar(kHauptSektion, g.schluessel, platform::Text(g.de, g.en),
+                            platform::Text("wird so verwendet", "used as it is"));
 }
 
 std::size_t IniPruefen() {
@@ -475,12 +476,12 @@ std::size_t IniPruefen() {
                 const std::string wohin = ziel.pfad().empty() ? std::string(e->wert) : ziel.pfad();
                 const std::string was =
                     ziel.pfad().empty()
-                        ? std::string(Text("kein Konfigurationsverzeichnis f\xC3\xBCr UseWinDir (XDG_CONFIG_HOME, HOME)",
+                        ? std::string(platform::Text("kein Konfigurationsverzeichnis f\xC3\xBCr UseWinDir (XDG_CONFIG_HOME, HOME)",
                                            "no configuration directory for UseWinDir (XDG_CONFIG_HOME, HOME)"))
-                        : std::string(Text("die Datei \xE2\x80\x9E", "there is no file \"")) + Sichtbar(wohin) +
-                              std::string(Text("\xE2\x80\x9C gibt es nicht", "\""));
+                        : std::string(platform::Text("die Datei \xE2\x80\x9E", "there is no file \"")) + platform::Sichtbar(wohin) +
+                              std::string(platform::Text("\xE2\x80\x9C gibt es nicht", "\""));
                 Melden(*erste, static_cast<long>(e->zeile), e,
-                       WarnZeile(StelleVon(*erste, *e), was, Text("es gelten die Vorgaben", "using the defaults")));
+                       WarnZeile(StelleVon(*erste, *e), was, platform::Text("es gelten die Vorgaben", "using the defaults")));
             }
         }
         if (!KeinText(*erste)) UmleitendePruefen(*erste, ziel);

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "astro/kalender.h"
+#include "platform/sprache.h"
 #include "platform/zeichensatz.h"
 #include "settings/ini.h"
 #include "settings/warnungen.h"
@@ -30,7 +31,7 @@ constexpr double kAequinoktiumJ2000  = 2000.0;  // equinox of MPC elements, and 
 bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
 // The texts of the warnings (UTF-8), German or English by the locale.
-std::string T(std::string_view deutsch, std::string_view englisch) { return std::string(Text(deutsch, englisch)); }
+std::string T(std::string_view deutsch, std::string_view englisch) { return std::string(platform::Text(deutsch, englisch)); }
 std::string KeineKometenzeile() { return T("keine Kometenzeile", "no comet line"); }
 std::string MpcPasstNicht() { return T("MPC-Zeile passt nicht: ", "MPC line does not fit: "); }
 

@@ -1,7 +1,6 @@
 #include "settings/warnungen.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include "platform/sprache.h"
@@ -14,31 +13,10 @@ char Klein(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' +
 
 }  // namespace
 
-std::string_view Text(std::string_view deutsch, std::string_view englisch) {
-    static const bool englisch_gewaehlt = platform::EnglischeMeldungen();
-    return englisch_gewaehlt ? englisch : deutsch;
-}
-
-std::string Sichtbar(std::string_view wert) {
-    std::string s;
-    s.reserve(wert.size());
-    for (const char c : wert) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7F) {
-            char puffer[5];
-            std::snprintf(puffer, sizeof puffer, "\\x%02X", b);
-            s += puffer;
-        } else {
-            s += c;
-        }
-    }
-    return s;
-}
-
 std::string WarnZeile(const IniStelle& stelle, std::string_view was, std::string_view statt) {
     std::string s;
     if (!stelle.datei.empty()) {
-        s += Sichtbar(stelle.datei);
+        s += platform::Sichtbar(stelle.datei);
         if (stelle.zeile > 0) {
             s += ':';
             s += std::to_string(stelle.zeile);
@@ -49,16 +27,16 @@ std::string WarnZeile(const IniStelle& stelle, std::string_view was, std::string
     std::string ort;
     if (!stelle.sektion.empty()) {
         ort += '[';
-        ort += Sichtbar(stelle.sektion);
+        ort += platform::Sichtbar(stelle.sektion);
         ort += ']';
     }
     if (!stelle.schluessel.empty()) {
         if (!ort.empty()) ort += ' ';
-        ort += Sichtbar(stelle.schluessel);
+        ort += platform::Sichtbar(stelle.schluessel);
     }
     if (stelle.mit_wert) {
         ort += ort.empty() ? "= \"" : " = \"";
-        ort += Sichtbar(stelle.wert);
+        ort += platform::Sichtbar(stelle.wert);
         ort += '"';
     }
     if (!ort.empty()) {

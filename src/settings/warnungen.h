@@ -22,9 +22,6 @@ struct IniStelle {
     bool mit_wert = false;    // show ' = "<value>"'
 };
 
-// German by default, English when the locale asks for another language.
-std::string_view Text(std::string_view deutsch, std::string_view englisch);
-
 // One warning line (without the "zylmarek: " prefix the message writer adds,
 // and without a line end).
 std::string WarnZeile(const IniStelle& stelle, std::string_view was, std::string_view statt);
@@ -37,9 +34,6 @@ int Editierabstand(std::string_view a, std::string_view b, int grenze);
 // of equally near ones), or "" when none is that close. Exact matches
 // regardless of case count as distance 0.
 std::string Vorschlag(std::string_view name, std::span<const std::string_view> bekannte, int grenze = 2);
-
-// Bytes below 0x20 and 0x7F as \xNN, everything else unchanged.
-std::string Sichtbar(std::string_view wert);
 
 // The warnings of one run about its INI files (settings/inipruefung.h): those
 // found so far, and how many of them are already written.

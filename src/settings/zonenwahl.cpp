@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "astro/kalender.h"
+#include "platform/sprache.h"
 #include "platform/zeitzone.h"
 #include "settings/einstellungen.h"
 #include "settings/ini.h"
@@ -32,9 +33,9 @@ std::string ZeitzonenNameLesen() {
     std::string name = Trimmen(LeseIniString(kHauptSektion, "ZeitzonenName", ""));
     if (name.empty() || platform::ZeitzonenNameBekannt(name)) return name;
     WertUnbrauchbar(kHauptSektion, "ZeitzonenName",
-                    Text("keine Zeitzone der Zeitzonen-Datenbank des Systems (Paket tzdata, /usr/share/zoneinfo)",
+                    platform::Text("keine Zeitzone der Zeitzonen-Datenbank des Systems (Paket tzdata, /usr/share/zoneinfo)",
                          "not a zone of the system's time-zone database (package tzdata, /usr/share/zoneinfo)"),
-                    Text("es gelten BasisZeitzone und AutoSommerzeit", "using BasisZeitzone and AutoSommerzeit"));
+                    platform::Text("es gelten BasisZeitzone und AutoSommerzeit", "using BasisZeitzone and AutoSommerzeit"));
     return "";
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sprache.h"
 #include "settings/arbeitsverzeichnis.h"
 #include "settings/ini.h"
 #include "settings/warnungen.h"
@@ -338,7 +339,7 @@ TEST(Komet, WarnZeilenMitDateiUndZeile) {
         std::string anfang;  // the warning line's beginning
         std::string ende;    // its end: what is done instead
     };
-    const std::string kein = std::string(Text("keine Kometenzeile", "no comet line"));
+    const std::string kein = std::string(platform::Text("keine Kometenzeile", "no comet line"));
     const Fall kFaelle[] = {
         {"a value: its line, the key as written", "T=2455000.5\nQ = 0\ne=0.9671\ni=162.3\nKnoten=58.1\nPerihel=1\n",
          KometStatus::Unbrauchbar, "zylmarek.ini:5: [Komet] Q = \"0\": ", kein},
@@ -346,8 +347,8 @@ TEST(Komet, WarnZeilenMitDateiUndZeile) {
          KometStatus::Unbrauchbar, "zylmarek.ini:3: [Komet] Perihel: ", kein},
         {"a magnitude that is no number: the line stays, without magnitude",
          "T=2455000.5\nq=0.5871\ne=0.9671\ni=162.3\nKnoten=58.1\nPerihel=111.5\nh = hell\n", KometStatus::Brauchbar,
-         "zylmarek.ini:10: [Komet] h = \"hell\": " + std::string(Text("keine Zahl", "not a number")),
-         std::string(Text("; ohne Helligkeit", "; no magnitude"))},
+         "zylmarek.ini:10: [Komet] h = \"hell\": " + std::string(platform::Text("keine Zahl", "not a number")),
+         std::string(platform::Text("; ohne Helligkeit", "; no magnitude"))},
     };
     ArbeitsVerzeichnis verz;
     for (const Fall& f : kFaelle) {
