@@ -4,12 +4,9 @@
 #include <optional>
 
 #include "astro/kalender.h"
-#include "platform/sprache.h"
 #include "platform/zeitzone.h"
 #include "settings/einstellungen.h"
 #include "settings/ini.h"
-#include "settings/inipruefung.h"
-#include "settings/warnungen.h"
 
 namespace settings {
 
@@ -29,13 +26,9 @@ std::optional<long long> UnixZeit(astro::JulDatum jd) {
 
 }  // namespace
 
-std::string ZeitzonenNameLesen() {
-    std::string name = Trimmen(LeseIniString(kHauptSektion, "ZeitzonenName", ""));
+std::string ZeitzonenNameLesen(const platform::ProfilAbbild& a) {
+    std::string name = Trimmen(LeseIniString(a, kHauptSektion, "ZeitzonenName", ""));
     if (name.empty() || platform::ZeitzonenNameBekannt(name)) return name;
-    WertUnbrauchbar(kHauptSektion, "ZeitzonenName",
-                    platform::Text("keine Zeitzone der Zeitzonen-Datenbank des Systems (Paket tzdata, /usr/share/zoneinfo)",
-                         "not a zone of the system's time-zone database (package tzdata, /usr/share/zoneinfo)"),
-                    platform::Text("es gelten BasisZeitzone und AutoSommerzeit", "using BasisZeitzone and AutoSommerzeit"));
     return "";
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "astro/konstanten.h"
+#include "platform/profil.h"
 
 // The zone of a table's times. Without the key ZeitzonenName: BasisZeitzone,
 // with AutoSommerzeit the European summer-time rule (astro::SommerzeitPruefen).
@@ -19,10 +20,10 @@ struct Tafelzone {
     bool mez_namen = true;  // 1 and 2 h are named MEZ and MESZ (text::ZoneEinordnen)
 };
 
-// Main-section key ZeitzonenName, trimmed: the name when the database has such
-// a zone, else "" (an unknown name with a warning: BasisZeitzone and
-// AutoSommerzeit then apply).
-std::string ZeitzonenNameLesen();
+// Main-section key ZeitzonenName of the snapshot, trimmed: the name when the
+// database has such a zone, else "" (BasisZeitzone and AutoSommerzeit then
+// apply; the INI warnings tell of an unknown name, inipruefung.h).
+std::string ZeitzonenNameLesen(const platform::ProfilAbbild& a);
 
 // The zone for a table at the instant jd [JD, UT]. bisher: the zone so far,
 // kept when no rule applies.
