@@ -136,7 +136,7 @@ EinstellungsSatz EinstellungenLaden(const std::string& ini_name, const platform:
     e.PlanetNr = Int16Lesen("PlanetNr", 1);
     e.DaemmTiefe = FloatLesen("DaemmTiefe", 18.0);
     e.Genauigkeit = GenauigkeitLesen();
-    e.ZeitzonenName = ZeitzonenNameLesen();
+    e.ZeitzonenName = ZeitzonenNameLesen(e, JDDerUhr(jetzt, 0.0F));
 
     e.Zeitzone = e.BasisZeitzone;
 

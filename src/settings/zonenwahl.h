@@ -20,12 +20,16 @@ struct Tafelzone {
 };
 
 // Main-section key ZeitzonenName, trimmed: the name when the database has such
-// a zone, else "" (an unknown name with a warning: BasisZeitzone and
-// AutoSommerzeit then apply).
-std::string ZeitzonenNameLesen();
+// a zone (platform/zeitzone.h) and the C library gives it at the instant of
+// each table a state from the zone's file with an offset within +-16 h; else
+// "" (with a warning: BasisZeitzone and AutoSommerzeit then apply). e: the
+// settings read so far (DatSpeichern, Startdat, Tabelle, DeltaTab); uhr: the
+// clock's instant [JD, UT], that of the first table with DatSpeichern=0.
+std::string ZeitzonenNameLesen(const EinstellungsSatz& e, astro::JulDatum uhr);
 
 // The zone for a table at the instant jd [JD, UT]. bisher: the zone so far,
-// kept when no rule applies.
+// kept when no rule applies. A named zone without a usable state at jd (an
+// instant the C library cannot break down) gives way to the settings' zone.
 Tafelzone ZoneBei(const EinstellungsSatz& e, astro::JulDatum jd, float bisher);
 
 struct Tafelbeginn {
