@@ -1,6 +1,7 @@
 #include "platform/zeitzone.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,7 @@ constexpr std::size_t kMaxNamenLaenge = 255;
 // some 110 KiB; anything far larger is no zone and is not read
 constexpr std::size_t kMaxZonenDatei = std::size_t{1} << 20;
 constexpr std::size_t kMaxListe = std::size_t{16} << 20;
+constexpr std::size_t kListenPuffer = 16384;
 
 // TZif (RFC 8536, 9636): a header of 44 bytes, the magic, a version byte, 15
 // reserved bytes and six counts of 32 bits, big-endian
@@ -214,27 +216,73 @@ std::optional<std::string> DateiLesen(const std::string& pfad, std::size_t grenz
     return inhalt;
 }
 
-// The first three fields of each line of a list that is not a comment, split
-// at blanks and tabs.
+// A regular file of at most grenze bytes, given to je_teil in pieces of
+// whole lines (a line longer than the buffer in pieces of it); FALSE when it
+// cannot be read. The lists are read through a buffer of their own: a run
+// needs one line of them.
+template <typename F>
+bool StueckweiseLesen(const std::string& pfad, std::size_t grenze, const F& je_teil) {
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat st{};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) <= grenze;
+    std::array<char, kListenPuffer> puffer{};
+    std::size_t voll = 0, gesamt = 0;
+    while (ok) {
+        const ssize_t r = ::read(fd, puffer.data() + voll, puffer.size() - voll);
+        if (r < 0 || (gesamt += static_cast<std::size_t>(std::max<ssize_t>(r, 0))) > grenze) {
+            ok = false;
+            break;
+        }
+        voll += static_cast<std::size_t>(r);
+        const std::string_view v(puffer.data(), voll);
+        std::size_t ende = r == 0 ? voll : v.rfind('\n') + 1;  // npos + 1 == 0: no whole line yet
+        if (ende == 0 && voll == puffer.size()) ende = voll;
+        je_teil(v.substr(0, ende));
+        std::memmove(puffer.data(), puffer.data() + ende, voll - ende);
+        voll -= ende;
+        if (r == 0) break;
+    }
+    ::close(fd);
+    return ok;
+}
+
+// The first three fields of a line of a list, split at blanks and tabs.
 struct Felder {
     std::string_view f[3];
     std::size_t anzahl = 0;
 };
+Felder FelderDerZeile(std::string_view zeile) {
+    Felder felder;
+    while (felder.anzahl < 3) {
+        const std::size_t a = zeile.find_first_not_of(" \t\r");
+        if (a == std::string_view::npos) break;
+        zeile.remove_prefix(a);
+        const std::size_t e = std::min(zeile.find_first_of(" \t\r"), zeile.size());
+        felder.f[felder.anzahl++] = zeile.substr(0, e);
+        zeile.remove_prefix(e);
+    }
+    return felder;
+}
+
+bool Trenner(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The lines of a list that are no comment, each split; with `nur`, only those
+// that hold it as a field (found by searching the text, not line by line).
 template <typename F>
-void ZeilenFelder(std::string_view text, const F& je_zeile) {
-    while (!text.empty()) {
-        const std::size_t nl = text.find('\n');
-        std::string_view zeile = text.substr(0, nl);
-        text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
-        Felder felder;
-        while (felder.anzahl < 3) {
-            const std::size_t a = zeile.find_first_not_of(" \t\r");
-            if (a == std::string_view::npos) break;
-            zeile.remove_prefix(a);
-            const std::size_t e = std::min(zeile.find_first_of(" \t\r"), zeile.size());
-            felder.f[felder.anzahl++] = zeile.substr(0, e);
-            zeile.remove_prefix(e);
+void ZeilenFelder(std::string_view text, std::string_view nur, const F& je_zeile) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        if (!nur.empty()) {
+            const std::size_t p = text.find(nur, pos);
+            if (p == std::string_view::npos) return;
+            pos = p + nur.size();
+            if ((p > 0 && !Trenner(text[p - 1])) || (pos < text.size() && !Trenner(text[pos]))) continue;
+            pos = text.rfind('\n', p) + 1;  // npos + 1 == 0: the first line
         }
+        const std::size_t nl = std::min(text.find('\n', pos), text.size());
+        const Felder felder = FelderDerZeile(text.substr(pos, nl - pos));
+        pos = nl + 1;
         if (felder.anzahl > 0 && felder.f[0].front() != '#') je_zeile(felder);
     }
 }
@@ -252,22 +300,21 @@ bool Schluesselwort(std::string_view feld, std::string_view wort) {
 // names it, or a "Link" line makes it; without tzdata.zi, the third column of
 // zone1970.tab or zone.tab, or a name whose file is the file of such a zone.
 bool Gelistet(const std::string& verz, std::string_view name) {
-    if (const auto zi = DateiLesen(verz + "/tzdata.zi", kMaxListe)) {
-        bool da = false;
-        ZeilenFelder(*zi, [&](const Felder& z) {
+    bool da = false;
+    const bool zi = StueckweiseLesen(verz + "/tzdata.zi", kMaxListe, [&](std::string_view teil) {
+        ZeilenFelder(teil, name, [&](const Felder& z) {
             if (z.anzahl >= 2 && Schluesselwort(z.f[0], "zone") && z.f[1] == name) da = true;
             if (z.anzahl >= 3 && Schluesselwort(z.f[0], "link") && z.f[2] == name) da = true;
         });
-        return da;
-    }
+    });
+    if (zi) return da;
     std::vector<std::string> zonen;
-    for (const char* tab : {"/zone1970.tab", "/zone.tab"}) {
-        const auto t = DateiLesen(verz + tab, kMaxListe);
-        if (!t) continue;
-        ZeilenFelder(*t, [&](const Felder& z) {
-            if (z.anzahl >= 3) zonen.emplace_back(z.f[2]);
+    for (const char* tab : {"/zone1970.tab", "/zone.tab"})
+        (void)StueckweiseLesen(verz + tab, kMaxListe, [&](std::string_view teil) {
+            ZeilenFelder(teil, {}, [&](const Felder& z) {
+                if (z.anzahl >= 3) zonen.emplace_back(z.f[2]);
+            });
         });
-    }
     if (std::find(zonen.begin(), zonen.end(), name) != zonen.end()) return true;
     // a link: the same file under another name
     struct stat st{}, zst{};

@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -352,6 +353,33 @@ TEST(Zeitzonen, DateiUndListeDerDatenbank) {
             EXPECT_EQ(bericht, ohne.lesen("ZylMarek.htm"));
         }
     }
+}
+
+// The C library cannot open the zone's file that the program checked (its
+// second opening fails, injected with strace): the C library would take UTC
+// under the zone's name; the run and --check warn and use the settings' zone.
+TEST(Zeitzonen, DieCBibliothekLaedtSieNicht) {
+    if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
+    TempVerzeichnis dir;
+    dir.schreiben("zylmarek.ini", "[Astronomieprogramm Einstellungen]\nStartdat=2460872\nAutoSommerzeit=1\n"
+                                  "ZeitzonenName=Europe/Berlin\nEchoOutput=0\n");
+    for (const char* args : {"", "--check"}) {
+        SCOPED_TRACE(args);
+        // the leak check of a sanitizer build does not work under ptrace
+        const std::string befehl = "cd '" + dir.pfad() +
+                                   "' && env -u TZDIR LANG=C ASAN_OPTIONS=detect_leaks=0 SOURCE_DATE_EPOCH=1734775200 "
+                                   "strace -o /dev/null -P /usr/share/zoneinfo/Europe/Berlin -e trace=openat "
+                                   "-e inject=openat:error=ENOENT:when=2 '" ZYL_BINARY "' " +
+                                   args + " >aus 2>fehler </dev/null";
+        const int status = std::system(befehl.c_str());
+        EXPECT_EQ(WEXITSTATUS(status), *args == '\0' ? 0 : 1);
+        EXPECT_EQ(dir.lesen("fehler"),
+                  "zylmarek: zylmarek.ini:4: [Astronomieprogramm Einstellungen] ZeitzonenName = \"Europe/Berlin\": "
+                  "keine Zeitzone der Zeitzonen-Datenbank des Systems (Paket tzdata, /usr/share/zoneinfo); es gelten "
+                  "BasisZeitzone und AutoSommerzeit\n");
+    }
+    EXPECT_NE(dir.lesen("ZylMarek.htm").find(", Zeiten in MESZ\r\n"), std::string::npos);
+    EXPECT_NE(dir.lesen("aus").find(" MESZ (BasisZeitzone 1, AutoSommerzeit)"), std::string::npos);
 }
 
 }  // namespace
