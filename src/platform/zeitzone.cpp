@@ -80,9 +80,13 @@ std::uint64_t BlockLaenge(const Kopf& k, std::size_t breite) {
 std::optional<std::vector<ZonenStand>> BlockLesen(std::string_view d, std::size_t pos, const Kopf& k,
                                                   std::size_t breite) {
     if (k.typecnt == 0 || k.typecnt > kMaxTypen || k.charcnt == 0) return std::nullopt;
-    const std::size_t zeiten = pos, indizes = zeiten + k.timecnt * breite, typen = indizes + k.timecnt;
-    const std::size_t kuerzel = typen + std::size_t{k.typecnt} * kTypLaenge;
-    const std::size_t flaggen = kuerzel + k.charcnt + std::size_t{k.leapcnt} * (breite + 4);
+    // where the parts of the block begin: transition times, their types, the
+    // types, the abbreviations, leap seconds (not read), the flags
+    const std::size_t zeiten = pos;
+    const std::size_t indizes = zeiten + static_cast<std::size_t>(k.timecnt) * breite;
+    const std::size_t typen = indizes + k.timecnt;
+    const std::size_t kuerzel = typen + static_cast<std::size_t>(k.typecnt) * kTypLaenge;
+    const std::size_t flaggen = kuerzel + k.charcnt + static_cast<std::size_t>(k.leapcnt) * (breite + 4);
     // transitions in time order, each to a type of the file
     for (std::size_t i = 0; i < k.timecnt; ++i) {
         if (static_cast<unsigned char>(d[indizes + i]) >= k.typecnt) return std::nullopt;
