@@ -31,7 +31,6 @@ namespace report {
 
 namespace {
 
-using settings::kHauptSektion;
 using platform::Text;
 
 std::string Zitat(const std::string& name) {
@@ -148,13 +147,12 @@ std::string IniDateiText() {
 }  // namespace
 
 int EinstellungenPruefen(const std::string& ini_name) {
-    Lauf lauf;  // the run's INI state, bound while it lives
-    lauf.ini_name = ini_name;
-    const Lauf::Dateinamen namen = lauf.EinstellungenLesen();
-    const std::string& ausgabefile = namen.ausgabe;
-    const std::string& startfile = namen.start;
-    const std::string endfile = settings::LeseIniDateiname(kHauptSektion, "Endfile", "End.txt");
-    const settings::EinstellungsSatz& e = lauf.einstellungen;
+    settings::IniZustand ini;
+    settings::IniZustandBinden(&ini);
+    const settings::EinstellungsSatz e = EinstellungenLesen(ini_name, platform::UhrLesen());
+    const std::string& ausgabefile = e.Ausgabefile;
+    const std::string& startfile = e.Startfile;
+    const std::string& endfile = e.Endfile;
 
     Zeile(Text("INI-Datei", "INI file"), IniDateiText());
     const std::string ort = platform::Sichtbar(e.Utf8Bericht ? e.Ort.Name : platform::Cp1252NachUtf8(e.Ort.Name));
@@ -170,6 +168,7 @@ int EinstellungenPruefen(const std::string& ini_name) {
     Zeile(Text("Startdatei", "Start file"), Eingabe(startfile));
     Zeile(Text("Enddatei", "End file"), Eingabe(endfile));
     std::fflush(stdout);
+    settings::IniZustandBinden(nullptr);
     return platform::NachrichtenAnzahl() > 0 ? 1 : 0;
 }
 

@@ -108,6 +108,7 @@ EinstellungsSatz EinstellungenLaden(const std::string& ini_name, const platform:
     e.IniName = ini_name;
     IniVergessen();  // a new run reads its INI files afresh
     IniDateiSetzen(e.IniName);
+    e.IniPfad = IniAbbild().pfad();
     const ObjektEinstellungen haupt = JahrbuchOptionenLesen(kHauptSektion);
     e.Optionen = haupt.optionen;
     e.MondTopozentrisch = haupt.MondTopozentrisch;
@@ -156,6 +157,16 @@ EinstellungsSatz EinstellungenLaden(const std::string& ini_name, const platform:
         e.AktDatum = e.Startdat;
     else
         e.Startdat = e.AktDatum;
+
+    e.EchoOutput = LeseIniBool(kHauptSektion, "EchoOutput", true);
+    e.Ausgabefile = LeseIniDateiname(kHauptSektion, "Ausgabefile", "ZylMarek.htm");
+    e.Startfile = LeseIniDateiname(kHauptSektion, "Startfile", "Start.txt");
+    e.Endfile = LeseIniDateiname(kHauptSektion, "Endfile", "End.txt");
+    for (int k = static_cast<int>(astro::Koerper::Sonne); k <= static_cast<int>(astro::Koerper::Komet); ++k) {
+        const astro::KoerperDaten& d = astro::Daten(static_cast<astro::Koerper>(k));
+        e.Objekte[ObjektPlatz(d.koerper)] =
+            JahrbuchOptionenLesen(std::string(kSektionsVorsatz) + d.name, d.sichtbar_vorgabe);
+    }
 
     e.Titel = "Unbenannt";
     UnplausibleWertePruefen(e);

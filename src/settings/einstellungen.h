@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "astro/koerper.h"
 #include "astro/konstanten.h"
 #include "astro/planeten.h"
 #include "platform/uhr.h"
@@ -37,6 +40,13 @@ struct ObjektEinstellungen {
     bool MondTopozentrisch = false;
 };
 
+// The place of a body's section among the run's sections (Sonne first, the
+// comet's last), and how many there are.
+inline constexpr int kObjektSektionen = static_cast<int>(astro::Koerper::Komet) - static_cast<int>(astro::Koerper::Sonne) + 1;
+constexpr std::size_t ObjektPlatz(astro::Koerper k) {
+    return static_cast<std::size_t>(static_cast<int>(k) - static_cast<int>(astro::Koerper::Sonne));
+}
+
 struct OrtTyp {
     std::string Name;  // at most 25 characters, Windows-1252 (UTF-8 with Zeichensatz=UTF-8)
     double Laenge;     // degrees, east positive (48-bit real)
@@ -70,9 +80,15 @@ struct EinstellungsSatz {
     bool AequinTag;
     std::string Titel;
     std::string IniName;
+    std::string IniPfad;  // the file the settings come from, as it was opened ("" none)
     GenauigkeitsStufe Genauigkeit;  // the key "Genauigkeit": Entwurf (default) or hoch
     std::string ZeitzonenName;  // a zone of the system's database (settings/zonenwahl.h), or empty
     bool Utf8Bericht;           // key Zeichensatz = UTF-8: the report in UTF-8, names kept as typed
+    bool EchoOutput;            // echo every report line on standard output
+    std::string Ausgabefile, Startfile, Endfile;  // the report, the start and the end file
+    // Each body's section (ObjektPlatz): its switches, "ObjDarstell" with the
+    // body's own default.
+    std::array<ObjektEinstellungen, kObjektSektionen> Objekte;
 };
 
 // Julian date (UT) of the clock's instant: what a clock set to the zone [h east]
