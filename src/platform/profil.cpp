@@ -167,9 +167,10 @@ bool AllesLesen(int fd, std::string& text, std::uint64_t groesse) {
 
 }  // namespace
 
-ProfilAbbild ProfilAbbild::AusText(std::string text) {
+ProfilAbbild ProfilAbbild::AusText(std::string text, std::string pfad) {
     ProfilAbbild a;
     a.zustand_ = Zustand::Gelesen;
+    a.pfad_ = std::move(pfad);
     a.text_ = std::make_unique<std::string>(std::move(text));
     a.Indexieren();
     return a;
@@ -376,8 +377,11 @@ const ProfilAbbild& ProfilSammlung::Abbild(const std::string& pfad) {
             break;
         }
         case E::Fehlt:
+            a.zustand_ = ProfilAbbild::Zustand::Fehlt;
+            break;
         case E::KeineDatei:
             a.zustand_ = ProfilAbbild::Zustand::Fehlt;
+            a.keine_datei_ = true;
             break;
         case E::Verweigert:
             a.zustand_ = ProfilAbbild::Zustand::Verweigert;
@@ -389,6 +393,11 @@ const ProfilAbbild& ProfilSammlung::Abbild(const std::string& pfad) {
     }
     abbilder_.push_back(std::move(neu));
     return a;
+}
+
+const ProfilAbbild& ProfilSammlung::AusText(const std::string& pfad, std::string text) {
+    abbilder_.push_back(std::make_unique<ProfilAbbild>(ProfilAbbild::AusText(std::move(text), pfad)));
+    return *abbilder_.back();
 }
 
 }  // namespace platform

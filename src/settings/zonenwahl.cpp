@@ -4,12 +4,9 @@
 #include <optional>
 
 #include "astro/kalender.h"
-#include "platform/sprache.h"
 #include "platform/zeitzone.h"
 #include "settings/einstellungen.h"
 #include "settings/ini.h"
-#include "settings/inipruefung.h"
-#include "settings/warnungen.h"
 
 namespace settings {
 
@@ -54,22 +51,14 @@ Namenszone ZoneDesNamens(const std::string& name, astro::JulDatum jd) {
 
 }  // namespace
 
-std::string ZeitzonenNameLesen(const EinstellungsSatz& e, astro::JulDatum uhr) {
-    std::string name = Trimmen(LeseIniString(kHauptSektion, "ZeitzonenName", ""));
-    if (name.empty()) return name;
-    if (platform::ZeitzonenNameBekannt(name)) {
-        // the instants of the tables (settings/einstellungen.h: AktDatum, and Startdat + DeltaTab)
-        const astro::JulDatum erste = e.DatSpeichern ? e.Startdat : uhr;
-        bool brauchbar = ZoneDesNamens(name, erste).art != Namenszone::Art::Unbrauchbar;
-        if (brauchbar && e.Tabelle)
-            brauchbar = ZoneDesNamens(name, erste + e.DeltaTab).art != Namenszone::Art::Unbrauchbar;
-        if (brauchbar) return name;
-    }
-    WertUnbrauchbar(kHauptSektion, "ZeitzonenName",
-                    platform::Text("keine Zeitzone der Zeitzonen-Datenbank des Systems (Paket tzdata, /usr/share/zoneinfo)",
-                         "not a zone of the system's time-zone database (package tzdata, /usr/share/zoneinfo)"),
-                    platform::Text("es gelten BasisZeitzone und AutoSommerzeit", "using BasisZeitzone and AutoSommerzeit"));
-    return "";
+std::string ZeitzonenNameLesen(const platform::ProfilAbbild& a, const EinstellungsSatz& e, astro::JulDatum uhr) {
+    std::string name = Trimmen(LeseIniString(a, kHauptSektion, "ZeitzonenName", ""));
+    if (name.empty() || !platform::ZeitzonenNameBekannt(name)) return "";
+    // the instants of the tables (settings/einstellungen.h: AktDatum, and Startdat + DeltaTab)
+    const astro::JulDatum erste = e.DatSpeichern ? e.Startdat : uhr;
+    bool brauchbar = ZoneDesNamens(name, erste).art != Namenszone::Art::Unbrauchbar;
+    if (brauchbar && e.Tabelle) brauchbar = ZoneDesNamens(name, erste + e.DeltaTab).art != Namenszone::Art::Unbrauchbar;
+    return brauchbar ? name : "";
 }
 
 Tafelzone ZoneBei(const EinstellungsSatz& e, astro::JulDatum jd, float bisher) {

@@ -61,6 +61,12 @@ TEST(Meldungen, FalscherAufruf) {
         {{"--ini"}, "C", "zylmarek: --ini braucht einen Dateinamen\nAufruf: zylmarek [--check] [--ini DATEI] | --help | --version\n"},
         {{"--check", "-c"}, "en_US.UTF-8",
          "zylmarek: -c needs a file name\nusage: zylmarek [--check] [--ini FILE] | --help | --version\n"},
+        // an option where the name belongs: the name was forgotten
+        {{"--ini", "--check"}, "C",
+         "zylmarek: --ini braucht einen Dateinamen, nicht die Option \"--check\"\n"
+         "Aufruf: zylmarek [--check] [--ini DATEI] | --help | --version\n"},
+        {{"--check", "-c", "-x"}, "en_US.UTF-8",
+         "zylmarek: -c needs a file name, not the option \"-x\"\nusage: zylmarek [--check] [--ini FILE] | --help | --version\n"},
     };
     for (const Fall& f : kFaelle) {
         SCOPED_TRACE(f.argumente[0] + " " + f.gebiet);
