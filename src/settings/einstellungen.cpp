@@ -178,7 +178,7 @@ Geladen EinstellungenAus(const IniDateien& dateien, const platform::Uhrzeit& jet
     e.PlanetNr = h.Int16("PlanetNr");
     e.DaemmTiefe = h.Float("DaemmTiefe");
     e.Genauigkeit = GenauigkeitLesen(a);
-    e.ZeitzonenName = ZeitzonenNameLesen(a);
+    e.ZeitzonenName = ZeitzonenNameLesen(a, e, JDDerUhr(jetzt, 0.0F));
 
     e.Zeitzone = e.BasisZeitzone;
 

@@ -21,12 +21,17 @@ struct Tafelzone {
 };
 
 // Main-section key ZeitzonenName of the snapshot, trimmed: the name when the
-// database has such a zone, else "" (BasisZeitzone and AutoSommerzeit then
-// apply; the INI warnings tell of an unknown name, inipruefung.h).
-std::string ZeitzonenNameLesen(const platform::ProfilAbbild& a);
+// database has such a zone (platform/zeitzone.h) and the C library gives it at
+// the instant of each table a state from the zone's file with an offset within
+// +-16 h; else "" (BasisZeitzone and AutoSommerzeit then apply; the INI
+// warnings tell of the name, inipruefung.h). e: the settings read so far
+// (DatSpeichern, Startdat, Tabelle, DeltaTab); uhr: the clock's instant [JD,
+// UT], that of the first table with DatSpeichern=0.
+std::string ZeitzonenNameLesen(const platform::ProfilAbbild& a, const EinstellungsSatz& e, astro::JulDatum uhr);
 
 // The zone for a table at the instant jd [JD, UT]. bisher: the zone so far,
-// kept when no rule applies.
+// kept when no rule applies. A named zone without a usable state at jd (an
+// instant the C library cannot break down) gives way to the settings' zone.
 Tafelzone ZoneBei(const EinstellungsSatz& e, astro::JulDatum jd, float bisher);
 
 struct Tafelbeginn {
