@@ -13,7 +13,6 @@
 #include "report/durchlauf.h"
 #include "report/genauigkeit.h"
 #include "settings/einstellungen.h"
-#include "settings/ini.h"
 #include "settings/inipruefung.h"
 #include "settings/zonenwahl.h"
 #include "text/texte.h"
@@ -102,12 +101,21 @@ int BerichtSchreiben(const Laufkontext& lauf) {
 
 }  // namespace
 
-settings::EinstellungsSatz EinstellungenLesen(const std::string& ini_name, const platform::Uhrzeit& jetzt) {
-    settings::EinstellungsSatz e = settings::EinstellungenLaden(ini_name, jetzt);
-    for (const std::string& w : settings::KometWarnZeilen(e.Komet.warnungen)) platform::Nachricht(w);
+settings::Geladen EinstellungenLesen(const std::string& ini_name, bool ausdruecklich, const platform::Uhrzeit& jetzt) {
+    settings::Geladen g = settings::EinstellungenLaden(ini_name, jetzt, ausdruecklich);
     // what in the INI could not be used, before anything is written
-    settings::IniPruefen();
-    return e;
+    for (const std::string& w : g.warnungen) platform::Nachricht(w);
+    if (g.weitere_warnungen > 0) platform::Nachricht(settings::WeitereWarnungenText(g.weitere_warnungen));
+    return g;
+}
+
+void FehlerMelden(const settings::IniFehler& fehler) {
+    if (!fehler.verweigert.empty()) {
+        platform::EingabeOeffnung o;
+        o.ergebnis = platform::EingabeOeffnung::Ergebnis::Verweigert;
+        platform::EingabeFehler(fehler.verweigert, o);
+    }
+    platform::Nachricht(fehler.meldung);
 }
 
 Laufkontext::Laufkontext(const platform::Uhrzeit& jetzt, settings::EinstellungsSatz e)
@@ -178,17 +186,18 @@ void Berichtschreiber::AusgabeZeilenEnde() {
     ausgabe_.ZeilenEnde();
 }
 
-int ProgrammLauf(const std::string& ini_name) {
+int ProgrammLauf(const std::string& ini_name, bool ausdruecklich) {
     // the numeric library's domain messages go to the echo
     astro::MeldungssenkeSetzen(platform::EchoText);
     const platform::Uhrzeit jetzt = platform::UhrLesen();
-    settings::IniZustand ini;
-    settings::IniZustandBinden(&ini);
-    settings::EinstellungsSatz e = EinstellungenLesen(ini_name, jetzt);
-    const Laufkontext lauf(jetzt, std::move(e));
-    const int status = BerichtSchreiben(lauf);
-    settings::IniZustandBinden(nullptr);
-    return status;
+    settings::Geladen g = EinstellungenLesen(ini_name, ausdruecklich, jetzt);
+    if (!g.einstellungen) {
+        // nothing is written: an earlier report stays as it is
+        FehlerMelden(g.fehler);
+        return 1;
+    }
+    const Laufkontext lauf(jetzt, std::move(*g.einstellungen));
+    return BerichtSchreiben(lauf);
 }
 
 }  // namespace report

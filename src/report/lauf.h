@@ -97,12 +97,17 @@ private:
 };
 
 // What a run and the check read before anything is written: the settings of
-// the INI file ini_name at the clock's reading jetzt; then every warning about
-// the INI (the comet's first).
-settings::EinstellungsSatz EinstellungenLesen(const std::string& ini_name, const platform::Uhrzeit& jetzt);
+// the INI file ini_name (ausdruecklich: named on the command line) at the
+// clock's reading jetzt; every warning about the INI (the comet's first) is
+// told here, the error (no settings) is left to the caller.
+settings::Geladen EinstellungenLesen(const std::string& ini_name, bool ausdruecklich, const platform::Uhrzeit& jetzt);
+// Tells why the settings cannot be loaded (a refused link: and ends the run,
+// as every refused link does).
+void FehlerMelden(const settings::IniFehler& fehler);
 
 // A fresh run with the INI file of that name, carried out; the exit status
-// (file errors end the program from inside with status 1).
-int ProgrammLauf(const std::string& ini_name = "zylmarek.ini");
+// (1: the settings cannot be loaded, or a file error, which ends the program
+// from inside).
+int ProgrammLauf(const std::string& ini_name = "zylmarek.ini", bool ausdruecklich = false);
 
 }  // namespace report

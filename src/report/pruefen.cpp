@@ -47,10 +47,29 @@ void Zeile(std::string_view was, const std::string& wert) {
     std::fwrite(t.data(), 1, t.size(), stdout);
 }
 
+// The check's messages on standard error, counted: any one makes the exit status 1.
+struct Meldungen {
+    std::size_t anzahl = 0;
+    void Melden(std::string_view text) {
+        platform::Nachricht(text);
+        ++anzahl;
+    }
+};
+
+enum class Vorgang { Lesen, Erzeugen };
+
+// "Fehler beim Lesen der Datei" and the like.
+std::string FehlerBeim(Vorgang v, const std::string& datei) {
+    const bool lesen = v == Vorgang::Lesen;
+    return std::string(lesen ? Text("Fehler beim Lesen der Datei \"", "Error reading the file \"")
+                             : Text("Fehler beim Erzeugen der Datei \"", "Error creating the file \"")) +
+           datei + "\": ";
+}
+
 // The error message a run would end with, told here without ending.
-void Fehler(const std::string& datei, std::string_view was, int nummer) {
-    platform::Nachricht("Fehler beim " + std::string(was) + " der Datei \"" + datei + "\": " + std::strerror(nummer) +
-                        " (E/A-Fehler " + std::to_string(nummer) + ")");
+void Fehler(Meldungen& m, const std::string& datei, Vorgang v, int nummer) {
+    m.Melden(FehlerBeim(v, datei) + std::strerror(nummer) + std::string(Text(" (E/A-Fehler ", " (I/O error ")) +
+             std::to_string(nummer) + ")");
 }
 
 std::string Tafel(const settings::EinstellungsSatz& e, const settings::Tafelbeginn& t) {
@@ -78,7 +97,7 @@ std::string GenauigkeitsText(const settings::EinstellungsSatz& e) {
 
 // A start or end file: missing is normal; one that exists but cannot be read
 // is what the run would end on.
-std::string Eingabe(const std::string& name) {
+std::string Eingabe(Meldungen& m, const std::string& name) {
     using E = platform::EingabeOeffnung::Ergebnis;
     const platform::EingabeOeffnung o = platform::EingabeOeffnen(name);
     switch (o.ergebnis) {
@@ -89,12 +108,14 @@ std::string Eingabe(const std::string& name) {
         case E::KeineDatei:
             return Zitat(name) + std::string(Text(" (fehlt, wird \xC3\xBC" "bersprungen)", " (missing, skipped)"));
         case E::Verweigert:
-            platform::Nachricht("Fehler beim Lesen der Datei \"" + name +
-                                "\": symbolischer Verweis eines anderen Benutzers in einem f\xC3\xBCr alle "
-                                "beschreibbaren Verzeichnis mit Sticky-Bit; ihm wird nicht gefolgt");
+            m.Melden(FehlerBeim(Vorgang::Lesen, name) +
+                     std::string(Text("symbolischer Verweis eines anderen Benutzers in einem f\xC3\xBCr alle "
+                                      "beschreibbaren Verzeichnis mit Sticky-Bit; ihm wird nicht gefolgt",
+                                      "a symbolic link of another user in a sticky directory everyone may write; "
+                                      "it is not followed")));
             return Zitat(name) + std::string(Text(" (Verweis verweigert)", " (link refused)"));
         case E::Fehler:
-            Fehler(name, "Lesen", o.fehlernummer);
+            Fehler(m, name, Vorgang::Lesen, o.fehlernummer);
             return Zitat(name) + std::string(Text(" (nicht lesbar: ", " (not readable: ")) +
                    std::strerror(o.fehlernummer) + ")";
     }
@@ -103,9 +124,9 @@ std::string Eingabe(const std::string& name) {
 
 // The report: replaced, made anew, or written into a device; an error where
 // the run would end before writing.
-std::string Ausgabe(const std::string& name) {
+std::string Ausgabe(Meldungen& m, const std::string& name) {
     if (name.empty()) {
-        Fehler(name, "Erzeugen", ENOENT);
+        Fehler(m, name, Vorgang::Erzeugen, ENOENT);
         return Zitat(name);
     }
     struct stat st {};
@@ -113,48 +134,50 @@ std::string Ausgabe(const std::string& name) {
     const std::string verz = schnitt == std::string::npos ? "." : (schnitt == 0 ? "/" : name.substr(0, schnitt));
     if (::stat(name.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) {
-            Fehler(name, "Erzeugen", EISDIR);
+            Fehler(m, name, Vorgang::Erzeugen, EISDIR);
             return Zitat(name) + std::string(Text(" (ein Verzeichnis)", " (a directory)"));
         }
         if (!S_ISREG(st.st_mode))
             return Zitat(name) + std::string(Text(" (keine gew\xC3\xB6hnliche Datei: wird direkt beschrieben)",
                                                   " (no regular file: written directly)"));
         if (::access(verz.c_str(), W_OK | X_OK) != 0) {
-            Fehler(name, "Erzeugen", errno);
+            Fehler(m, name, Vorgang::Erzeugen, errno);
             return Zitat(name) + std::string(Text(" (Verzeichnis nicht beschreibbar)", " (directory not writable)"));
         }
         return Zitat(name) + std::string(Text(" (wird ersetzt)", " (replaced)"));
     }
     if (errno != ENOENT || ::access(verz.c_str(), W_OK | X_OK) != 0) {
-        Fehler(name, "Erzeugen", errno);
+        Fehler(m, name, Vorgang::Erzeugen, errno);
         return Zitat(name) + std::string(Text(" (kann nicht angelegt werden)", " (cannot be made)"));
     }
     return Zitat(name) + std::string(Text(" (wird angelegt)", " (made anew)"));
 }
 
-std::string IniDateiText() {
-    const settings::IniZustand& lauf = settings::IniLauf();
-    const platform::ProfilAbbild& ziel = settings::IniAbbild();
+std::string IniDateiText(const settings::EinstellungsSatz& e) {
     std::string s;
-    if (lauf.erste != nullptr && lauf.erste != &ziel) s = Zitat(lauf.erste->pfad()) + " -> ";
-    if (settings::IniDatei.empty()) return s + std::string(Text("keine (alle Vorgaben)", "none (all defaults)"));
-    s += Zitat(settings::IniDatei);
-    if (ziel.zustand() != platform::ProfilAbbild::Zustand::Gelesen)
-        s += std::string(Text(" (fehlt: alle Vorgaben)", " (missing: all defaults)"));
+    if (e.IniUmgeleitet) s = Zitat(e.IniName) + " -> ";
+    if (e.IniPfad.empty()) return s + std::string(Text("keine (alle Vorgaben)", "none (all defaults)"));
+    s += Zitat(e.IniPfad);
+    if (!e.IniGelesen) s += std::string(Text(" (fehlt: alle Vorgaben)", " (missing: all defaults)"));
     return s;
 }
 
 }  // namespace
 
-int EinstellungenPruefen(const std::string& ini_name) {
-    settings::IniZustand ini;
-    settings::IniZustandBinden(&ini);
-    const settings::EinstellungsSatz e = EinstellungenLesen(ini_name, platform::UhrLesen());
+int EinstellungenPruefen(const std::string& ini_name, bool ausdruecklich) {
+    Meldungen m;
+    const settings::Geladen g = EinstellungenLesen(ini_name, ausdruecklich, platform::UhrLesen());
+    m.anzahl = g.warnungen.size() + (g.weitere_warnungen > 0 ? 1 : 0);
+    if (!g.einstellungen) {
+        FehlerMelden(g.fehler);
+        return 1;
+    }
+    const settings::EinstellungsSatz& e = *g.einstellungen;
     const std::string& ausgabefile = e.Ausgabefile;
     const std::string& startfile = e.Startfile;
     const std::string& endfile = e.Endfile;
 
-    Zeile(Text("INI-Datei", "INI file"), IniDateiText());
+    Zeile(Text("INI-Datei", "INI file"), IniDateiText(e));
     const std::string ort = platform::Sichtbar(e.Utf8Bericht ? e.Ort.Name : platform::Cp1252NachUtf8(e.Ort.Name));
     Zeile(Text("Ort", "Site"), ort + " (" + text::ZahlText(std::fabs(e.Ort.Laenge), 1, -3) +
                                    (e.Ort.Laenge >= 0 ? std::string(Text(" O", " E")) : std::string(" W")) + ", " +
@@ -164,12 +187,11 @@ int EinstellungenPruefen(const std::string& ini_name) {
     Zeile(Text("Tabelle", "Table"), Tafel(e, erste));
     if (e.Tabelle) Zeile(Text("Zweite Tabelle", "Second table"), Tafel(e, settings::ZweiteTafel(e, erste.zone)));
     if (e.Genauigkeit == settings::GenauigkeitsStufe::Hoch) Zeile(Text("Genauigkeit", "Precision"), GenauigkeitsText(e));
-    Zeile(Text("Bericht", "Report"), Ausgabe(ausgabefile) + (e.Utf8Bericht ? ", UTF-8" : ", Windows-1252"));
-    Zeile(Text("Startdatei", "Start file"), Eingabe(startfile));
-    Zeile(Text("Enddatei", "End file"), Eingabe(endfile));
+    Zeile(Text("Bericht", "Report"), Ausgabe(m, ausgabefile) + (e.Utf8Bericht ? ", UTF-8" : ", Windows-1252"));
+    Zeile(Text("Startdatei", "Start file"), Eingabe(m, startfile));
+    Zeile(Text("Enddatei", "End file"), Eingabe(m, endfile));
     std::fflush(stdout);
-    settings::IniZustandBinden(nullptr);
-    return platform::NachrichtenAnzahl() > 0 ? 1 : 0;
+    return m.anzahl > 0 ? 1 : 0;
 }
 
 }  // namespace report

@@ -78,6 +78,7 @@ TEST(Bedarfstafel, JedeSpalteAlleinWieMitAllen) {
                                      std::to_string(double(z.jd)));
                         lines::Zeilenauftrag a{
                             .objekt = objekt,
+                            .bedarf = {},
                             .mond_topozentrisch = topo,
                             .jd = z.jd,
                             .zone = 1.0f,
