@@ -46,7 +46,7 @@ void BM_EphemeridenZeileMondAlleSpalten(benchmark::State& state) {
     const settings::EinstellungsSatz& e = lauf.einstellungen;
     lauf.tafel = {e.AktDatum, e.Zeitzone, e.DaemmTiefe, e.AktPlanet};
     lauf.echo_output = false;
-    lauf.ausgabe.Erzeugen("/dev/null");
+    if (!lauf.ausgabe.Erzeugen("/dev/null").ok()) std::abort();
     lauf.jahrbuch_modus = true;
     const settings::ObjektEinstellungen mond{
         .optionen = {.ObjDarstell = true, .Wochentag = true, .Datum = true, .Uhrzeit = true, .RaDe = true,

@@ -380,6 +380,7 @@ const ProfilAbbild& ProfilSammlung::Abbild(const std::string& pfad) {
             a.zustand_ = ProfilAbbild::Zustand::Fehlt;
             break;
         case E::Verweigert:
+        case E::Fremd:
             a.zustand_ = ProfilAbbild::Zustand::Verweigert;
             break;
         case E::Fehler:

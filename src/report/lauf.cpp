@@ -38,10 +38,14 @@ constexpr long double kEineWoche = 7.0L;  // days: the second block's heading sa
 // a missing file is skipped without a word. An empty file gives one empty line.
 void DateiKopieren(Lauf& lauf, const std::string& name) {
     platform::EingabeDatei datei;
-    if (!datei.Oeffnen(name)) return;
-    datei.ZeilenKopieren([&](std::string_view teil) { lauf.AusgabeTeil(teil); },
-                         [&] { lauf.AusgabeZeilenEnde(); });
-    datei.Schliessen();
+    bool offen = false;
+    AbbrechenBeiFehler(datei.Oeffnen(name, offen));
+    if (!offen) return;
+    std::string warnung;
+    AbbrechenBeiFehler(datei.ZeilenKopieren([&](std::string_view teil) { lauf.AusgabeTeil(teil); },
+                                            [&] { lauf.AusgabeZeilenEnde(); }, warnung));
+    if (!warnung.empty()) platform::Nachricht(warnung);
+    AbbrechenBeiFehler(datei.Schliessen());
 }
 
 std::string WochentagUndDatum(const Tafelzustand& t) {
@@ -55,6 +59,10 @@ void TafelBeginnen(Tafelzustand& t, const settings::Tafelbeginn& b) {
 }
 
 }  // namespace
+
+void AbbrechenBeiFehler(const platform::DateiStatus& status) {
+    if (!status.ok()) platform::LaufAbbrechen(status.meldung);
+}
 
 Lauf::Lauf() : Lauf(platform::UhrLesen()) {}
 
@@ -75,12 +83,12 @@ void Lauf::AusgabeZeile(const std::string& zeile) {
             platform::EchoText(s);
             platform::EchoText("\n");
         }
-        ausgabe.ZeileSchreiben(s);
+        AbbrechenBeiFehler(ausgabe.ZeileSchreiben(s));
         return;
     }
     const std::string s = EntitaetenErsetzen(zeile);
     if (echo_output) platform::EchoZeile(s);
-    ausgabe.ZeileSchreiben(s);
+    AbbrechenBeiFehler(ausgabe.ZeileSchreiben(s));
 }
 
 void Lauf::AusgabeTeil(std::string_view teil) {
@@ -91,7 +99,7 @@ void Lauf::AusgabeTeil(std::string_view teil) {
         if (einstellungen.Utf8Bericht) platform::EchoText(s);
         else platform::EchoTeil(s);
     }
-    ausgabe.Schreiben(s);
+    AbbrechenBeiFehler(ausgabe.Schreiben(s));
 }
 
 void Lauf::AusgabeZeilenEnde() {
@@ -100,11 +108,11 @@ void Lauf::AusgabeZeilenEnde() {
         utf8_entitaeten.Ende(rest);
         if (!rest.empty()) {
             if (echo_output) platform::EchoText(rest);
-            ausgabe.Schreiben(rest);
+            AbbrechenBeiFehler(ausgabe.Schreiben(rest));
         }
     }
     if (echo_output) platform::EchoTeil("\n");
-    ausgabe.ZeilenEnde();
+    AbbrechenBeiFehler(ausgabe.ZeilenEnde());
 }
 
 Lauf::Dateinamen Lauf::EinstellungenLesen() {
@@ -116,6 +124,7 @@ Lauf::Dateinamen Lauf::EinstellungenLesen() {
     namen.start = settings::LeseIniDateiname(kHauptSektion, "Startfile", "Start.txt");
     // what in the INI could not be used, before anything is written
     settings::IniPruefen();
+    namen.ende = settings::LeseIniDateiname(kHauptSektion, "Endfile", "End.txt");
     return namen;
 }
 
@@ -132,7 +141,8 @@ int Lauf::Ausfuehren() {
         suche = genau.get();
     }
 
-    ausgabe.Erzeugen(namen.ausgabe);
+    // the report must not replace what the run reads
+    AbbrechenBeiFehler(ausgabe.Erzeugen(namen.ausgabe, {ini_name, settings::IniDatei, namen.start, namen.ende}));
 
     AusgabeZeile(std::string("<!Created with ZylMarek.exe  v. 11.07.2004   by ") + kKontakt + ">");
     AusgabeZeile("<!Date " + text::DatumText(settings::JDDerUhr(uhr, kDatumStempelZone), kDatumStempelZone) + " >");
@@ -167,8 +177,8 @@ int Lauf::Ausfuehren() {
 
     AusgabeZeile(kEndMarke);
     AusgabeZeile("</PRE>");
-    DateiKopieren(*this, settings::LeseIniDateiname(kHauptSektion, "Endfile", "End.txt"));
-    ausgabe.Schliessen();
+    DateiKopieren(*this, namen.ende);
+    AbbrechenBeiFehler(ausgabe.Schliessen());
     std::fflush(stdout);
     return 0;
 }

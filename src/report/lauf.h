@@ -44,13 +44,13 @@ public:
     Lauf(const Lauf&) = delete;
     Lauf& operator=(const Lauf&) = delete;
 
-    // The whole report; the exit status (file errors end the program from
-    // inside with status 1).
+    // The whole report; the exit status (a file error ends the program with
+    // status 1, through AbbrechenBeiFehler).
     int Ausfuehren();
 
-    // The names of the report and the start file, as the INI gives them.
+    // The names of the report, the start and the end file, as the INI gives them.
     struct Dateinamen {
-        std::string ausgabe, start;
+        std::string ausgabe, start, ende;
     };
     // What a run and the check read before anything is written: the settings
     // of ini_name, the echo switch and the file names; then every warning
@@ -91,6 +91,10 @@ public:
     std::unique_ptr<lines::GenauRechnung> genau;
     platform::Utf8Entitaeten utf8_entitaeten;  // the entity conversion of a copied line in UTF-8
 };
+
+// Ends the run with the status's message (status 1, a temporary report
+// removed) when the file operation failed.
+void AbbrechenBeiFehler(const platform::DateiStatus& status);
 
 // A fresh run with the INI file of that name, carried out.
 int ProgrammLauf(const std::string& ini_name = "zylmarek.ini");

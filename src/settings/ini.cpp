@@ -59,14 +59,16 @@ const platform::ProfilAbbild& Laden(const std::string& pfad) {
         case Z::Fehlt:
             break;
         case Z::Unlesbar:
-            platform::DateiFehler(pfad, "Lesen", a.fehlernummer());
+            platform::LaufAbbrechen(platform::DateiFehlerText(pfad, platform::Vorgang::Lesen, a.fehlernummer()));
         case Z::ZuGross:
-            platform::LaufAbbrechen("Fehler beim Lesen der Datei \"" + pfad +
-                                    "\": gr\xC3\xB6\xC3\x9F" "er als 64 MiB, eine INI-Datei wird so gro\xC3\x9F nicht gelesen");
+            platform::LaufAbbrechen(platform::DateiFehlerText(
+                pfad, platform::Vorgang::Lesen,
+                platform::Text("gr\xC3\xB6\xC3\x9F" "er als 64 MiB, eine INI-Datei wird so gro\xC3\x9F nicht gelesen",
+                               "larger than 64 MiB, an INI file that large is not read")));
         case Z::Verweigert: {
             platform::EingabeOeffnung o;
             o.ergebnis = platform::EingabeOeffnung::Ergebnis::Verweigert;
-            platform::EingabeFehler(pfad, o);
+            platform::LaufAbbrechen(platform::EingabeFehlerText(pfad, o));
         }
     }
     return a;
