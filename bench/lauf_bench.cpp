@@ -11,6 +11,7 @@
 #include <utime.h>
 
 #include "astro/koerper.h"
+#include "platform/uhr.h"
 #include "report/durchlauf.h"
 #include "report/lauf.h"
 #include "settings/arbeitsverzeichnis.h"
@@ -40,14 +41,17 @@ void ImArbeitsverzeichnis() {
 void BM_EphemeridenZeileMondAlleSpalten(benchmark::State& state) {
     ImArbeitsverzeichnis();
     IniSchreiben("[Astronomieprogramm Einstellungen]\nEchoOutput=0\n");
-    report::Lauf lauf;
-    lauf.einstellungen = settings::EinstellungenLaden("zylmarek.ini", lauf.uhr);
-    lauf.einstellungen.AequinTag = true;  // no question about the hour angle
-    const settings::EinstellungsSatz& e = lauf.einstellungen;
-    lauf.tafel = {e.AktDatum, e.Zeitzone, e.DaemmTiefe, e.AktPlanet};
-    lauf.echo_output = false;
-    if (!lauf.ausgabe.Erzeugen("/dev/null").ok()) std::abort();
-    lauf.jahrbuch_modus = true;
+    settings::IniZustand ini;
+    settings::IniZustandBinden(&ini);
+    const platform::Uhrzeit jetzt = platform::UhrLesen();
+    settings::EinstellungsSatz e = settings::EinstellungenLaden("zylmarek.ini", jetzt);
+    settings::IniZustandBinden(nullptr);
+    e.AequinTag = true;  // no question about the hour angle
+    const report::Laufkontext lauf(jetzt, std::move(e));
+    const settings::EinstellungsSatz& s = lauf.einstellungen;
+    const report::Tafelzustand tafel{s.AktDatum, s.Zeitzone, s.DaemmTiefe, s.AktPlanet};
+    report::Berichtschreiber bericht(false, false);
+    bericht.Erzeugen("/dev/null");
     const settings::ObjektEinstellungen mond{
         .optionen = {.ObjDarstell = true, .Wochentag = true, .Datum = true, .Uhrzeit = true, .RaDe = true,
                      .StdwDe = true, .EklipKoor = true, .AzimKoor = true, .AufKulmUnt = true, .AEDaemm = true,
@@ -56,12 +60,8 @@ void BM_EphemeridenZeileMondAlleSpalten(benchmark::State& state) {
         .MondTopozentrisch = true,
     };
     const astro::Objekt objekt = astro::Objekt::Von(astro::Koerper::Mond);
-    for (auto _ : state) {
-        lauf.zeilen_text = "Mond     ";
-        report::KoerperZeile(lauf, objekt, mond);
-        benchmark::DoNotOptimize(lauf.zeilen_text.data());
-    }
-    lauf.ausgabe.Schliessen();
+    for (auto _ : state) report::KoerperZeile(lauf, bericht, tafel, objekt, mond, "Mond     ", nullptr);
+    bericht.Schliessen();
 }
 BENCHMARK(BM_EphemeridenZeileMondAlleSpalten);
 

@@ -36,7 +36,9 @@
 
 #include "fuzz/arbeitsplatz.h"
 #include "platform/profil.h"
+#include "settings/einstellungen.h"
 #include "settings/ini.h"
+#include "settings/inipruefung.h"
 
 namespace {
 
@@ -153,25 +155,27 @@ void RealPruefen(const std::optional<std::string>& roh, double wert) {
         Pruefen(wert == ref, "LeseIniReal agrees with strtod");
 }
 
-void TypenLesen(const std::string& sektion, const std::string& schluessel) {
-    const auto wert = settings::IniAbbild().Wert(sektion, schluessel);
+void TypenLesen(const platform::ProfilAbbild& a, const std::string& sektion, const std::string& schluessel) {
+    const auto wert = a.Wert(sektion, schluessel);
     const std::optional<std::string> roh = wert ? std::optional<std::string>(std::string(*wert)) : std::nullopt;
 
-    const std::string s = settings::LeseIniString(sektion, schluessel, "vorgabe");
+    const std::string s = settings::LeseIniString(a, sektion, schluessel, "vorgabe");
     Pruefen(s.size() <= 253, "LeseIniString gives at most 253 characters");
     if (roh) Pruefen(roh->compare(0, s.size(), s) == 0, "LeseIniString gives the start of the value");
     else Pruefen(s == "vorgabe", "LeseIniString without a value gives the default");
 
-    RealPruefen(roh, settings::LeseIniReal(sektion, schluessel, std::nan("")));
+    RealPruefen(roh, settings::LeseIniReal(a, sektion, schluessel, std::nan("")));
 
-    const int32_t n = settings::LeseIniInt(sektion, schluessel, kIntAusserhalb);
+    const int32_t n = settings::LeseIniInt(a, sektion, schluessel, kIntAusserhalb);
     Pruefen(n == kIntAusserhalb || (n >= -32768 && n <= 32767), "LeseIniInt within 16 bits");
 
-    const bool b0 = settings::LeseIniBool(sektion, schluessel, false);
-    const bool b1 = settings::LeseIniBool(sektion, schluessel, true);
+    const bool b0 = settings::LeseIniBool(a, sektion, schluessel, false);
+    const bool b1 = settings::LeseIniBool(a, sektion, schluessel, true);
     // a boolean word gives the same answer whatever the default
     if (b0 == b1) Pruefen(roh.has_value(), "LeseIniBool without a value gives the default");
 }
+
+constexpr std::int64_t kUhr = 109077120000;  // a fixed clock in July 2004 [1/100 s UTC]
 
 }  // namespace
 
@@ -218,13 +222,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
         return w && w->size() > 253;
     };
     if (zu_lang(haupt) || zu_lang(ziel)) return 0;
-    settings::IniVergessen();
-    settings::IniDateiSetzen("zylmarek.ini");
+    const settings::IniLadung l = settings::IniLaden("zylmarek.ini");
+    Pruefen(l.dateien.has_value(), "a readable file and its redirection load");
     for (const std::string& s : sektionen)
-        for (const std::string& k : schluessel) TypenLesen(s, k);
+        for (const std::string& k : schluessel) TypenLesen(l.dateien->Abbild(), s, k);
     // and the second file by its full path, with its own redirection
-    settings::IniDateiSetzen(verz + "/ziel.ini");
-    for (const std::string& k : schluessel) TypenLesen(sektionen.back(), k);
+    const settings::IniLadung z = settings::IniLaden(verz + "/ziel.ini");
+    Pruefen(z.dateien.has_value(), "the second file loads");
+    for (const std::string& k : schluessel) TypenLesen(z.dateien->Abbild(), sektionen.back(), k);
+
+    // the settings value of the text itself, without a file, and its warnings
+    const settings::Geladen g =
+        settings::EinstellungenAus(settings::IniDateien::AusText(haupt), platform::Uhrzeit{kUhr});
+    Pruefen(g.einstellungen.has_value() || !g.fehler.meldung.empty(), "settings, or an error naming why");
+    Pruefen(g.warnungen.size() <= settings::kMaxIniWarnungen + 16, "the warnings are capped");
 
     return 0;
 }

@@ -180,10 +180,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
 
     const std::vector<std::string> z = BerichtsZeilen(Lesen("ZylMarek.htm"));
     // the character set the run read
-    settings::IniVergessen();
-    settings::IniDateiSetzen("zylmarek.ini");
-    const bool utf8 = settings::ZeichensatzLesen() == settings::Zeichensatz::Utf8;
-    settings::IniVergessen();
+    const settings::IniLadung l = settings::IniLaden("zylmarek.ini");
+    const bool utf8 = l.dateien && settings::ZeichensatzLesen(l.dateien->Abbild()) == settings::Zeichensatz::Utf8;
     const std::vector<std::string> kopf = start ? KopierteZeilen(*start, utf8) : std::vector<std::string>{};
     const std::vector<std::string> fuss = ende ? KopierteZeilen(*ende, utf8) : std::vector<std::string>{};
     Pruefen(z.size() >= 2 + kopf.size() + 2 + 2 + fuss.size(), "the report has its frame");

@@ -332,7 +332,7 @@ void LaufAbbrechen(std::string_view meldung_utf8) {
 }
 
 std::string DateiFehlerText(const std::string& datei, Vorgang was, std::string_view grund) {
-    std::string s(Text("Fehler beim ", "error "));
+    std::string s(Text("Fehler beim ", "Error "));
     s += VorgangWort(was);
     s += Text(" der Datei \"", " the file \"");
     s += Sichtbar(datei);

@@ -10,7 +10,6 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kVorsatz = "zylmarek: ";
-std::size_t g_anzahl = 0;
 
 }  // namespace
 
@@ -25,9 +24,6 @@ void Nachricht(std::string_view text_utf8) {
     s += '\n';
     std::fwrite(s.data(), 1, s.size(), stderr);
     std::fflush(stderr);
-    ++g_anzahl;
 }
-
-std::size_t NachrichtenAnzahl() { return g_anzahl; }
 
 }  // namespace platform

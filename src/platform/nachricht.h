@@ -16,9 +16,6 @@ namespace platform {
 // ASCII (AsciiUmschrift: ae for ä, ss for ß, " for „“).
 void Nachricht(std::string_view text_utf8);
 
-// How many messages the process has written.
-std::size_t NachrichtenAnzahl();
-
 // A text for the user's terminal (standard output or error) in the locale's
 // character set, as Nachricht writes it.
 std::string FuerDasGebiet(std::string_view text_utf8);

@@ -167,9 +167,10 @@ bool AllesLesen(int fd, std::string& text, std::uint64_t groesse) {
 
 }  // namespace
 
-ProfilAbbild ProfilAbbild::AusText(std::string text) {
+ProfilAbbild ProfilAbbild::AusText(std::string text, std::string pfad) {
     ProfilAbbild a;
     a.zustand_ = Zustand::Gelesen;
+    a.pfad_ = std::move(pfad);
     a.text_ = std::make_unique<std::string>(std::move(text));
     a.Indexieren();
     return a;
@@ -189,6 +190,9 @@ void ProfilAbbild::Indexieren() {
     if (rest.substr(0, kBom.size()) == kBom) rest.remove_prefix(kBom.size());
     std::uint32_t zeile = 1;
     std::int32_t sektion = -1;
+    // at most one key line per line: no growing and copying of the list for a
+    // file of millions of lines (pages reserved but never written cost nothing)
+    eintraege_.reserve(std::size_t(std::count(rest.begin(), rest.end(), '\n')) + 1);
     while (!rest.empty()) {
         const void* lf = std::memchr(rest.data(), '\n', rest.size());
         const std::size_t n = lf ? std::size_t(static_cast<const char*>(lf) - rest.data()) : rest.size();
@@ -376,8 +380,11 @@ const ProfilAbbild& ProfilSammlung::Abbild(const std::string& pfad) {
             break;
         }
         case E::Fehlt:
+            a.zustand_ = ProfilAbbild::Zustand::Fehlt;
+            break;
         case E::KeineDatei:
             a.zustand_ = ProfilAbbild::Zustand::Fehlt;
+            a.keine_datei_ = true;
             break;
         case E::Verweigert:
         case E::Fremd:
@@ -390,6 +397,11 @@ const ProfilAbbild& ProfilSammlung::Abbild(const std::string& pfad) {
     }
     abbilder_.push_back(std::move(neu));
     return a;
+}
+
+const ProfilAbbild& ProfilSammlung::AusText(const std::string& pfad, std::string text) {
+    abbilder_.push_back(std::make_unique<ProfilAbbild>(ProfilAbbild::AusText(std::move(text), pfad)));
+    return *abbilder_.back();
 }
 
 }  // namespace platform

@@ -59,12 +59,13 @@ public:
     };
 
     ProfilAbbild() = default;  // no file: Fehlt
-    // The text as a file's content (for tests and the fuzz targets).
-    static ProfilAbbild AusText(std::string text);
+    // The text as a file's content, read from pfad (for tests and the fuzz targets).
+    static ProfilAbbild AusText(std::string text, std::string pfad = "");
 
     Zustand zustand() const { return zustand_; }
     int fehlernummer() const { return fehlernummer_; }
     const std::string& pfad() const { return pfad_; }  // as it was opened
+    bool keine_datei() const { return keine_datei_; }  // Fehlt because it is no regular file
     dev_t geraet() const { return geraet_; }
     ino_t inode() const { return inode_; }
 
@@ -84,6 +85,7 @@ private:
 
     Zustand zustand_ = Zustand::Fehlt;
     int fehlernummer_ = 0;
+    bool keine_datei_ = false;
     std::string pfad_;
     dev_t geraet_ = 0;
     ino_t inode_ = 0;
@@ -118,6 +120,8 @@ public:
     // The snapshot of the file the name leads to (relative to the working
     // directory). It stays valid while the collection lives.
     const ProfilAbbild& Abbild(const std::string& pfad);
+    // A snapshot of the text as if read from pfad (for tests and tools).
+    const ProfilAbbild& AusText(const std::string& pfad, std::string text);
 
 private:
     std::vector<std::unique_ptr<ProfilAbbild>> abbilder_;

@@ -11,18 +11,24 @@
 
 namespace report {
 
-class Lauf;
+class Berichtschreiber;
+class Laufkontext;
+struct Tafelzustand;
 
-// Reads section "Jahrbucheinstellungen " + the body's name (the INI file
-// located anew first); "ObjDarstell" with the body's default.
-settings::ObjektEinstellungen ObjektOptionenLesen(astro::Koerper koerper);
-// Header line and one line per shown body.
-void ObjektDurchlauf(Lauf& lauf);
-// The twilight block: rule, heading, header line, a line for each of the three depths.
-void DaemmerungsTabelle(Lauf& lauf);
-// The line of the object after the label in lauf.zeilen_text: the equinox
-// question for the hour angle, the width check, the block heading while the
-// object table has shown nothing, the cells, written.
-void KoerperZeile(Lauf& lauf, const astro::Objekt& objekt, const settings::ObjektEinstellungen& oe);
+// Header line and one line per shown body; tafel.akt_planet follows the
+// planets shown, and ends at the planet the twilight table needs. TRUE when
+// a body was shown (handed to the engine).
+bool ObjektDurchlauf(const Laufkontext& lauf, Berichtschreiber& bericht, Tafelzustand& tafel);
+// The twilight block: rule, heading, header line, a line for each of the three
+// depths; mit_blockkopf: each line with its block heading (no body was shown).
+void DaemmerungsTabelle(const Laufkontext& lauf, Berichtschreiber& bericht, const Tafelzustand& tafel,
+                        bool mit_blockkopf);
+// The line of the object after its label zeile_text: the equinox question for
+// the hour angle, the width check, the block heading (when letzte_orts_zeile
+// is given: the place line only when it differs from the one written last),
+// the cells, written.
+void KoerperZeile(const Laufkontext& lauf, Berichtschreiber& bericht, const Tafelzustand& tafel,
+                  const astro::Objekt& objekt, const settings::ObjektEinstellungen& oe, std::string zeile_text,
+                  std::string* letzte_orts_zeile);
 
 }  // namespace report

@@ -14,7 +14,6 @@
 #include "report/durchlauf.h"
 #include "report/genauigkeit.h"
 #include "settings/einstellungen.h"
-#include "settings/ini.h"
 #include "settings/inipruefung.h"
 #include "settings/zonenwahl.h"
 #include "text/texte.h"
@@ -23,8 +22,6 @@
 namespace report {
 
 namespace {
-
-using settings::kHauptSektion;
 
 constexpr const char* kKontakt = "zylmarek@example.org";
 constexpr const char* kStartMarke = "<!Start ZYLMAREK-Insertion ***************************>";
@@ -36,14 +33,15 @@ constexpr long double kEineWoche = 7.0L;  // days: the second block's heading sa
 
 // Copies a start or end file line by line through the line writer, in pieces;
 // a missing file is skipped without a word. An empty file gives one empty line.
-void DateiKopieren(Lauf& lauf, const std::string& name) {
+// A file that shrinks meanwhile gives a warning.
+void DateiKopieren(Berichtschreiber& bericht, const std::string& name) {
     platform::EingabeDatei datei;
     bool offen = false;
     AbbrechenBeiFehler(datei.Oeffnen(name, offen));
     if (!offen) return;
     std::string warnung;
-    AbbrechenBeiFehler(datei.ZeilenKopieren([&](std::string_view teil) { lauf.AusgabeTeil(teil); },
-                                            [&] { lauf.AusgabeZeilenEnde(); }, warnung));
+    AbbrechenBeiFehler(datei.ZeilenKopieren([&](std::string_view teil) { bericht.AusgabeTeil(teil); },
+                                            [&] { bericht.AusgabeZeilenEnde(); }, warnung));
     if (!warnung.empty()) platform::Nachricht(warnung);
     AbbrechenBeiFehler(datei.Schliessen());
 }
@@ -58,135 +56,156 @@ void TafelBeginnen(Tafelzustand& t, const settings::Tafelbeginn& b) {
     t.mez_namen = b.zone.mez_namen;
 }
 
+// The report from the loaded settings: frame, first table with the twilight
+// table, the second table, end file.
+int BerichtSchreiben(const Laufkontext& lauf) {
+    const settings::EinstellungsSatz& e = lauf.einstellungen;
+    Berichtschreiber bericht(e.EchoOutput, e.Utf8Bericht);
+    // the report must not replace what the run reads
+    bericht.Erzeugen(e.Ausgabefile, {e.IniName, e.IniPfad, e.Startfile, e.Endfile});
+
+    bericht.AusgabeZeile(std::string("<!Created with ZylMarek.exe  v. 11.07.2004   by ") + kKontakt + ">");
+    bericht.AusgabeZeile("<!Date " + text::DatumText(settings::JDDerUhr(lauf.uhr, kDatumStempelZone), kDatumStempelZone) +
+                         " >");
+    if (lauf.genau) bericht.AusgabeZeile(GenauigkeitsKommentar(e));
+    DateiKopieren(bericht, e.Startfile);
+
+    bericht.AusgabeZeile(kStartMarke);
+    bericht.AusgabeZeile("<PRE>");
+    Tafelzustand tafel{e.AktDatum, e.Zeitzone, e.DaemmTiefe, e.AktPlanet};
+    const settings::Tafelbeginn erste = settings::ErsteTafel(e);
+    TafelBeginnen(tafel, erste);
+    bericht.AusgabeZeile("<B>Auf-, Unterg\xE4nge und Kulminationen <BR>f\xFCr " + e.Ort.Name + "</B>");
+    bericht.AusgabeZeile("am " + WochentagUndDatum(tafel) + ", Zeiten in " +
+                         text::ZeitzonenText(tafel.zeitzone, 1, tafel.mez_namen));
+    bericht.AusgabeZeile("");
+
+    const bool koerper_gezeigt = ObjektDurchlauf(lauf, bericht, tafel);
+    DaemmerungsTabelle(lauf, bericht, tafel, !koerper_gezeigt);
+
+    if (e.Tabelle) {
+        // one zone for the whole table; across a change of zone the local time of day stays
+        TafelBeginnen(tafel, settings::ZweiteTafel(e, erste.zone));
+        tafel.daemm_tiefe = kDaemmTiefeZweiteTafel;
+        bericht.AusgabeZeile("<HR>");
+        // "in einer Woche" is chosen by the rounded value, the number shown is DeltaTab itself.
+        if (astro::RundeGerade(e.DeltaTab) == kEineWoche)
+            bericht.AusgabeZeile("<B>in einer Woche</B> (" + WochentagUndDatum(tafel) + "):");
+        else
+            bericht.AusgabeZeile("<B>in " + text::ZahlText(e.DeltaTab, 1, -3) + " Tagen</B> (" +
+                                 WochentagUndDatum(tafel) + "):");
+        bericht.AusgabeZeile("");
+        ObjektDurchlauf(lauf, bericht, tafel);
+    }
+
+    bericht.AusgabeZeile(kEndMarke);
+    bericht.AusgabeZeile("</PRE>");
+    DateiKopieren(bericht, e.Endfile);
+    bericht.Schliessen();
+    std::fflush(stdout);
+    return 0;
+}
+
 }  // namespace
+
+settings::Geladen EinstellungenLesen(const std::string& ini_name, bool ausdruecklich, const platform::Uhrzeit& jetzt) {
+    settings::Geladen g = settings::EinstellungenLaden(ini_name, jetzt, ausdruecklich);
+    // what in the INI could not be used, before anything is written
+    for (const std::string& w : g.warnungen) platform::Nachricht(w);
+    if (g.weitere_warnungen > 0) platform::Nachricht(settings::WeitereWarnungenText(g.weitere_warnungen));
+    return g;
+}
+
+void FehlerMelden(const settings::IniFehler& fehler) {
+    if (!fehler.verweigert.empty()) {
+        platform::EingabeOeffnung o;
+        o.ergebnis = platform::EingabeOeffnung::Ergebnis::Verweigert;
+        platform::Nachricht(platform::EingabeFehlerText(fehler.verweigert, o));
+        return;
+    }
+    platform::Nachricht(fehler.meldung);
+}
 
 void AbbrechenBeiFehler(const platform::DateiStatus& status) {
     if (!status.ok()) platform::LaufAbbrechen(status.meldung);
 }
 
-Lauf::Lauf() : Lauf(platform::UhrLesen()) {}
-
-Lauf::Lauf(const platform::Uhrzeit& jetzt) : uhr(jetzt), tafel{}, suche(&lines::StandardSuche()) {
-    settings::IniZustandBinden(&ini);
+void Berichtschreiber::Erzeugen(const std::string& name, const std::vector<std::string>& eingaben) {
+    AbbrechenBeiFehler(ausgabe_.Erzeugen(name, eingaben));
 }
 
-Lauf::~Lauf() { settings::IniZustandBinden(nullptr); }
+void Berichtschreiber::Schliessen() { AbbrechenBeiFehler(ausgabe_.Schliessen()); }
 
-void Lauf::AusgabeZeile(const std::string& zeile) {
-    if (einstellungen.Utf8Bericht) {
+Laufkontext::Laufkontext(const platform::Uhrzeit& jetzt, settings::EinstellungsSatz e)
+    : uhr(jetzt), einstellungen(std::move(e)), suche(&lines::StandardSuche()) {
+    const settings::EinstellungsSatz& s = einstellungen;
+    if (s.Komet.status == settings::KometStatus::Brauchbar) komet = lines::KometOrtsquelle(s.Komet.bahn);
+    if (s.Genauigkeit == settings::GenauigkeitsStufe::Hoch) {
+        genau = std::make_unique<lines::GenauRechnung>();
+        if (s.Komet.status == settings::KometStatus::Brauchbar) genau->KometSetzen(s.Komet.bahn);
+        suche = genau.get();
+    }
+}
+
+const settings::ObjektEinstellungen& Laufkontext::Objekt(astro::Koerper koerper) const {
+    return einstellungen.Objekte.at(settings::ObjektPlatz(koerper));
+}
+
+void Berichtschreiber::AusgabeZeile(const std::string& zeile) {
+    if (utf8_) {
         // UTF-8 already: the echo shows it as it is
         std::string s;
         platform::Utf8Entitaeten entitaeten;
         entitaeten.Anhaengen(s, platform::BerichtNachUtf8(zeile));
         entitaeten.Ende(s);
-        if (echo_output) {
+        if (echo_) {
             platform::EchoText(s);
             platform::EchoText("\n");
         }
-        AbbrechenBeiFehler(ausgabe.ZeileSchreiben(s));
+        AbbrechenBeiFehler(ausgabe_.ZeileSchreiben(s));
         return;
     }
     const std::string s = EntitaetenErsetzen(zeile);
-    if (echo_output) platform::EchoZeile(s);
-    AbbrechenBeiFehler(ausgabe.ZeileSchreiben(s));
+    if (echo_) platform::EchoZeile(s);
+    AbbrechenBeiFehler(ausgabe_.ZeileSchreiben(s));
 }
 
-void Lauf::AusgabeTeil(std::string_view teil) {
+void Berichtschreiber::AusgabeTeil(std::string_view teil) {
     std::string s;
-    if (einstellungen.Utf8Bericht) utf8_entitaeten.Anhaengen(s, teil);
+    if (utf8_) utf8_entitaeten_.Anhaengen(s, teil);
     else platform::EntitaetenAnhaengen(s, teil);
-    if (echo_output) {
-        if (einstellungen.Utf8Bericht) platform::EchoText(s);
+    if (echo_) {
+        if (utf8_) platform::EchoText(s);
         else platform::EchoTeil(s);
     }
-    AbbrechenBeiFehler(ausgabe.Schreiben(s));
+    AbbrechenBeiFehler(ausgabe_.Schreiben(s));
 }
 
-void Lauf::AusgabeZeilenEnde() {
-    if (einstellungen.Utf8Bericht) {
+void Berichtschreiber::AusgabeZeilenEnde() {
+    if (utf8_) {
         std::string rest;
-        utf8_entitaeten.Ende(rest);
+        utf8_entitaeten_.Ende(rest);
         if (!rest.empty()) {
-            if (echo_output) platform::EchoText(rest);
-            AbbrechenBeiFehler(ausgabe.Schreiben(rest));
+            if (echo_) platform::EchoText(rest);
+            AbbrechenBeiFehler(ausgabe_.Schreiben(rest));
         }
     }
-    if (echo_output) platform::EchoTeil("\n");
-    AbbrechenBeiFehler(ausgabe.ZeilenEnde());
+    if (echo_) platform::EchoTeil("\n");
+    AbbrechenBeiFehler(ausgabe_.ZeilenEnde());
 }
 
-Lauf::Dateinamen Lauf::EinstellungenLesen() {
-    einstellungen = settings::EinstellungenLaden(ini_name, uhr);
-    for (const std::string& w : settings::KometWarnZeilen(einstellungen.Komet.warnungen)) platform::Nachricht(w);
-    echo_output = settings::LeseIniBool(kHauptSektion, "EchoOutput", true);
-    Dateinamen namen;
-    namen.ausgabe = settings::LeseIniDateiname(kHauptSektion, "Ausgabefile", "ZylMarek.htm");
-    namen.start = settings::LeseIniDateiname(kHauptSektion, "Startfile", "Start.txt");
-    // what in the INI could not be used, before anything is written
-    settings::IniPruefen();
-    namen.ende = settings::LeseIniDateiname(kHauptSektion, "Endfile", "End.txt");
-    return namen;
-}
-
-int Lauf::Ausfuehren() {
+int ProgrammLauf(const std::string& ini_name, bool ausdruecklich) {
     // the numeric library's domain messages go to the echo
     astro::MeldungssenkeSetzen(platform::EchoText);
-    const Dateinamen namen = EinstellungenLesen();
-    const settings::EinstellungsSatz& e = einstellungen;
-    if (e.Komet.status == settings::KometStatus::Brauchbar) komet = lines::KometOrtsquelle(e.Komet.bahn);
-    tafel = Tafelzustand{e.AktDatum, e.Zeitzone, e.DaemmTiefe, e.AktPlanet};
-    if (e.Genauigkeit == settings::GenauigkeitsStufe::Hoch) {
-        genau = std::make_unique<lines::GenauRechnung>();
-        if (e.Komet.status == settings::KometStatus::Brauchbar) genau->KometSetzen(e.Komet.bahn);
-        suche = genau.get();
+    const platform::Uhrzeit jetzt = platform::UhrLesen();
+    settings::Geladen g = EinstellungenLesen(ini_name, ausdruecklich, jetzt);
+    if (!g.einstellungen) {
+        // nothing is written: an earlier report stays as it is
+        FehlerMelden(g.fehler);
+        return 1;
     }
-
-    // the report must not replace what the run reads
-    AbbrechenBeiFehler(ausgabe.Erzeugen(namen.ausgabe, {ini_name, settings::IniDatei, namen.start, namen.ende}));
-
-    AusgabeZeile(std::string("<!Created with ZylMarek.exe  v. 11.07.2004   by ") + kKontakt + ">");
-    AusgabeZeile("<!Date " + text::DatumText(settings::JDDerUhr(uhr, kDatumStempelZone), kDatumStempelZone) + " >");
-    if (genau) AusgabeZeile(GenauigkeitsKommentar(e));
-    DateiKopieren(*this, namen.start);
-
-    AusgabeZeile(kStartMarke);
-    AusgabeZeile("<PRE>");
-    const settings::Tafelbeginn erste = settings::ErsteTafel(e);
-    TafelBeginnen(tafel, erste);
-    AusgabeZeile("<B>Auf-, Unterg\xE4nge und Kulminationen <BR>f\xFCr " + e.Ort.Name + "</B>");
-    AusgabeZeile("am " + WochentagUndDatum(tafel) + ", Zeiten in " +
-                 text::ZeitzonenText(tafel.zeitzone, 1, tafel.mez_namen));
-    AusgabeZeile("");
-
-    ObjektDurchlauf(*this);
-    DaemmerungsTabelle(*this);
-
-    if (e.Tabelle) {
-        // one zone for the whole table; across a change of zone the local time of day stays
-        TafelBeginnen(tafel, settings::ZweiteTafel(e, erste.zone));
-        AusgabeZeile("<HR>");
-        // "in einer Woche" is chosen by the rounded value, the number shown is DeltaTab itself.
-        if (astro::RundeGerade(e.DeltaTab) == kEineWoche)
-            AusgabeZeile("<B>in einer Woche</B> (" + WochentagUndDatum(tafel) + "):");
-        else
-            AusgabeZeile("<B>in " + text::ZahlText(e.DeltaTab, 1, -3) + " Tagen</B> (" + WochentagUndDatum(tafel) +
-                         "):");
-        AusgabeZeile("");
-        ObjektDurchlauf(*this);
-    }
-
-    AusgabeZeile(kEndMarke);
-    AusgabeZeile("</PRE>");
-    DateiKopieren(*this, namen.ende);
-    AbbrechenBeiFehler(ausgabe.Schliessen());
-    std::fflush(stdout);
-    return 0;
-}
-
-int ProgrammLauf(const std::string& ini_name) {
-    Lauf lauf;
-    lauf.ini_name = ini_name;
-    return lauf.Ausfuehren();
+    const Laufkontext lauf(jetzt, std::move(*g.einstellungen));
+    return BerichtSchreiben(lauf);
 }
 
 }  // namespace report

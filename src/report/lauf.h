@@ -3,10 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "astro/koerper.h"
 #include "astro/konstanten.h"
 #include "astro/planeten.h"
 #include "lines/ephemeriden.h"
@@ -17,10 +18,12 @@
 #include "platform/uhr.h"
 #include "platform/zeichensatz.h"
 #include "settings/einstellungen.h"
-#include "settings/ini.h"
 
-// One run: settings, report file, frame, tables, end file. All of its state is
-// in one object, made fresh for every run.
+// One run: settings, report file, frame, tables, end file. Three parts, each
+// passed where it is needed: the run's context (settings, clock, searches),
+// read only once the settings are loaded; the report writer (file, echo,
+// character set, entities); the state of one table. All of it is made fresh
+// for every run.
 
 namespace report {
 
@@ -28,75 +31,85 @@ namespace report {
 struct Tafelzustand {
     astro::JulDatum akt_datum = 0;  // the table's date [JD, UT]
     float zeitzone = 0;             // its zone [h east], after the summer-time rule
-    float daemm_tiefe = 0;          // depth of the Sun's twilight pair: the INI value, 18 after the twilight table
+    float daemm_tiefe = 0;          // depth of the Sun's twilight pair [deg]
     // Elements of the planet lines: the selected planet (PlanetNr 1..8), else
     // the last planet the object table showed.
     astro::MittlereElemente akt_planet;
     bool mez_namen = true;  // zones 1 and 2 h named MEZ and MESZ (a named zone: only for CET, CEST)
 };
 
-class Lauf {
+// The depth of the Sun's twilight pair in the second table: the astronomical
+// twilight's 18 degrees, whatever DaemmTiefe says (the first table's value).
+inline constexpr float kDaemmTiefeZweiteTafel = 18.0F;
+
+// The run's settings, clock and searches: made once the settings are loaded,
+// read only afterwards (the remembering search keeps its answers to itself).
+class Laufkontext {
 public:
-    // A run at the clock's reading now.
-    Lauf();
-    explicit Lauf(const platform::Uhrzeit& jetzt);
-    ~Lauf();
-    Lauf(const Lauf&) = delete;
-    Lauf& operator=(const Lauf&) = delete;
+    Laufkontext(const platform::Uhrzeit& jetzt, settings::EinstellungsSatz e);
+    Laufkontext(const Laufkontext&) = delete;
+    Laufkontext& operator=(const Laufkontext&) = delete;
 
-    // The whole report; the exit status (a file error ends the program with
-    // status 1, through AbbrechenBeiFehler).
-    int Ausfuehren();
+    // The switches of a body's section as this run read them.
+    const settings::ObjektEinstellungen& Objekt(astro::Koerper koerper) const;
+    // How rise and set are found: the remembering search in front of the
+    // standard or the precise one.
+    const lines::Ereignissuche* Suche() const { return gemerkte_suche.Vor(suche); }
 
-    // The names of the report, the start and the end file, as the INI gives them.
-    struct Dateinamen {
-        std::string ausgabe, start, ende;
-    };
-    // What a run and the check read before anything is written: the settings
-    // of ini_name, the echo switch and the file names; then every warning
-    // about the INI (the comet's first).
-    Dateinamen EinstellungenLesen();
+    const platform::Uhrzeit uhr;                // the clock, read once for the run
+    const settings::EinstellungsSatz einstellungen;
+    lines::Ortsquelle komet;                    // the comet's place; empty: the comet has no line
+    // The precise mode's day fits and search (Genauigkeit=hoch; else empty).
+    std::unique_ptr<lines::GenauRechnung> genau;
 
-    // The one writer of report lines: German letters to HTML entities, the
-    // echo on standard output, the line with CR LF into the report. With
-    // Zeichensatz=UTF-8 the report's own text is written in UTF-8 (names as
-    // typed) and the entities are those of the UTF-8 letters; copied start
-    // and end lines keep their bytes but for those letters.
+private:
+    const lines::Ereignissuche* suche;          // the standard search, or the precise mode's
+    lines::GemerkteSuche gemerkte_suche;
+};
+
+// The one writer of report lines: German letters to HTML entities, the echo
+// on standard output, the line with CR LF into the report. With
+// Zeichensatz=UTF-8 the report's own text is written in UTF-8 (names as typed)
+// and the entities are those of the UTF-8 letters; copied start and end lines
+// keep their bytes but for those letters.
+class Berichtschreiber {
+public:
+    Berichtschreiber(bool echo, bool utf8) : echo_(echo), utf8_(utf8) {}
+
+    // The report file; `eingaben` are the run's input files, which it must
+    // not replace. Each ends the run on failure (AbbrechenBeiFehler).
+    void Erzeugen(const std::string& name, const std::vector<std::string>& eingaben = {});
+    void Schliessen();
+
     void AusgabeZeile(const std::string& zeile);
     // The same for a long line in pieces (a copied start or end file): each
     // piece, then the line end.
     void AusgabeTeil(std::string_view teil);
     void AusgabeZeilenEnde();
 
-    std::string ini_name = "zylmarek.ini"; // the INI file (option --ini), relative to the working directory
-    platform::Uhrzeit uhr;                 // the clock, read once for the run
-    settings::EinstellungsSatz einstellungen{};  // loaded once, then read only
-    Tafelzustand tafel;
-    std::string zeilen_text;               // the line being assembled: label, then cells
-    int16_t namen_breite = 9;              // label width: 9 in the object table, 12 for twilight
-    bool jahrbuch_modus = false;           // the object table has handed a body to the engine
-    bool echo_output = true;               // echo every report line on standard output
-    std::string letzte_orts_zeile;         // the place line a block heading wrote last
-    platform::AusgabeDatei ausgabe;        // the open report (a temporary file until closed)
-    // The INI files of the run, each read once; every lookup of the run
-    // answers from them (bound while the object lives).
-    settings::IniZustand ini;
-    lines::Ortsquelle komet;               // the comet's place; empty: the comet has no line
-    const lines::Ereignissuche* suche;     // how rise and set are found
-    lines::GemerkteSuche gemerkte_suche;   // in front of it: the same question is searched once
-    // Each body's section as read in this run (index: object number + 2):
-    // the run's snapshot does not change, so every table reads the same.
-    std::array<std::optional<settings::ObjektEinstellungen>, 12> objekt_optionen;
-    // The precise mode's day fits and search (Genauigkeit=hoch; else empty).
-    std::unique_ptr<lines::GenauRechnung> genau;
-    platform::Utf8Entitaeten utf8_entitaeten;  // the entity conversion of a copied line in UTF-8
+private:
+    platform::AusgabeDatei ausgabe_;         // the open report (a temporary file until closed)
+    bool echo_;                              // echo every report line on standard output
+    bool utf8_;                              // the report in UTF-8
+    platform::Utf8Entitaeten utf8_entitaeten_;  // the entity conversion of a copied line in UTF-8
 };
 
+// What a run and the check read before anything is written: the settings of
+// the INI file ini_name (ausdruecklich: named on the command line) at the
+// clock's reading jetzt; every warning about the INI (the comet's first) is
+// told here, the error (no settings) is left to the caller.
+settings::Geladen EinstellungenLesen(const std::string& ini_name, bool ausdruecklich, const platform::Uhrzeit& jetzt);
+// Tells why the settings cannot be loaded (a refused link among them).
+void FehlerMelden(const settings::IniFehler& fehler);
+
 // Ends the run with the status's message (status 1, a temporary report
-// removed) when the file operation failed.
+// removed) when the file operation failed: the one place where a file error
+// ends the program.
 void AbbrechenBeiFehler(const platform::DateiStatus& status);
 
-// A fresh run with the INI file of that name, carried out.
-int ProgrammLauf(const std::string& ini_name = "zylmarek.ini");
+// A fresh run with the INI file of that name, carried out; the exit status
+// (1: the settings cannot be loaded, or a file error, which ends the program
+// through AbbrechenBeiFehler).
+int ProgrammLauf(const std::string& ini_name = "zylmarek.ini", bool ausdruecklich = false);
 
 }  // namespace report

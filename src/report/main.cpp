@@ -69,6 +69,7 @@ std::string Angefuehrt(std::string_view s) {
 
 int Hauptprogramm(int argc, char** argv) {
     bool pruefen = false;
+    bool ausdruecklich = false;  // the INI named on the command line
     std::string ini_name = "zylmarek.ini";
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
@@ -89,9 +90,17 @@ int Hauptprogramm(int argc, char** argv) {
             if (i + 1 >= argc || argv[i + 1][0] == '\0')
                 return FalscherAufruf(std::string(a) +
                                       std::string(platform::Text(" braucht einen Dateinamen", " needs a file name")));
+            // "--ini --check" is a forgotten name, not a file called "--check" ("./-x" names such a file)
+            if (argv[i + 1][0] == '-' && argv[i + 1][1] != '\0')
+                return FalscherAufruf(std::string(a) +
+                                      std::string(platform::Text(" braucht einen Dateinamen, nicht die Option ",
+                                                                 " needs a file name, not the option ")) +
+                                      Angefuehrt(argv[i + 1]));
             ini_name = argv[++i];
+            ausdruecklich = true;
         } else if (a.rfind("--ini=", 0) == 0 && a.size() > 6) {
             ini_name = std::string(a.substr(6));
+            ausdruecklich = true;
         } else if (!a.empty() && a[0] == '-') {
             return FalscherAufruf(std::string(platform::Text("unbekannte Option ", "unknown option ")) + Angefuehrt(a));
         } else {
@@ -99,7 +108,8 @@ int Hauptprogramm(int argc, char** argv) {
                                   Angefuehrt(a));
         }
     }
-    const int status = pruefen ? report::EinstellungenPruefen(ini_name) : report::ProgrammLauf(ini_name);
+    const int status =
+        pruefen ? report::EinstellungenPruefen(ini_name, ausdruecklich) : report::ProgrammLauf(ini_name, ausdruecklich);
     // the report is written; a failed echo (other than a closed pipe) still fails the run
     return platform::StandardAusgabeAbschliessen() ? status : 1;
 }
@@ -115,8 +125,11 @@ int main(int argc, char** argv) {
     try {
         return Hauptprogramm(argc, argv);
     } catch (const std::bad_alloc&) {
-        platform::LaufAbbrechen("Fehler: zu wenig Speicher; der Bericht wird nicht geschrieben");
+        platform::LaufAbbrechen(platform::Text("Fehler: zu wenig Speicher; der Bericht wird nicht geschrieben",
+                                               "error: out of memory; the report is not written"));
     } catch (const std::exception& e) {
-        platform::LaufAbbrechen(std::string("Fehler: ") + e.what() + "; der Bericht wird nicht geschrieben");
+        platform::LaufAbbrechen(std::string(platform::Text("Fehler: ", "error: ")) + e.what() +
+                                std::string(platform::Text("; der Bericht wird nicht geschrieben",
+                                                           "; the report is not written")));
     }
 }

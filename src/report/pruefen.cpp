@@ -32,7 +32,6 @@ namespace report {
 
 namespace {
 
-using settings::kHauptSektion;
 using platform::Text;
 
 std::string Zitat(const std::string& name) {
@@ -48,6 +47,15 @@ void Zeile(std::string_view was, const std::string& wert) {
     const std::string t = platform::FuerDasGebiet(s);
     std::fwrite(t.data(), 1, t.size(), stdout);
 }
+
+// The check's messages on standard error, counted: any one makes the exit status 1.
+struct Meldungen {
+    std::size_t anzahl = 0;
+    void Melden(std::string_view text) {
+        platform::Nachricht(text);
+        ++anzahl;
+    }
+};
 
 std::string Tafel(const settings::EinstellungsSatz& e, const settings::Tafelbeginn& t) {
     std::string s = text::WochentagText(t.datum, t.zone.zone) + " " + text::DatumText(t.datum, t.zone.zone) + " " +
@@ -74,7 +82,7 @@ std::string GenauigkeitsText(const settings::EinstellungsSatz& e) {
 
 // A start or end file: missing is normal; one that exists but cannot be read,
 // or that the run refuses, is what the run would end on.
-std::string Eingabe(const std::string& name) {
+std::string Eingabe(Meldungen& m, const std::string& name) {
     using E = platform::EingabeOeffnung::Ergebnis;
     const platform::EingabeOeffnung o = platform::EingabeOeffnen(name, true);
     switch (o.ergebnis) {
@@ -85,14 +93,14 @@ std::string Eingabe(const std::string& name) {
         case E::KeineDatei:
             return Zitat(name) + std::string(Text(" (fehlt, wird \xC3\xBC" "bersprungen)", " (missing, skipped)"));
         case E::Verweigert:
-            platform::Nachricht(platform::EingabeFehlerText(name, o));
+            m.Melden(platform::EingabeFehlerText(name, o));
             return Zitat(name) + std::string(Text(" (Verweis verweigert)", " (link refused)"));
         case E::Fremd:
-            platform::Nachricht(platform::EingabeFehlerText(name, o));
+            m.Melden(platform::EingabeFehlerText(name, o));
             return Zitat(name) + std::string(Text(" (Datei eines anderen Benutzers, verweigert)",
                                                   " (file of another user, refused)"));
         case E::Fehler:
-            platform::Nachricht(platform::EingabeFehlerText(name, o));
+            m.Melden(platform::EingabeFehlerText(name, o));
             return Zitat(name) + std::string(Text(" (nicht lesbar: ", " (not readable: ")) +
                    std::strerror(o.fehlernummer) + ")";
     }
@@ -101,7 +109,7 @@ std::string Eingabe(const std::string& name) {
 
 // The report as the run judges it: made anew, replaced, written into an open
 // descriptor or a device; or the error the run would end with before writing.
-std::string Ausgabe(const std::string& name, const std::vector<std::string>& eingaben) {
+std::string Ausgabe(Meldungen& m, const std::string& name, const std::vector<std::string>& eingaben) {
     using A = platform::Berichtsziel::Art;
     const platform::Berichtsziel z = platform::BerichtszielBeurteilen(name, eingaben);
     switch (z.art) {
@@ -124,34 +132,35 @@ std::string Ausgabe(const std::string& name, const std::vector<std::string>& ein
         case A::Fehler:
             break;
     }
-    platform::Nachricht(z.meldung);
+    m.Melden(z.meldung);
     return Zitat(name) + std::string(Text(" (der Lauf bricht hier ab)", " (the run stops here)"));
 }
 
-std::string IniDateiText() {
-    const settings::IniZustand& lauf = settings::IniLauf();
-    const platform::ProfilAbbild& ziel = settings::IniAbbild();
+std::string IniDateiText(const settings::EinstellungsSatz& e) {
     std::string s;
-    if (lauf.erste != nullptr && lauf.erste != &ziel) s = Zitat(lauf.erste->pfad()) + " -> ";
-    if (settings::IniDatei.empty()) return s + std::string(Text("keine (alle Vorgaben)", "none (all defaults)"));
-    s += Zitat(settings::IniDatei);
-    if (ziel.zustand() != platform::ProfilAbbild::Zustand::Gelesen)
-        s += std::string(Text(" (fehlt: alle Vorgaben)", " (missing: all defaults)"));
+    if (e.IniUmgeleitet) s = Zitat(e.IniName) + " -> ";
+    if (e.IniPfad.empty()) return s + std::string(Text("keine (alle Vorgaben)", "none (all defaults)"));
+    s += Zitat(e.IniPfad);
+    if (!e.IniGelesen) s += std::string(Text(" (fehlt: alle Vorgaben)", " (missing: all defaults)"));
     return s;
 }
 
 }  // namespace
 
-int EinstellungenPruefen(const std::string& ini_name) {
-    Lauf lauf;  // the run's INI state, bound while it lives
-    lauf.ini_name = ini_name;
-    const Lauf::Dateinamen namen = lauf.EinstellungenLesen();
-    const std::string& ausgabefile = namen.ausgabe;
-    const std::string& startfile = namen.start;
-    const std::string& endfile = namen.ende;
-    const settings::EinstellungsSatz& e = lauf.einstellungen;
+int EinstellungenPruefen(const std::string& ini_name, bool ausdruecklich) {
+    Meldungen m;
+    const settings::Geladen g = EinstellungenLesen(ini_name, ausdruecklich, platform::UhrLesen());
+    m.anzahl = g.warnungen.size() + (g.weitere_warnungen > 0 ? 1 : 0);
+    if (!g.einstellungen) {
+        FehlerMelden(g.fehler);
+        return 1;
+    }
+    const settings::EinstellungsSatz& e = *g.einstellungen;
+    const std::string& ausgabefile = e.Ausgabefile;
+    const std::string& startfile = e.Startfile;
+    const std::string& endfile = e.Endfile;
 
-    Zeile(Text("INI-Datei", "INI file"), IniDateiText());
+    Zeile(Text("INI-Datei", "INI file"), IniDateiText(e));
     const std::string ort = platform::Sichtbar(e.Utf8Bericht ? e.Ort.Name : platform::Cp1252NachUtf8(e.Ort.Name));
     Zeile(Text("Ort", "Site"), ort + " (" + text::ZahlText(std::fabs(e.Ort.Laenge), 1, -3) +
                                    (e.Ort.Laenge >= 0 ? std::string(Text(" O", " E")) : std::string(" W")) + ", " +
@@ -162,12 +171,12 @@ int EinstellungenPruefen(const std::string& ini_name) {
     if (e.Tabelle) Zeile(Text("Zweite Tabelle", "Second table"), Tafel(e, settings::ZweiteTafel(e, erste.zone)));
     if (e.Genauigkeit == settings::GenauigkeitsStufe::Hoch) Zeile(Text("Genauigkeit", "Precision"), GenauigkeitsText(e));
     Zeile(Text("Bericht", "Report"),
-          Ausgabe(ausgabefile, {ini_name, settings::IniDatei, startfile, endfile}) +
+          Ausgabe(m, ausgabefile, {e.IniName, e.IniPfad, startfile, endfile}) +
               (e.Utf8Bericht ? ", UTF-8" : ", Windows-1252"));
-    Zeile(Text("Startdatei", "Start file"), Eingabe(startfile));
-    Zeile(Text("Enddatei", "End file"), Eingabe(endfile));
+    Zeile(Text("Startdatei", "Start file"), Eingabe(m, startfile));
+    Zeile(Text("Enddatei", "End file"), Eingabe(m, endfile));
     std::fflush(stdout);
-    return platform::NachrichtenAnzahl() > 0 ? 1 : 0;
+    return m.anzahl > 0 ? 1 : 0;
 }
 
 }  // namespace report

@@ -12,8 +12,8 @@ namespace report {
 
 // The exit status: 0 when nothing was warned, 1 otherwise (also for what a run
 // would end on: an INI, start or end file that exists but cannot be read, a
-// report that cannot be made; a cut file name or an INI beyond the size limit
-// end the check itself with status 1).
-int EinstellungenPruefen(const std::string& ini_name);
+// report that cannot be made, a cut file name, an INI beyond the size limit,
+// an INI named on the command line (ausdruecklich) that is missing).
+int EinstellungenPruefen(const std::string& ini_name, bool ausdruecklich = false);
 
 }  // namespace report

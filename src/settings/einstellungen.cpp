@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "astro/kalender.h"
 #include "astro/koerper.h"
@@ -15,7 +17,6 @@
 #include "settings/ini.h"
 #include "settings/inipruefung.h"
 #include "settings/spalten.h"
-#include "settings/warnungen.h"
 #include "settings/zonenwahl.h"
 
 namespace settings {
@@ -26,42 +27,77 @@ constexpr std::size_t kMaxOrtName = 25;    // characters of Ort.Name
 constexpr std::size_t kMaxKometName = 44;  // characters of the comet's name (as settings/komet.cpp cuts it)
 constexpr int16_t kKometNr = static_cast<int16_t>(astro::Koerper::Komet);  // PlanetNr of the comet entry
 
+using W = Wertart;
+// In the order a suggestion for a misspelt key prefers them.
+constexpr Schluesselregel kHaupt[] = {
+    {"DatSpeichern", W::Wahrheitswert, 1},
+    {"Ort.Name", W::Text, 0, "Haltern"},
+    {"Ort.Laenge", W::Real48, 7.19, {}, 180, "L\xC3\xA4nge jenseits von \xC2\xB1" "180\xC2\xB0",
+     "longitude beyond \xC2\xB1" "180\xC2\xB0"},
+    {"Ort.Breite", W::Real48, 51.74, {}, 90, "Breite jenseits von \xC2\xB1" "90\xC2\xB0", "latitude beyond \xC2\xB1" "90\xC2\xB0"},
+    {"Tabelle", W::Wahrheitswert, 0},
+    {"Startdat", W::Zahl, 2453198.0},
+    {"DeltaTab", W::Zahl, 30.0},
+    // the zones of the Earth reach UT-12 .. UT+14
+    {"BasisZeitzone", W::Float, 1.0, {}, 14, "Zone jenseits von \xC2\xB1" "14 h", "zone beyond \xC2\xB1" "14 h"},
+    {"AutoSommerzeit", W::Wahrheitswert, 0},
+    {"Aequinokt", W::Float, 2000.0},
+    {"AequinTag", W::Wahrheitswert, 0},
+    {"Objekt", W::Int16, -1},
+    {"PlanetNr", W::Int16, 1},
+    {"DaemmTiefe", W::Float, 18.0},
+    {"EchoOutput", W::Wahrheitswert, 1},
+    {"Ausgabefile", W::Dateiname, 0, "ZylMarek.htm"},
+    {"Startfile", W::Dateiname, 0, "Start.txt"},
+    {"Endfile", W::Dateiname, 0, "End.txt"},
+    {"MondTopozentrisch", W::Wahrheitswert, 0},
+    {"ZeitzonenName", W::Zeitzone, 0},
+    {"Zeichensatz", W::Zeichensatz, 0},
+    {"Genauigkeit", W::Genauigkeit, 0},
+};
+
+const Schluesselregel& Regel(std::string_view name) {
+    for (const Schluesselregel& r : kHaupt)
+        if (r.name == name) return r;
+    return kHaupt[0];  // not reached: every name asked for is in the table
+}
+
+// The main section's value of a key of the table, or its default.
+class Hauptwerte {
+public:
+    explicit Hauptwerte(const platform::ProfilAbbild& a) : a_(a) {}
+
+    bool Bool(std::string_view k) const { return LeseIniBool(a_, kHauptSektion, k, Regel(k).vorgabe != 0); }
+    double Real(std::string_view k) const { return LeseIniReal(a_, kHauptSektion, k, Regel(k).vorgabe); }
+    std::string Text(std::string_view k) const { return LeseIniString(a_, kHauptSektion, k, Regel(k).text); }
+    // A 48-bit real field. A value beyond the 48-bit range cannot be stored and
+    // counts as unusable: it gives the default, like a value that is no number.
+    double Real48(std::string_view k) const {
+        const double x = Real(k);
+        return astro::Real48(astro::Real48Passt(x) ? x : Regel(k).vorgabe);
+    }
+    // A 32-bit float field; a value beyond the float range gives the default.
+    float Float(std::string_view k) const {
+        const double x = Real(k);
+        return float(std::fabs(x) <= double(std::numeric_limits<float>::max()) ? x : Regel(k).vorgabe);
+    }
+    // LeseIniInt keeps its result within -32768..32767.
+    int16_t Int16(std::string_view k) const {
+        return int16_t(LeseIniInt(a_, kHauptSektion, k, static_cast<int32_t>(Regel(k).vorgabe)));
+    }
+
+private:
+    const platform::ProfilAbbild& a_;
+};
+
 // A name that reaches the report: typed as UTF-8 (or Windows-1252), kept in
 // Windows-1252 and cut to the field's length after the conversion; for a
 // UTF-8 report kept in UTF-8 and cut to that many characters.
-std::string NameLesen(const char* sektion, const char* schluessel, const char* vorgabe,
-                      std::size_t max, bool utf8) {
-    const std::string wert = LeseIniString(sektion, schluessel, vorgabe);
+std::string NameAus(const std::string& wert, std::size_t max, bool utf8) {
     if (utf8) return platform::Utf8Zeichen(platform::NachUtf8(wert), max);
     std::string s = platform::Utf8NachCp1252(wert);
     if (s.size() > max) s.resize(max);
     return s;
-}
-
-// A 48-bit real field. A value beyond the 48-bit range cannot be stored and
-// counts as unusable: it gives the default, like a value that is no number.
-double Real48Lesen(const char* schluessel, double vorgabe) {
-    double x = LeseIniReal(kHauptSektion, schluessel, vorgabe);
-    if (!astro::Real48Passt(x)) {
-        ZuGrossFuerDasFeld(kHauptSektion, schluessel, vorgabe);
-        x = vorgabe;
-    }
-    return astro::Real48(x);
-}
-
-// A 32-bit float field; a value beyond the float range gives the default.
-float FloatLesen(const char* schluessel, double vorgabe) {
-    double x = LeseIniReal(kHauptSektion, schluessel, vorgabe);
-    if (!(std::fabs(x) <= double(std::numeric_limits<float>::max()))) {
-        ZuGrossFuerDasFeld(kHauptSektion, schluessel, vorgabe);
-        x = vorgabe;
-    }
-    return float(x);
-}
-
-// LeseIniInt keeps its result within -32768..32767.
-int16_t Int16Lesen(const char* schluessel, int16_t vorgabe) {
-    return int16_t(LeseIniInt(kHauptSektion, schluessel, vorgabe));
 }
 
 // Object 9 selects the comet for the twilight table; without a comet that
@@ -79,6 +115,8 @@ void KometObjektPruefen(EinstellungsSatz& e) {
 
 }  // namespace
 
+std::span<const Schluesselregel> HauptSchluessel() { return kHaupt; }
+
 astro::JulDatum JDDerUhr(const platform::Uhrzeit& uhr, float zone) {
     // what a clock of the zone reads, turned back into UT by the zone
     const platform::Uhrablesung a = platform::UhrInZone(uhr, zone);
@@ -87,13 +125,14 @@ astro::JulDatum JDDerUhr(const platform::Uhrzeit& uhr, float zone) {
     return astro::JDAusUhrzeit(jahr, a.monat, a.tag, a.stunde, a.minute, a.sekunde, a.hundertstel, zone);
 }
 
-ObjektEinstellungen JahrbuchOptionenLesen(const std::string& sektion, bool sichtbar_vorgabe) {
+ObjektEinstellungen JahrbuchOptionenLesen(const platform::ProfilAbbild& a, const std::string& sektion,
+                                          bool sichtbar_vorgabe) {
     ObjektEinstellungen r;
     for (const Schalter& s : Schalterliste()) {
         const bool vorgabe = s.feld == &JahrbuchOptionen::ObjDarstell ? sichtbar_vorgabe : s.vorgabe;
-        r.optionen.*s.feld = LeseIniBool(sektion, s.schluessel, vorgabe);
+        r.optionen.*s.feld = LeseIniBool(a, sektion, s.schluessel, vorgabe);
     }
-    r.MondTopozentrisch = LeseIniBool(sektion, "MondTopozentrisch", false);
+    r.MondTopozentrisch = LeseIniBool(a, sektion, "MondTopozentrisch", false);
     return r;
 }
 
@@ -103,40 +142,43 @@ int16_t PlanetWaehlen(int16_t n, astro::MittlereElemente& akt_planet) {
     return n;
 }
 
-EinstellungsSatz EinstellungenLaden(const std::string& ini_name, const platform::Uhrzeit& jetzt) {
+Geladen EinstellungenAus(const IniDateien& dateien, const platform::Uhrzeit& jetzt) {
+    const platform::ProfilAbbild& a = dateien.Abbild();
+    const Hauptwerte h(a);
     EinstellungsSatz e{};
-    e.IniName = ini_name;
-    IniVergessen();  // a new run reads its INI files afresh
-    IniDateiSetzen(e.IniName);
-    const ObjektEinstellungen haupt = JahrbuchOptionenLesen(kHauptSektion);
+    e.IniName = dateien.Name();
+    e.IniPfad = dateien.Datei();
+    e.IniUmgeleitet = dateien.Umgeleitet();
+    e.IniGelesen = a.zustand() == platform::ProfilAbbild::Zustand::Gelesen;
+    const ObjektEinstellungen haupt = JahrbuchOptionenLesen(a, kHauptSektion);
     e.Optionen = haupt.optionen;
     e.MondTopozentrisch = haupt.MondTopozentrisch;
-    e.Utf8Bericht = ZeichensatzLesen() == Zeichensatz::Utf8;
-    e.Komet = KometAusIni();
+    e.Utf8Bericht = ZeichensatzLesen(a) == Zeichensatz::Utf8;
+    e.Komet = KometAusIni(a);
     // a UTF-8 report keeps the name as typed
-    if (e.Utf8Bericht && !e.Komet.name.empty())
-        e.Komet.name = LeseIniString("Komet", "Name", "").empty()
-                           ? platform::NachUtf8(e.Komet.name)
-                           : NameLesen("Komet", "Name", "", kMaxKometName, true);
+    if (e.Utf8Bericht && !e.Komet.name.empty()) {
+        const std::string name = LeseIniString(a, kKometSektion, "Name", "");
+        e.Komet.name = name.empty() ? platform::NachUtf8(e.Komet.name) : NameAus(name, kMaxKometName, true);
+    }
     e.KometName = e.Komet.name;
 
     // the keys of the main section
-    e.DatSpeichern = LeseIniBool(kHauptSektion, "DatSpeichern", true);
-    e.Ort.Name = NameLesen(kHauptSektion, "Ort.Name", "Haltern", kMaxOrtName, e.Utf8Bericht);
-    e.Ort.Laenge = Real48Lesen("Ort.Laenge", 7.19);
-    e.Ort.Breite = Real48Lesen("Ort.Breite", 51.74);
-    e.Tabelle = LeseIniBool(kHauptSektion, "Tabelle", false);
-    e.Startdat = LeseIniReal(kHauptSektion, "Startdat", 2453198.0);
-    e.DeltaTab = LeseIniReal(kHauptSektion, "DeltaTab", 30.0);
-    e.BasisZeitzone = FloatLesen("BasisZeitzone", 1.0);
-    e.AutoSommerzeit = LeseIniBool(kHauptSektion, "AutoSommerzeit", false);
-    e.Aequinokt = FloatLesen("Aequinokt", 2000.0);
-    e.AequinTag = LeseIniBool(kHauptSektion, "AequinTag", false);
-    e.Objekt = Int16Lesen("Objekt", -1);
-    e.PlanetNr = Int16Lesen("PlanetNr", 1);
-    e.DaemmTiefe = FloatLesen("DaemmTiefe", 18.0);
-    e.Genauigkeit = GenauigkeitLesen();
-    e.ZeitzonenName = ZeitzonenNameLesen();
+    e.DatSpeichern = h.Bool("DatSpeichern");
+    e.Ort.Name = NameAus(h.Text("Ort.Name"), kMaxOrtName, e.Utf8Bericht);
+    e.Ort.Laenge = h.Real48("Ort.Laenge");
+    e.Ort.Breite = h.Real48("Ort.Breite");
+    e.Tabelle = h.Bool("Tabelle");
+    e.Startdat = h.Real("Startdat");
+    e.DeltaTab = h.Real("DeltaTab");
+    e.BasisZeitzone = h.Float("BasisZeitzone");
+    e.AutoSommerzeit = h.Bool("AutoSommerzeit");
+    e.Aequinokt = h.Float("Aequinokt");
+    e.AequinTag = h.Bool("AequinTag");
+    e.Objekt = h.Int16("Objekt");
+    e.PlanetNr = h.Int16("PlanetNr");
+    e.DaemmTiefe = h.Float("DaemmTiefe");
+    e.Genauigkeit = GenauigkeitLesen(a);
+    e.ZeitzonenName = ZeitzonenNameLesen(a, e, JDDerUhr(jetzt, 0.0F));
 
     e.Zeitzone = e.BasisZeitzone;
 
@@ -157,9 +199,41 @@ EinstellungsSatz EinstellungenLaden(const std::string& ini_name, const platform:
     else
         e.Startdat = e.AktDatum;
 
+    e.EchoOutput = h.Bool("EchoOutput");
+    e.Ausgabefile = h.Text("Ausgabefile");
+    e.Startfile = h.Text("Startfile");
+    e.Endfile = h.Text("Endfile");
+    for (int k = static_cast<int>(astro::Koerper::Sonne); k <= static_cast<int>(astro::Koerper::Komet); ++k) {
+        const astro::KoerperDaten& d = astro::Daten(static_cast<astro::Koerper>(k));
+        e.Objekte[ObjektPlatz(d.koerper)] =
+            JahrbuchOptionenLesen(a, std::string(kSektionsVorsatz) + d.name, d.sichtbar_vorgabe);
+    }
     e.Titel = "Unbenannt";
-    UnplausibleWertePruefen(e);
-    return e;
+
+    Geladen g;
+    g.warnungen = KometWarnZeilen(e.Komet.warnungen, a);
+    // a file name that is too long would name another file
+    for (const char* k : {"Ausgabefile", "Startfile", "Endfile"})
+        if (auto f = DateinameZuLang(a, kHauptSektion, k)) {
+            g.fehler = std::move(*f);
+            return g;
+        }
+    IniPruefung p = IniPruefen(dateien, e);
+    g.warnungen.insert(g.warnungen.end(), std::make_move_iterator(p.zeilen.begin()),
+                       std::make_move_iterator(p.zeilen.end()));
+    g.weitere_warnungen = p.weitere;
+    g.einstellungen = std::move(e);
+    return g;
+}
+
+Geladen EinstellungenLaden(const std::string& ini_name, const platform::Uhrzeit& jetzt, bool ausdruecklich) {
+    IniLadung l = IniLaden(ini_name, ausdruecklich);
+    if (!l.dateien) {
+        Geladen g;
+        g.fehler = std::move(l.fehler);
+        return g;
+    }
+    return EinstellungenAus(*l.dateien, jetzt);
 }
 
 }  // namespace settings

@@ -1,18 +1,28 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "astro/koerper.h"
 #include "astro/konstanten.h"
 #include "astro/planeten.h"
+#include "platform/profil.h"
 #include "platform/uhr.h"
 #include "settings/genauigkeit.h"
+#include "settings/ini.h"
 #include "settings/komet.h"
 
 // The settings record of a run, its defaults and its loading from the INI file.
-// Main section: "Astronomieprogramm Einstellungen". The record is loaded once
-// and read only afterwards; what a run changes from table to table (the date,
-// the zone, the twilight depth) it keeps itself (report/lauf.h).
+// Main section: "Astronomieprogramm Einstellungen". The record is a value:
+// loaded once from the run's snapshots of its INI files (settings/ini.h) and
+// read only afterwards; what a run changes from table to table (the date, the
+// zone, the twilight depth) it keeps itself (report/lauf.h).
 
 namespace settings {
 
@@ -36,6 +46,13 @@ struct ObjektEinstellungen {
     JahrbuchOptionen optionen;
     bool MondTopozentrisch = false;
 };
+
+// The place of a body's section among the run's sections (Sonne first, the
+// comet's last), and how many there are.
+inline constexpr int kObjektSektionen = static_cast<int>(astro::Koerper::Komet) - static_cast<int>(astro::Koerper::Sonne) + 1;
+constexpr std::size_t ObjektPlatz(astro::Koerper k) {
+    return static_cast<std::size_t>(static_cast<int>(k) - static_cast<int>(astro::Koerper::Sonne));
+}
 
 struct OrtTyp {
     std::string Name;  // at most 25 characters, Windows-1252 (UTF-8 with Zeichensatz=UTF-8)
@@ -69,24 +86,72 @@ struct EinstellungsSatz {
     bool DatSpeichern;
     bool AequinTag;
     std::string Titel;
-    std::string IniName;
+    std::string IniName;  // the INI file as it was named
+    std::string IniPfad;  // the file the settings come from, as it was opened ("" none)
+    bool IniUmgeleitet;   // IniPfad is the target of the named file's redirection
+    bool IniGelesen;      // IniPfad was read (else missing: every value its default)
     GenauigkeitsStufe Genauigkeit;  // the key "Genauigkeit": Entwurf (default) or hoch
     std::string ZeitzonenName;  // a zone of the system's database (settings/zonenwahl.h), or empty
     bool Utf8Bericht;           // key Zeichensatz = UTF-8: the report in UTF-8, names kept as typed
+    bool EchoOutput;            // echo every report line on standard output
+    std::string Ausgabefile, Startfile, Endfile;  // the report, the start and the end file
+    // Each body's section (ObjektPlatz): its switches, "ObjDarstell" with the
+    // body's own default.
+    std::array<ObjektEinstellungen, kObjektSektionen> Objekte;
 };
+
+// How the main section's keys are read (the column switches and
+// MondTopozentrisch are booleans of their own list, spalten.h).
+enum class Wertart : std::uint8_t {
+    Wahrheitswert,  // 1, 0, TRUE or FALSE (ini.h)
+    Zahl,           // a decimal number (a long double field)
+    Real48,         // a decimal number within the 48-bit range
+    Float,          // a decimal number within the float range
+    Int16,          // a decimal number rounded, within -32768..32767
+    Text,           // any text
+    Dateiname,      // a text of at most 253 characters
+    Zeichensatz,    // Windows-1252 or UTF-8 (berichtsform.h)
+    Genauigkeit,    // Entwurf or hoch (genauigkeit.h)
+    Zeitzone,       // a zone of the system's database (zonenwahl.h)
+};
+struct Schluesselregel {
+    std::string_view name;
+    Wertart art;
+    double vorgabe;               // the default of a number or a boolean (1 or 0)
+    std::string_view text = {};   // the default of a text
+    double grenze = 0;            // > 0: a value beyond +-grenze is used, but warned about
+    const char* grenze_de = nullptr;  // what is wrong then
+    const char* grenze_en = nullptr;
+};
+// Every key of the main section besides the column switches, with its default.
+std::span<const Schluesselregel> HauptSchluessel();
 
 // Julian date (UT) of the clock's instant: what a clock set to the zone [h east]
 // reads then (platform::UhrInZone), converted back into UT with the same zone
 // (astro::JDAusUhrzeit, a 32-bit day: within about 0.2 s of the instant).
 astro::JulDatum JDDerUhr(const platform::Uhrzeit& uhr, float zone);
 
-// The record from the INI file named ini_name (located by IniDateiSetzen, which
-// then stays the target of later reads); jetzt is the clock of the run, used
-// when DatSpeichern is off and for the summer-time rule of the loading.
-EinstellungsSatz EinstellungenLaden(const std::string& ini_name, const platform::Uhrzeit& jetzt);
-// The switches of a section, each key with its default; "ObjDarstell" with
-// the default given (FALSE for the faint outer planets).
-ObjektEinstellungen JahrbuchOptionenLesen(const std::string& sektion, bool sichtbar_vorgabe = true);
+// What loading gives: the settings, or why there are none; and what in the
+// INI files cannot be used (inipruefung.h), the comet's warnings first, to be
+// told before anything is written.
+struct Geladen {
+    std::optional<EinstellungsSatz> einstellungen;
+    std::vector<std::string> warnungen;  // lines for platform::Nachricht
+    std::size_t weitere_warnungen = 0;   // found beyond those lines, only counted
+    IniFehler fehler;                    // when einstellungen is empty
+};
+
+// The record from the INI files' snapshots; jetzt is the clock of the run,
+// used when DatSpeichern is off and for the summer-time rule of the loading.
+// An error only for a key naming a file that is too long (ini.h).
+Geladen EinstellungenAus(const IniDateien& dateien, const platform::Uhrzeit& jetzt);
+// The same from the INI file of that name (IniLaden; ausdruecklich: named on
+// the command line).
+Geladen EinstellungenLaden(const std::string& ini_name, const platform::Uhrzeit& jetzt, bool ausdruecklich = false);
+// The switches of a section of the snapshot, each key with its default;
+// "ObjDarstell" with the default given (FALSE for the faint outer planets).
+ObjektEinstellungen JahrbuchOptionenLesen(const platform::ProfilAbbild& a, const std::string& sektion,
+                                          bool sichtbar_vorgabe = true);
 // n if 1 <= n <= 8 (and akt_planet := row n of the planet table), else -1 and
 // akt_planet unchanged.
 int16_t PlanetWaehlen(int16_t n, astro::MittlereElemente& akt_planet);

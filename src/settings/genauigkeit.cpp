@@ -4,11 +4,7 @@
 #include <string_view>
 
 #include "platform/profil.h"
-#include "platform/sprache.h"
 #include "settings/einstellungen.h"
-#include "settings/ini.h"
-#include "settings/inipruefung.h"
-#include "settings/warnungen.h"
 
 namespace settings {
 
@@ -27,17 +23,16 @@ bool GleichOhneFall(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-GenauigkeitsStufe GenauigkeitLesen() {
-    const platform::ProfilAbbild& abbild = IniAbbild();
-    const platform::ProfilAbbild::Eintrag* e = abbild.Finden(kHauptSektion, kSchluessel);
-    if (e == nullptr) return GenauigkeitsStufe::Entwurf;
-    if (GleichOhneFall(e->wert, "Entwurf")) return GenauigkeitsStufe::Entwurf;
-    if (GleichOhneFall(e->wert, "hoch")) return GenauigkeitsStufe::Hoch;
+std::optional<GenauigkeitsStufe> GenauigkeitAusText(std::string_view wert) {
+    if (GleichOhneFall(wert, "Entwurf")) return GenauigkeitsStufe::Entwurf;
+    if (GleichOhneFall(wert, "hoch")) return GenauigkeitsStufe::Hoch;
+    return std::nullopt;
+}
 
-    WertUnbrauchbar(kHauptSektion, kSchluessel,
-                    platform::Text("keine Genauigkeit (Entwurf oder hoch)", "no precision (Entwurf or hoch)"),
-                    platform::Text("es gilt die Vorgabe Entwurf", "using the default Entwurf"));
-    return GenauigkeitsStufe::Entwurf;
+GenauigkeitsStufe GenauigkeitLesen(const platform::ProfilAbbild& a) {
+    const auto wert = a.Wert(kHauptSektion, kSchluessel);
+    if (!wert) return GenauigkeitsStufe::Entwurf;
+    return GenauigkeitAusText(*wert).value_or(GenauigkeitsStufe::Entwurf);
 }
 
 }  // namespace settings

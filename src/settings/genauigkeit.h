@@ -1,6 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "platform/profil.h"
 
 // The main section's key "Genauigkeit": which methods compute the tables.
 
@@ -11,10 +15,11 @@ enum class GenauigkeitsStufe : uint8_t {
     Hoch,     // the precise mode: libnova's theories in TT, apparent places, the moving search
 };
 
-// The key's value from the INI the lookups answer from: "Entwurf" or "hoch",
-// in any ASCII case. A missing key gives Entwurf silently; any other value
-// gives Entwurf and a warning among the run's INI warnings (inipruefung.h),
-// naming the file, the line, the key and the value.
-GenauigkeitsStufe GenauigkeitLesen();
+// The level a value names: "Entwurf" or "hoch", in any ASCII case; nullopt
+// for any other value.
+std::optional<GenauigkeitsStufe> GenauigkeitAusText(std::string_view wert);
+// The key's value in the snapshot. A missing key gives Entwurf, and so does
+// any other value (with a warning among the run's INI warnings, inipruefung.h).
+GenauigkeitsStufe GenauigkeitLesen(const platform::ProfilAbbild& a);
 
 }  // namespace settings

@@ -1,6 +1,8 @@
 #include "settings/ini.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -10,12 +12,8 @@
 #include "platform/dateien.h"
 #include "platform/profil.h"
 #include "platform/sprache.h"
-#include "settings/inipruefung.h"
-#include "settings/warnungen.h"
 
 namespace settings {
-
-std::string IniDatei;
 
 namespace {
 
@@ -39,116 +37,127 @@ std::string PfadBilden(const std::string& verz, const std::string& name) {
 
 bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
-
-IniZustand* gebunden = nullptr;
-
-// The INI state the lookups use: the bound run's, else one of the process's own
-// (tests and tools that read settings without a run).
-IniZustand& Lauf() {
-    // cppcheck-suppress unassignedVariable ; assigned through the reference returned
-    static IniZustand eigener;
-    return gebunden != nullptr ? *gebunden : eigener;
+// The message of a file error: "Fehler beim Lesen der Datei ..." with the
+// system's error text and number.
+std::string LeseFehlerText(const std::string& pfad, std::string_view grund) {
+    return platform::DateiFehlerText(pfad, platform::Vorgang::Lesen, grund);
 }
 
-// The snapshot of the named file; a file that exists but cannot be read ends the run.
-const platform::ProfilAbbild& Laden(const std::string& pfad) {
+std::string SystemFehlerText(int nummer) {
+    return std::string(std::strerror(nummer)) + std::string(platform::Text(" (E/A-Fehler ", " (I/O error ")) +
+           std::to_string(nummer) + ")";
+}
+
+// Why a snapshot cannot be used, or nothing (read, or missing where a missing
+// file means the defaults).
+std::optional<IniFehler> Beurteilen(const platform::ProfilAbbild& a, bool ausdruecklich) {
     using Z = platform::ProfilAbbild::Zustand;
-    const platform::ProfilAbbild& a = Lauf().sammlung.Abbild(pfad);
     switch (a.zustand()) {
         case Z::Gelesen:
+            return std::nullopt;
         case Z::Fehlt:
-            break;
+            if (!ausdruecklich) return std::nullopt;
+            if (a.keine_datei())
+                return IniFehler{LeseFehlerText(a.pfad(), platform::Text("keine gew\xC3\xB6hnliche Datei (eine INI-Datei "
+                                                                        "wird nur als gew\xC3\xB6hnliche Datei gelesen)",
+                                                                        "not a regular file (an INI file is read only "
+                                                                        "as a regular file)")),
+                                 ""};
+            return IniFehler{LeseFehlerText(a.pfad(), SystemFehlerText(ENOENT)), ""};
         case Z::Unlesbar:
-            platform::LaufAbbrechen(platform::DateiFehlerText(pfad, platform::Vorgang::Lesen, a.fehlernummer()));
+            return IniFehler{LeseFehlerText(a.pfad(), SystemFehlerText(a.fehlernummer() != 0 ? a.fehlernummer() : EIO)),
+                             ""};
         case Z::ZuGross:
-            platform::LaufAbbrechen(platform::DateiFehlerText(
-                pfad, platform::Vorgang::Lesen,
-                platform::Text("gr\xC3\xB6\xC3\x9F" "er als 64 MiB, eine INI-Datei wird so gro\xC3\x9F nicht gelesen",
-                               "larger than 64 MiB, an INI file that large is not read")));
-        case Z::Verweigert: {
-            platform::EingabeOeffnung o;
-            o.ergebnis = platform::EingabeOeffnung::Ergebnis::Verweigert;
-            platform::LaufAbbrechen(platform::EingabeFehlerText(pfad, o));
-        }
+            return IniFehler{LeseFehlerText(a.pfad(), platform::Text("gr\xC3\xB6\xC3\x9F" "er als 64 MiB, eine INI-Datei "
+                                                                    "wird so gro\xC3\x9F nicht gelesen",
+                                                                    "larger than 64 MiB, an INI file that large is not read")),
+                             ""};
+        case Z::Verweigert:
+            return IniFehler{"", a.pfad()};
     }
-    return a;
+    return std::nullopt;
 }
 
-// Ends the run when the value of a key that names a file is longer than a
-// value can be: cut, it would name another file.
-void DateinameLaengePruefen(const platform::ProfilAbbild& abbild, std::string_view sektion,
-                            std::string_view schluessel) {
-    const platform::ProfilAbbild::Eintrag* e = abbild.Finden(sektion, schluessel);
-    if (e == nullptr || e->wert.size() <= kMaxWertLaenge) return;
-    const std::string_view s = abbild.Sektionen()[std::size_t(e->sektion)].name;
-    platform::LaufAbbrechen(abbild.pfad() + ":" + std::to_string(e->zeile) + ": " +
-                            platform::Sichtbar(s) + " " + platform::Sichtbar(e->schluessel) + " = \"" + platform::Sichtbar(e->wert) +
-                            "\": Fehler: ein Dateiname hat hier h\xC3\xB6" "chstens " +
-                            std::to_string(kMaxWertLaenge) + " Zeichen, dieser " +
-                            std::to_string(e->wert.size()) + "; nichts geschrieben");
+const platform::ProfilAbbild& KeinAbbild() {
+    static const platform::ProfilAbbild kKeines;
+    return kKeines;
 }
 
 }  // namespace
 
-void IniDateiSetzen(const std::string& name) {
-    IniZustand& lauf = Lauf();
-    // the same name again in this run: the files are not looked at again
-    if (lauf.gesetzt && lauf.name == name) {
-        IniDatei = lauf.datei;
-        return;
-    }
-    lauf.gesetzt = false;
+IniDateien::IniDateien()
+    : sammlung_(std::make_unique<platform::ProfilSammlung>()), erste_(&KeinAbbild()), abbild_(&KeinAbbild()) {}
+
+IniDateien IniDateien::AusText(std::string text, const std::string& name) {
+    IniDateien d;
+    d.name_ = name;
+    d.datei_ = name;
+    d.erste_ = d.abbild_ = &d.sammlung_->AusText(name, std::move(text));
+    return d;
+}
+
+std::optional<IniFehler> DateinameZuLang(const platform::ProfilAbbild& abbild, std::string_view sektion,
+                                         std::string_view schluessel) {
+    const platform::ProfilAbbild::Eintrag* e = abbild.Finden(sektion, schluessel);
+    if (e == nullptr || e->wert.size() <= kMaxWertLaenge) return std::nullopt;
+    const std::string_view s = abbild.Sektionen()[std::size_t(e->sektion)].name;
+    return IniFehler{abbild.pfad() + ":" + std::to_string(e->zeile) + ": " + platform::Sichtbar(s) + " " +
+                         platform::Sichtbar(e->schluessel) + " = \"" + platform::Sichtbar(e->wert) + "\": " +
+                         std::string(platform::Text("Fehler: ein Dateiname hat hier h\xC3\xB6" "chstens ",
+                                                    "error: a file name here has at most ")) +
+                         std::to_string(kMaxWertLaenge) + std::string(platform::Text(" Zeichen, dieser ", " characters, this one ")) +
+                         std::to_string(e->wert.size()) + std::string(platform::Text("; nichts geschrieben", "; nothing written")),
+                     ""};
+}
+
+IniLadung IniLadung::Laden(const std::string& name, bool ausdruecklich) {
+    IniLadung l;
+    IniDateien d;
+    d.name_ = name;
     // the INI file relative to the working directory, or the full path given
-    IniDatei = name;
-    const platform::ProfilAbbild& erste = IniAbbild();
-    lauf.erste = &erste;
+    const platform::ProfilAbbild& erste = d.sammlung_->Abbild(name);
+    if (auto f = Beurteilen(erste, ausdruecklich)) {
+        l.fehler = std::move(*f);
+        return l;
+    }
+    d.erste_ = d.abbild_ = &erste;
 
     // redirection through its section "Ini", followed once: the target's own
     // "Ini" section is not read
-    DateinameLaengePruefen(erste, "Ini", "IniFile");
-    const std::string umleitung = Trimmen(LeseIniString("Ini", "IniFile", ""));
-    const bool konfig_verz = LeseIniBool("Ini", "UseWinDir", false);
-    if (!umleitung.empty()) {
-        const std::string ziel = LeseIniString("Ini", "IniFile", "");
+    if (auto f = DateinameZuLang(erste, "Ini", "IniFile")) {
+        l.fehler = std::move(*f);
+        return l;
+    }
+    const std::string ziel = LeseIniString(erste, "Ini", "IniFile", "");
+    const bool konfig_verz = LeseIniBool(erste, "Ini", "UseWinDir", false);
+    std::string datei = name;
+    if (!Trimmen(ziel).empty()) {
         if (!konfig_verz) {
-            IniDatei = ziel;
+            datei = ziel;
         } else if (const auto konfig = platform::KonfigVerzeichnis()) {
-            IniDatei = PfadBilden(*konfig, ziel);
+            datei = PfadBilden(*konfig, ziel);
         } else {
             // no configuration directory: only a full path leads anywhere
-            IniDatei = ziel.front() == '/' ? ziel : "";
+            datei = ziel.front() == '/' ? ziel : "";
         }
     } else if (konfig_verz) {
         const auto konfig = platform::KonfigVerzeichnis();
-        IniDatei = konfig ? Verbinden(*konfig, name) : "";
+        datei = konfig ? Verbinden(*konfig, name) : "";
     }
-    IniAbbild();  // the target is read now, and ends the run now if it cannot be
-
-    lauf.gesetzt = true;
-    lauf.name = name;
-    lauf.datei = IniDatei;
-}
-
-void IniVergessen() { Lauf() = IniZustand{}; }
-
-std::string IniName() {
-    const IniZustand& lauf = Lauf();
-    return lauf.gesetzt ? lauf.name : "zylmarek.ini";
-}
-
-IniZustand& IniLauf() { return Lauf(); }
-
-void IniZustandBinden(IniZustand* zustand) { gebunden = zustand; }
-
-const platform::ProfilAbbild& IniAbbild() {
-    IniZustand& lauf = Lauf();
-    // every lookup comes here: the snapshot taken is the answer
-    if (lauf.abbild != nullptr && lauf.abbild_pfad == IniDatei) return *lauf.abbild;
-    static const platform::ProfilAbbild kKeine;
-    if (IniDatei.empty()) return kKeine;
-    lauf.abbild = &Laden(IniDatei);
-    lauf.abbild_pfad = IniDatei;
-    return *lauf.abbild;
+    d.datei_ = datei;
+    if (datei.empty()) {
+        d.abbild_ = &KeinAbbild();
+    } else if (datei != name) {
+        // the target is read now: a missing one means the defaults (and a warning)
+        const platform::ProfilAbbild* z = &d.sammlung_->Abbild(datei);
+        if (auto f = Beurteilen(*z, false)) {
+            l.fehler = std::move(*f);
+            return l;
+        }
+        d.abbild_ = z;
+    }
+    l.dateien = std::move(d);
+    return l;
 }
 
 std::optional<double> IniZahl(std::string_view t) {
@@ -204,32 +213,23 @@ std::optional<double> IniZahl(std::string_view t) {
     return negativ ? -wert : wert;
 }
 
-std::string LeseIniString(std::string_view sektion, std::string_view schluessel, std::string_view vorgabe) {
-    const auto wert = IniAbbild().Wert(sektion, schluessel);
+std::string LeseIniString(const platform::ProfilAbbild& a, std::string_view sektion, std::string_view schluessel,
+                          std::string_view vorgabe) {
+    const auto wert = a.Wert(sektion, schluessel);
     if (!wert) return std::string(vorgabe);
     return std::string(wert->substr(0, kMaxWertLaenge));
 }
 
-std::string LeseIniDateiname(std::string_view sektion, std::string_view schluessel, std::string_view vorgabe) {
-    DateinameLaengePruefen(IniAbbild(), sektion, schluessel);
-    return LeseIniString(sektion, schluessel, vorgabe);
-}
-
-double LeseIniReal(std::string_view sektion, std::string_view schluessel, double vorgabe) {
-    const auto text = IniAbbild().Wert(sektion, schluessel);
+double LeseIniReal(const platform::ProfilAbbild& a, std::string_view sektion, std::string_view schluessel,
+                   double vorgabe) {
+    const auto text = a.Wert(sektion, schluessel);
     if (!text) return vorgabe;
     const std::optional<double> x = IniZahl(text->substr(0, kMaxWertLaenge));
-    if (!x) {
-        KeineZahl(std::string(sektion), std::string(schluessel), vorgabe);
-        return vorgabe;
-    }
-    return *x;
+    return x ? *x : vorgabe;
 }
 
-bool LeseIniBool(std::string_view sektion, std::string_view schluessel, bool vorgabe) {
-    const auto text = IniAbbild().Wert(sektion, schluessel);
-    if (!text) return vorgabe;
-    const std::string_view w = text->substr(0, kBoolZeichen);
+std::optional<bool> IniWahrheitswert(std::string_view text) {
+    const std::string_view w = text.substr(0, kBoolZeichen);
     const auto gleich = [w](std::string_view wort) {
         if (w.size() != wort.size()) return false;
         for (std::size_t i = 0; i < w.size(); ++i)
@@ -238,16 +238,20 @@ bool LeseIniBool(std::string_view sektion, std::string_view schluessel, bool vor
     };
     if (gleich("TRUE") || gleich("1")) return true;
     if (gleich("FALSE") || gleich("0")) return false;
-    KeinWahrheitswert(std::string(sektion), std::string(schluessel), vorgabe);
-    return vorgabe;
+    return std::nullopt;
 }
 
-int32_t LeseIniInt(std::string_view sektion, std::string_view schluessel, int32_t vorgabe) {
-    const double n = astro::RundeGerade(LeseIniReal(sektion, schluessel, double(vorgabe)));
-    if (n < kInt16Min || n > kInt16Max) {
-        ZuGrossFuerDasFeld(std::string(sektion), std::string(schluessel), double(vorgabe));
-        return vorgabe;
-    }
+bool LeseIniBool(const platform::ProfilAbbild& a, std::string_view sektion, std::string_view schluessel,
+                 bool vorgabe) {
+    const auto text = a.Wert(sektion, schluessel);
+    if (!text) return vorgabe;
+    return IniWahrheitswert(*text).value_or(vorgabe);
+}
+
+int32_t LeseIniInt(const platform::ProfilAbbild& a, std::string_view sektion, std::string_view schluessel,
+                   int32_t vorgabe) {
+    const double n = astro::RundeGerade(LeseIniReal(a, sektion, schluessel, double(vorgabe)));
+    if (n < kInt16Min || n > kInt16Max) return vorgabe;
     return int32_t(n);
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -12,10 +13,12 @@
 
 #include "astro/kalender.h"
 #include "astro/koerper.h"
-#include "platform/nachricht.h"
+#include "astro/numerik.h"
 #include "platform/profil.h"
 #include "platform/sprache.h"
+#include "settings/berichtsform.h"
 #include "settings/einstellungen.h"
+#include "settings/genauigkeit.h"
 #include "settings/ini.h"
 #include "settings/spalten.h"
 #include "settings/warnungen.h"
@@ -28,19 +31,10 @@ namespace {
 using platform::ProfilAbbild;
 
 constexpr std::size_t kMaxGezeigterWert = 200;  // bytes of a value a warning shows
-constexpr double kMaxBreite = 90.0;             // [deg]
-constexpr double kMaxLaenge = 180.0;            // [deg]
-constexpr double kMaxZone = 14.0;               // [h]: the zones of the Earth reach UT-12 .. UT+14
+constexpr std::size_t kMaxWertLaenge = 253;     // value text of a key, as the typed reads see it
 constexpr std::string_view kIniSektion = "Ini";
 constexpr std::string_view kKometSektion = "Komet";
 
-// The keys of the main section besides the column switches.
-constexpr std::string_view kHauptSchluessel[] = {
-    "DatSpeichern", "Ort.Name",    "Ort.Laenge",  "Ort.Breite", "Tabelle",       "Startdat",
-    "DeltaTab",     "BasisZeitzone", "AutoSommerzeit", "Aequinokt", "AequinTag", "Objekt",
-    "PlanetNr",     "DaemmTiefe",  "EchoOutput",  "Ausgabefile", "Startfile",    "Endfile",
-    "MondTopozentrisch", "ZeitzonenName", "Zeichensatz", "Genauigkeit",
-};
 // The elements of the comet or minor planet.
 constexpr std::string_view kKometSchluessel[] = {
     "Name", "T", "q", "e", "i", "Knoten", "Perihel", "Aequinoktium", "H", "K", "Epoche", "M", "a", "G", "MPC",
@@ -59,16 +53,23 @@ bool Gleich(std::string_view a, std::string_view b) {
 
 enum class Art { Unbekannt, Ini, Haupt, Koerper, Komet };
 
-Art SektionsArt(std::string_view name) {
-    if (Gleich(name, kIniSektion)) return Art::Ini;
-    if (Gleich(name, kHauptSektion)) return Art::Haupt;
-    if (Gleich(name, kKometSektion)) return Art::Komet;
+// The body whose section of column switches the name is, if any.
+const astro::KoerperDaten* SektionsKoerper(std::string_view name) {
     const std::string_view vorsatz = kSektionsVorsatz;
     if (name.size() > vorsatz.size() && Gleich(name.substr(0, vorsatz.size()), vorsatz)) {
         const std::string_view koerper = name.substr(vorsatz.size());
         for (int k = static_cast<int>(astro::Koerper::Sonne); k <= static_cast<int>(astro::Koerper::Komet); ++k)
-            if (Gleich(koerper, astro::Daten(static_cast<astro::Koerper>(k)).name)) return Art::Koerper;
+            if (Gleich(koerper, astro::Daten(static_cast<astro::Koerper>(k)).name))
+                return &astro::Daten(static_cast<astro::Koerper>(k));
     }
+    return nullptr;
+}
+
+Art SektionsArt(std::string_view name) {
+    if (Gleich(name, kIniSektion)) return Art::Ini;
+    if (Gleich(name, kHauptSektion)) return Art::Haupt;
+    if (Gleich(name, kKometSektion)) return Art::Komet;
+    if (SektionsKoerper(name) != nullptr) return Art::Koerper;
     return Art::Unbekannt;
 }
 
@@ -88,7 +89,7 @@ std::vector<std::string_view> SchluesselVon(Art art) {
         case Art::Ini: s.assign(std::begin(kIniSchluessel), std::end(kIniSchluessel)); break;
         case Art::Komet: s.assign(std::begin(kKometSchluessel), std::end(kKometSchluessel)); break;
         case Art::Haupt:
-            s.assign(std::begin(kHauptSchluessel), std::end(kHauptSchluessel));
+            for (const Schluesselregel& r : HauptSchluessel()) s.push_back(r.name);
             schalter();
             break;
         case Art::Koerper:
@@ -122,15 +123,59 @@ IniStelle StelleVon(const ProfilAbbild& a, const ProfilAbbild::Eintrag& e) {
                      std::string(e.schluessel), Gezeigt(e.wert), true};
 }
 
-// Keeps the warning (once for each `wo`); writes it at once when the list was
-// written before.
-void Melden(const ProfilAbbild& a, long zeile, const void* wo, std::string text) {
-    IniZustand& lauf = IniLauf();
-    IniWarnungen& w = lauf.warnungen;
-    if (wo != nullptr && !w.gewarnt.insert(wo).second) return;
-    w.liste.push_back({&a == lauf.erste ? 0 : 1, zeile, wo, std::move(text)});
-    if (w.geprueft) platform::Nachricht(w.liste.back().text);
-}
+// The warnings of one check: the first kMaxIniWarnungen in file and line
+// order (and in the order found within a line), the rest only counted. A
+// warning's text is made only while it may be among those kept, so a file of
+// millions of bad lines costs no string for each.
+class Sammler {
+public:
+    explicit Sammler(const ProfilAbbild* erste) : erste_(erste) {}
+
+    template <class Text>
+    void Melden(const ProfilAbbild& a, long zeile, const Text& text) {
+        const Schluessel k{&a == erste_ ? 0 : 1, zeile, folge_++};
+        if (kept_.size() < kMaxIniWarnungen) {
+            kept_.push_back({k, text()});
+            std::push_heap(kept_.begin(), kept_.end(), Frueher);
+            return;
+        }
+        ++weitere_;
+        if (!(k < kept_.front().schluessel)) return;
+        // the latest kept one gives way
+        std::pop_heap(kept_.begin(), kept_.end(), Frueher);
+        kept_.back() = {k, text()};
+        std::push_heap(kept_.begin(), kept_.end(), Frueher);
+    }
+
+    IniPruefung Ergebnis() {
+        std::sort_heap(kept_.begin(), kept_.end(), Frueher);
+        IniPruefung p;
+        p.zeilen.reserve(kept_.size());
+        for (Gemeldet& g : kept_) p.zeilen.push_back(std::move(g.text));
+        p.weitere = weitere_;
+        return p;
+    }
+
+private:
+    struct Schluessel {
+        int datei;  // 0: the INI named first, 1: the file it leads to
+        long zeile;
+        std::size_t folge;
+        bool operator<(const Schluessel& b) const {
+            return datei != b.datei ? datei < b.datei : (zeile != b.zeile ? zeile < b.zeile : folge < b.folge);
+        }
+    };
+    struct Gemeldet {
+        Schluessel schluessel;
+        // cppcheck-suppress unusedStructMember ; moved out in Ergebnis
+        std::string text;
+    };
+    static bool Frueher(const Gemeldet& a, const Gemeldet& b) { return a.schluessel < b.schluessel; }
+
+    const ProfilAbbild* erste_;
+    std::vector<Gemeldet> kept_;  // a heap: the latest kept one on top
+    std::size_t folge_ = 0, weitere_ = 0;
+};
 
 // The number of a value text as the hints read it (a sign, digits, a point).
 std::optional<double> Zahl(std::string_view t) {
@@ -247,14 +292,9 @@ std::string Vorgabe(std::string_view text) {
     return std::string(platform::Text("es gilt die Vorgabe ", "using the default ")) + std::string(text);
 }
 
-const ProfilAbbild::Eintrag* PruefbarerEintrag(const std::string& sektion, const std::string& schluessel) {
-    if (Gleich(sektion, kKometSektion)) return nullptr;  // its own checks
-    return IniAbbild().Finden(sektion, schluessel);
-}
-
 // (e): UTF-16 (a byte-order mark, or every other byte NUL) or NUL bytes.
 // TRUE when the file is UTF-16 and nothing else in it is worth looking at.
-bool KeinText(const ProfilAbbild& a) {
+bool KeinText(Sammler& w, const ProfilAbbild& a) {
     const std::string_view t = a.Text();
     const std::size_t nul = t.find('\0');
     const bool bom = t.substr(0, 2) == "\xFF\xFE" || t.substr(0, 2) == "\xFE\xFF";
@@ -264,16 +304,19 @@ bool KeinText(const ProfilAbbild& a) {
     const bool utf16 = bom || 3 * static_cast<std::size_t>(nuls) >= anfang.size();
     IniStelle st{a.pfad(), 0, "", "", "", false};
     if (utf16) {
-        Melden(a, 0, &a,
-               WarnZeile(st, platform::Text("UTF-16-kodiert, keine Textdatei in UTF-8 oder Windows-1252",
-                                  "UTF-16 encoded, not a text file in UTF-8 or Windows-1252"),
-                         platform::Text("es gelten die Vorgaben (als UTF-8 speichern)", "using the defaults (save it as UTF-8)")));
+        w.Melden(a, 0, [&] {
+            return WarnZeile(st, platform::Text("UTF-16-kodiert, keine Textdatei in UTF-8 oder Windows-1252",
+                                                "UTF-16 encoded, not a text file in UTF-8 or Windows-1252"),
+                             platform::Text("es gelten die Vorgaben (als UTF-8 speichern)",
+                                            "using the defaults (save it as UTF-8)"));
+        });
         return true;
     }
     st.zeile = static_cast<long>(std::count(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(nul), '\n')) + 1;
-    Melden(a, st.zeile, &a,
-           WarnZeile(st, platform::Text("NUL-Bytes: keine Textdatei", "NUL bytes: not a text file"),
-                     platform::Text("die Zeilen werden gelesen, wie sie stehen", "its lines are read as they stand")));
+    w.Melden(a, st.zeile, [&] {
+        return WarnZeile(st, platform::Text("NUL-Bytes: keine Textdatei", "NUL bytes: not a text file"),
+                         platform::Text("die Zeilen werden gelesen, wie sie stehen", "its lines are read as they stand"));
+    });
     return false;
 }
 
@@ -281,8 +324,133 @@ std::string InZeile(std::string_view de, std::string_view en, std::uint32_t zeil
     return std::string(platform::Text(de, en)) + std::to_string(zeile) + ")";
 }
 
+// (a) for one key line that is read: what is wrong with its value, and what
+// is used instead; "" when nothing is. `regel`: how the key is read.
+std::pair<std::string, std::string> WertBeurteilen(const ProfilAbbild::Eintrag& e, const Schluesselregel& regel,
+                                                   const EinstellungsSatz& satz) {
+    const auto vorgabe_zahl = [&] { return Vorgabe(ZahlZeigen(regel.vorgabe, 6)); };
+    const auto zu_gross = [&] {
+        return std::pair<std::string, std::string>(
+            platform::Text("zu gro\xC3\x9F f\xC3\xBCr diesen Schl\xC3\xBCssel", "too large for this key"), vorgabe_zahl());
+    };
+    switch (regel.art) {
+        case Wertart::Wahrheitswert:
+            if (IniWahrheitswert(e.wert)) return {};
+            return {std::string(platform::Text("kein Wahrheitswert (1, 0, TRUE oder FALSE)",
+                                               "not a boolean (1, 0, TRUE or FALSE)")),
+                    Vorgabe(regel.vorgabe != 0 ? "1" : "0")};
+        case Wertart::Zahl:
+        case Wertart::Real48:
+        case Wertart::Float:
+        case Wertart::Int16: {
+            const std::optional<double> x = IniZahl(e.wert.substr(0, kMaxWertLaenge));
+            if (!x)
+                return {std::string(platform::Text("keine Zahl", "not a number")) + ZahlHinweis(regel.name, e.wert),
+                        vorgabe_zahl()};
+            double wert = *x;
+            if (regel.art == Wertart::Real48) {
+                if (!astro::Real48Passt(wert)) return zu_gross();
+                wert = astro::Real48(wert);
+            } else if (regel.art == Wertart::Float) {
+                if (!(std::fabs(wert) <= static_cast<double>(std::numeric_limits<float>::max()))) return zu_gross();
+                wert = static_cast<double>(static_cast<float>(wert));
+            } else if (regel.art == Wertart::Int16) {
+                const double n = astro::RundeGerade(wert);
+                if (n < -32768.0 || n > 32767.0) return zu_gross();
+            }
+            if (regel.grenze > 0 && std::fabs(wert) > regel.grenze)
+                return {std::string(platform::Text(regel.grenze_de, regel.grenze_en)),
+                        std::string(platform::Text("wird so verwendet", "used as it is"))};
+            return {};
+        }
+        case Wertart::Zeichensatz:
+            if (ZeichensatzAusText(e.wert)) return {};
+            return {std::string(platform::Text("unbekannter Zeichensatz (Windows-1252 oder UTF-8)",
+                                               "unknown character set (Windows-1252 or UTF-8)")),
+                    std::string(platform::Text("es gilt Windows-1252", "using Windows-1252"))};
+        case Wertart::Genauigkeit:
+            if (GenauigkeitAusText(e.wert)) return {};
+            return {std::string(platform::Text("keine Genauigkeit (Entwurf oder hoch)", "no precision (Entwurf or hoch)")),
+                    std::string(platform::Text("es gilt die Vorgabe Entwurf", "using the default Entwurf"))};
+        case Wertart::Zeitzone:
+            if (Trimmen(std::string(e.wert.substr(0, kMaxWertLaenge))).empty() || !satz.ZeitzonenName.empty()) return {};
+            return {std::string(platform::Text(
+                        "keine Zeitzone der Zeitzonen-Datenbank des Systems (Paket tzdata, /usr/share/zoneinfo)",
+                        "not a zone of the system's time-zone database (package tzdata, /usr/share/zoneinfo)")),
+                    std::string(platform::Text("es gelten BasisZeitzone und AutoSommerzeit",
+                                               "using BasisZeitzone and AutoSommerzeit"))};
+        case Wertart::Text:
+        case Wertart::Dateiname:
+            return {};
+    }
+    return {};
+}
+
+// (a) over the key lines of a file that are read: the main section and the
+// bodies' sections of the file the settings come from (haupt), the [Ini]
+// section of the file named (ini). Each key with the default the settings
+// took for it: a body's "ObjDarstell" with the body's own.
+void WertePruefen(Sammler& w, const ProfilAbbild& a, const EinstellungsSatz& satz, bool haupt, bool ini) {
+    std::vector<const astro::KoerperDaten*> koerper;  // of each section, or nullptr
+    std::vector<Art> arten;
+    koerper.reserve(a.Sektionen().size());
+    arten.reserve(a.Sektionen().size());
+    for (const ProfilAbbild::Sektion& s : a.Sektionen()) {
+        arten.push_back(s.gilt ? SektionsArt(s.name) : Art::Unbekannt);
+        koerper.push_back(arten.back() == Art::Koerper ? SektionsKoerper(s.name) : nullptr);
+    }
+    for (const ProfilAbbild::Eintrag& e : a.Eintraege()) {
+        if (e.sektion < 0 || !e.gilt) continue;
+        const std::size_t k = static_cast<std::size_t>(e.sektion);
+        Schluesselregel regel{e.schluessel, Wertart::Text, 0};
+        bool gelesen = false;
+        const auto schalter = [&](bool sichtbar_vorgabe) {
+            for (const Schalter& sch : Schalterliste())
+                if (Gleich(sch.schluessel, e.schluessel)) {
+                    const bool vorgabe = sch.feld == &JahrbuchOptionen::ObjDarstell ? sichtbar_vorgabe : sch.vorgabe;
+                    regel = {sch.schluessel, Wertart::Wahrheitswert, vorgabe ? 1.0 : 0.0};
+                    return true;
+                }
+            return false;
+        };
+        switch (arten[k]) {
+            case Art::Ini:
+                if (ini && Gleich(e.schluessel, "UseWinDir")) {
+                    regel = {"UseWinDir", Wertart::Wahrheitswert, 0};
+                    gelesen = true;
+                }
+                break;
+            case Art::Haupt:
+                if (!haupt) break;
+                for (const Schluesselregel& r : HauptSchluessel())
+                    if (Gleich(r.name, e.schluessel)) {
+                        regel = r;
+                        gelesen = true;
+                        break;
+                    }
+                if (!gelesen) gelesen = schalter(true);
+                break;
+            case Art::Koerper:
+                if (!haupt) break;
+                gelesen = schalter(koerper[k]->sichtbar_vorgabe);
+                if (!gelesen && Gleich(e.schluessel, "MondTopozentrisch")) {
+                    regel = {"MondTopozentrisch", Wertart::Wahrheitswert, 0};
+                    gelesen = true;
+                }
+                break;
+            case Art::Komet:  // its own checks (komet.h)
+            case Art::Unbekannt:
+                break;
+        }
+        if (!gelesen) continue;
+        const std::pair<std::string, std::string> urteil = WertBeurteilen(e, regel, satz);
+        if (urteil.first.empty()) continue;
+        w.Melden(a, static_cast<long>(e.zeile), [&] { return WarnZeile(StelleVon(a, e), urteil.first, urteil.second); });
+    }
+}
+
 // (b)..(d) of the file the settings are read from.
-void GelesenePruefen(const ProfilAbbild& a, bool umleitungsziel) {
+void GelesenePruefen(Sammler& w, const ProfilAbbild& a, bool umleitungsziel) {
     const std::vector<std::string> namen = SektionsNamen();
     const std::vector<std::string_view> sektionen(namen.begin(), namen.end());
     // the section that counts, by its name in lower case
@@ -298,21 +466,28 @@ void GelesenePruefen(const ProfilAbbild& a, bool umleitungsziel) {
     const std::vector<std::string_view> kSchluessel[] = {SchluesselVon(Art::Unbekannt), SchluesselVon(Art::Ini),
                                                          SchluesselVon(Art::Haupt), SchluesselVon(Art::Koerper),
                                                          SchluesselVon(Art::Komet)};
+    const auto stelle = [&a](const ProfilAbbild::Sektion& s) {
+        return IniStelle{a.pfad(), static_cast<long>(s.zeile), std::string(s.name), "", "", false};
+    };
     for (const ProfilAbbild::Sektion& s : a.Sektionen()) {
-        IniStelle st{a.pfad(), static_cast<long>(s.zeile), std::string(s.name), "", "", false};
         if (!s.gilt) {
-            const auto it = geltende.find(klein(s.name));
-            const ProfilAbbild::Sektion* erste = it != geltende.end() ? it->second : nullptr;
-            Melden(a, st.zeile, &s,
-                   WarnZeile(st, InZeile("wiederholter Abschnitt (zuerst in Zeile ", "repeated section (first in line ",
+            w.Melden(a, static_cast<long>(s.zeile), [&] {
+                const auto it = geltende.find(klein(s.name));
+                const ProfilAbbild::Sektion* erste = it != geltende.end() ? it->second : nullptr;
+                return WarnZeile(stelle(s),
+                                 InZeile("wiederholter Abschnitt (zuerst in Zeile ", "repeated section (first in line ",
                                          erste != nullptr ? erste->zeile : 0),
-                             platform::Text("diese Wiederholung wird nicht gelesen", "this copy is ignored")));
+                                 platform::Text("diese Wiederholung wird nicht gelesen", "this copy is ignored"));
+            });
         } else if (SektionsArt(s.name) == Art::Unbekannt) {
-            const int grenze = std::max(2, static_cast<int>(s.name.size()) / 3);
-            const std::string v = Vorschlag(s.name, sektionen, grenze);
-            std::string was(platform::Text("unbekannter Abschnitt", "unknown section"));
-            if (!v.empty()) was += std::string(platform::Text(" (gemeint: [", " (did you mean [")) + v + "]?)";
-            Melden(a, st.zeile, &s, WarnZeile(st, was, platform::Text("seine Schl\xC3\xBCssel werden nicht gelesen", "its keys are ignored")));
+            w.Melden(a, static_cast<long>(s.zeile), [&] {
+                const int grenze = std::max(2, static_cast<int>(s.name.size()) / 3);
+                const std::string v = Vorschlag(s.name, sektionen, grenze);
+                std::string was(platform::Text("unbekannter Abschnitt", "unknown section"));
+                if (!v.empty()) was += std::string(platform::Text(" (gemeint: [", " (did you mean [")) + v + "]?)";
+                return WarnZeile(stelle(s), was,
+                                 platform::Text("seine Schl\xC3\xBCssel werden nicht gelesen", "its keys are ignored"));
+            });
         }
     }
     // each section's kind once, not once for each of its keys
@@ -328,79 +503,94 @@ void GelesenePruefen(const ProfilAbbild& a, bool umleitungsziel) {
                 Enthalten(kSchluessel[static_cast<int>(art)], e.schluessel))
                 continue;
         }
-        const IniStelle st = StelleVon(a, e);
+        const long zeile = static_cast<long>(e.zeile);
         if (e.sektion < 0) {
-            Melden(a, st.zeile, &e,
-                   WarnZeile(st, platform::Text("steht vor dem ersten Abschnitt", "stands before the first section"),
-                             platform::Text("wird nicht gelesen", "ignored")));
+            w.Melden(a, zeile, [&] {
+                return WarnZeile(StelleVon(a, e),
+                                 platform::Text("steht vor dem ersten Abschnitt", "stands before the first section"),
+                                 platform::Text("wird nicht gelesen", "ignored"));
+            });
             continue;
         }
         const ProfilAbbild::Sektion& s = a.Sektionen()[static_cast<std::size_t>(e.sektion)];
         const Art art = arten[static_cast<std::size_t>(e.sektion)];
         if (!s.gilt || art == Art::Unbekannt) continue;  // the section's own warning covers it
         if (art == Art::Ini && umleitungsziel) {
-            Melden(a, st.zeile, &e,
-                   WarnZeile(st, platform::Text("die Umleitung wird nur einmal verfolgt", "a redirection is followed once"),
-                             platform::Text("wird nicht gelesen", "ignored")));
+            w.Melden(a, zeile, [&] {
+                return WarnZeile(StelleVon(a, e),
+                                 platform::Text("die Umleitung wird nur einmal verfolgt", "a redirection is followed once"),
+                                 platform::Text("wird nicht gelesen", "ignored"));
+            });
             continue;
         }
         const std::vector<std::string_view>& bekannte = kSchluessel[static_cast<int>(art)];
         if (!Enthalten(bekannte, e.schluessel)) {
-            std::string was(platform::Text("unbekannter Schl\xC3\xBCssel", "unknown key"));
-            const std::string v = Vorschlag(e.schluessel, bekannte);
-            if (!v.empty()) {
-                was += std::string(platform::Text(" (gemeint: ", " (did you mean ")) + v + "?)";
-            } else {
-                // a key of another section
-                if (art != Art::Haupt && Enthalten(kSchluessel[static_cast<int>(Art::Haupt)], e.schluessel))
-                    was += std::string(platform::Text(" (gilt nur in [", " (read only in [")) + kHauptSektion + "])";
-            }
-            Melden(a, st.zeile, &e, WarnZeile(st, was, platform::Text("wird nicht gelesen", "ignored")));
+            w.Melden(a, zeile, [&] {
+                std::string was(platform::Text("unbekannter Schl\xC3\xBCssel", "unknown key"));
+                const std::string v = Vorschlag(e.schluessel, bekannte);
+                if (!v.empty()) {
+                    was += std::string(platform::Text(" (gemeint: ", " (did you mean ")) + v + "?)";
+                } else {
+                    // a key of another section
+                    if (art != Art::Haupt && Enthalten(kSchluessel[static_cast<int>(Art::Haupt)], e.schluessel))
+                        was += std::string(platform::Text(" (gilt nur in [", " (read only in [")) + kHauptSektion + "])";
+                }
+                return WarnZeile(StelleVon(a, e), was, platform::Text("wird nicht gelesen", "ignored"));
+            });
         } else if (!e.gilt) {
-            const ProfilAbbild::Eintrag* erster = a.Finden(s.name, e.schluessel);
-            Melden(a, st.zeile, &e,
-                   WarnZeile(st, InZeile("wiederholter Schl\xC3\xBCssel (zuerst in Zeile ", "repeated key (first in line ",
+            w.Melden(a, zeile, [&] {
+                const ProfilAbbild::Eintrag* erster = a.Finden(s.name, e.schluessel);
+                return WarnZeile(StelleVon(a, e),
+                                 InZeile("wiederholter Schl\xC3\xBCssel (zuerst in Zeile ", "repeated key (first in line ",
                                          erster != nullptr ? erster->zeile : 0),
-                             platform::Text("dieser Wert wird nicht gelesen", "this value is ignored")));
+                                 platform::Text("dieser Wert wird nicht gelesen", "this value is ignored"));
+            });
         }
     }
 }
 
 // A file that redirects: its keys are not read, but those of its [Ini].
-void UmleitendePruefen(const ProfilAbbild& a, const ProfilAbbild& ziel) {
+void UmleitendePruefen(Sammler& w, const ProfilAbbild& a, const ProfilAbbild& ziel) {
     for (const ProfilAbbild::Sektion& s : a.Sektionen()) {
         if (s.gilt || SektionsArt(s.name) != Art::Ini) continue;
-        IniStelle st{a.pfad(), static_cast<long>(s.zeile), std::string(s.name), "", "", false};
-        Melden(a, st.zeile, &s,
-               WarnZeile(st, platform::Text("wiederholter Abschnitt", "repeated section"),
-                         platform::Text("diese Wiederholung wird nicht gelesen", "this copy is ignored")));
+        w.Melden(a, static_cast<long>(s.zeile), [&] {
+            const IniStelle st{a.pfad(), static_cast<long>(s.zeile), std::string(s.name), "", "", false};
+            return WarnZeile(st, platform::Text("wiederholter Abschnitt", "repeated section"),
+                             platform::Text("diese Wiederholung wird nicht gelesen", "this copy is ignored"));
+        });
     }
     const std::vector<std::string_view> ini = SchluesselVon(Art::Ini);
     for (const ProfilAbbild::Eintrag& e : a.Eintraege()) {
-        const IniStelle st = StelleVon(a, e);
+        const long zeile = static_cast<long>(e.zeile);
         const ProfilAbbild::Sektion* s = e.sektion < 0 ? nullptr : &a.Sektionen()[static_cast<std::size_t>(e.sektion)];
         if (s != nullptr && s->gilt && SektionsArt(s->name) == Art::Ini) {
             if (!Enthalten(ini, e.schluessel)) {
-                std::string was(platform::Text("unbekannter Schl\xC3\xBCssel", "unknown key"));
-                const std::string v = Vorschlag(e.schluessel, ini);
-                if (!v.empty()) was += std::string(platform::Text(" (gemeint: ", " (did you mean ")) + v + "?)";
-                Melden(a, st.zeile, &e, WarnZeile(st, was, platform::Text("wird nicht gelesen", "ignored")));
+                w.Melden(a, zeile, [&] {
+                    std::string was(platform::Text("unbekannter Schl\xC3\xBCssel", "unknown key"));
+                    const std::string v = Vorschlag(e.schluessel, ini);
+                    if (!v.empty()) was += std::string(platform::Text(" (gemeint: ", " (did you mean ")) + v + "?)";
+                    return WarnZeile(StelleVon(a, e), was, platform::Text("wird nicht gelesen", "ignored"));
+                });
             } else if (!e.gilt) {
-                const ProfilAbbild::Eintrag* erster = a.Finden(s->name, e.schluessel);
-                Melden(a, st.zeile, &e,
-                       WarnZeile(st, InZeile("wiederholter Schl\xC3\xBCssel (zuerst in Zeile ", "repeated key (first in line ",
+                w.Melden(a, zeile, [&] {
+                    const ProfilAbbild::Eintrag* erster = a.Finden(s->name, e.schluessel);
+                    return WarnZeile(StelleVon(a, e),
+                                     InZeile("wiederholter Schl\xC3\xBCssel (zuerst in Zeile ", "repeated key (first in line ",
                                              erster != nullptr ? erster->zeile : 0),
-                                 platform::Text("dieser Wert wird nicht gelesen", "this value is ignored")));
+                                     platform::Text("dieser Wert wird nicht gelesen", "this value is ignored"));
+                });
             }
             continue;
         }
         if (s != nullptr && !s->gilt && SektionsArt(s->name) == Art::Ini) continue;
         if (ziel.zustand() != ProfilAbbild::Zustand::Gelesen) continue;  // (f) says it
-        Melden(a, st.zeile, &e,
-               WarnZeile(st, std::string(platform::Text("die Datei leitet um ([Ini] IniFile)", "the file redirects ([Ini] IniFile)")),
-                         std::string(platform::Text("wird nicht gelesen, die Einstellungen kommen aus \xE2\x80\x9E",
-                                          "ignored, the settings come from \"")) +
-                             platform::Sichtbar(ziel.pfad()) + std::string(platform::Text("\xE2\x80\x9C", "\""))));
+        w.Melden(a, zeile, [&] {
+            return WarnZeile(StelleVon(a, e),
+                             std::string(platform::Text("die Datei leitet um ([Ini] IniFile)", "the file redirects ([Ini] IniFile)")),
+                             std::string(platform::Text("wird nicht gelesen, die Einstellungen kommen aus \xE2\x80\x9E",
+                                                        "ignored, the settings come from \"")) +
+                                 platform::Sichtbar(ziel.pfad()) + std::string(platform::Text("\xE2\x80\x9C", "\"")));
+        });
     }
 }
 
@@ -414,94 +604,51 @@ bool SchluesselBekannt(std::string_view sektion, std::string_view schluessel) {
     return Enthalten(SchluesselVon(SektionsArt(sektion)), schluessel);
 }
 
-void WertUnbrauchbar(const std::string& sektion, const std::string& schluessel, std::string_view was,
-                     std::string_view statt) {
-    const ProfilAbbild::Eintrag* e = PruefbarerEintrag(sektion, schluessel);
-    if (e == nullptr) return;
-    const ProfilAbbild& a = IniAbbild();
-    Melden(a, static_cast<long>(e->zeile), e, WarnZeile(StelleVon(a, *e), was, statt));
-}
-
-void KeineZahl(const std::string& sektion, const std::string& schluessel, double vorgabe) {
-    const ProfilAbbild::Eintrag* e = PruefbarerEintrag(sektion, schluessel);
-    if (e == nullptr) return;
-    WertUnbrauchbar(sektion, schluessel,
-                    std::string(platform::Text("keine Zahl", "not a number")) + ZahlHinweis(schluessel, e->wert),
-                    Vorgabe(ZahlZeigen(vorgabe, 6)));
-}
-
-void KeinWahrheitswert(const std::string& sektion, const std::string& schluessel, bool vorgabe) {
-    WertUnbrauchbar(sektion, schluessel,
-                    platform::Text("kein Wahrheitswert (1, 0, TRUE oder FALSE)", "not a boolean (1, 0, TRUE or FALSE)"),
-                    Vorgabe(vorgabe ? "1" : "0"));
-}
-
-void ZuGrossFuerDasFeld(const std::string& sektion, const std::string& schluessel, double vorgabe) {
-    WertUnbrauchbar(sektion, schluessel, platform::Text("zu gro\xC3\x9F f\xC3\xBCr diesen Schl\xC3\xBCssel", "too large for this key"),
-                    Vorgabe(ZahlZeigen(vorgabe, 6)));
-}
-
-void UnplausibleWertePruefen(const EinstellungsSatz& e) {
-    struct Grenze {
-        const char* schluessel;
-        double wert, max;
-        const char* de;
-        const char* en;
-    };
-    const Grenze kGrenzen[] = {
-        {"Ort.Breite", e.Ort.Breite, kMaxBreite, "Breite jenseits von \xC2\xB1" "90\xC2\xB0",
-         "latitude beyond \xC2\xB1" "90\xC2\xB0"},
-        {"Ort.Laenge", e.Ort.Laenge, kMaxLaenge, "L\xC3\xA4nge jenseits von \xC2\xB1" "180\xC2\xB0",
-         "longitude beyond \xC2\xB1" "180\xC2\xB0"},
-        {"BasisZeitzone", e.BasisZeitzone, kMaxZone, "Zone jenseits von \xC2\xB1" "14 h", "zone beyond \xC2\xB1" "14 h"},
-    };
-    for (const Grenze& g : kGrenzen)
-        if (std::fabs(g.wert) > g.max && IniAbbild().Finden(kHauptSektion, g.schluessel) != nullptr)
-            WertUnbrauchbar(kHauptSektion, g.schluessel, platform::Text(g.de, g.en),
-                            platform::Text("wird so verwendet", "used as it is"));
-}
-
-std::size_t IniPruefen() {
-    IniZustand& lauf = IniLauf();
-    // every section of column switches read once: their unusable values now
-    for (int k = static_cast<int>(astro::Koerper::Sonne); k <= static_cast<int>(astro::Koerper::Komet); ++k)
-        (void)JahrbuchOptionenLesen(std::string(kSektionsVorsatz) + astro::Daten(static_cast<astro::Koerper>(k)).name);
-
-    const ProfilAbbild& ziel = IniAbbild();
-    const ProfilAbbild* erste = lauf.erste;
-    if (erste != nullptr && erste != &ziel) {
-        // (f) a redirection to nothing
-        if (ziel.zustand() == ProfilAbbild::Zustand::Fehlt) {
-            if (const ProfilAbbild::Eintrag* e = erste->Finden(kIniSektion, "IniFile")) {
-                const std::string wohin = ziel.pfad().empty() ? std::string(e->wert) : ziel.pfad();
-                const std::string was =
-                    ziel.pfad().empty()
-                        ? std::string(platform::Text("kein Konfigurationsverzeichnis f\xC3\xBCr UseWinDir (XDG_CONFIG_HOME, HOME)",
-                                           "no configuration directory for UseWinDir (XDG_CONFIG_HOME, HOME)"))
-                        : std::string(platform::Text("die Datei \xE2\x80\x9E", "there is no file \"")) + platform::Sichtbar(wohin) +
-                              std::string(platform::Text("\xE2\x80\x9C gibt es nicht", "\""));
-                Melden(*erste, static_cast<long>(e->zeile), e,
-                       WarnZeile(StelleVon(*erste, *e), was, platform::Text("es gelten die Vorgaben", "using the defaults")));
-            }
-        }
-        if (!KeinText(*erste)) UmleitendePruefen(*erste, ziel);
-        if (ziel.zustand() == ProfilAbbild::Zustand::Gelesen && !KeinText(ziel)) GelesenePruefen(ziel, true);
-    } else if (ziel.zustand() == ProfilAbbild::Zustand::Gelesen && !KeinText(ziel)) {
-        GelesenePruefen(ziel, false);
+IniPruefung IniPruefen(const IniDateien& dateien, const EinstellungsSatz& satz) {
+    const ProfilAbbild& erste = dateien.Erste();
+    const ProfilAbbild& ziel = dateien.Abbild();
+    Sammler w(&erste);
+    // (a): the values as the settings took them
+    if (dateien.Umgeleitet()) {
+        WertePruefen(w, erste, satz, false, true);
+        WertePruefen(w, ziel, satz, true, false);
+    } else {
+        WertePruefen(w, ziel, satz, true, true);
     }
 
-    // in file and line order, each once
-    IniWarnungen& w = lauf.warnungen;
-    std::vector<std::size_t> folge;
-    for (std::size_t i = 0; i < w.liste.size(); ++i) folge.push_back(i);
-    std::stable_sort(folge.begin(), folge.end(), [&w](std::size_t a, std::size_t b) {
-        const IniWarnungen::Eintrag &x = w.liste[a], &y = w.liste[b];
-        return x.datei != y.datei ? x.datei < y.datei : x.zeile < y.zeile;
-    });
-    if (!w.geprueft)
-        for (const std::size_t i : folge) platform::Nachricht(w.liste[i].text);
-    w.geprueft = true;
-    return w.liste.size();
+    if (dateien.Umgeleitet()) {
+        // (f) a redirection to nothing
+        if (ziel.zustand() == ProfilAbbild::Zustand::Fehlt) {
+            if (const ProfilAbbild::Eintrag* e = erste.Finden(kIniSektion, "IniFile")) {
+                w.Melden(erste, static_cast<long>(e->zeile), [&] {
+                    const std::string wohin = ziel.pfad().empty() ? std::string(e->wert) : ziel.pfad();
+                    const std::string was =
+                        ziel.pfad().empty()
+                            ? std::string(platform::Text(
+                                  "kein Konfigurationsverzeichnis f\xC3\xBCr UseWinDir (XDG_CONFIG_HOME, HOME)",
+                                  "no configuration directory for UseWinDir (XDG_CONFIG_HOME, HOME)"))
+                            : std::string(platform::Text("die Datei \xE2\x80\x9E", "there is no file \"")) +
+                                  platform::Sichtbar(wohin) + std::string(platform::Text("\xE2\x80\x9C gibt es nicht", "\""));
+                    return WarnZeile(StelleVon(erste, *e), was,
+                                     platform::Text("es gelten die Vorgaben", "using the defaults"));
+                });
+            }
+        }
+        if (!KeinText(w, erste)) UmleitendePruefen(w, erste, ziel);
+        if (ziel.zustand() == ProfilAbbild::Zustand::Gelesen && !KeinText(w, ziel)) GelesenePruefen(w, ziel, true);
+    } else if (ziel.zustand() == ProfilAbbild::Zustand::Gelesen && !KeinText(w, ziel)) {
+        GelesenePruefen(w, ziel, false);
+    }
+    return w.Ergebnis();
+}
+
+std::string WeitereWarnungenText(std::size_t anzahl) {
+    const bool eine = anzahl == 1;
+    return std::to_string(anzahl) +
+           std::string(platform::Text(eine ? " weitere Warnung zur INI-Datei wird nicht gezeigt"
+                                           : " weitere Warnungen zur INI-Datei werden nicht gezeigt",
+                                      eine ? " more warning about the INI file is not shown"
+                                           : " more warnings about the INI file are not shown"));
 }
 
 }  // namespace settings

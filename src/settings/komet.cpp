@@ -384,8 +384,7 @@ KometEingabe KometLesen(const KometWertLesen& wert) {
     return ein;
 }
 
-std::vector<std::string> KometWarnZeilen(const std::vector<KometWarnung>& warnungen) {
-    const platform::ProfilAbbild& abbild = IniAbbild();
+std::vector<std::string> KometWarnZeilen(const std::vector<KometWarnung>& warnungen, const platform::ProfilAbbild& abbild) {
     std::vector<std::string> zeilen;
     for (const KometWarnung& w : warnungen) {
         IniStelle stelle;
@@ -411,11 +410,11 @@ std::vector<std::string> KometWarnZeilen(const std::vector<KometWarnung>& warnun
     return zeilen;
 }
 
-KometEingabe KometAusIni() {
+KometEingabe KometAusIni(const platform::ProfilAbbild& a) {
     // a value never holds a line end: that default marks an absent key
     static const std::string kFehlt = "\n";
-    return KometLesen([](const std::string& schluessel) -> std::optional<std::string> {
-        std::string w = LeseIniString(kKometSektion, schluessel, kFehlt);
+    return KometLesen([&a](const std::string& schluessel) -> std::optional<std::string> {
+        std::string w = LeseIniString(a, kKometSektion, schluessel, kFehlt);
         if (w == kFehlt) return std::nullopt;
         return w;
     });

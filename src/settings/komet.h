@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "astro/bahn.h"
+#include "platform/profil.h"
 
 // The comet or minor planet of section [Komet]: which set of orbital elements
 // its keys give, whether the set is usable, the one-line element format of
@@ -60,12 +61,12 @@ struct KometEingabe {
 // H, K or G that are no number: a warning, and no magnitude. The keys H and
 // K, when given, take precedence over the MPC line's fields.
 KometEingabe KometLesen(const KometWertLesen& wert);
-// KometLesen on section [Komet] of the INI file IniDatei, through LeseIniString.
-KometEingabe KometAusIni();
+// KometLesen on section [Komet] of the snapshot, through LeseIniString.
+KometEingabe KometAusIni(const platform::ProfilAbbild& a);
 
 // The warnings as lines for the user, in the form of settings::WarnZeile:
-// the INI file (IniAbbild().pfad()) and the line of the key, or of its
-// section for a key that is missing.
-std::vector<std::string> KometWarnZeilen(const std::vector<KometWarnung>& warnungen);
+// the INI file of the snapshot and the line of the key, or of its section for
+// a key that is missing.
+std::vector<std::string> KometWarnZeilen(const std::vector<KometWarnung>& warnungen, const platform::ProfilAbbild& abbild);
 
 }  // namespace settings

@@ -3,7 +3,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 // The lines that tell the user what in the INI file could not be used:
@@ -34,19 +33,5 @@ int Editierabstand(std::string_view a, std::string_view b, int grenze);
 // of equally near ones), or "" when none is that close. Exact matches
 // regardless of case count as distance 0.
 std::string Vorschlag(std::string_view name, std::span<const std::string_view> bekannte, int grenze = 2);
-
-// The warnings of one run about its INI files (settings/inipruefung.h): those
-// found so far, and how many of them are already written.
-struct IniWarnungen {
-    struct Eintrag {
-        int datei = 0;             // 0: the INI named first, 1: the file it leads to
-        long zeile = 0;            // line in that file (0: the file as a whole)
-        const void* wo = nullptr;  // what it is about (a key line), so it is warned once
-        std::string text;          // the line without the "zylmarek: " prefix
-    };
-    std::vector<Eintrag> liste;
-    std::unordered_set<const void*> gewarnt;  // the `wo` of the list
-    bool geprueft = false;  // the files were checked and the list written: later ones go out at once
-};
 
 }  // namespace settings

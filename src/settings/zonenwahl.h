@@ -3,6 +3,7 @@
 #include <string>
 
 #include "astro/konstanten.h"
+#include "platform/profil.h"
 
 // The zone of a table's times. Without the key ZeitzonenName: BasisZeitzone,
 // with AutoSommerzeit the European summer-time rule (astro::SommerzeitPruefen).
@@ -19,13 +20,18 @@ struct Tafelzone {
     bool mez_namen = true;  // 1 and 2 h are named MEZ and MESZ (text::ZoneEinordnen)
 };
 
-// Main-section key ZeitzonenName, trimmed: the name when the database has such
-// a zone, else "" (an unknown name with a warning: BasisZeitzone and
-// AutoSommerzeit then apply).
-std::string ZeitzonenNameLesen();
+// Main-section key ZeitzonenName of the snapshot, trimmed: the name when the
+// database has such a zone (platform/zeitzone.h) and the C library gives it at
+// the instant of each table a state from the zone's file with an offset within
+// +-16 h; else "" (BasisZeitzone and AutoSommerzeit then apply; the INI
+// warnings tell of the name, inipruefung.h). e: the settings read so far
+// (DatSpeichern, Startdat, Tabelle, DeltaTab); uhr: the clock's instant [JD,
+// UT], that of the first table with DatSpeichern=0.
+std::string ZeitzonenNameLesen(const platform::ProfilAbbild& a, const EinstellungsSatz& e, astro::JulDatum uhr);
 
 // The zone for a table at the instant jd [JD, UT]. bisher: the zone so far,
-// kept when no rule applies.
+// kept when no rule applies. A named zone without a usable state at jd (an
+// instant the C library cannot break down) gives way to the settings' zone.
 Tafelzone ZoneBei(const EinstellungsSatz& e, astro::JulDatum jd, float bisher);
 
 struct Tafelbeginn {

@@ -2,6 +2,7 @@
 // error, the report and the exit status as without the line. End to end.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
@@ -95,6 +96,11 @@ std::vector<Fall> Faelle() {
         {"German in UTF-8", kHaupt + "Ort.Lange=1\n",
          kVorsatz + "2: " + h + "Ort.Lange = \"1\": unbekannter Schl\xC3\xBCssel (gemeint: Ort.Laenge?); wird nicht gelesen\n",
          true, "de_DE.UTF-8"},
+        // the default the run really takes: Uranus is hidden unless asked for
+        {"a body's own visibility default", "[Jahrbucheinstellungen Uranus]\nObjDarstell=ja\n",
+         kVorsatz + "2: [Jahrbucheinstellungen Uranus] ObjDarstell = \"ja\": kein Wahrheitswert (1, 0, TRUE oder FALSE); es gilt die Vorgabe 0\n"},
+        {"a bright body's own visibility default", "[Jahrbucheinstellungen Saturn]\nObjDarstell=ja\n",
+         kVorsatz + "2: [Jahrbucheinstellungen Saturn] ObjDarstell = \"ja\": kein Wahrheitswert (1, 0, TRUE oder FALSE); es gilt die Vorgabe 1\n"},
         // a body section is read for each object table: warned once
         {"read twice, warned once", kHaupt + "Tabelle=1\nDeltaTab=30\n[Jahrbucheinstellungen Sonne]\nRaDe=ja\n",
          kVorsatz + "5: [Jahrbucheinstellungen Sonne] RaDe = \"ja\": kein Wahrheitswert (1, 0, TRUE oder FALSE); es gilt die Vorgabe 1\n",
@@ -118,6 +124,37 @@ TEST(IniWarnungen, JeFallEineZeile) {
             EXPECT_EQ(dir.lesen("ZylMarek.htm"), VorgabeBericht());
         }
     }
+}
+
+// A 64 MiB INI of bad lines: the first kMaxIniWarnungen warnings, then how
+// many more there are; the report as without them; the memory the run needs
+// in proportion to the file, not to its warnings.
+TEST(IniWarnungen, ObergrenzeUndSpeicher) {
+    TempVerzeichnis dir;
+    constexpr std::size_t kZeilen = (std::size_t{64} << 20) / 3;  // "a=\n"
+    std::string ini;
+    ini.reserve(3 * kZeilen);
+    for (std::size_t i = 0; i < kZeilen; ++i) ini += "a=\n";
+    dir.schreiben("zylmarek.ini", ini);
+    ini.clear();
+    ini.shrink_to_fit();
+    const e2e::Ergebnis e = Ausfuehren(dir.pfad(), {}, {"LC_ALL=C"}, 300.0);
+    rusage r{};
+    ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &r), 0);
+    EXPECT_EQ(e.status, 0);
+    std::vector<std::string> zeilen;
+    std::istringstream fehler(e.fehler);
+    for (std::string z; std::getline(fehler, z);) zeilen.push_back(z);
+    ASSERT_EQ(zeilen.size(), 101u) << e.fehler.substr(0, 500);
+    EXPECT_EQ(zeilen[0], kVorsatz + "1: a = \"\": steht vor dem ersten Abschnitt; wird nicht gelesen");
+    EXPECT_EQ(zeilen[99], kVorsatz + "100: a = \"\": steht vor dem ersten Abschnitt; wird nicht gelesen");
+    EXPECT_EQ(zeilen[100], "zylmarek: " + std::to_string(kZeilen - 100) + " weitere Warnungen zur INI-Datei werden nicht gezeigt");
+    EXPECT_EQ(dir.lesen("ZylMarek.htm"), VorgabeBericht());
+#ifndef __SANITIZE_ADDRESS__
+    // ru_maxrss in KiB: at most 32 bytes for each byte of the file (the run
+    // before the cap took 7 GB and wrote 2.6 GB of warnings)
+    EXPECT_LT(r.ru_maxrss, 32L * (64L << 10)) << "peak KiB";
+#endif
 }
 
 // Keys left in a file that redirects are not read, and said so; the

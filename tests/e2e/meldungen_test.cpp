@@ -38,6 +38,15 @@ TEST(Meldungen, FrageNachDemGebiet) {
         EXPECT_EQ(e.status, 0);
         EXPECT_EQ(e.fehler, *f.fehler);
     }
+    // an English locale: the question in English
+    e2e::TempVerzeichnis dir;
+    dir.schreiben("zylmarek.ini", "[Jahrbucheinstellungen Sonne]\nStdwDe=1\n[Astronomieprogramm Einstellungen]\nEchoOutput=0\n");
+    const e2e::Ergebnis e = e2e::Ausfuehren(dir.pfad(), {}, {"LC_ALL=", "LC_CTYPE=", "LANG=en_US.UTF-8"});
+    EXPECT_EQ(e.status, 0);
+    EXPECT_EQ(e.fehler.rfind("zylmarek: Wrong equinox:\nThe hour angle is exact only when computed\n"
+                             "for the equinox of date!\nCompute it all the same?\n", 0),
+              0u)
+        << e.fehler;
 }
 
 // A wrong argument names itself, with a one-line usage, in the locale's
@@ -61,6 +70,12 @@ TEST(Meldungen, FalscherAufruf) {
         {{"--ini"}, "C", "zylmarek: --ini braucht einen Dateinamen\nAufruf: zylmarek [--check] [--ini DATEI] | --help | --version\n"},
         {{"--check", "-c"}, "en_US.UTF-8",
          "zylmarek: -c needs a file name\nusage: zylmarek [--check] [--ini FILE] | --help | --version\n"},
+        // an option where the name belongs: the name was forgotten
+        {{"--ini", "--check"}, "C",
+         "zylmarek: --ini braucht einen Dateinamen, nicht die Option \"--check\"\n"
+         "Aufruf: zylmarek [--check] [--ini DATEI] | --help | --version\n"},
+        {{"--check", "-c", "-x"}, "en_US.UTF-8",
+         "zylmarek: -c needs a file name, not the option \"-x\"\nusage: zylmarek [--check] [--ini FILE] | --help | --version\n"},
     };
     for (const Fall& f : kFaelle) {
         SCOPED_TRACE(f.argumente[0] + " " + f.gebiet);

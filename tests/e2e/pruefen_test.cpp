@@ -1,6 +1,7 @@
 // The options --check and --ini, end to end.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <unistd.h>
 
@@ -121,6 +122,57 @@ TEST(Pruefen, IniOption) {
     const e2e::Ergebnis pruefung = Ausfuehren(dir.pfad(), {"--check", "-c", "a.ini"}, {"LC_ALL=", "LANG=C"});
     EXPECT_EQ(pruefung.status, 0) << pruefung.fehler;
     EXPECT_EQ(pruefung.aus.rfind("INI-Datei:       \"a.ini\" -> \"b.ini\"\n", 0), 0u) << pruefung.aus;
+}
+
+// An INI named on the command line that is not there or no regular file is
+// an error naming it, in a run and in the check: exit 1, nothing written, an
+// earlier report kept. Without --ini a missing zylmarek.ini means the defaults.
+TEST(Pruefen, GenannteIniFehlt) {
+    struct Fall {
+        std::vector<std::string> argumente;
+        const char* fehler;  // standard error, whole
+        const char* gebiet = "C";
+    };
+    const std::string fehlt = "zylmarek: Fehler beim Lesen der Datei \"sternwate.ini\": No such file or directory (E/A-Fehler 2)\n";
+    const std::string keine = "\": keine gewoehnliche Datei (eine INI-Datei wird nur als gewoehnliche Datei gelesen)\n";
+    const Fall kFaelle[] = {
+        {{"--ini", "sternwate.ini"}, fehlt.c_str()},
+        {{"--ini=sternwate.ini"}, fehlt.c_str()},
+        {{"--check", "--ini", "sternwate.ini"}, fehlt.c_str()},
+        {{"-c", "sternwate.ini", "--check"}, fehlt.c_str()},
+        {{"--ini", "sternwate.ini"},
+         "zylmarek: Error reading the file \"sternwate.ini\": No such file or directory (I/O error 2)\n", "en_US.UTF-8"},
+    };
+    for (const Fall& f : kFaelle) {
+        SCOPED_TRACE(f.argumente[0] + " " + f.argumente.back());
+        TempVerzeichnis dir;
+        dir.schreiben("ZylMarek.htm", "alt");
+        const e2e::Ergebnis e = Ausfuehren(dir.pfad(), f.argumente, {"LC_ALL=" + std::string(f.gebiet)});
+        EXPECT_EQ(e.status, 1);
+        EXPECT_EQ(e.fehler, f.fehler);
+        EXPECT_EQ(e.aus, "");
+        EXPECT_EQ(dir.lesen("ZylMarek.htm"), "alt");
+        EXPECT_EQ(dir.eintraege().size(), 1u);
+    }
+    // a FIFO (with no writer: no waiting) and a pipe are no regular files
+    TempVerzeichnis dir;
+    ASSERT_EQ(::mkfifo(dir.datei("fifo.ini").c_str(), 0600), 0);
+    for (const std::string& name : {std::string("fifo.ini"), std::string("/dev/stdin")}) {
+        SCOPED_TRACE(name);
+        for (const char* pruefen : {"--ini", "--check"}) {
+            std::vector<std::string> argumente{"--ini", name};
+            if (std::string(pruefen) == "--check") argumente.insert(argumente.begin(), "--check");
+            const e2e::Ergebnis e = Ausfuehren(dir.pfad(), argumente, {"LC_ALL=C"});
+            EXPECT_EQ(e.status, 1);
+            EXPECT_EQ(e.fehler, "zylmarek: Fehler beim Lesen der Datei \"" + name + keine);
+            EXPECT_FALSE(dir.vorhanden("ZylMarek.htm"));
+        }
+    }
+    // the default name may be missing
+    TempVerzeichnis leer;
+    const e2e::Ergebnis e = Ausfuehren(leer.pfad(), {"--check"}, {"LC_ALL=C"});
+    EXPECT_EQ(e.status, 0) << e.fehler;
+    EXPECT_EQ(e.aus.rfind("INI-Datei:       \"zylmarek.ini\" (fehlt: alle Vorgaben)\n", 0), 0u) << e.aus;
 }
 
 // Zeichensatz=UTF-8: the report's own text in UTF-8, German letters as

@@ -1162,7 +1162,7 @@ const Fall kFaelle[] = {
      [](Platz&, Aufruf& a) { a.env = {"LC_ALL", "LC_MESSAGES", "LANG=en_US.UTF-8"}; }, Ausgang::Alt, 1, kSelbst,
      [](Platz&, const Ende& e) {
          EXPECT_NE(e.fehler.find("not a number"), std::string::npos) << e.fehler;
-         EXPECT_NE(e.fehler.find("zylmarek: error creating the file \"nodir/x.htm\": No such file or directory (I/O "
+         EXPECT_NE(e.fehler.find("zylmarek: Error creating the file \"nodir/x.htm\": No such file or directory (I/O "
                                  "error 2)\n"),
                    std::string::npos)
              << e.fehler;

@@ -4,10 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "e2e/lauf_hilfe.h"
+#include "tzif_bau.h"
 
 namespace {
 
@@ -210,6 +216,170 @@ TEST(Zeitzonen, UnbekannterName) {
         EXPECT_EQ(a.lesen("ZylMarek.htm"), b.lesen("ZylMarek.htm"));
         EXPECT_NE(a.lesen("ZylMarek.htm").find("Zeiten in MESZ"), std::string::npos);
     }
+}
+
+// A zone database of the test's own (TZDIR): files of the system's copied
+// under their names and others, cut and crafted ones, and the list that names
+// them (its tzdata.zi, or without it its zone.tab).
+void Ablegen(const TempVerzeichnis& db, const std::string& name, const std::string& inhalt) {
+    std::filesystem::create_directories(std::filesystem::path(db.datei(name)).parent_path());
+    db.schreiben(name, inhalt);
+}
+
+// A crafted zone: one local time type until the Unix time `bis`, another one after it.
+std::string ZweiZeiten(std::int32_t vorher, const char* kuerzel_vorher, std::int64_t bis, std::int32_t nachher,
+                       const char* kuerzel_nachher) {
+    tzif::Bauplan b;
+    b.typen = {{vorher, false, kuerzel_vorher}, {nachher, false, kuerzel_nachher}};
+    b.uebergaenge = {{bis, 1}};
+    return tzif::Bauen(b);
+}
+
+// A zone that the C library cannot load or that the database does not list,
+// and an offset beyond 16 h at a table's instant, count as an unknown name:
+// the warning, then BasisZeitzone and AutoSommerzeit; --check says the same.
+// A relative TZDIR is not followed, by the program nor by the C library.
+TEST(Zeitzonen, DateiUndListeDerDatenbank) {
+    const std::string berlin = TempVerzeichnis().lesen("/usr/share/zoneinfo/Europe/Berlin");
+    const std::string utc = TempVerzeichnis().lesen("/usr/share/zoneinfo/Etc/UTC");
+    ASSERT_GT(berlin.size(), 1149u);
+    constexpr std::int64_t k2000 = 946684800;
+    TempVerzeichnis zi, tab;
+    std::string liste = "# version test\nZ Europe/Berlin 1 - CET\nZ Factory 0 - -00\n";
+    const struct {
+        const char* name;
+        std::string inhalt;
+    } kDateien[] = {
+        {"Europe/Berlin", berlin},
+        {"Test/Vier", berlin.substr(0, 4)},
+        {"Test/Kopf", berlin.substr(0, 44)},
+        {"Test/Halb", berlin.substr(0, 1149)},
+        {"Test/Riesig", ZweiZeiten(2147483647, "XXX", k2000, 2147483647, "XXX")},
+        {"Test/Siebzehn", ZweiZeiten(17 * 3600, "+17", k2000, 17 * 3600, "+17")},
+        {"Test/Gestern", ZweiZeiten(-(16 * 3600 + 1), "-1600", k2000, 3600, "CET")},
+        {"Test/Grenze", ZweiZeiten(16 * 3600, "+16", k2000, 3600, "CET")},
+        {"Factory", berlin},
+        {"localtime", berlin},
+        {"posixrules", berlin},
+        {"right/Europe/Berlin", berlin},
+        {"posix/Europe/Berlin", berlin},
+    };
+    for (const auto& d : kDateien) {
+        Ablegen(zi, d.name, d.inhalt);
+        if (std::string(d.name).rfind("Test/", 0) == 0) liste += std::string("Z ") + d.name + " 1 - CET\n";
+    }
+    // listed, but not zones of the database
+    for (const char* n : {"localtime", "posixrules", "right/Europe/Berlin", "posix/Europe/Berlin"})
+        liste += std::string("L Europe/Berlin ") + n + "\n";
+    Ablegen(zi, "Test/Ungelistet", berlin);
+    zi.schreiben("tzdata.zi", liste);
+    // a database without tzdata.zi: zone.tab and a link to one of its files
+    Ablegen(tab, "Europe/Berlin", berlin);
+    Ablegen(tab, "Test/Ungelistet", berlin);
+    tab.schreiben("zone.tab", "# comment\nDE\t+5230+01322\tEurope/Berlin\tmost of Germany\n");
+    std::filesystem::create_directories(tab.datei("Arctic"));
+    std::filesystem::create_symlink("../Europe/Berlin", tab.datei("Arctic/Longyearbyen"));
+
+    const std::string juli1800 = "2378692", juli1990 = "2448088", juli2025 = "2460872";  // 15.07., 12:00 UT
+    const struct {
+        const char* was;
+        std::string tzdir;  // "": the system's database; "zonen": relative, below the working directory
+        const char* name;
+        std::string startdat;
+        const char* zeiten;  // "Zeiten in ...": "MESZ" also from the rule when the name is refused
+        bool gilt;
+    } kFaelle[] = {
+        {"a copy of a zone", zi.pfad(), "Europe/Berlin", juli2025, "MESZ", true},
+        {"cut to the magic", zi.pfad(), "Test/Vier", juli2025, "MESZ", false},
+        {"cut to the header", zi.pfad(), "Test/Kopf", juli2025, "MESZ", false},
+        {"cut in the middle", zi.pfad(), "Test/Halb", juli2025, "MESZ", false},
+        {"an offset of 2^31-1 s", zi.pfad(), "Test/Riesig", juli2025, "MESZ", false},
+        {"an offset of 17 h", zi.pfad(), "Test/Siebzehn", juli2025, "MESZ", false},
+        {"16 h 1 s at the table's instant", zi.pfad(), "Test/Gestern", juli1990, "MESZ", false},
+        {"16 h 1 s before the table's instant", zi.pfad(), "Test/Gestern", juli2025, "MEZ", true},
+        {"16 h", zi.pfad(), "Test/Grenze", juli1990, "UT+16h", true},
+        {"15 h 56 min: Manila's local mean time", "", "Asia/Manila", juli1800, "UT-15.936h", true},
+        {"not listed", zi.pfad(), "Test/Ungelistet", juli2025, "MESZ", false},
+        {"Factory", zi.pfad(), "Factory", juli2025, "MESZ", false},
+        {"the machine's zone", zi.pfad(), "localtime", juli2025, "MESZ", false},
+        {"posixrules", zi.pfad(), "posixrules", juli2025, "MESZ", false},
+        {"the tree with leap seconds", zi.pfad(), "right/Europe/Berlin", juli2025, "MESZ", false},
+        {"the tree without", zi.pfad(), "posix/Europe/Berlin", juli2025, "MESZ", false},
+        {"the system's localtime", "", "localtime", juli2025, "MESZ", false},
+        {"the system's Factory", "", "Factory", juli2025, "MESZ", false},
+        {"the system's right/", "", "right/Europe/Berlin", juli2025, "MESZ", false},
+        {"zone.tab", tab.pfad(), "Europe/Berlin", juli2025, "MESZ", true},
+        {"zone.tab, a link", tab.pfad(), "Arctic/Longyearbyen", juli2025, "MESZ", true},
+        {"zone.tab, not listed", tab.pfad(), "Test/Ungelistet", juli2025, "MESZ", false},
+        // the relative directory holds UTC as Europe/Berlin
+        {"a relative TZDIR", "zonen", "Europe/Berlin", juli2025, "MESZ", true},
+    };
+    for (const auto& f : kFaelle) {
+        SCOPED_TRACE(std::string(f.was) + ": " + f.name);
+        const std::string ini = "[Astronomieprogramm Einstellungen]\nStartdat=" + f.startdat +
+                                "\nBasisZeitzone=1\nAutoSommerzeit=1\nZeitzonenName=" + f.name + "\n";
+        TempVerzeichnis dir;
+        dir.schreiben("zylmarek.ini", ini);
+        Ablegen(dir, "zonen/Europe/Berlin", utc);
+        dir.schreiben("zonen/tzdata.zi", "Z Europe/Berlin 0 - UTC\n");
+        const std::vector<std::string> env = {"LANG=C", "TZDIR=" + f.tzdir};
+        const e2e::Ergebnis lauf = Ausfuehren(dir.pfad(), {}, env);
+        const e2e::Ergebnis pruefung = Ausfuehren(dir.pfad(), {"--check"}, env);
+        EXPECT_EQ(lauf.status, 0);
+        const std::string warnung = f.gilt ? ""
+                                           : std::string("zylmarek: zylmarek.ini:5: [Astronomieprogramm "
+                                                         "Einstellungen] ZeitzonenName = \"") +
+                                                 f.name +
+                                                 "\": keine Zeitzone der Zeitzonen-Datenbank des Systems (Paket "
+                                                 "tzdata, /usr/share/zoneinfo); es gelten BasisZeitzone und "
+                                                 "AutoSommerzeit\n";
+        EXPECT_EQ(lauf.fehler, warnung);
+        EXPECT_EQ(pruefung.fehler, warnung);
+        EXPECT_EQ(pruefung.status, f.gilt ? 0 : 1);
+        const std::string bericht = dir.lesen("ZylMarek.htm");
+        EXPECT_NE(bericht.find(std::string(", Zeiten in ") + f.zeiten + "\r\n"), std::string::npos) << bericht;
+        const std::size_t tabelle = pruefung.aus.find("\nTabelle:");
+        ASSERT_NE(tabelle, std::string::npos) << pruefung.aus;
+        const std::string zeile = pruefung.aus.substr(tabelle + 1, pruefung.aus.find('\n', tabelle + 1) - tabelle - 1);
+        EXPECT_NE(zeile.find(f.gilt ? std::string(" (ZeitzonenName ") + f.name + ")"
+                                    : std::string(" MESZ (BasisZeitzone 1, AutoSommerzeit)")),
+                  std::string::npos)
+            << zeile;
+        if (!f.gilt) {
+            // the report of the INI without the key
+            TempVerzeichnis ohne;
+            ohne.schreiben("zylmarek.ini", ini.substr(0, ini.find("ZeitzonenName=")));
+            EXPECT_EQ(Ausfuehren(ohne.pfad(), {}, env).status, 0);
+            EXPECT_EQ(bericht, ohne.lesen("ZylMarek.htm"));
+        }
+    }
+}
+
+// The C library cannot open the zone's file that the program checked (its
+// second opening fails, injected with strace): the C library would take UTC
+// under the zone's name; the run and --check warn and use the settings' zone.
+TEST(Zeitzonen, DieCBibliothekLaedtSieNicht) {
+    if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
+    TempVerzeichnis dir;
+    dir.schreiben("zylmarek.ini", "[Astronomieprogramm Einstellungen]\nStartdat=2460872\nAutoSommerzeit=1\n"
+                                  "ZeitzonenName=Europe/Berlin\nEchoOutput=0\n");
+    for (const char* args : {"", "--check"}) {
+        SCOPED_TRACE(args);
+        // the leak check of a sanitizer build does not work under ptrace
+        const std::string befehl = "cd '" + dir.pfad() +
+                                   "' && env -u TZDIR LANG=C ASAN_OPTIONS=detect_leaks=0 SOURCE_DATE_EPOCH=1734775200 "
+                                   "strace -o /dev/null -P /usr/share/zoneinfo/Europe/Berlin -e trace=openat "
+                                   "-e inject=openat:error=ENOENT:when=2 '" ZYL_BINARY "' " +
+                                   args + " >aus 2>fehler </dev/null";
+        const int status = std::system(befehl.c_str());
+        EXPECT_EQ(WEXITSTATUS(status), *args == '\0' ? 0 : 1);
+        EXPECT_EQ(dir.lesen("fehler"),
+                  "zylmarek: zylmarek.ini:4: [Astronomieprogramm Einstellungen] ZeitzonenName = \"Europe/Berlin\": "
+                  "keine Zeitzone der Zeitzonen-Datenbank des Systems (Paket tzdata, /usr/share/zoneinfo); es gelten "
+                  "BasisZeitzone und AutoSommerzeit\n");
+    }
+    EXPECT_NE(dir.lesen("ZylMarek.htm").find(", Zeiten in MESZ\r\n"), std::string::npos);
+    EXPECT_NE(dir.lesen("aus").find(" MESZ (BasisZeitzone 1, AutoSommerzeit)"), std::string::npos);
 }
 
 }  // namespace

@@ -54,9 +54,7 @@ TEST(Nachricht, VorsatzUndZeichensatz) {
     };
     for (const Fall& f : kFaelle) {
         SCOPED_TRACE(std::string(f.gebiet) + ": " + f.text);
-        const std::size_t vorher = platform::NachrichtenAnzahl();
         EXPECT_EQ(Geschrieben(f.text, f.gebiet), f.aus);
-        EXPECT_EQ(platform::NachrichtenAnzahl(), vorher + 1);
     }
 }
 

@@ -5,10 +5,13 @@
 #include <cmath>
 #include <ctime>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/uhr.h"
 #include "settings/arbeitsverzeichnis.h"
 #include "settings/ini.h"
+#include "settings/inipruefung.h"
 
 namespace {
 
@@ -29,7 +32,9 @@ public:
     Laden(const char* ini, const std::string& uhr) {
         verz_.Setzen("SOURCE_DATE_EPOCH", uhr);
         if (ini) verz_.Schreiben("zylmarek.ini", ini);
-        Einstellungen = settings::EinstellungenLaden("zylmarek.ini", platform::UhrLesen());
+        settings::Geladen g = settings::EinstellungenLaden("zylmarek.ini", platform::UhrLesen());
+        EXPECT_TRUE(g.einstellungen.has_value()) << g.fehler.meldung;
+        if (g.einstellungen) Einstellungen = std::move(*g.einstellungen);
     }
 
 private:
@@ -261,7 +266,7 @@ TEST(Einstellungen, JahrbuchOptionen) {
                       "Mondalter=0\n")
                     .c_str());
     EXPECT_TRUE(Einstellungen.MondTopozentrisch) << "from the main section";
-    const settings::ObjektEinstellungen mond = settings::JahrbuchOptionenLesen("Jahrbucheinstellungen Mond");
+    const settings::ObjektEinstellungen mond = Einstellungen.Objekte[settings::ObjektPlatz(astro::Koerper::Mond)];
     const settings::JahrbuchOptionen& o = mond.optionen;
     EXPECT_FALSE(o.ObjDarstell || o.Wochentag || o.Datum || o.Uhrzeit || o.RaDe || o.AufKulmUnt ||
                  o.AEDaemm || o.Elongation || o.Mondphase || o.Mondalter);
@@ -269,8 +274,49 @@ TEST(Einstellungen, JahrbuchOptionen) {
                 o.Durchmesser && o.PhysEph);
     EXPECT_FALSE(mond.MondTopozentrisch) << "each section has its own";
     // the default of ObjDarstell is the caller's (FALSE for the faint outer planets)
-    EXPECT_FALSE(settings::JahrbuchOptionenLesen("Jahrbucheinstellungen Pluto", false).optionen.ObjDarstell);
-    EXPECT_TRUE(settings::JahrbuchOptionenLesen("Jahrbucheinstellungen Pluto").optionen.ObjDarstell);
+    const platform::ProfilAbbild leer;
+    EXPECT_FALSE(settings::JahrbuchOptionenLesen(leer, "Jahrbucheinstellungen Pluto", false).optionen.ObjDarstell);
+    EXPECT_TRUE(settings::JahrbuchOptionenLesen(leer, "Jahrbucheinstellungen Pluto").optionen.ObjDarstell);
+    EXPECT_FALSE(Einstellungen.Objekte[settings::ObjektPlatz(astro::Koerper::Pluto)].optionen.ObjDarstell);
+    EXPECT_TRUE(Einstellungen.Objekte[settings::ObjektPlatz(astro::Koerper::Saturn)].optionen.ObjDarstell);
+}
+
+// A settings value from a text, without any file, directory or global: the
+// values, the warnings (each with the default the settings really took, a
+// body's own visibility default included) and the count beyond the cap.
+TEST(Einstellungen, AusTextOhneDatei) {
+    const platform::Uhrzeit uhr{kJuli * 100LL};
+    const settings::Geladen g = settings::EinstellungenAus(
+        settings::IniDateien::AusText(Haupt("Ort.Name = Berlin\nOrt.Laenge = 13,4\nTabelle = 1\n"
+                                            "[Jahrbucheinstellungen Uranus]\nObjDarstell = ja\n"
+                                            "[Jahrbucheinstellungen Saturn]\nObjDarstell = ja\n"),
+                                      "berlin.ini"),
+        uhr);
+    ASSERT_TRUE(g.einstellungen.has_value());
+    const settings::EinstellungsSatz& e = *g.einstellungen;
+    EXPECT_EQ(e.Ort.Name, "Berlin");
+    EXPECT_NEAR(e.Ort.Laenge, 7.19, 1e-11);
+    EXPECT_TRUE(e.Tabelle);
+    EXPECT_EQ(e.IniPfad, "berlin.ini");
+    EXPECT_FALSE(e.Objekte[settings::ObjektPlatz(astro::Koerper::Uranus)].optionen.ObjDarstell);
+    EXPECT_TRUE(e.Objekte[settings::ObjektPlatz(astro::Koerper::Saturn)].optionen.ObjDarstell);
+    const std::string b = " = \"ja\": kein Wahrheitswert (1, 0, TRUE oder FALSE); es gilt die Vorgabe ";
+    EXPECT_EQ(g.warnungen,
+              (std::vector<std::string>{
+                  "berlin.ini:3: [Astronomieprogramm Einstellungen] Ort.Laenge = \"13,4\": keine Zahl (Dezimalpunkt "
+                  "statt Komma: 13.4); es gilt die Vorgabe 7.19",
+                  "berlin.ini:6: [Jahrbucheinstellungen Uranus] ObjDarstell" + b + "0",
+                  "berlin.ini:8: [Jahrbucheinstellungen Saturn] ObjDarstell" + b + "1"}));
+    EXPECT_EQ(g.weitere_warnungen, 0u);
+
+    // beyond the cap only counted, and the first ones kept are the first lines
+    std::string viele = Haupt("");
+    for (int i = 0; i < 250; ++i) viele += "a" + std::to_string(i) + "=\n";
+    const settings::Geladen v = settings::EinstellungenAus(settings::IniDateien::AusText(viele), uhr);
+    ASSERT_EQ(v.warnungen.size(), settings::kMaxIniWarnungen);
+    EXPECT_EQ(v.weitere_warnungen, 250u - settings::kMaxIniWarnungen);
+    EXPECT_EQ(v.warnungen.front().rfind("zylmarek.ini:2: ", 0), 0u) << v.warnungen.front();
+    EXPECT_EQ(v.warnungen.back().rfind("zylmarek.ini:101: ", 0), 0u) << v.warnungen.back();
 }
 
 TEST(Einstellungen, PlanetWaehlen) {

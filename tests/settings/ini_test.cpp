@@ -1,10 +1,12 @@
 #include "settings/ini.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,15 +23,19 @@ std::string Schluessel(std::size_t i) {
     return k += std::to_string(i);
 }
 
-// Writes one value per key into section [W] of zylmarek.ini in the current
-// directory and points IniDatei at it.
-void WerteSchreiben(ArbeitsVerzeichnis& verz, const std::vector<std::string>& werte) {
+// A snapshot of one value per key in section [W], as zylmarek.ini would give it.
+platform::ProfilAbbild Werte(const std::vector<std::string>& werte) {
     std::string text = "[W]\n";
     for (std::size_t i = 0; i < werte.size(); ++i)
         text += Schluessel(i) + " = " + werte[i] + "\n";
-    verz.Schreiben("zylmarek.ini", text);
-    IniVergessen();
-    IniDateiSetzen("zylmarek.ini");
+    return platform::ProfilAbbild::AusText(text, "zylmarek.ini");
+}
+
+// The file the settings of zylmarek.ini in the current directory come from.
+std::string Datei(const std::string& name = "zylmarek.ini") {
+    IniLadung l = IniLaden(name);
+    EXPECT_TRUE(l.dateien.has_value()) << l.fehler.meldung;
+    return l.dateien ? l.dateien->Datei() : "?";
 }
 
 constexpr double kV = -999.25;  // default that no row yields by itself
@@ -76,22 +82,21 @@ const RealFall kRealFaelle[] = {
 };
 
 TEST(Ini, LeseIniReal) {
-    ArbeitsVerzeichnis verz;
     std::vector<std::string> werte;
     for (const RealFall& f : kRealFaelle) werte.push_back(f.wert);
     werte.push_back("-0");
     werte.push_back("0.5" + std::string(250, '0') + "x");  // 'x' is the 254th character
-    WerteSchreiben(verz, werte);
+    const platform::ProfilAbbild a = Werte(werte);
 
     for (std::size_t i = 0; i < std::size(kRealFaelle); ++i) {
         SCOPED_TRACE(kRealFaelle[i].wert);
-        EXPECT_EQ(LeseIniReal("W", Schluessel(i), kV), kRealFaelle[i].erwartet);
+        EXPECT_EQ(LeseIniReal(a, "W", Schluessel(i), kV), kRealFaelle[i].erwartet);
     }
     const std::size_t n = std::size(kRealFaelle);
-    const double null = LeseIniReal("W", Schluessel(n), kV);
+    const double null = LeseIniReal(a, "W", Schluessel(n), kV);
     EXPECT_TRUE(null == 0.0 && std::signbit(null)) << "-0 is a number: " << null;
-    EXPECT_EQ(LeseIniReal("W", Schluessel(n + 1), kV), 0.5) << "judged by 253 characters";
-    EXPECT_EQ(LeseIniReal("W", "fehlt", kV), kV);
+    EXPECT_EQ(LeseIniReal(a, "W", Schluessel(n + 1), kV), 0.5) << "judged by 253 characters";
+    EXPECT_EQ(LeseIniReal(a, "W", "fehlt", kV), kV);
 }
 
 struct IntFall {
@@ -105,15 +110,14 @@ const IntFall kIntFaelle[] = {
 };
 
 TEST(Ini, LeseIniInt) {
-    ArbeitsVerzeichnis verz;
     std::vector<std::string> werte;
     for (const IntFall& f : kIntFaelle) werte.push_back(f.wert);
-    WerteSchreiben(verz, werte);
+    const platform::ProfilAbbild a = Werte(werte);
     for (std::size_t i = 0; i < std::size(kIntFaelle); ++i) {
         SCOPED_TRACE(kIntFaelle[i].wert);
-        EXPECT_EQ(LeseIniInt("W", Schluessel(i), 77), kIntFaelle[i].erwartet);
+        EXPECT_EQ(LeseIniInt(a, "W", Schluessel(i), 77), kIntFaelle[i].erwartet);
     }
-    EXPECT_EQ(LeseIniInt("W", "fehlt", 77), 77);
+    EXPECT_EQ(LeseIniInt(a, "W", "fehlt", 77), 77);
 }
 
 struct BoolFall {
@@ -128,47 +132,47 @@ const BoolFall kBoolFaelle[] = {
 };
 
 TEST(Ini, LeseIniBool) {
-    ArbeitsVerzeichnis verz;
     std::vector<std::string> werte;
     for (const BoolFall& f : kBoolFaelle) werte.push_back(f.wert);
-    WerteSchreiben(verz, werte);
+    const platform::ProfilAbbild a = Werte(werte);
     for (std::size_t i = 0; i < std::size(kBoolFaelle); ++i) {
         SCOPED_TRACE(kBoolFaelle[i].wert);
         for (const bool vorgabe : {false, true}) {
             const int e = kBoolFaelle[i].erwartet;
             const bool erwartet = e < 0 ? vorgabe : e == 1;
-            EXPECT_EQ(LeseIniBool("W", Schluessel(i), vorgabe), erwartet);
+            EXPECT_EQ(LeseIniBool(a, "W", Schluessel(i), vorgabe), erwartet);
         }
     }
-    EXPECT_TRUE(LeseIniBool("W", "fehlt", true));
+    EXPECT_TRUE(LeseIniBool(a, "W", "fehlt", true));
 }
 
 TEST(Ini, LeseIniString) {
+    const platform::ProfilAbbild a = Werte({std::string(300, 'a'), "M\xC3\xBCnster", "\" Haltern \""});
+    EXPECT_EQ(LeseIniString(a, "W", "k0", ""), std::string(253, 'a'));
+    EXPECT_EQ(LeseIniString(a, "W", "k1", ""), "M\xC3\xBCnster") << "taken byte for byte";
+    EXPECT_EQ(LeseIniString(a, "W", "k2", ""), " Haltern ");
+    EXPECT_EQ(LeseIniString(a, "W", "fehlt", "Vorgabe"), "Vorgabe");
+    EXPECT_EQ(LeseIniString(a, "Fehlt", "k0", "Vorgabe"), "Vorgabe");
     ArbeitsVerzeichnis verz;
-    WerteSchreiben(verz, {std::string(300, 'a'), "M\xC3\xBCnster", "\" Haltern \""});
-    EXPECT_EQ(LeseIniString("W", "k0", ""), std::string(253, 'a'));
-    EXPECT_EQ(LeseIniString("W", "k1", ""), "M\xC3\xBCnster") << "taken byte for byte";
-    EXPECT_EQ(LeseIniString("W", "k2", ""), " Haltern ");
-    EXPECT_EQ(LeseIniString("W", "fehlt", "Vorgabe"), "Vorgabe");
-    EXPECT_EQ(LeseIniString("Fehlt", "k0", "Vorgabe"), "Vorgabe");
-    IniDatei = verz.Pfad() + "/gibt-es-nicht.ini";
-    EXPECT_EQ(LeseIniString("W", "k0", "Vorgabe"), "Vorgabe");
-    IniDatei.clear();
-    EXPECT_EQ(LeseIniString("W", "k0", "Vorgabe"), "Vorgabe") << "no file at all";
+    IniLadung fehlt = IniLaden("gibt-es-nicht.ini");
+    ASSERT_TRUE(fehlt.dateien.has_value());
+    EXPECT_EQ(LeseIniString(fehlt.dateien->Abbild(), "W", "k0", "Vorgabe"), "Vorgabe");
+    EXPECT_EQ(LeseIniString(platform::ProfilAbbild(), "W", "k0", "Vorgabe"), "Vorgabe") << "no file at all";
 }
 
 // A value that names a file is refused when it is longer than a value can be
 // (cut, it would name another file); the message names file, line and key.
-TEST(Ini, LeseIniDateinameZuLang) {
-    ArbeitsVerzeichnis verz;
-    WerteSchreiben(verz, {std::string(253, 'a'), std::string(254, 'b')});
-    EXPECT_EQ(LeseIniDateiname("W", "k0", ""), std::string(253, 'a'));
-    EXPECT_EQ(LeseIniDateiname("W", "fehlt", "Start.txt"), "Start.txt");
-    EXPECT_EXIT(LeseIniDateiname("W", "k1", ""), testing::ExitedWithCode(1),
-                "zylmarek: zylmarek.ini:3: W k1 = \"b+\": Fehler: .*253");
+TEST(Ini, DateinameZuLang) {
+    const platform::ProfilAbbild a = Werte({std::string(253, 'a'), std::string(254, 'b')});
+    EXPECT_FALSE(DateinameZuLang(a, "W", "k0"));
+    EXPECT_FALSE(DateinameZuLang(a, "W", "fehlt"));
+    const std::optional<IniFehler> f = DateinameZuLang(a, "W", "k1");
+    ASSERT_TRUE(f.has_value());
+    EXPECT_EQ(f->meldung, "zylmarek.ini:3: W k1 = \"" + std::string(254, 'b') +
+                              "\": Fehler: ein Dateiname hat hier h\xC3\xB6" "chstens 253 Zeichen, dieser 254; nichts geschrieben");
 }
 
-// Where IniDateiSetzen("zylmarek.ini") lands for a given content of the file
+// Where IniLaden("zylmarek.ini") lands for a given content of the file
 // in the current directory: a relative name stays relative to it. "%" in a
 // path stands for the configuration directory.
 struct SetzenFall {
@@ -194,14 +198,12 @@ std::string Einsetzen(const std::string& muster, const ArbeitsVerzeichnis& verz)
     return muster;
 }
 
-TEST(Ini, IniDateiSetzenUmleitung) {
+TEST(Ini, Umleitung) {
     ArbeitsVerzeichnis verz;
     for (const SetzenFall& f : kSetzenFaelle) {
         SCOPED_TRACE(f.was);
         verz.Schreiben("zylmarek.ini", f.ini);
-        IniVergessen();
-        IniDateiSetzen("zylmarek.ini");
-        EXPECT_EQ(IniDatei, Einsetzen(f.erwartet, verz));
+        EXPECT_EQ(Datei(), Einsetzen(f.erwartet, verz));
     }
 }
 
@@ -210,34 +212,32 @@ TEST(Ini, UmleitungEinmalUndZielWirdGelesen) {
     verz.Schreiben("zylmarek.ini", "[Ini]\nIniFile = zwei.ini\n[S]\nk = eins\n");
     verz.Schreiben("zwei.ini", "[Ini]\nIniFile = drei.ini\nUseWinDir = 1\n[S]\nk = zwei\n");
     verz.Schreiben("drei.ini", "[S]\nk = drei\n");
-    IniVergessen();
-    IniDateiSetzen("zylmarek.ini");
-    EXPECT_EQ(IniDatei, "zwei.ini");
-    EXPECT_EQ(LeseIniString("S", "k", ""), "zwei");
+    IniLadung l = IniLaden("zylmarek.ini");
+    ASSERT_TRUE(l.dateien.has_value());
+    EXPECT_EQ(l.dateien->Datei(), "zwei.ini");
+    EXPECT_TRUE(l.dateien->Umgeleitet());
+    EXPECT_EQ(LeseIniString(l.dateien->Abbild(), "S", "k", ""), "zwei");
+    EXPECT_EQ(LeseIniString(l.dateien->Erste(), "S", "k", ""), "eins");
 }
 
-// One run, one snapshot: IniDateiSetzen again with the same name (as each body
-// of the object pass does) answers from the files as first read, even after
-// they were replaced; the next run reads them anew.
+// One run, one snapshot: the files as first read, even after they were
+// replaced; the next loading reads them anew.
 TEST(Ini, EinLaufEinAbbild) {
     ArbeitsVerzeichnis verz;
     verz.Schreiben("zylmarek.ini", "[Ini]\nIniFile = zwei.ini\n");
     verz.Schreiben("zwei.ini", "[S]\nk = alt\n");
-    IniVergessen();
-    IniDateiSetzen("zylmarek.ini");
+    IniLadung l = IniLaden("zylmarek.ini");
+    ASSERT_TRUE(l.dateien.has_value());
     ASSERT_EQ(::rename("zylmarek.ini", "weg.ini"), 0);
     verz.Schreiben("zwei.neu", "[S]\nk = neu\n");
     ASSERT_EQ(::rename("zwei.neu", "zwei.ini"), 0);
-    IniDateiSetzen("zylmarek.ini");
-    EXPECT_EQ(IniDatei, "zwei.ini");
-    EXPECT_EQ(LeseIniString("S", "k", ""), "alt");
+    EXPECT_EQ(l.dateien->Datei(), "zwei.ini");
+    EXPECT_EQ(LeseIniString(l.dateien->Abbild(), "S", "k", ""), "alt");
 
-    IniVergessen();
-    IniDateiSetzen("zylmarek.ini");
-    EXPECT_EQ(IniDatei, "zylmarek.ini") << "no longer there";
-    EXPECT_EQ(LeseIniString("S", "k", "fehlt"), "fehlt");
-    IniDateiSetzen("zwei.ini");
-    EXPECT_EQ(LeseIniString("S", "k", ""), "neu");
+    EXPECT_EQ(Datei(), "zylmarek.ini") << "no longer there";
+    IniLadung neu = IniLaden("zwei.ini");
+    ASSERT_TRUE(neu.dateien.has_value());
+    EXPECT_EQ(LeseIniString(neu.dateien->Abbild(), "S", "k", ""), "neu");
 }
 
 // A redirection to the file itself, under any spelling, is the same snapshot.
@@ -246,53 +246,69 @@ TEST(Ini, UmleitungAufSichSelbst) {
     for (const std::string& ziel : std::vector<std::string>{"zylmarek.ini", "./zylmarek.ini", verz.Pfad() + "/zylmarek.ini"}) {
         SCOPED_TRACE(ziel);
         verz.Schreiben("zylmarek.ini", "[Ini]\nIniFile = " + ziel + "\n[S]\nk = 1\n");
-        IniVergessen();
-        IniDateiSetzen("zylmarek.ini");
-        const platform::ProfilAbbild* umgeleitet = &IniAbbild();
-        IniDatei = "zylmarek.ini";
-        EXPECT_EQ(&IniAbbild(), umgeleitet);
-        EXPECT_EQ(LeseIniString("S", "k", ""), "1");
+        IniLadung l = IniLaden("zylmarek.ini");
+        ASSERT_TRUE(l.dateien.has_value());
+        EXPECT_FALSE(l.dateien->Umgeleitet());
+        EXPECT_EQ(LeseIniString(l.dateien->Abbild(), "S", "k", ""), "1");
     }
 }
 
-TEST(Ini, IniDateiSetzenPfade) {
+TEST(Ini, UmleitungPfade) {
     ArbeitsVerzeichnis verz;
     verz.Setzen("XDG_CONFIG_HOME", verz.Konfig() + "/");
     verz.Schreiben("zylmarek.ini", "[Ini]\nUseWinDir = 1\n");
-    IniVergessen();
-    IniDateiSetzen("zylmarek.ini");
-    EXPECT_EQ(IniDatei, verz.Konfig() + "/zylmarek.ini") << "one slash after the directory";
+    EXPECT_EQ(Datei(), verz.Konfig() + "/zylmarek.ini") << "one slash after the directory";
 
     verz.Setzen("XDG_CONFIG_HOME", "");
     verz.Setzen("HOME", verz.Pfad() + "/heim");
-    IniVergessen();
-    IniDateiSetzen("zylmarek.ini");
-    EXPECT_EQ(IniDatei, verz.Pfad() + "/heim/.config/zylmarek.ini");
+    EXPECT_EQ(Datei(), verz.Pfad() + "/heim/.config/zylmarek.ini");
 
     verz.Setzen("XDG_CONFIG_HOME", "konfig");
-    IniVergessen();
-    IniDateiSetzen("zylmarek.ini");
-    EXPECT_EQ(IniDatei, verz.Pfad() + "/heim/.config/zylmarek.ini") << "a relative XDG_CONFIG_HOME is ignored";
+    EXPECT_EQ(Datei(), verz.Pfad() + "/heim/.config/zylmarek.ini") << "a relative XDG_CONFIG_HOME is ignored";
 
     ::unsetenv("HOME");
-    IniVergessen();
-    IniDateiSetzen("zylmarek.ini");
-    EXPECT_EQ(IniDatei, "") << "no HOME: no configuration directory";
+    EXPECT_EQ(Datei(), "") << "no HOME: no configuration directory";
     verz.Schreiben("zylmarek.ini", "[Ini]\nUseWinDir = 1\nIniFile = /fest.ini\n");
-    IniVergessen();
-    IniDateiSetzen("zylmarek.ini");
-    EXPECT_EQ(IniDatei, "/fest.ini") << "a full path needs no configuration directory";
+    EXPECT_EQ(Datei(), "/fest.ini") << "a full path needs no configuration directory";
 
-    IniDateiSetzen(verz.Konfig() + "/fest.ini");
-    EXPECT_EQ(IniDatei, verz.Konfig() + "/fest.ini") << "a full path, whatever the directory";
+    EXPECT_EQ(Datei(verz.Konfig() + "/fest.ini"), verz.Konfig() + "/fest.ini") << "a full path, whatever the directory";
 }
 
 // An IniFile value longer than 253 characters is an error, not another file.
 TEST(Ini, UmleitungZuLang) {
     ArbeitsVerzeichnis verz;
     verz.Schreiben("zylmarek.ini", "[Ini]\nIniFile = " + std::string(254, 'x') + "\n");
-    IniVergessen();
-    EXPECT_EXIT(IniDateiSetzen("zylmarek.ini"), testing::ExitedWithCode(1), "Ini IniFile = \"x+\": Fehler");
+    const IniLadung l = IniLaden("zylmarek.ini");
+    EXPECT_FALSE(l.dateien.has_value());
+    EXPECT_NE(l.fehler.meldung.find("zylmarek.ini:2: Ini IniFile = \"xxx"), std::string::npos) << l.fehler.meldung;
+    EXPECT_NE(l.fehler.meldung.find("\": Fehler: ein Dateiname"), std::string::npos) << l.fehler.meldung;
+}
+
+// A file named on the command line must be there and be a regular file; the
+// name given by default may be missing (the defaults) or be no regular file.
+TEST(Ini, AusdruecklichGenannt) {
+    ArbeitsVerzeichnis verz;
+    ASSERT_EQ(::mkfifo("fifo.ini", 0600), 0);
+    struct Fall {
+        const char* name;
+        bool ausdruecklich;
+        const char* fehler;  // nullptr: loaded
+    };
+    const Fall kFaelle[] = {
+        {"fehlt.ini", false, nullptr},
+        {"fehlt.ini", true, "Fehler beim Lesen der Datei \"fehlt.ini\": No such file or directory (E/A-Fehler 2)"},
+        {"fifo.ini", false, nullptr},
+        {"fifo.ini", true, "Fehler beim Lesen der Datei \"fifo.ini\": keine gew\xC3\xB6hnliche Datei"},
+        {".", true, "Fehler beim Lesen der Datei \".\": keine gew\xC3\xB6hnliche Datei"},
+    };
+    for (const Fall& f : kFaelle) {
+        SCOPED_TRACE(std::string(f.name) + (f.ausdruecklich ? " (named)" : ""));
+        const IniLadung l = IniLaden(f.name, f.ausdruecklich);
+        EXPECT_EQ(l.dateien.has_value(), f.fehler == nullptr);
+        if (f.fehler != nullptr) {
+            EXPECT_EQ(l.fehler.meldung.rfind(f.fehler, 0), 0u) << l.fehler.meldung;
+        }
+    }
 }
 
 TEST(Ini, Trimmen) {

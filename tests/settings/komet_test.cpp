@@ -304,29 +304,32 @@ TEST(Komet, Namen) {
 // ---------------------------------------------------------------------------
 // From a real INI file, through the INI reader.
 
-void IniSchreiben(ArbeitsVerzeichnis& verz, const std::string& komet) {
+// The file written and read, as a run of its own reads it.
+IniDateien IniSchreiben(ArbeitsVerzeichnis& verz, const std::string& komet) {
     verz.Schreiben("zylmarek.ini", "[Astronomieprogramm Einstellungen]\nPlanetNr=9\n[Komet]\n" + komet);
-    IniVergessen();  // each case is a run of its own
-    IniDateiSetzen("zylmarek.ini");
+    IniLadung l = IniLaden("zylmarek.ini");
+    EXPECT_TRUE(l.dateien.has_value());
+    return l.dateien ? std::move(*l.dateien) : IniDateien();
 }
 
 TEST(Komet, AusIniDatei) {
     ArbeitsVerzeichnis verz;
-    IniSchreiben(verz, "name=\nmpc = " + kMpcA3 + "\r\nH = 7.1\n");  // any case, CR LF, blanks
-    const KometEingabe e = KometAusIni();
+    const IniDateien d1 = IniSchreiben(verz, "name=\nmpc = " + kMpcA3 + "\r\nH = 7.1\n");  // any case, CR LF, blanks
+    const KometEingabe e = KometAusIni(d1.Abbild());
     ASSERT_EQ(e.status, KometStatus::Brauchbar);
     EXPECT_EQ(e.name, "C/2023 A3 (Tsuchinshan-ATLAS)");
     EXPECT_EQ(e.elemente.q, 0.391423);
     EXPECT_EQ(*e.elemente.H, 7.1);
 
-    IniSchreiben(verz, "Name=Test-Halley\nT=2455000.5\nq=0.5871\ne=0.9671\ni=162.3\nKnoten=58.1\nPerihel=111.5\n");
-    const KometEingabe k = KometAusIni();
+    const IniDateien d2 =
+        IniSchreiben(verz, "Name=Test-Halley\nT=2455000.5\nq=0.5871\ne=0.9671\ni=162.3\nKnoten=58.1\nPerihel=111.5\n");
+    const KometEingabe k = KometAusIni(d2.Abbild());
     ASSERT_EQ(k.status, KometStatus::Brauchbar);
     EXPECT_EQ(k.name, "Test-Halley");
     EXPECT_EQ(k.elemente.T, 2455000.5L);
 
-    IniSchreiben(verz, "Name=Halley\n");
-    EXPECT_EQ(KometAusIni().status, KometStatus::KeineElemente);
+    const IniDateien d3 = IniSchreiben(verz, "Name=Halley\n");
+    EXPECT_EQ(KometAusIni(d3.Abbild()).status, KometStatus::KeineElemente);
 }
 
 // The warnings as the user reads them: file and line of the key as written
@@ -353,10 +356,10 @@ TEST(Komet, WarnZeilenMitDateiUndZeile) {
     ArbeitsVerzeichnis verz;
     for (const Fall& f : kFaelle) {
         SCOPED_TRACE(f.was);
-        IniSchreiben(verz, f.komet);
-        const KometEingabe e = KometAusIni();
+        const IniDateien d = IniSchreiben(verz, f.komet);
+        const KometEingabe e = KometAusIni(d.Abbild());
         EXPECT_EQ(e.status, f.status);
-        const std::vector<std::string> z = KometWarnZeilen(e.warnungen);
+        const std::vector<std::string> z = KometWarnZeilen(e.warnungen, d.Abbild());
         ASSERT_EQ(z.size(), 1u);
         EXPECT_EQ(z[0].rfind(f.anfang, 0), 0u) << z[0];
         EXPECT_TRUE(z[0].ends_with(f.ende)) << z[0];
@@ -374,10 +377,10 @@ TEST(Komet, ZahlenregelWieLeseIniReal) {
     constexpr double kVorgabe = -999.25;  // no row yields it by itself
     for (const char* t : kTexte) {
         SCOPED_TRACE(t);
-        IniSchreiben(verz, "T=2455000.5\nq=0.5871\ne=0.9671\ni=" + std::string(t) +
-                               "\nKnoten=58.1\nPerihel=111.5\n");
-        const double ini = LeseIniReal("Komet", "i", kVorgabe);
-        const KometEingabe e = KometAusIni();
+        const IniDateien d = IniSchreiben(verz, "T=2455000.5\nq=0.5871\ne=0.9671\ni=" + std::string(t) +
+                                                    "\nKnoten=58.1\nPerihel=111.5\n");
+        const double ini = LeseIniReal(d.Abbild(), "Komet", "i", kVorgabe);
+        const KometEingabe e = KometAusIni(d.Abbild());
         if (ini == kVorgabe) {
             EXPECT_EQ(e.status, KometStatus::Unbrauchbar);
             EXPECT_EQ(Schluessel(e), std::vector<std::string>{"i"});
