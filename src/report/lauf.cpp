@@ -5,7 +5,6 @@
 
 #include "astro/kalender.h"
 #include "astro/numerik.h"
-#include "lines/komet.h"
 #include "platform/dateien.h"
 #include "platform/konsole.h"
 #include "platform/nachricht.h"
@@ -139,12 +138,22 @@ void Berichtschreiber::Schliessen() { AbbrechenBeiFehler(ausgabe_.Schliessen());
 Laufkontext::Laufkontext(const platform::Uhrzeit& jetzt, settings::EinstellungsSatz e)
     : uhr(jetzt), einstellungen(std::move(e)), suche(&lines::StandardSuche()) {
     const settings::EinstellungsSatz& s = einstellungen;
-    if (s.Komet.status == settings::KometStatus::Brauchbar) komet = lines::KometOrtsquelle(s.Komet.bahn);
     if (s.Genauigkeit == settings::GenauigkeitsStufe::Hoch) {
         genau = std::make_unique<lines::GenauRechnung>();
-        if (s.Komet.status == settings::KometStatus::Brauchbar) genau->KometSetzen(s.Komet.bahn);
         suche = genau.get();
     }
+    // the bodies of orbital elements: the comet entry's orbit, when usable
+    if (s.Komet.status != settings::KometStatus::Brauchbar) return;
+    for (const astro::Koerper k : astro::kKoerper) {
+        if (astro::Daten(k).ort != astro::Ortsart::Bahn) continue;
+        umlaufbahnen_[astro::KoerperIndex(k)] = s.Komet.bahn;
+        if (genau) genau->BahnSetzen(k, s.Komet.bahn);
+    }
+}
+
+const astro::Bahn* Laufkontext::Umlaufbahn(astro::Koerper koerper) const {
+    const std::optional<astro::Bahn>& b = umlaufbahnen_[astro::KoerperIndex(koerper)];
+    return b ? &*b : nullptr;
 }
 
 const settings::ObjektEinstellungen& Laufkontext::Objekt(astro::Koerper koerper) const {

@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "astro/bahn.h"
 #include "astro/koerper.h"
 #include "astro/konstanten.h"
 #include "astro/planeten.h"
@@ -58,11 +60,14 @@ public:
 
     const platform::Uhrzeit uhr;                // the clock, read once for the run
     const settings::EinstellungsSatz einstellungen;
-    lines::Ortsquelle komet;                    // the comet's place; empty: the comet has no line
+    // The orbit of a body whose place comes from orbital elements (the
+    // comet's, when its elements are usable), or nullptr: then it has no line.
+    const astro::Bahn* Umlaufbahn(astro::Koerper koerper) const;
     // The precise mode's day fits and search (Genauigkeit=hoch; else empty).
     std::unique_ptr<lines::GenauRechnung> genau;
 
 private:
+    std::array<std::optional<astro::Bahn>, astro::kKoerperAnzahl> umlaufbahnen_;  // per body (KoerperIndex)
     const lines::Ereignissuche* suche;          // the standard search, or the precise mode's
     lines::GemerkteSuche gemerkte_suche;
 };
