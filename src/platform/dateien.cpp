@@ -352,7 +352,7 @@ Berichtsziel BerichtszielBeurteilen(const std::string& name, const std::vector<s
     int verz = -1;
     struct stat alt {};
     std::string ziel;
-    const Berichtsziel z = Beurteilen(name, eingaben, schreibbar_pruefen, verz, alt, ziel);
+    Berichtsziel z = Beurteilen(name, eingaben, schreibbar_pruefen, verz, alt, ziel);
     if (verz >= 0) ::close(verz);
     return z;
 }

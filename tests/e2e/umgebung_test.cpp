@@ -1168,6 +1168,16 @@ const Fall kFaelle[] = {
              << e.fehler;
          EXPECT_EQ(e.fehler.find("Fehler"), std::string::npos) << e.fehler;
      }},
+    {"P17_AntwortOhneTerminalEnglisch", Bedarf::Nichts, kFrageIni,
+     [](Platz&, Aufruf& a) { a.env = {"LC_ALL", "LC_MESSAGES", "LANG=en_US.UTF-8"}; }, Ausgang::Neu, 0,
+     "zylmarek: Answer: no (no terminal)\n", nullptr},
+    {"P17_StandardausgabeFehlerEnglisch", Bedarf::Nichts, kEchoIni,
+     [](Platz&, Aufruf& a) {
+         a.aus = Aufruf::Aus::Pfad;
+         a.aus_pfad = "/dev/full";
+         a.env = {"LC_ALL", "LC_MESSAGES", "LANG=en_US.UTF-8"};
+     },
+     Ausgang::Neu, 1, "zylmarek: Error writing standard output: No space left on device (I/O error 28)\n", nullptr},
 };
 
 // Every name below the directory that a temporary report would have.
