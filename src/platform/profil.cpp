@@ -190,6 +190,9 @@ void ProfilAbbild::Indexieren() {
     if (rest.substr(0, kBom.size()) == kBom) rest.remove_prefix(kBom.size());
     std::uint32_t zeile = 1;
     std::int32_t sektion = -1;
+    // at most one key line per line: no growing and copying of the list for a
+    // file of millions of lines (pages reserved but never written cost nothing)
+    eintraege_.reserve(std::size_t(std::count(rest.begin(), rest.end(), '\n')) + 1);
     while (!rest.empty()) {
         const void* lf = std::memchr(rest.data(), '\n', rest.size());
         const std::size_t n = lf ? std::size_t(static_cast<const char*>(lf) - rest.data()) : rest.size();

@@ -73,19 +73,25 @@ void KoerperZeile(const Laufkontext& lauf, Berichtschreiber& bericht, const Tafe
 
     // The hour angle is exact only for the equinox of date.
     if (o.StdwDe && !e.AequinTag &&
-        !platform::JaNeinFrage("Der Stundenwinkel ist nur bei Rechnung\n"
-                               "mit dem \xC3\x84quinoktium des Tages genau!\n"
-                               "Trotzdem weiterrechnen?",
-                               "Falsches \xC3\x84quinoktium"))
+        !platform::JaNeinFrage(platform::Text("Der Stundenwinkel ist nur bei Rechnung\n"
+                                              "mit dem \xC3\x84quinoktium des Tages genau!\n"
+                                              "Trotzdem weiterrechnen?",
+                                              "The hour angle is exact only when computed\n"
+                                              "for the equinox of date!\n"
+                                              "Compute it all the same?"),
+                               platform::Text("Falsches \xC3\x84quinoktium", "Wrong equinox")))
         return;
 
     const float zone = tafel.zeitzone;
     const bool mez = tafel.mez_namen;
     if (lines::KopfZeile(o, objekt, zone, mez) == lines::kZeileZuLang) {
-        platform::Meldung("So viele Ausgaben passen nicht in eine Zeile!\n"
-                          "Bitte entfernen Sie im folgenden Eingabefeld\n"
-                          "einige Ausgabeoptionen.",
-                          "FEHLER");
+        platform::Meldung(platform::Text("So viele Ausgaben passen nicht in eine Zeile!\n"
+                                         "Bitte entfernen Sie im folgenden Eingabefeld\n"
+                                         "einige Ausgabeoptionen.",
+                                         "So many columns do not fit into one line!\n"
+                                         "Please remove some of the columns\n"
+                                         "in the settings."),
+                          platform::Text("FEHLER", "ERROR"));
         return;
     }
 

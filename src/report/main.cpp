@@ -125,8 +125,11 @@ int main(int argc, char** argv) {
     try {
         return Hauptprogramm(argc, argv);
     } catch (const std::bad_alloc&) {
-        platform::LaufAbbrechen("Fehler: zu wenig Speicher; der Bericht wird nicht geschrieben");
+        platform::LaufAbbrechen(platform::Text("Fehler: zu wenig Speicher; der Bericht wird nicht geschrieben",
+                                               "error: out of memory; the report is not written"));
     } catch (const std::exception& e) {
-        platform::LaufAbbrechen(std::string("Fehler: ") + e.what() + "; der Bericht wird nicht geschrieben");
+        platform::LaufAbbrechen(std::string(platform::Text("Fehler: ", "error: ")) + e.what() +
+                                std::string(platform::Text("; der Bericht wird nicht geschrieben",
+                                                           "; the report is not written")));
     }
 }

@@ -116,7 +116,6 @@ IniLadung IniLadung::Laden(const std::string& name, bool ausdruecklich) {
     IniDateien d;
     d.name_ = name;
     // the INI file relative to the working directory, or the full path given
-    d.datei_ = name;
     const platform::ProfilAbbild& erste = d.sammlung_->Abbild(name);
     if (auto f = Beurteilen(erste, ausdruecklich)) {
         l.fehler = std::move(*f);
@@ -151,12 +150,12 @@ IniLadung IniLadung::Laden(const std::string& name, bool ausdruecklich) {
         d.abbild_ = &KeinAbbild();
     } else if (datei != name) {
         // the target is read now: a missing one means the defaults (and a warning)
-        const platform::ProfilAbbild& z = d.sammlung_->Abbild(datei);
-        if (auto f = Beurteilen(z, false)) {
+        const platform::ProfilAbbild* z = &d.sammlung_->Abbild(datei);
+        if (auto f = Beurteilen(*z, false)) {
             l.fehler = std::move(*f);
             return l;
         }
-        d.abbild_ = &z;
+        d.abbild_ = z;
     }
     l.dateien = std::move(d);
     return l;

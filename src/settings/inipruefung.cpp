@@ -167,6 +167,7 @@ private:
     };
     struct Gemeldet {
         Schluessel schluessel;
+        // cppcheck-suppress unusedStructMember ; moved out in Ergebnis
         std::string text;
     };
     static bool Frueher(const Gemeldet& a, const Gemeldet& b) { return a.schluessel < b.schluessel; }
@@ -442,9 +443,9 @@ void WertePruefen(Sammler& w, const ProfilAbbild& a, const EinstellungsSatz& sat
                 break;
         }
         if (!gelesen) continue;
-        auto [was, statt] = WertBeurteilen(e, regel, satz);
-        if (was.empty()) continue;
-        w.Melden(a, static_cast<long>(e.zeile), [&] { return WarnZeile(StelleVon(a, e), was, statt); });
+        const std::pair<std::string, std::string> urteil = WertBeurteilen(e, regel, satz);
+        if (urteil.first.empty()) continue;
+        w.Melden(a, static_cast<long>(e.zeile), [&] { return WarnZeile(StelleVon(a, e), urteil.first, urteil.second); });
     }
 }
 

@@ -38,6 +38,15 @@ TEST(Meldungen, FrageNachDemGebiet) {
         EXPECT_EQ(e.status, 0);
         EXPECT_EQ(e.fehler, *f.fehler);
     }
+    // an English locale: the question in English
+    e2e::TempVerzeichnis dir;
+    dir.schreiben("zylmarek.ini", "[Jahrbucheinstellungen Sonne]\nStdwDe=1\n[Astronomieprogramm Einstellungen]\nEchoOutput=0\n");
+    const e2e::Ergebnis e = e2e::Ausfuehren(dir.pfad(), {}, {"LC_ALL=", "LC_CTYPE=", "LANG=en_US.UTF-8"});
+    EXPECT_EQ(e.status, 0);
+    EXPECT_EQ(e.fehler.rfind("zylmarek: Wrong equinox:\nThe hour angle is exact only when computed\n"
+                             "for the equinox of date!\nCompute it all the same?\n", 0),
+              0u)
+        << e.fehler;
 }
 
 // A wrong argument names itself, with a one-line usage, in the locale's

@@ -3,6 +3,9 @@
 
     tests/vergleich/zufall.py OLD/zylmarek NEW/zylmarek [count] [seed] [jobs]
 
+With ZYL_VERGLEICH_ALLE=1 every differing case is listed with its first
+differing line (to count the kinds of a difference), not only the first five.
+
 Writes `count` random zylmarek.ini files (default 3000, seed 20270103), adds
 every INI of the golden table, and runs both programs on each of them in a
 scratch directory of its own, once in each of three locales (UTF-8, C and
@@ -220,9 +223,10 @@ def main():
         return 0
     for teil, liste in sorted(arten.items()):
         print(f"\n== {teil}: {len(liste)} cases differ")
-        for nummer, umgebung, ini, a, b in liste[:5]:
+        alle = os.environ.get("ZYL_VERGLEICH_ALLE") == "1"
+        for nummer, umgebung, ini, a, b in (liste if alle else liste[:5]):
             print(f"-- INI #{nummer} ({umgebung}): {erste_abweichung(a, b)}")
-            print(kurz(ini, 1500))
+            if not alle: print(kurz(ini, 1500))
     return 1
 
 
