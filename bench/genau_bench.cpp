@@ -26,9 +26,9 @@ constexpr JulDatum kStart = 2460000.5L;
 constexpr JulDatum kSchritt = 0.0437L;  // a little over an hour
 constexpr JulDatum kTagSchritt = 1.37L; // a new day, not a whole number of days on
 
-// range(0): object number, -1 Sun, 0 Moon, 1..8 Mercury..Pluto.
+// range(0): object number (astro::Koerper), -1 Sun, 0 Moon, 1..8 Mercury..Pluto.
 void GenauAstrometrischEinzeln(benchmark::State& state) {
-    const int objekt = static_cast<int>(state.range(0));
+    const auto objekt = static_cast<Koerper>(state.range(0));
     JulDatum jd = kStart;
     for (auto _ : state) {
         const GenauOrt o = GenauAstrometrisch(objekt, jd);
@@ -50,7 +50,7 @@ BENCHMARK(GenauErdbahn)->Unit(benchmark::kMicrosecond);
 
 // One body's day fit (the Erdbahn shared by all bodies is made outside the timing).
 void GenauTagesbahn(benchmark::State& state) {
-    const int objekt = static_cast<int>(state.range(0));
+    const auto objekt = static_cast<Koerper>(state.range(0));
     JulDatum t0 = kStart;
     for (auto _ : state) {
         state.PauseTiming();
@@ -65,12 +65,12 @@ BENCHMARK(GenauTagesbahn)->DenseRange(-1, 8)->Unit(benchmark::kMicrosecond);
 
 // The search alone on a fitted day: Sun and Moon at a mid-latitude site.
 void GenauSuche(benchmark::State& state) {
-    const int objekt = static_cast<int>(state.range(0));
+    const auto objekt = static_cast<Koerper>(state.range(0));
     const Beobachter ort = BeobachterAnlegen(7.19, 51.74);
     const JulDatum t0 = kStart - 1.0L / 24.0L;
     const Tagesbahn b = TagesbahnBerechnen(objekt, ErdbahnBerechnen(t0, t0 + 1.0L));
     for (auto _ : state) {
-        const GenauLauf l = GenauAufKulmUnt(b, ort, t0);
+        const Tageslauf l = GenauAufKulmUnt(b, ort, t0, 1.0f);
         benchmark::DoNotOptimize(l);
     }
 }
@@ -87,15 +87,16 @@ void GenauTagestabelle(benchmark::State& state) {
         for (const JulDatum datum : {jd, jd + 7.0L}) {
             const JulDatum t0 = LokaleMitternacht(datum, 1.0f);
             const Erdbahn e = ErdbahnBerechnen(t0, t0 + 1.0L);
-            for (int objekt = kGenauSonne; objekt <= kGenauPluto; ++objekt) {
+            for (const Koerper objekt : kKoerper) {
+                if (!GenauKoerper(objekt)) continue;
                 const Tagesbahn b = TagesbahnBerechnen(objekt, e);
-                benchmark::DoNotOptimize(GenauAufKulmUnt(b, ort, t0));
+                benchmark::DoNotOptimize(GenauAufKulmUnt(b, ort, t0, 1.0f));
                 benchmark::DoNotOptimize(TagesbahnOrt(b, datum, Bezug::AstrometrischJ2000));
                 benchmark::DoNotOptimize(TagesbahnOrt(b, datum, Bezug::ScheinbarDatum));
                 benchmark::DoNotOptimize(TagesbahnHorizont(b, ort, datum));
-                if (objekt == kGenauSonne) {
+                if (objekt == Koerper::Sonne) {
                     for (const double tiefe : {6.0, 12.0, 18.0, 9.0}) {
-                        benchmark::DoNotOptimize(GenauDaemmerungSuche(b, ort, t0, tiefe));
+                        benchmark::DoNotOptimize(GenauDaemmerungSuche(b, ort, t0, 1.0f, tiefe));
                     }
                 }
             }

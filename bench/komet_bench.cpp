@@ -11,7 +11,8 @@
 #include "astro/planeten.h"
 #include "lines/ephemeriden.h"
 #include "lines/ereignissuche.h"
-#include "lines/komet.h"
+#include "settings/spalten.h"
+#include "text/spalten.h"
 
 namespace {
 
@@ -48,20 +49,22 @@ settings::JahrbuchOptionen Schalter(int64_t alle) {
 }
 
 void Zeilen(benchmark::State& state, Koerper k) {
-    const lines::Ortsquelle komet = lines::KometOrtsquelle(A3());
+    const astro::Bahn komet = A3();
     const astro::MittlereElemente& merkur = astro::PlanetTabelle(astro::PlanetNummer(Koerper::Merkur));
+    const werte::Spaltenwahl wahl = settings::SpaltenwahlVon(Schalter(state.range(0)));
+    const astro::Objekt objekt = astro::Objekt::Von(k);
     lines::Zeilenauftrag a{
-        .objekt = astro::Objekt::Von(k),
-        .optionen = Schalter(state.range(0)),
+        .objekt = objekt,
+        .bedarf = werte::ZeilenBedarf(wahl, *objekt.Daten()),
         .jd = kStart,
         .zone = 1.0f,
         .ort = &kHaltern,
         .planet = &merkur,
-        .komet = &komet,
+        .bahn = &komet,
         .suche = &lines::StandardSuche(),
     };
     for (auto _ : state) {
-        benchmark::DoNotOptimize(lines::EphemeridenZeile(a));
+        benchmark::DoNotOptimize(text::Zellen(wahl, objekt, *lines::EphemeridenZeile(a)));
         a.jd += kSchritt;
     }
 }

@@ -2,27 +2,40 @@
 
 #include <cstdint>
 
-// The events of one local day as values: a time of day, or the reason why a
-// day has none. Times are zone time (UT + zone), hours after local midnight of
-// the searched date. Text cells are made of them in text/ (ereigniszellen.h).
+#include "astro/konstanten.h"
+
+// The events of one local day as values: an instant with the local date it
+// belongs to, or the reason why a day has none. Text cells are made of them
+// in text/ (ereigniszellen.h).
 
 namespace astro {
 
-// Why a local day has no event of a kind.
+// Why a local day has no event of a kind (the one vocabulary of every search).
 enum class OhneEreignis : uint8_t {
     NieAuf,      // the body stays below the threshold altitude all day
     NieUnter,    // it stays above the threshold all day
     NichtAmTag,  // it crosses the threshold, but not this way on this date
 };
 
-// One event: a time [h] or the reason there is none.
+// One event: its instant, or the reason there is none.
 class Ereignis {
 public:
-    static constexpr Ereignis Um(double stunden) { return Ereignis(true, stunden, OhneEreignis::NichtAmTag); }
-    static constexpr Ereignis Keins(OhneEreignis grund) { return Ereignis(false, 0.0, grund); }
+    // An event at the instant zeitpunkt [JD, UT] on the local date tag (the
+    // Julian day number of that date's noon, a whole number), at stunden
+    // hours of local time as the search computed it (the time of day the
+    // classic cell prints; 0 <= stunden < 24 where the search reduces it).
+    // A fixed-position rise may lie on the evening before its culmination:
+    // it then says so by its date.
+    static constexpr Ereignis Um(double stunden, JulDatum zeitpunkt, JulDatum tag) {
+        return Ereignis(true, stunden, zeitpunkt, tag, OhneEreignis::NichtAmTag);
+    }
+    static constexpr Ereignis Keins(OhneEreignis grund) { return Ereignis(false, 0.0, 0.0L, 0.0L, grund); }
 
     constexpr bool Da() const { return da_; }
-    // Hours after local midnight; meaningful only when Da().
+    // Meaningful only when Da(): the instant [JD, UT], the local date's day
+    // number, the local time of day [h].
+    constexpr JulDatum Zeitpunkt() const { return zeitpunkt_; }
+    constexpr JulDatum Tag() const { return tag_; }
     constexpr double Stunden() const { return stunden_; }
     // The reason; meaningful only when !Da().
     constexpr OhneEreignis Grund() const { return grund_; }
@@ -30,9 +43,12 @@ public:
     constexpr bool operator==(const Ereignis&) const = default;
 
 private:
-    constexpr Ereignis(bool da, double stunden, OhneEreignis grund) : da_(da), stunden_(stunden), grund_(grund) {}
+    constexpr Ereignis(bool da, double stunden, JulDatum zeitpunkt, JulDatum tag, OhneEreignis grund)
+        : da_(da), stunden_(stunden), zeitpunkt_(zeitpunkt), tag_(tag), grund_(grund) {}
     bool da_;
     double stunden_;
+    JulDatum zeitpunkt_;
+    JulDatum tag_;
     OhneEreignis grund_;
 };
 
@@ -46,5 +62,9 @@ struct Tageslauf {
 
     constexpr bool operator==(const Tageslauf&) const = default;
 };
+
+// The local date [Julian day number of its noon] that begins at the local
+// midnight mitternacht_ut [JD, UT] of a zone [h east].
+JulDatum OrtsdatumAb(JulDatum mitternacht_ut, float zone);
 
 }  // namespace astro

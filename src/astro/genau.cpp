@@ -216,7 +216,7 @@ Vek3 MondGeo(JulDatum jd_tt) {
 // ecliptic precessed to J2000.
 Vek3 EigenerPlutoHelio(JulDatum jd_tt) {
     double l = 0, b = 0, Delta = 0, psi = 0, r = 0, R_s = 0;
-    PlanetPosition(PlanetTabelle(kGenauPluto), jd_tt, l, b, Delta, psi, r, R_s);
+    PlanetPosition(PlanetTabelle(PlanetNummer(Koerper::Pluto)), jd_tt, l, b, Delta, psi, r, R_s);
     double X = 0, Y = 0, Z = 0;
     PolarInKart(X, Y, Z, Delta, l, b);
     double L_s = 0, B_s = 0, R_s2 = 0;
@@ -231,10 +231,10 @@ Vek3 EigenerPlutoHelio(JulDatum jd_tt) {
     return EklJ2000InAequ(v);
 }
 
-Vek3 PlanetHelio(int objekt, JulDatum jd_tt) {
-    if (objekt == kGenauPluto && !PlutoTheorieGilt(jd_tt)) return EigenerPlutoHelio(jd_tt);
+Vek3 PlanetHelio(Koerper koerper, JulDatum jd_tt) {
+    if (koerper == Koerper::Pluto && !PlutoTheorieGilt(jd_tt)) return EigenerPlutoHelio(jd_tt);
     ln_helio_posn h{};
-    kPlaneten[objekt - 1].helio(double(jd_tt), &h);
+    kPlaneten[PlanetNummer(koerper) - 1].helio(double(jd_tt), &h);
     return EklJ2000InAequ(AusPolar(h));
 }
 
@@ -252,13 +252,13 @@ Vek3 MitLichtzeit(const HelioF& p, JulDatum jd_tt, const Vek3& e) {
 
 // Distances and elongation of a geocentric astrometric g, with the Earth e
 // (both J2000 mean equator [AU]); Delta: the geometric distance.
-GenauOrt Ortsdaten(int objekt, const Vek3& g, const Vek3& e, double Delta) {
+GenauOrt Ortsdaten(Koerper koerper, const Vek3& g, const Vek3& e, double Delta) {
     GenauOrt o{};
     Winkel(g, o.alpha, o.delta);
     o.Delta = Delta;
     o.Delta_licht = Betrag(g);
     o.R = Betrag(e);
-    if (objekt == kGenauSonne) {
+    if (koerper == Koerper::Sonne) {
         o.r = 0.0;
         o.psi = 0.0;
         return o;
@@ -372,7 +372,7 @@ Beobachter BeobachterAnlegen(double laenge_grad_ost, double breite_grad) {
     return o;
 }
 
-bool GenauKoerper(int objekt) { return objekt >= kGenauSonne && objekt <= kGenauPluto; }
+bool GenauKoerper(Koerper koerper) { return koerper >= Koerper::Sonne && koerper <= Koerper::Pluto; }
 
 bool PlutoTheorieGilt(JulDatum jd_tt) { return jd_tt >= kPlutoAnfang && jd_tt < kPlutoEnde; }
 
@@ -386,25 +386,25 @@ double WahreSternzeit(JulDatum jd_ut, JulDatum jd_tt) {
     return ScheinbareSternzeit(jd_ut, NutationsMatrix(jd_tt, N));
 }
 
-GenauOrt GenauAstrometrisch(int objekt, JulDatum jd_tt) {
-    assert(GenauKoerper(objekt));
+GenauOrt GenauAstrometrisch(Koerper koerper, JulDatum jd_tt) {
+    assert(GenauKoerper(koerper));
     const Vek3 e = ErdeHelio(jd_tt);
-    if (objekt == kGenauSonne) return Ortsdaten(objekt, -1.0 * e, e, Betrag(e));
-    if (objekt == kGenauMond) {
+    if (koerper == Koerper::Sonne) return Ortsdaten(koerper, -1.0 * e, e, Betrag(e));
+    if (koerper == Koerper::Mond) {
         const Vek3 m0 = MondGeo(jd_tt);
         const Vek3 m = MondGeo(jd_tt - kLichtzeitTageProAE * Betrag(m0));
-        return Ortsdaten(objekt, m, e, Betrag(m0));
+        return Ortsdaten(koerper, m, e, Betrag(m0));
     }
-    const auto p = [objekt](JulDatum t) { return PlanetHelio(objekt, t); };
+    const auto p = [koerper](JulDatum t) { return PlanetHelio(koerper, t); };
     const Vek3 g = MitLichtzeit(p, jd_tt, e);
-    GenauOrt o = Ortsdaten(objekt, g, e, Betrag(p(jd_tt) - e));
-    if (objekt == kGenauPluto && !PlutoTheorieGilt(jd_tt)) {
+    GenauOrt o = Ortsdaten(koerper, g, e, Betrag(p(jd_tt) - e));
+    if (koerper == Koerper::Pluto && !PlutoTheorieGilt(jd_tt)) {
         o.eigenesPluto = true;
         return o;
     }
     // the direction as libnova composes it (the same as g's within 0.01")
     ln_equ_posn q{};
-    kPlaneten[objekt - 1].aequ(double(jd_tt), &q);
+    kPlaneten[PlanetNummer(koerper) - 1].aequ(double(jd_tt), &q);
     o.alpha = q.ra / kGradProRad;
     o.delta = q.dec / kGradProRad;
     return o;
@@ -422,11 +422,11 @@ Vek3 ScheinbarerVektor(const Vek3& g, JulDatum jd_tt, bool mit_aberration) {
     return Mal(NP, v);
 }
 
-GenauOrt GenauScheinbar(int objekt, JulDatum jd_tt) {
-    GenauOrt o = GenauAstrometrisch(objekt, jd_tt);
+GenauOrt GenauScheinbar(Koerper koerper, JulDatum jd_tt) {
+    GenauOrt o = GenauAstrometrisch(koerper, jd_tt);
     Vek3 g{};
     PolarInKart(g.x, g.y, g.z, 1.0, o.alpha, o.delta);
-    Winkel(ScheinbarerVektor(g, jd_tt, objekt != kGenauMond), o.alpha, o.delta);
+    Winkel(ScheinbarerVektor(g, jd_tt, koerper != Koerper::Mond), o.alpha, o.delta);
     return o;
 }
 
@@ -443,16 +443,16 @@ Erdbahn ErdbahnBerechnen(JulDatum ut_anfang, JulDatum ut_ende) {
     return e;
 }
 
-Tagesbahn TagesbahnBerechnen(int objekt, const Erdbahn& erde) {
-    assert(GenauKoerper(objekt));
+Tagesbahn TagesbahnBerechnen(Koerper koerper, const Erdbahn& erde) {
+    assert(GenauKoerper(koerper));
     Tagesbahn b;
-    b.objekt = objekt;
+    b.koerper = koerper;
     b.erde = erde;
     const Erdbahn& e = b.erde;
     const JulDatum a = e.ut_anfang + e.dt_tage, z = e.ut_ende + e.dt_tage;
-    if (objekt == kGenauSonne) {
+    if (koerper == Koerper::Sonne) {
         GemeinsameFits(b, [&](JulDatum t) { return -1.0 * Auswerten(e.erde, t); }, true);
-    } else if (objekt == kGenauMond) {
+    } else if (koerper == Koerper::Mond) {
         b.geometrisch = Anpassen(MondGeo, a, z, kKnotenMond);
         GemeinsameFits(
             b,
@@ -464,10 +464,10 @@ Tagesbahn TagesbahnBerechnen(int objekt, const Erdbahn& erde) {
     } else {
         // Meeus' Pluto only where it holds over the whole interval
         const bool eigen =
-            objekt == kGenauPluto &&
+            koerper == Koerper::Pluto &&
             !(PlutoTheorieGilt(a - kLichtzeitTageProAE * kPlaneten[7].max_entfernung) && PlutoTheorieGilt(z));
         b.eigenesPluto = eigen;
-        const PlanetTheorie& th = kPlaneten[objekt - 1];
+        const PlanetTheorie& th = kPlaneten[PlanetNummer(koerper) - 1];
         if (eigen) {
             HelioBahn(b, EigenerPlutoHelio, th.knoten, th.max_entfernung);
         } else {
@@ -481,9 +481,9 @@ Tagesbahn TagesbahnBerechnen(int objekt, const Erdbahn& erde) {
     return b;
 }
 
-Tagesbahn TagesbahnAusHelio(const HelioFunktion& helio, const Erdbahn& erde) {
+Tagesbahn TagesbahnAusHelio(Koerper koerper, const HelioFunktion& helio, const Erdbahn& erde) {
     Tagesbahn b;
-    b.objekt = kGenauBahnkoerper;
+    b.koerper = koerper;
     b.erde = erde;
     const auto p = [&helio](JulDatum t) { return EklJ2000InAequ(helio(t)); };
     // the reach of the light time from the distance at the end, with a margin
@@ -509,8 +509,8 @@ Vek3 BeobachterVektor(const Beobachter& ort, double theta) {
 
 // Geometric distance at tt [AU], geocentric.
 double GeometrischeEntfernung(const Tagesbahn& b, JulDatum tt, const Vek3& e) {
-    if (b.objekt == kGenauSonne) return Betrag(e);
-    if (b.objekt == kGenauMond) return Betrag(Auswerten(b.geometrisch, tt));
+    if (b.koerper == Koerper::Sonne) return Betrag(e);
+    if (b.koerper == Koerper::Mond) return Betrag(Auswerten(b.geometrisch, tt));
     return Betrag(Auswerten(b.geometrisch, tt) - e);
 }
 
@@ -520,7 +520,7 @@ GenauOrt TagesbahnOrt(const Tagesbahn& bahn, JulDatum jd_ut, Bezug bezug, const 
     const JulDatum tt = jd_ut + bahn.erde.dt_tage;
     const Vek3 e = Auswerten(bahn.erde.erde, tt);
     const Vek3 g = Auswerten(bahn.astrometrisch, tt);
-    GenauOrt o = Ortsdaten(bahn.objekt, g, e, GeometrischeEntfernung(bahn, tt, e));
+    GenauOrt o = Ortsdaten(bahn.koerper, g, e, GeometrischeEntfernung(bahn, tt, e));
     o.eigenesPluto = bahn.eigenesPluto;
     Vek3 v = bezug == Bezug::ScheinbarDatum ? Auswerten(bahn.scheinbar, tt) : g;
     if (ort != nullptr) {
@@ -553,8 +553,8 @@ Horizont TagesbahnHorizont(const Tagesbahn& bahn, const Beobachter& ort, JulDatu
     h.azimut = std::atan2(ost, nord);
     if (h.azimut < 0.0) h.azimut += double(kZweiPi);
     h.stundenwinkel = std::atan2(-ost, xm);
-    const double radius_km = bahn.objekt == kGenauSonne ? kSonnenRadiusKm
-                             : bahn.objekt == kGenauMond ? kMondRadiusKm
+    const double radius_km = bahn.koerper == Koerper::Sonne ? kSonnenRadiusKm
+                             : bahn.koerper == Koerper::Mond ? kMondRadiusKm
                                                          : 0.0;
     h.halbmesser = std::asin(radius_km / (d * kKmProAEGenau));
     return h;

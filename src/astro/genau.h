@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "astro/koerper.h"
 #include "astro/konstanten.h"
 
 // Precise geocentric places of the Sun, the Moon and the planets from libnova
@@ -29,12 +30,9 @@
 
 namespace astro {
 
-// Bodies by the program's object numbers; kGenauBahnkoerper is any further
-// body whose heliocentric positions the caller supplies (a comet, a minor planet).
-inline constexpr int kGenauSonne = -1;
-inline constexpr int kGenauMond = 0;
-inline constexpr int kGenauPluto = 8;
-inline constexpr int kGenauBahnkoerper = 9;
+// Bodies by their id (koerper.h): the Sun, the Moon and the planets from the
+// theories; any other body whose heliocentric positions the caller supplies
+// (TagesbahnAusHelio: a comet, a minor planet).
 
 // A position or velocity vector; the frame and unit are given where it is used.
 struct Vek3 {
@@ -67,19 +65,19 @@ struct GenauOrt {
                         // elements (planeten.h, good to a few tenths of a degree)
 };
 
-// True for -1 (Sun), 0 (Moon) and 1..8 (Mercury..Pluto).
-bool GenauKoerper(int objekt);
+// True for the Sun, the Moon and Mercury..Pluto.
+bool GenauKoerper(Koerper koerper);
 // Meeus' Pluto holds for 1885 Jan 1 <= jd_tt < 2100 Jan 1.
 bool PlutoTheorieGilt(JulDatum jd_tt);
 
-// One instant, straight from the theories (objekt -1..8; jd_tt: TT [d]).
+// One instant, straight from the theories (a GenauKoerper; jd_tt: TT [d]).
 // Sun: the negated heliocentric Earth; Moon: ELP2000-82B at jd_tt - light
 // time (precision 1e-7); planets: ln_get_<body>_equ_coords, with the
 // distances from the heliocentric coordinates. Cost on the build machine
 // 20 us (Sun, Pluto) to 330 us (Mercury), see bench/genau_bench.cpp.
-GenauOrt GenauAstrometrisch(int objekt, JulDatum jd_tt);
+GenauOrt GenauAstrometrisch(Koerper koerper, JulDatum jd_tt);
 // The apparent place at the same instant (true equator and equinox of date).
-GenauOrt GenauScheinbar(int objekt, JulDatum jd_tt);
+GenauOrt GenauScheinbar(Koerper koerper, JulDatum jd_tt);
 
 // A geocentric astrometric vector g (J2000 mean equator, any unit) at jd_tt
 // turned into the apparent one of the true equator and equinox of date, with
@@ -133,20 +131,20 @@ Erdbahn ErdbahnBerechnen(JulDatum ut_anfang, JulDatum ut_ende);
 
 // One body over the interval of its Erdbahn.
 struct Tagesbahn {
-    int objekt = 0;
+    Koerper koerper = Koerper::Sonne;
     bool eigenesPluto = false;
     Erdbahn erde;
     Tschebyschew geometrisch;    // Moon: geocentric; planets: heliocentric (J2000 mean equator [AU])
     Tschebyschew astrometrisch;  // geocentric astrometric, J2000 mean equator [AU]
     Tschebyschew scheinbar;      // geocentric apparent, true equator of date [AU]
 };
-// objekt -1..8.
-Tagesbahn TagesbahnBerechnen(int objekt, const Erdbahn& erde);
+// A GenauKoerper.
+Tagesbahn TagesbahnBerechnen(Koerper koerper, const Erdbahn& erde);
 // Heliocentric position [AU] in the ecliptic and equinox J2000 at a TT instant.
 using HelioFunktion = std::function<Vek3(JulDatum jd_tt)>;
-// A body of kGenauBahnkoerper from its heliocentric positions (called 4 times
-// plus once for its distance); like a planet for everything below.
-Tagesbahn TagesbahnAusHelio(const HelioFunktion& helio, const Erdbahn& erde);
+// Any other body from its heliocentric positions (called 4 times plus once
+// for its distance); like a planet for everything below.
+Tagesbahn TagesbahnAusHelio(Koerper koerper, const HelioFunktion& helio, const Erdbahn& erde);
 
 enum class Bezug {
     AstrometrischJ2000,  // astrometric, mean equator and equinox J2000

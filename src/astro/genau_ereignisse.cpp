@@ -16,6 +16,7 @@ constexpr double kH0Mond = -34.0 * kBogenminute;   // Moon's upper limb: 34' ref
 // A JD up to 0.864 s before local midnight counts for the following date, as
 // in the fast search.
 constexpr long double kTagesanfangSchub = 0.00001L;
+constexpr long double kStundenJeTag = 24.0L;
 
 // Samples per day: 10 minutes. Between two samples the hour angle moves by
 // 2.5 deg, so a transit is never stepped over; an extremum of the altitude
@@ -41,9 +42,9 @@ struct Schwelle {
     bool oberer_rand;  // the upper limb, not the centre
 };
 
-Schwelle SchwelleVon(int objekt) {
-    if (objekt == kGenauSonne) return {kH0Sonne, false};
-    if (objekt == kGenauMond) return {kH0Mond, true};
+Schwelle SchwelleVon(Koerper koerper) {
+    if (koerper == Koerper::Sonne) return {kH0Sonne, false};
+    if (koerper == Koerper::Mond) return {kH0Mond, true};
     return {0.0, false};
 }
 
@@ -131,20 +132,20 @@ struct Fund {
 };
 
 struct Tagesergebnis {
-    GenauEreignis e[3];
+    Ereignis e[3] = {Ereignis::Keins(OhneEreignis::NichtAmTag), Ereignis::Keins(OhneEreignis::NichtAmTag),
+                     Ereignis::Keins(OhneEreignis::NichtAmTag)};
 };
 
-// The whole search of one day; mit_kulm: also the upper transit.
-Tagesergebnis TagSuchen(const Suche& suche, JulDatum t0, bool mit_kulm) {
+// The whole search of one day [t0, t0 + 1) of the zone [h east]; mit_kulm:
+// also the upper transit. A value that is no number anywhere gives no events.
+Tagesergebnis TagSuchen(const Suche& suche, JulDatum t0, float zone, bool mit_kulm) {
     Tagesergebnis erg;
     Probe probe[kSchritte + 1];
     for (int i = 0; i <= kSchritte; ++i) {
         probe[i] = suche(t0 + i * kSchrittTage);
-        if (!std::isfinite(probe[i].f) || !std::isfinite(probe[i].H)) {
-            for (GenauEreignis& e : erg.e) e = {EreignisStatus::NichtKonvergiert, 0};
-            return erg;
-        }
+        if (!std::isfinite(probe[i].f) || !std::isfinite(probe[i].H)) return erg;
     }
+    const JulDatum tag = OrtsdatumAb(t0, zone);
 
     // samples and refined extrema of the altitude, in time order
     std::vector<Probe> punkte;
@@ -204,19 +205,22 @@ Tagesergebnis TagSuchen(const Suche& suche, JulDatum t0, bool mit_kulm) {
     // in time order, a later event replacing an earlier one of its kind until
     // every kind is present; the day is [t0, t0 + 1)
     std::sort(funde.begin(), funde.end(), [](const Fund& x, const Fund& y) { return x.t < y.t; });
+    // (a bracket not closed within the cap gives its last estimate, which lies
+    // inside the day and within ten minutes of the event)
     bool da[3] = {false, !mit_kulm, false};
     for (const Fund& f : funde) {
         if (f.t < t0 || f.t >= t0 + 1.0L) continue;
-        erg.e[f.art] = {f.konvergiert ? EreignisStatus::Gefunden : EreignisStatus::NichtKonvergiert, f.t};
+        erg.e[f.art] = std::isfinite(f.t) ? Ereignis::Um(double((f.t - t0) * kStundenJeTag), f.t, tag)
+                                          : Ereignis::Keins(OhneEreignis::NichtAmTag);
         da[f.art] = true;
         if (da[kAuf] && da[kKulm] && da[kUnt]) break;
     }
-    const EreignisStatus ohne = f_min >= 0.0   ? EreignisStatus::ImmerDarueber
-                                : f_max < 0.0 ? EreignisStatus::ImmerDarunter
-                                              : EreignisStatus::KeinesAmTag;
-    if (!da[kAuf]) erg.e[kAuf] = {ohne, 0};
-    if (!da[kUnt]) erg.e[kUnt] = {ohne, 0};
-    if (!da[kKulm]) erg.e[kKulm] = {EreignisStatus::KeinesAmTag, 0};
+    const OhneEreignis ohne = f_min >= 0.0   ? OhneEreignis::NieUnter
+                              : f_max < 0.0 ? OhneEreignis::NieAuf
+                                            : OhneEreignis::NichtAmTag;
+    if (!da[kAuf]) erg.e[kAuf] = Ereignis::Keins(ohne);
+    if (!da[kUnt]) erg.e[kUnt] = Ereignis::Keins(ohne);
+    if (!da[kKulm]) erg.e[kKulm] = Ereignis::Keins(OhneEreignis::NichtAmTag);
     return erg;
 }
 
@@ -232,20 +236,28 @@ JulDatum LokaleMitternacht(JulDatum jd_ut, float zone) {
     return std::floor(jd_ut - 0.5L + z + kTagesanfangSchub) + 0.5L - z;
 }
 
-GenauLauf GenauAufKulmUnt(const Tagesbahn& bahn, const Beobachter& ort, JulDatum mitternacht_ut) {
+Tageslauf GenauAufKulmUnt(const Tagesbahn& bahn, const Beobachter& ort, JulDatum mitternacht_ut, float zone) {
     PruefeIntervall(bahn, mitternacht_ut);
-    const Suche suche{bahn, ort, SchwelleVon(bahn.objekt)};
-    const Tagesergebnis t = TagSuchen(suche, mitternacht_ut, true);
-    return {t.e[kAuf], t.e[kKulm], t.e[kUnt]};
+    const Suche suche{bahn, ort, SchwelleVon(bahn.koerper)};
+    const Tagesergebnis t = TagSuchen(suche, mitternacht_ut, zone, true);
+    Tageslauf lauf;
+    lauf.auf = t.e[kAuf];
+    lauf.kulm = t.e[kKulm];
+    lauf.unt = t.e[kUnt];
+    return lauf;
 }
 
-GenauDaemmerung GenauDaemmerungSuche(const Tagesbahn& sonne, const Beobachter& ort,
-                                     JulDatum mitternacht_ut, double tiefe_grad) {
-    assert(sonne.objekt == kGenauSonne);
+Tageslauf GenauDaemmerungSuche(const Tagesbahn& sonne, const Beobachter& ort, JulDatum mitternacht_ut, float zone,
+                               double tiefe_grad) {
+    assert(sonne.koerper == Koerper::Sonne);
     PruefeIntervall(sonne, mitternacht_ut);
     const Suche suche{sonne, ort, {-tiefe_grad * 60.0 * kBogenminute, false}};
-    const Tagesergebnis t = TagSuchen(suche, mitternacht_ut, false);
-    return {t.e[kAuf], t.e[kUnt]};
+    const Tagesergebnis t = TagSuchen(suche, mitternacht_ut, zone, false);
+    Tageslauf lauf;
+    lauf.mit_kulmination = false;
+    lauf.auf = t.e[kAuf];
+    lauf.unt = t.e[kUnt];
+    return lauf;
 }
 
 }  // namespace astro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "astro/ereignis.h"
 #include "astro/genau.h"
 #include "astro/konstanten.h"
 
@@ -32,39 +33,26 @@
 
 namespace astro {
 
-enum class EreignisStatus {
-    Gefunden,          // jd_ut is the time of the event
-    ImmerDarueber,     // no crossing: above the threshold all day (never sets;
-                       // for twilight: the Sun never as deep, twilight all night)
-    ImmerDarunter,     // below the threshold all day (never rises)
-    KeinesAmTag,       // crosses on other days but not on this one (a moonrise
-                       // skipped, no transit on this date)
-    NichtKonvergiert,  // the search ran out of steps or met a non-finite value;
-                       // jd_ut is its last estimate (0 for a non-finite one)
-};
-
-struct GenauEreignis {
-    EreignisStatus status = EreignisStatus::KeinesAmTag;
-    JulDatum jd_ut = 0;  // UT [d]
-};
-struct GenauLauf {
-    GenauEreignis auf, kulm, unt;
-};
-struct GenauDaemmerung {
-    GenauEreignis anfang, ende;  // the Sun rising through the depth (morning), setting (evening)
-};
-
 // Local midnight (UT [d]) that begins the local date of jd_ut in the zone
 // [h east], with the day start of the program's fast search: an instant up to
 // 0.864 s before a local midnight counts for the following date.
 JulDatum LokaleMitternacht(JulDatum jd_ut, float zone);
 
-// The day [mitternacht_ut, mitternacht_ut + 1) must lie in the Tagesbahn's
-// interval. The body's threshold follows from bahn.objekt as listed above.
-GenauLauf GenauAufKulmUnt(const Tagesbahn& bahn, const Beobachter& ort, JulDatum mitternacht_ut);
+// The events of the local date that begins at mitternacht_ut in the zone
+// [h east] (the date their values carry), hours after that midnight; a day
+// without an event of a kind gives the reason (NieUnter: above the threshold
+// all day, for twilight the Sun never as deep; NieAuf: below it all day;
+// NichtAmTag: it crosses on other days, or no transit this date). A bracket
+// the search could not close within its cap gives its last estimate (inside
+// the day, within ten minutes of the event); a value that is no number gives
+// no events. The day [mitternacht_ut, mitternacht_ut + 1) must lie in the
+// Tagesbahn's interval. The body's threshold follows from bahn.koerper as
+// listed above.
+Tageslauf GenauAufKulmUnt(const Tagesbahn& bahn, const Beobachter& ort, JulDatum mitternacht_ut, float zone);
 // sonne: the Sun's Tagesbahn; tiefe_grad: depth of the Sun's centre below the
-// geometric horizon [deg] (6, 12, 18, or the table's twilight depth).
-GenauDaemmerung GenauDaemmerungSuche(const Tagesbahn& sonne, const Beobachter& ort,
-                                     JulDatum mitternacht_ut, double tiefe_grad);
+// geometric horizon [deg] (6, 12, 18, or the table's twilight depth): begin
+// (auf) and end (unt).
+Tageslauf GenauDaemmerungSuche(const Tagesbahn& sonne, const Beobachter& ort, JulDatum mitternacht_ut, float zone,
+                               double tiefe_grad);
 
 }  // namespace astro

@@ -26,44 +26,45 @@ constexpr Rotationsdaten kRotPluto   {{ 311.63f,   0.0f,   1.25f,    4.18f,   0.
 constexpr long double kSaturnRing = 2.31L;
 
 // Columns: D daemmerung, P mondphase, E elongation, A entfernung, O durchmesser,
-// W phasenwinkel, X physeph; B aus_bahn. Radii [km]; V after Mueller
+// W phasenwinkel, X physeph; the source of the place. Radii [km]; V after Mueller
 // (Mercury's expanded about phase angle 0).
 constexpr KoerperDaten kTafel[] = {
-    //  body               name         pass   shown  search   D      P      E      A      O      W      X      km     B      radius     formula        V
-    { Koerper::Nordpunkt, "Nordpunkt", false, false, false,   false, false, false, false, false, false, false, false, false,      0.0f, F::Keine,      0.0f,   {},          0.0L },
-    { Koerper::Sonne,     "Sonne",     true,  true,  true,    true,  false, false, true,  true,  false, true,  false, false, 696000.0f, F::Keine,      0.0f,   {},          0.0L },
-    { Koerper::Mond,      "Mond",      true,  true,  true,    false, true,  false, true,  true,  true,  false, true,  false,   1738.0f, F::Keine,      0.0f,   {},          0.0L },
-    { Koerper::Merkur,    "Merkur",    true,  true,  false,   false, false, true,  true,  true,  true,  true,  false, false,   2439.0f, F::Merkur,    -0.003f, kRotMerkur,  0.0L },
-    { Koerper::Venus,     "Venus",     true,  true,  false,   false, false, true,  true,  true,  true,  true,  false, false,   6052.0f, F::Venus,     -4.0f,   kRotVenus,   0.0L },
-    { Koerper::Mars,      "Mars",      true,  true,  false,   false, false, true,  true,  true,  true,  true,  false, false,   3397.2f, F::Mars,      -1.3f,   kRotMars,    0.0L },
-    { Koerper::Jupiter,   "Jupiter",   true,  true,  false,   false, false, true,  true,  true,  true,  true,  false, false,  71398.0f, F::Konstant,  -8.93f,  kRotJupiter, 0.0L },
-    { Koerper::Saturn,    "Saturn",    true,  true,  false,   false, false, true,  true,  true,  true,  true,  false, false,  60000.0f, F::Saturn,    -8.68f,  kRotSaturn,  kSaturnRing },
-    { Koerper::Uranus,    "Uranus",    true,  false, false,   false, false, true,  true,  true,  true,  true,  false, false,  25400.0f, F::Konstant,  -6.85f,  kRotUranus,  0.0L },
-    { Koerper::Neptun,    "Neptun",    true,  false, false,   false, false, true,  true,  true,  true,  true,  false, false,  24300.0f, F::Konstant,  -7.05f,  kRotNeptun,  0.0L },
-    { Koerper::Pluto,     "Pluto",     true,  false, false,   false, false, true,  true,  true,  true,  true,  false, false,   2500.0f, F::Konstant,  -1.0f,   kRotPluto,   0.0L },
+    //  body               name         pass   shown  search   D      P      E      A      O      W      X      km     place              radius     formula        V
+    { Koerper::Nordpunkt, "Nordpunkt", false, false, false,   false, false, false, false, false, false, false, false, Ortsart::Horizont,       0.0f, F::Keine,      0.0f,   {},          0.0L },
+    { Koerper::Sonne,     "Sonne",     true,  true,  true,    true,  false, false, true,  true,  false, true,  false, Ortsart::Sonne,     696000.0f, F::Keine,      0.0f,   {},          0.0L },
+    { Koerper::Mond,      "Mond",      true,  true,  true,    false, true,  false, true,  true,  true,  false, true,  Ortsart::Mond,        1738.0f, F::Keine,      0.0f,   {},          0.0L },
+    { Koerper::Merkur,    "Merkur",    true,  true,  false,   false, false, true,  true,  true,  true,  true,  false, Ortsart::Planet,      2439.0f, F::Merkur,    -0.003f, kRotMerkur,  0.0L },
+    { Koerper::Venus,     "Venus",     true,  true,  false,   false, false, true,  true,  true,  true,  true,  false, Ortsart::Planet,      6052.0f, F::Venus,     -4.0f,   kRotVenus,   0.0L },
+    { Koerper::Mars,      "Mars",      true,  true,  false,   false, false, true,  true,  true,  true,  true,  false, Ortsart::Planet,      3397.2f, F::Mars,      -1.3f,   kRotMars,    0.0L },
+    { Koerper::Jupiter,   "Jupiter",   true,  true,  false,   false, false, true,  true,  true,  true,  true,  false, Ortsart::Planet,     71398.0f, F::Konstant,  -8.93f,  kRotJupiter, 0.0L },
+    { Koerper::Saturn,    "Saturn",    true,  true,  false,   false, false, true,  true,  true,  true,  true,  false, Ortsart::Planet,     60000.0f, F::Saturn,    -8.68f,  kRotSaturn,  kSaturnRing },
+    { Koerper::Uranus,    "Uranus",    true,  false, false,   false, false, true,  true,  true,  true,  true,  false, Ortsart::Planet,     25400.0f, F::Konstant,  -6.85f,  kRotUranus,  0.0L },
+    { Koerper::Neptun,    "Neptun",    true,  false, false,   false, false, true,  true,  true,  true,  true,  false, Ortsart::Planet,     24300.0f, F::Konstant,  -7.05f,  kRotNeptun,  0.0L },
+    { Koerper::Pluto,     "Pluto",     true,  false, false,   false, false, true,  true,  true,  true,  true,  false, Ortsart::Planet,      2500.0f, F::Konstant,  -1.0f,   kRotPluto,   0.0L },
     // The comet's line after Pluto, shown whenever it has usable elements:
     // a planet's columns, diameter and physical ephemeris blank, no ring.
-    { Koerper::Komet,     "Komet",     true,  true,  false,   false, false, true,  true,  true,  true,  true,  false, true,      0.0f, F::Bahn,       0.0f,   {},          0.0L },
+    { Koerper::Komet,     "Komet",     true,  true,  false,   false, false, true,  true,  true,  true,  true,  false, Ortsart::Bahn,           0.0f, F::Bahn,       0.0f,   {},          0.0L },
 };
 // The comet as object number 9 selects it (the twilight table): the columns
 // of that number, the elongation alone.
 constexpr KoerperDaten kKometNachNummer =
-    { Koerper::Komet,     "Komet",     false, false, false,   false, false, true,  false, false, false, false, false, true,      0.0f, F::Keine,      0.0f,   {},          0.0L };
+    { Koerper::Komet,     "Komet",     false, false, false,   false, false, true,  false, false, false, false, false, Ortsart::Bahn,           0.0f, F::Keine,      0.0f,   {},          0.0L };
 // clang-format on
 
-constexpr int kErsteNummer = static_cast<int>(Koerper::Nordpunkt);
-
+// Row i names body i of kKoerper, and the bodies' object numbers follow one
+// another, so that KoerperIndex is the row.
 constexpr bool TafelGeordnet() {
-    for (std::size_t k = 0; k < std::size(kTafel); ++k)
-        if (static_cast<int>(kTafel[k].koerper) != kErsteNummer + static_cast<int>(k)) return false;
+    if (std::size(kTafel) != kKoerperAnzahl) return false;
+    for (std::size_t i = 0; i < kKoerperAnzahl; ++i) {
+        if (kTafel[i].koerper != kKoerper[i] || KoerperIndex(kKoerper[i]) != i) return false;
+    }
     return true;
 }
-static_assert(TafelGeordnet(), "one row per body, in the order of the object numbers");
-static_assert(std::size(kTafel) == static_cast<std::size_t>(Koerper::Komet) - kErsteNummer + 1);
+static_assert(TafelGeordnet(), "one row per body, row i naming body i");
 
 }  // namespace
 
-const KoerperDaten& Daten(Koerper k) { return kTafel[static_cast<int>(k) - kErsteNummer]; }
+const KoerperDaten& Daten(Koerper k) { return kTafel[KoerperIndex(k)]; }
 
 Objekt Objekt::AusNummer(int16_t nummer, int16_t planet_nr) {
     if (nummer >= static_cast<int16_t>(Koerper::Nordpunkt) && nummer <= static_cast<int16_t>(Koerper::Pluto))

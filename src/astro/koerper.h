@@ -1,14 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 
 // The bodies of the tables, named once, and one table of what varies between
 // them: the German name (the line's label and its INI section), whether the
 // object table shows it by default, which columns it has, and its physical
-// data (radius, magnitude formula, rotation). Positions come from the series
-// of this folder; the comet's is given from outside (lines/ephemeriden.h),
-// computed from its orbital elements (astro/bahn.h).
+// data (radius, magnitude formula, rotation), and where its place comes from:
+// a series of this folder, a point of the horizon, or orbital elements the
+// run gives (astro/bahn.h; the comet of the section "Komet").
 
 namespace astro {
 
@@ -27,6 +29,18 @@ enum class Koerper : int8_t {
     Pluto = 8,
     Komet = 9,  // the comet or minor planet of the section "Komet"
 };
+
+// Every body, in the order of the table (and of the object numbers): every
+// loop over the bodies and every array with a slot per body follows from it.
+inline constexpr Koerper kKoerper[] = {
+    Koerper::Nordpunkt, Koerper::Sonne,  Koerper::Mond,   Koerper::Merkur, Koerper::Venus, Koerper::Mars,
+    Koerper::Jupiter,   Koerper::Saturn, Koerper::Uranus, Koerper::Neptun, Koerper::Pluto, Koerper::Komet,
+};
+inline constexpr std::size_t kKoerperAnzahl = std::size(kKoerper);
+// The body's place in kKoerper (the slot of an array per body).
+constexpr std::size_t KoerperIndex(Koerper k) {
+    return static_cast<std::size_t>(static_cast<int>(k) - static_cast<int>(kKoerper[0]));
+}
 
 inline constexpr int kPlanetAnzahl = 8;  // Merkur .. Pluto, object numbers 1 .. 8
 
@@ -58,6 +72,15 @@ struct Rotationsdaten {
     std::optional<Meridian> system2;  // Jupiter's system II
 };
 
+// Where a body's place comes from.
+enum class Ortsart : uint8_t {
+    Horizont,  // a point fixed in the horizon system (the north point)
+    Sonne,     // the solar series
+    Mond,      // the lunar series
+    Planet,    // the planets' mean elements (and the precise mode's theories)
+    Bahn,      // orbital elements the run gives (its size and rotation not known)
+};
+
 struct KoerperDaten {
     Koerper koerper;
     const char* name;          // German name: label of its lines, INI section "Jahrbucheinstellungen " + name
@@ -69,10 +92,11 @@ struct KoerperDaten {
     // elongation, distance, apparent diameter, phase angle, physical ephemeris.
     bool daemmerung, mondphase, elongation, entfernung, durchmesser, phasenwinkel, physeph;
     bool entfernung_in_km;     // the distance cell in km (the Moon), else in AU
-    // A body of orbital elements (the comet): its size and rotation are not
-    // known, so its diameter and physical-ephemeris cells are blank in their
-    // width; its phase angle and magnitude come with its place.
-    bool aus_bahn;
+    // Where its place comes from. A body of orbital elements (Bahn) has no
+    // known size or rotation, so its diameter and physical-ephemeris cells
+    // are blank in their width; its phase angle and magnitude come with its
+    // place, and it has a line only when the run has its orbit.
+    Ortsart ort;
 
     float radius_km;               // equatorial radius [km]
     Helligkeitsformel formel;      // magnitude: Keine = no magnitude column

@@ -270,7 +270,11 @@ astro::Tageslauf AufKulmUntSuche(int16_t code, astro::JulDatum jd, float zeitzon
     // Day start: local midnight as MJD (UT). Rounded down, so that dates before
     // MJD 0 (1858 Nov 17) also start at their own midnight.
     const long double zone_tage = zeitzone / 24.0L;
-    const double MJD0 = double(std::floor(jd - kMjdNull + zone_tage + kTagesanfangSchub) - zone_tage);
+    const long double tag_mjd = std::floor(jd - kMjdNull + zone_tage + kTagesanfangSchub);
+    const double MJD0 = double(tag_mjd - zone_tage);
+    // the events' date (the Julian day number of its noon) and instants
+    const long double tag = tag_mjd + kMjdNull + 0.5L;
+    const auto um = [&](double t) { return Ereignis::Um(t, kMjdNull + MJD0 + t / 24.0L, tag); };
 
     const double sin_phi = SinGrad(breite_grad);
     const double cos_phi = CosGrad(breite_grad);
@@ -342,10 +346,10 @@ astro::Tageslauf AufKulmUntSuche(int16_t code, astro::JulDatum jd, float zeitzon
                                                    : OhneEreignis::NichtAmTag;
     astro::Tageslauf lauf;
     lauf.mit_kulmination = (art != kArtDaemmerung);
-    lauf.auf = auf ? Ereignis::Um(t_auf) : Ereignis::Keins(auf || unt ? OhneEreignis::NichtAmTag : ohne_kreuzung);
-    lauf.unt = unt ? Ereignis::Um(t_unt) : Ereignis::Keins(auf || unt ? OhneEreignis::NichtAmTag : ohne_kreuzung);
+    lauf.auf = auf ? um(t_auf) : Ereignis::Keins(auf || unt ? OhneEreignis::NichtAmTag : ohne_kreuzung);
+    lauf.unt = unt ? um(t_unt) : Ereignis::Keins(auf || unt ? OhneEreignis::NichtAmTag : ohne_kreuzung);
     if (lauf.mit_kulmination)
-        lauf.kulm = kulm ? Ereignis::Um(t_kulm)
+        lauf.kulm = kulm ? um(t_kulm)
                          : Ereignis::Keins(je_oben ? OhneEreignis::NichtAmTag : OhneEreignis::NieAuf);
     return lauf;
 }

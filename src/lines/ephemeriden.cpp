@@ -1,8 +1,8 @@
 #include "lines/ephemeriden.h"
 
 #include <cassert>
+#include <cmath>
 #include <optional>
-#include <string>
 
 #include "astro/mond.h"
 #include "astro/numerik.h"
@@ -13,7 +13,6 @@
 #include "lines/genau_zeile.h"
 #include "lines/ortsdaten.h"
 #include "lines/physik.h"
-#include "lines/spalten.h"
 
 namespace lines {
 
@@ -21,25 +20,46 @@ namespace {
 
 using astro::JulDatum;
 using astro::Koerper;
+using astro::Ortsart;
+using werte::Groesse;
 
 constexpr double kPi = static_cast<double>(astro::kPi);
 constexpr float kAequinokt1950 = 1950.0f;
 
 }  // namespace
 
+Rechenweg RechenwegFuer(const werte::Bedarf& b, const astro::KoerperDaten& d, bool mond_topozentrisch) {
+    Rechenweg r;
+    r.stundenwinkel = b.Hat(Groesse::Stundenwinkel) || b.Hat(Groesse::Horizont);
+    r.horizont = b.Hat(Groesse::Horizont);
+    r.lauf = b.Hat(Groesse::Lauf);
+    r.datum = r.stundenwinkel || r.lauf;
+    r.ekliptik = b.Hat(Groesse::Ekliptik);
+    r.phys_eph = b.Hat(Groesse::PhysEph) || b.Hat(Groesse::Phasenwinkel);
+    r.helligkeit = b.Hat(Groesse::Helligkeit);
+    r.daemmerung = b.Hat(Groesse::Daemmerung);
+    r.durchmesser = b.Hat(Groesse::Durchmesser);
+    // The topocentric Moon's place is the equatorial one moved to the
+    // observer: its distance, diameter and ecliptic coordinates come from it.
+    const bool topo = d.koerper == Koerper::Mond && mond_topozentrisch;
+    r.aequator = b.Hat(Groesse::Aequator) || r.datum || r.phys_eph || (r.helligkeit && HelligkeitMitPhase(d)) ||
+                 (topo && (r.ekliptik || b.Hat(Groesse::Entfernung) || r.durchmesser));
+    return r;
+}
+
 bool OrtBekannt(const Zeilenauftrag& a) {
     const astro::KoerperDaten* d = a.objekt.Daten();
     if (d == nullptr) return false;
-    if (d->koerper == Koerper::Komet) return a.komet != nullptr && static_cast<bool>(*a.komet);
+    if (d->ort == Ortsart::Bahn) return a.bahn != nullptr;
     return true;
 }
 
-Zeile EphemeridenZeile(const Zeilenauftrag& a) {
+std::optional<werte::Zeilenwerte> EphemeridenZeile(const Zeilenauftrag& a) {
     assert(OrtBekannt(a) && a.ort != nullptr && a.suche != nullptr);
     const astro::KoerperDaten& d = *a.objekt.Daten();
     const Koerper k = d.koerper;
     if (a.genau != nullptr && a.genau->Berechenbar(k, a.jd, a.zone)) return GenauZeile(a);
-    const settings::JahrbuchOptionen& o = a.optionen;
+    const Rechenweg weg = RechenwegFuer(a.bedarf, d, a.mond_topozentrisch);
     const settings::OrtTyp& ort = *a.ort;
     const JulDatum jd = a.jd;
     const bool aequinokt_anders = a.aequinokt != kAequinokt1950 || a.aequin_tag;
@@ -47,34 +67,34 @@ Zeile EphemeridenZeile(const Zeilenauftrag& a) {
     const float laenge_grad = static_cast<float>(ort.Laenge);
     const float breite_grad = static_cast<float>(ort.Breite);
     Arbeitswerte w;
-    std::optional<double> komet_helligkeit;  // the comet's magnitude, with its place
+    std::optional<double> bahn_helligkeit;  // the magnitude of a body of orbital elements, with its place
 
     // Coordinates of date (alpha', delta') from those of the output equinox,
     // for everything that depends on the Earth's rotation.
     auto AequatorVomDatum = [&] {
         w.alpha_datum = w.alpha;
         w.delta_datum = w.delta;
-        if (!a.aequin_tag && (o.StdwDe || o.AzimKoor || o.AufKulmUnt))
+        if (!a.aequin_tag && weg.datum)
             astro::PraezAequator(w.alpha_datum, w.delta_datum, astro::EpocheJD(a.aequinokt), jd);
     };
 
-    // Position: Sun, planets and comet in B1950, the Moon moved there from the equinox of date.
-    switch (k) {
-        case Koerper::Sonne: astro::Sonne1950(jd, w.lambda, w.beta, w.Delta); break;
-        case Koerper::Mond:
+    // Position: Sun, planets and orbits in B1950, the Moon moved there from the equinox of date.
+    switch (d.ort) {
+        case Ortsart::Sonne: astro::Sonne1950(jd, w.lambda, w.beta, w.Delta); break;
+        case Ortsart::Mond:
             astro::MondPosition(jd, w.lambda, w.beta, w.Delta, w.phasenwert);
             // phase angle: pi at new moon, 0 at full moon, negative while waning
             w.phasenwinkel = MondPhasenwinkel(w.phasenwert);
             astro::PraezEkliptik(w.lambda, w.beta, jd, astro::kB1950);
             break;
-        case Koerper::Nordpunkt: {
+        case Ortsart::Horizont: {
             // A point fixed in the horizon system: azimuth 0, altitude 0 (north point).
             astro::HorInAequ(w.tau, w.delta_datum, astro::GradInRad(ort.Breite), 0.0, 0.0);
             w.alpha_datum = Sternzeit(jd, laenge_grad) * kPi / 12.0 - w.tau;
             w.alpha = w.alpha_datum;
             w.delta = w.delta_datum;
             astro::PraezAequator(w.alpha, w.delta, jd, astro::kB1950);
-            if (o.EklipKoor) {
+            if (weg.ekliptik) {
                 astro::AequInEkl(w.lambda, w.beta, w.alpha, w.delta);
                 astro::PraezEkliptik(w.lambda, w.beta, astro::kB1950, ausgabe_epoche);
             }
@@ -82,98 +102,105 @@ Zeile EphemeridenZeile(const Zeilenauftrag& a) {
             AequatorVomDatum();
             break;
         }
-        case Koerper::Komet: {
-            const std::optional<GeozentrischerOrt> p = (*a.komet)(jd);
-            if (!p) {
-                Zeile ohne;
-                ohne.ohne_ort = true;
-                return ohne;
-            }
-            w.lambda = p->lambda;
-            w.beta = p->beta;
-            w.Delta = p->Delta;
-            w.psi = p->psi;
-            w.r = p->r;
-            w.R = p->R;
-            w.phasenwinkel = p->i;
-            komet_helligkeit = p->m;
+        case Ortsart::Bahn: {
+            // the line's date (UT) taken for TT, as for every series of the program
+            const astro::KometOrt p = astro::KometPosition(*a.bahn, astro::JulDatumTT{jd});
+            // KometPosition vouches for the distances; a date far outside any
+            // sense must not bring a NaN into the angles either
+            if (p.status != astro::BahnStatus::Konvergiert || !std::isfinite(p.lambda) || !std::isfinite(p.beta) ||
+                !std::isfinite(p.psi) || !std::isfinite(p.i))
+                return std::nullopt;
+            w.lambda = p.lambda;
+            w.beta = p.beta;
+            w.Delta = p.Delta;
+            w.psi = p.psi;
+            w.r = p.r;
+            w.R = p.R;
+            w.phasenwinkel = p.i;
+            bahn_helligkeit = p.m;
             break;
         }
-        default:
-            assert(astro::IstPlanet(k) && a.planet != nullptr);
+        case Ortsart::Planet:
+            assert(a.planet != nullptr);
             astro::PlanetPosition(*a.planet, jd, w.lambda, w.beta, w.Delta, w.psi, w.r, w.R);
             break;
     }
 
-    // Equatorial coordinates, only when a switched-on cell needs them.
-    const bool aequator_noetig = o.RaDe || o.StdwDe || o.AzimKoor || o.AufKulmUnt || o.PhysEph ||
-                                 (o.AEDaemm && d.daemmerung) || (o.Helligkeit && HelligkeitMitPhase(d)) ||
-                                 (k == Koerper::Mond && o.EklipKoor && a.mond_topozentrisch);
-    if (k != Koerper::Nordpunkt && aequator_noetig) {
+    // Equatorial coordinates, only when a demanded quantity needs them.
+    if (d.ort != Ortsart::Horizont && weg.aequator) {
         astro::EklInAequ(w.lambda, w.beta, w.alpha, w.delta);
         if (k == Koerper::Mond && a.mond_topozentrisch) {
             Topozentrisch(w.alpha, w.delta, w.Delta, jd, laenge_grad, breite_grad);
-            if (o.EklipKoor) astro::AequInEkl(w.lambda, w.beta, w.alpha, w.delta);
+            if (weg.ekliptik) astro::AequInEkl(w.lambda, w.beta, w.alpha, w.delta);
         }
         // (a body of orbital elements brings its phase angle with its place)
-        if ((o.PhysEph || o.Helligkeit) && !d.aus_bahn) PhysikDaten(d, o.PhysEph, o.Helligkeit, jd, w);
+        if ((weg.phys_eph || weg.helligkeit) && d.ort != Ortsart::Bahn)
+            PhysikDaten(d, weg.phys_eph, weg.helligkeit, jd, w);
         if (aequinokt_anders) AequinoktiumAnpassen(w.alpha, w.delta, a.aequin_tag, a.aequinokt, jd);
         AequatorVomDatum();
     }
 
     // Horizon quantities.
-    if (o.StdwDe || o.AzimKoor) w.tau = Stundenwinkel(w.alpha_datum, jd, laenge_grad);
-    if (o.AzimKoor) astro::AequInHor(w.tau, w.delta_datum, astro::GradInRad(ort.Breite), w.A, w.h);
+    if (weg.stundenwinkel) w.tau = Stundenwinkel(w.alpha_datum, jd, laenge_grad);
+    if (weg.horizont) astro::AequInHor(w.tau, w.delta_datum, astro::GradInRad(ort.Breite), w.A, w.h);
 
-    // What the cells show, in their order.
-    if (o.EklipKoor && k != Koerper::Nordpunkt && aequinokt_anders)
+    // The ecliptic of the printed equinox.
+    if (weg.ekliptik && d.ort != Ortsart::Horizont && aequinokt_anders)
         astro::PraezEkliptik(w.lambda, w.beta, astro::EpocheJD(kAequinokt1950), ausgabe_epoche);
-    return ZeileAusWerten(a, w, jd, komet_helligkeit);
+    return WerteAusArbeit(a, weg, w, jd, bahn_helligkeit);
 }
 
-Zeile ZeileAusWerten(const Zeilenauftrag& a, const Arbeitswerte& w, astro::JulDatum jd,
-                     std::optional<double> bahn_helligkeit) {
+werte::Zeilenwerte WerteAusArbeit(const Zeilenauftrag& a, const Rechenweg& weg, const Arbeitswerte& w,
+                                  astro::JulDatum jd, std::optional<double> bahn_helligkeit) {
+    using astro::RadInGrad;
     const astro::KoerperDaten& d = *a.objekt.Daten();
-    const settings::JahrbuchOptionen& o = a.optionen;
     const settings::OrtTyp& ort = *a.ort;
-    const Koerper k = d.koerper;
-    text::Zeilenwerte z;
-    if (o.AufKulmUnt) z.lauf = a.suche->AufKulmUnt(k, jd, a.zone, ort, w.alpha_datum, w.delta_datum);
-    if (o.AEDaemm && d.daemmerung) z.daemmerung = a.suche->Daemmerung(jd, a.zone, ort, a.daemm_tiefe);
-    if (o.Helligkeit && d.formel == astro::Helligkeitsformel::Bahn) {
-        if (bahn_helligkeit) z.helligkeit = static_cast<float>(*bahn_helligkeit);
-    } else if (o.Helligkeit && d.formel != astro::Helligkeitsformel::Keine) {
-        z.helligkeit = VisuelleHelligkeit(d, w);
-    }
-    if (o.Durchmesser && d.durchmesser) {
-        z.durchmesser = ScheinbarerDurchmesser(d, w);
-        z.ring_durchmesser = d.ring_faktor * z.durchmesser;
-    }
-
+    werte::Zeilenwerte z;
     z.koerper = &d;
     z.jd = jd;
     z.zone = a.zone;
-    z.alpha = w.alpha;
-    z.delta = w.delta;
-    z.tau = w.tau;
-    z.lambda = w.lambda;
-    z.beta = w.beta;
-    z.A = w.A;
-    z.h = w.h;
+    z.berechnet = a.bedarf;
+    z.aequinokt = a.aequinokt;
+    z.aequin_tag = a.aequin_tag;
+    if (weg.lauf) z.lauf = a.suche->AufKulmUnt(d.koerper, jd, a.zone, ort, w.alpha_datum, w.delta_datum);
+    if (weg.daemmerung) z.daemmerung = a.suche->Daemmerung(jd, a.zone, ort, a.daemm_tiefe);
+    if (weg.helligkeit && d.formel == astro::Helligkeitsformel::Bahn) {
+        if (bahn_helligkeit) z.helligkeit = static_cast<float>(*bahn_helligkeit);
+    } else if (weg.helligkeit) {
+        z.helligkeit = VisuelleHelligkeit(d, w);
+    }
+    if (weg.durchmesser) {
+        z.durchmesser_bogensek = ScheinbarerDurchmesser(d, w);
+        z.ring_bogensek = d.ring_faktor * z.durchmesser_bogensek;
+    }
+
+    // in degrees, what was demanded
+    const werte::Bedarf& b = a.bedarf;
+    if (b.Hat(Groesse::Aequator)) {
+        z.rektaszension_grad = RadInGrad(w.alpha);
+        z.deklination_grad = RadInGrad(w.delta);
+    }
+    if (b.Hat(Groesse::Stundenwinkel)) z.stundenwinkel_grad = RadInGrad(w.tau);
+    if (weg.ekliptik) {
+        z.ekl_laenge_grad = RadInGrad(w.lambda);
+        z.ekl_breite_grad = RadInGrad(w.beta);
+    }
+    if (weg.horizont) {
+        z.azimut_grad = RadInGrad(w.A);
+        z.hoehe_grad = RadInGrad(w.h);
+    }
     z.phasenwert = w.phasenwert;
     z.mondalter_tage = kMondalterTageJePhase * w.phasenwert;
-    z.psi = w.psi;
-    z.Delta = w.Delta;
-    z.phasenwinkel = w.phasenwinkel;
-    z.P = w.P;
-    z.B = w.B;
-    z.ZM = w.ZM;
-    z.ZM2 = w.ZM2;
-
-    Zeile zeile;
-    zeile.zellen = Zellen(o, a.objekt, z);
-    zeile.werte = z;
-    return zeile;
+    if (b.Hat(Groesse::Elongation)) z.elongation_grad = RadInGrad(w.psi);
+    z.entfernung_ae = w.Delta;
+    if (weg.phys_eph) {
+        z.phasenwinkel_grad = RadInGrad(w.phasenwinkel);
+        z.positionswinkel_grad = RadInGrad(w.P);
+        z.breite_erde_grad = RadInGrad(w.B);
+        z.zentralmeridian_grad = RadInGrad(w.ZM);
+        z.zentralmeridian2_grad = RadInGrad(w.ZM2);
+    }
+    return z;
 }
 
 }  // namespace lines

@@ -1,44 +1,30 @@
 #pragma once
 
-#include <functional>
 #include <optional>
-#include <string>
 
+#include "astro/bahn.h"
 #include "astro/koerper.h"
 #include "astro/konstanten.h"
 #include "astro/planeten.h"
 #include "lines/ereignissuche.h"
 #include "settings/einstellungen.h"
-#include "text/zellen.h"
+#include "werte/spalten.h"
+#include "werte/zeilenwerte.h"
 
-// The line engine: one table line of an object at an instant, computed from
-// the arguments alone. It returns the line's values and events as data and
-// its cells as text; the report writes them after the label, asks the
+// The line engine: the values of one table line of an object at an instant,
+// computed from the arguments alone, as the line's record (werte/zeilenwerte.h).
+// It computes the quantities demanded and nothing else; the cells are written
+// from the record by the text pass (text/spalten.h), the report asks the
 // questions and writes the headings.
 
 namespace lines {
-
-// A place computed elsewhere, as the planets' theory gives it: geocentric,
-// ecliptic and equinox B1950; with the phase angle and the magnitude that
-// come with it.
-struct GeozentrischerOrt {
-    double lambda = 0, beta = 0;  // longitude, latitude [rad]
-    double Delta = 0;             // distance from the Earth [AU]
-    double psi = 0;               // elongation, negative west of the Sun [rad]
-    double r = 0, R = 0;          // distance from the Sun; the Sun's from the Earth [AU]
-    double i = 0;                 // phase angle Sun-body-Earth, signed like psi [rad]
-    std::optional<double> m;      // visual magnitude; none: not known
-};
-// The comet's (or minor planet's) place at a Julian date (UT); nullopt where
-// it cannot be computed (the line is then left out).
-using Ortsquelle = std::function<std::optional<GeozentrischerOrt>(astro::JulDatum jd)>;
 
 class GenauRechnung;  // the precise mode's day fits and events (genau_suche.h)
 
 struct Zeilenauftrag {
     astro::Objekt objekt;                  // the body of the line
-    settings::JahrbuchOptionen optionen;   // its columns
-    bool mond_topozentrisch = false;       // the Moon's coordinates topocentric
+    werte::Bedarf bedarf;                  // what to compute (werte::ZeilenBedarf of its shown columns)
+    bool mond_topozentrisch = false;       // the Moon's place topocentric
     astro::JulDatum jd = 0;                // instant [JD, UT]
     float zone = 0;                        // local time = UT + zone [h]
     const settings::OrtTyp* ort = nullptr; // the site
@@ -46,32 +32,43 @@ struct Zeilenauftrag {
     bool aequin_tag = false;               // print them for the equinox of date instead
     float daemm_tiefe = 18.0f;             // depth of the Sun's twilight pair [deg]
     const astro::MittlereElemente* planet = nullptr;  // elements of a planet's position
-    const Ortsquelle* komet = nullptr;     // the comet's place (empty: it has none)
+    // The orbit of a body whose place comes from orbital elements (the comet;
+    // nullptr: the run has none, and the body no line).
+    const astro::Bahn* bahn = nullptr;
     const Ereignissuche* suche = nullptr;  // how rise and set are found
     // The precise mode (nullptr: the standard methods): the line of a body it
     // has a theory for comes from genau_zeile.h.
     const GenauRechnung* genau = nullptr;
 };
 
-struct Zeile {
-    text::Zeilenwerte werte;
-    std::string zellen;    // every cell the options show, without the label
-    bool ohne_ort = false; // the comet's place source had no place for the instant: no line
-};
-
-// Whether the object has a place to compute: a body of the table (the comet
-// only with a place given for it).
+// Whether the object has a place to compute: a body of the table (a body of
+// orbital elements only with its orbit given).
 bool OrtBekannt(const Zeilenauftrag& a);
-// The line; OrtBekannt(a) must hold. Positions are computed once and shared by
-// the cells, and only what a shown cell needs is computed.
-Zeile EphemeridenZeile(const Zeilenauftrag& a);
+// The line's values; OrtBekannt(a) must hold. Positions are computed once and
+// shared by the quantities. nullopt: the orbit has no place at the instant
+// (a date far outside any sense), and the line is left out.
+std::optional<werte::Zeilenwerte> EphemeridenZeile(const Zeilenauftrag& a);
 
-struct Arbeitswerte;  // the quantities of a line (physik.h)
-// The line's values and cells from the quantities w computed for a's body at
-// jd: the events by a.suche, magnitude and diameter by the body's formulas
-// (bahn_helligkeit: the comet's magnitude, which comes with its place).
-// Shared by the standard and the precise line.
-Zeile ZeileAusWerten(const Zeilenauftrag& a, const Arbeitswerte& w, astro::JulDatum jd,
-                     std::optional<double> bahn_helligkeit);
+// How a demand becomes work, the same for the standard and the precise line:
+// which steps of the chain run for the quantities demanded of the body.
+struct Rechenweg {
+    bool aequator = false;       // equatorial coordinates (the standard line: the B1950 chain)
+    bool datum = false;          // and those of date (hour angle, horizon, the fixed-position events)
+    bool stundenwinkel = false;  // the hour angle (also for the horizon)
+    bool horizont = false;
+    bool ekliptik = false;
+    bool phys_eph = false;       // the physical ephemeris and the phase angle
+    bool helligkeit = false;
+    bool lauf = false, daemmerung = false, durchmesser = false;
+};
+Rechenweg RechenwegFuer(const werte::Bedarf& b, const astro::KoerperDaten& koerper, bool mond_topozentrisch);
+
+struct Arbeitswerte;  // the quantities of a line in the engines' units (physik.h)
+// The line's record from the quantities w computed for a's body at jd: the
+// events by a.suche, magnitude and diameter by the body's formulas
+// (bahn_helligkeit: the magnitude of a body of orbital elements, which comes
+// with its place). Shared by the standard and the precise line.
+werte::Zeilenwerte WerteAusArbeit(const Zeilenauftrag& a, const Rechenweg& weg, const Arbeitswerte& w,
+                                  astro::JulDatum jd, std::optional<double> bahn_helligkeit);
 
 }  // namespace lines

@@ -17,47 +17,32 @@ using astro::Koerper;
 // an instant up to 0.864 s before a midnight for the following date, so a
 // line's instant may lie that much before the searched day [d].
 constexpr long double kVorlauf = 0.00001L;
-constexpr long double kStundenJeTag = 24.0L;
 // The reach of the theories around J2000: 6000 Julian years [d].
 constexpr long double kTheorieReichweiteTage = 6000.0L * 365.25L;
 
-int Index(Koerper k) { return static_cast<int>(k) - static_cast<int>(Koerper::Sonne); }
-
 }  // namespace
-
-astro::Ereignis EreignisWert(const astro::GenauEreignis& e, JulDatum mitternacht_ut) {
-    using astro::EreignisStatus;
-    using astro::OhneEreignis;
-    const auto um = [&] { return astro::Ereignis::Um(double((e.jd_ut - mitternacht_ut) * kStundenJeTag)); };
-    switch (e.status) {
-        case EreignisStatus::Gefunden: return um();
-        case EreignisStatus::ImmerDarueber: return astro::Ereignis::Keins(OhneEreignis::NieUnter);
-        case EreignisStatus::ImmerDarunter: return astro::Ereignis::Keins(OhneEreignis::NieAuf);
-        case EreignisStatus::KeinesAmTag: break;
-        case EreignisStatus::NichtKonvergiert:
-            // the last estimate, when it is an instant of the day (it is then
-            // inside a bracket of ten minutes, closed as far as the cap allowed)
-            if (e.jd_ut >= mitternacht_ut && e.jd_ut < mitternacht_ut + 1.0L) return um();
-            break;
-    }
-    return astro::Ereignis::Keins(OhneEreignis::NichtAmTag);
-}
 
 bool GenauRechnung::Berechenbar(Koerper koerper, JulDatum jd, float zone) const {
     if (!(std::fabs(jd - astro::kJ2000) <= kTheorieReichweiteTage)) return false;  // also NaN
     const JulDatum t0 = astro::LokaleMitternacht(jd, zone);
     if (!(jd >= t0 - kVorlauf && jd < t0 + 1.0L)) return false;
-    if (koerper == Koerper::Komet) return static_cast<bool>(komet_);
-    return koerper >= Koerper::Sonne && koerper <= Koerper::Pluto;
+    if (astro::Daten(koerper).ort == astro::Ortsart::Bahn) return Umlaufbahn(koerper) != nullptr;
+    return astro::GenauKoerper(koerper);
 }
 
-void GenauRechnung::KometSetzen(const astro::Bahn& bahn) {
-    assert(bahn.status == astro::BahnStatus::Konvergiert);
-    komet_bahn_ = bahn;
+const astro::Bahn* GenauRechnung::Umlaufbahn(Koerper koerper) const {
+    const std::optional<astro::Bahn>& b = umlaufbahnen_[astro::KoerperIndex(koerper)];
+    return b ? &*b : nullptr;
+}
+
+void GenauRechnung::BahnSetzen(Koerper koerper, const astro::Bahn& bahn) {
+    assert(bahn.status == astro::BahnStatus::Konvergiert && astro::Daten(koerper).ort == astro::Ortsart::Bahn);
+    const std::size_t i = astro::KoerperIndex(koerper);
+    umlaufbahnen_[i] = bahn;
     // The orbit's positions are of the B1950 ecliptic; a position the orbit
     // equation gives no converged value for is NaN, which the search reports
     // as not converged and the line as no place.
-    komet_ = [b = bahn](JulDatum jd_tt) {
+    helio_[i] = [b = bahn](JulDatum jd_tt) {
         astro::BahnStatus status = astro::BahnStatus::Ungueltig;
         const astro::BahnVektor h = astro::HeliozentrischerOrt(b, astro::JulDatumTT{jd_tt}, &status);
         if (status != astro::BahnStatus::Konvergiert) {
@@ -71,10 +56,10 @@ void GenauRechnung::KometSetzen(const astro::Bahn& bahn) {
         astro::PolarInKart(v.x, v.y, v.z, r, lambda, beta);
         return v;
     };
-    bahnen_[Index(Koerper::Komet)].reset();
+    bahnen_[i].reset();
 }
 
-const astro::Tagesbahn& GenauRechnung::Bahn(Koerper koerper, JulDatum jd, float zone) const {
+const astro::Tagesbahn& GenauRechnung::TagesbahnVon(Koerper koerper, JulDatum jd, float zone) const {
     assert(Berechenbar(koerper, jd, zone));
     const JulDatum t0 = astro::LokaleMitternacht(jd, zone);
     if (!mitternacht_ || *mitternacht_ != t0) {
@@ -82,12 +67,13 @@ const astro::Tagesbahn& GenauRechnung::Bahn(Koerper koerper, JulDatum jd, float 
         for (std::optional<astro::Tagesbahn>& b : bahnen_) b.reset();
         mitternacht_ = t0;
     }
-    std::optional<astro::Tagesbahn>& b = bahnen_[Index(koerper)];
+    const std::size_t i = astro::KoerperIndex(koerper);
+    std::optional<astro::Tagesbahn>& b = bahnen_[i];
     if (!b) {
-        if (koerper == Koerper::Komet)
-            b = astro::TagesbahnAusHelio(komet_, erde_);
+        if (umlaufbahnen_[i])
+            b = astro::TagesbahnAusHelio(koerper, helio_[i], erde_);
         else
-            b = astro::TagesbahnBerechnen(static_cast<int>(koerper), erde_);
+            b = astro::TagesbahnBerechnen(koerper, erde_);
     }
     return *b;
 }
@@ -97,12 +83,7 @@ astro::Tageslauf GenauRechnung::AufKulmUnt(Koerper koerper, JulDatum jd, float z
     if (!Berechenbar(koerper, jd, zone)) return StandardSuche().AufKulmUnt(koerper, jd, zone, ort, alpha_datum, delta_datum);
     const JulDatum t0 = astro::LokaleMitternacht(jd, zone);
     const astro::Beobachter beobachter = astro::BeobachterAnlegen(ort.Laenge, ort.Breite);
-    const astro::GenauLauf l = astro::GenauAufKulmUnt(Bahn(koerper, jd, zone), beobachter, t0);
-    astro::Tageslauf lauf;
-    lauf.auf = EreignisWert(l.auf, t0);
-    lauf.kulm = EreignisWert(l.kulm, t0);
-    lauf.unt = EreignisWert(l.unt, t0);
-    return lauf;
+    return astro::GenauAufKulmUnt(TagesbahnVon(koerper, jd, zone), beobachter, t0, zone);
 }
 
 astro::Tageslauf GenauRechnung::Daemmerung(JulDatum jd, float zone, const settings::OrtTyp& ort,
@@ -110,13 +91,8 @@ astro::Tageslauf GenauRechnung::Daemmerung(JulDatum jd, float zone, const settin
     if (!Berechenbar(Koerper::Sonne, jd, zone)) return StandardSuche().Daemmerung(jd, zone, ort, tiefe_grad);
     const JulDatum t0 = astro::LokaleMitternacht(jd, zone);
     const astro::Beobachter beobachter = astro::BeobachterAnlegen(ort.Laenge, ort.Breite);
-    const astro::GenauDaemmerung d =
-        astro::GenauDaemmerungSuche(Bahn(Koerper::Sonne, jd, zone), beobachter, t0, double(tiefe_grad));
-    astro::Tageslauf lauf;
-    lauf.mit_kulmination = false;
-    lauf.auf = EreignisWert(d.anfang, t0);
-    lauf.unt = EreignisWert(d.ende, t0);
-    return lauf;
+    return astro::GenauDaemmerungSuche(TagesbahnVon(Koerper::Sonne, jd, zone), beobachter, t0, zone,
+                                       double(tiefe_grad));
 }
 
 }  // namespace lines

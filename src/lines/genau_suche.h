@@ -25,9 +25,9 @@
 // midnight of the searched date, as the standard search gives them; a day
 // without an event of a kind gives the same reasons (never rises, never sets,
 // not on this date). A search that did not converge gives its last estimate
-// when that lies within the day, else no event. The north point, a body the
-// mode has no theory for (the comet before its orbit is given) and a date
-// beyond the theories (Berechenbar) are left to the standard search.
+// (within the day). The north point, a body the mode has no theory for (a
+// body of orbital elements before its orbit is given) and a date beyond the
+// theories (Berechenbar) are left to the standard search.
 //
 // One object serves a run. The fits of a date are made when a line or an
 // event of that date first needs them (the Earth's once, each body's once,
@@ -46,7 +46,7 @@ public:
 
     // Whether the mode has a theory for the body on the local date of jd
     // (UT [d]) in the zone [h east]: the Sun, the Moon and Mercury..Pluto, and
-    // the comet once KometSetzen has given its orbit, from the year -4000 to
+    // a body of orbital elements once BahnSetzen has given its orbit, from the year -4000 to
     // +8000 (6000 Julian years around J2000, where libnova's series hold;
     // ELP2000-82B and VSOP87 are fitted to a few thousand years, and beyond
     // them Delta T is unknown by days), and only for a zone that puts jd into
@@ -55,27 +55,24 @@ public:
     // The body's fit over the local date of jd (UT [d]) in the zone [h east];
     // Berechenbar(koerper, jd, zone) must hold. The reference stays valid until a fit
     // of another date is asked for.
-    const astro::Tagesbahn& Bahn(astro::Koerper koerper, astro::JulDatum jd, float zone) const;
-    // The comet's (or minor planet's) orbit, usable (status Konvergiert): its
-    // positions at TT, with Delta T applied to the line's UT, the Earth from
-    // the same theory as for the planets, the moving search.
-    void KometSetzen(const astro::Bahn& bahn);
-    // The orbit given, or nullptr.
-    const astro::Bahn* Komet() const { return komet_bahn_ ? &*komet_bahn_ : nullptr; }
+    const astro::Tagesbahn& TagesbahnVon(astro::Koerper koerper, astro::JulDatum jd, float zone) const;
+    // The orbit of a body of orbital elements (Ortsart::Bahn, as the comet),
+    // usable (status Konvergiert): its positions at TT, with Delta T applied
+    // to the line's UT, the Earth from the same theory as for the planets,
+    // the moving search.
+    void BahnSetzen(astro::Koerper koerper, const astro::Bahn& bahn);
+    // The orbit given for the body, or nullptr.
+    const astro::Bahn* Umlaufbahn(astro::Koerper koerper) const;
 
 private:
-    static constexpr int kBahnen = 11;  // object numbers -1 (Sun) .. 9 (the comet)
-
-    std::optional<astro::Bahn> komet_bahn_;
-    astro::HelioFunktion komet_;  // its heliocentric positions, ecliptic and equinox J2000
+    // per body (astro::KoerperIndex): the orbits given, with their
+    // heliocentric positions (ecliptic and equinox J2000)
+    std::array<std::optional<astro::Bahn>, astro::kKoerperAnzahl> umlaufbahnen_;
+    std::array<astro::HelioFunktion, astro::kKoerperAnzahl> helio_;
     // the memo of one local date
     mutable std::optional<astro::JulDatum> mitternacht_;  // its local midnight [d, UT]
     mutable astro::Erdbahn erde_;
-    mutable std::array<std::optional<astro::Tagesbahn>, kBahnen> bahnen_;
+    mutable std::array<std::optional<astro::Tagesbahn>, astro::kKoerperAnzahl> bahnen_;
 };
-
-// An event of the precise search as a value of the line: hours after the
-// local midnight mitternacht_ut [d, UT] of the searched date.
-astro::Ereignis EreignisWert(const astro::GenauEreignis& e, astro::JulDatum mitternacht_ut);
 
 }  // namespace lines

@@ -11,7 +11,6 @@
 #include "astro/praezession.h"
 #include "lines/genau_suche.h"
 #include "lines/physik.h"
-#include "lines/spalten.h"
 
 namespace lines {
 
@@ -45,18 +44,19 @@ double LaengeJ2000(const astro::Tagesbahn& b, JulDatum jd) {
 
 }  // namespace
 
-Zeile GenauZeile(const Zeilenauftrag& a) {
+std::optional<werte::Zeilenwerte> GenauZeile(const Zeilenauftrag& a) {
     assert(a.genau != nullptr && a.ort != nullptr && a.suche != nullptr);
     const astro::KoerperDaten& d = *a.objekt.Daten();
     const Koerper k = d.koerper;
     assert(a.genau->Berechenbar(k, a.jd, a.zone));
-    const settings::JahrbuchOptionen& o = a.optionen;
+    const Rechenweg weg = RechenwegFuer(a.bedarf, d, a.mond_topozentrisch);
     const settings::OrtTyp& ort = *a.ort;
     const JulDatum jd = a.jd;
-    const astro::Tagesbahn& bahn = a.genau->Bahn(k, jd, a.zone);
+    const astro::Tagesbahn& bahn = a.genau->TagesbahnVon(k, jd, a.zone);
     const astro::Beobachter beobachter = astro::BeobachterAnlegen(ort.Laenge, ort.Breite);
     const astro::Beobachter* topo = k == Koerper::Mond && a.mond_topozentrisch ? &beobachter : nullptr;
     const JulDatum jd_tt = jd + bahn.erde.dt_tage;
+    const bool aus_bahn = d.ort == astro::Ortsart::Bahn;
     // the printed equinox: the mean equinox of date, or the Besselian year
     const JulDatum ausgabe_epoche = a.aequin_tag ? jd_tt : astro::EpocheJD(a.aequinokt);
     Arbeitswerte w;
@@ -64,23 +64,20 @@ Zeile GenauZeile(const Zeilenauftrag& a) {
     // astrometric place, J2000
     const astro::GenauOrt p = astro::TagesbahnOrt(bahn, jd, Bezug::AstrometrischJ2000, topo);
     // an orbit without a converged position at this date: no line
-    if (!std::isfinite(p.alpha) || !std::isfinite(p.delta) || !std::isfinite(p.Delta) || !std::isfinite(p.r)) {
-        Zeile ohne;
-        ohne.ohne_ort = true;
-        return ohne;
-    }
+    if (!std::isfinite(p.alpha) || !std::isfinite(p.delta) || !std::isfinite(p.Delta) || !std::isfinite(p.r))
+        return std::nullopt;
     w.alpha = p.alpha;
     w.delta = p.delta;
     // the distance: geometric at the instant; a body of orbital elements
     // keeps the convention of its standard line, from where the light left it
-    w.Delta = d.aus_bahn ? p.Delta_licht : p.Delta;
+    w.Delta = aus_bahn ? p.Delta_licht : p.Delta;
     w.psi = p.psi;
     w.r = p.r;
     w.R = p.R;
 
     // the Moon's phase value, geocentric
     if (k == Koerper::Mond) {
-        const astro::Tagesbahn& sonne = a.genau->Bahn(Koerper::Sonne, jd, a.zone);
+        const astro::Tagesbahn& sonne = a.genau->TagesbahnVon(Koerper::Sonne, jd, a.zone);
         w.phasenwert = astro::Phasenwert(LaengeJ2000(bahn, jd), LaengeJ2000(sonne, jd));
         w.phasenwinkel = MondPhasenwinkel(w.phasenwert);
     }
@@ -88,32 +85,31 @@ Zeile GenauZeile(const Zeilenauftrag& a) {
     // physical data from the J2000 place, at TT; a body of orbital elements
     // has no rotation data, but always its phase angle (its magnitude law
     // may need it)
-    if (d.aus_bahn)
+    if (aus_bahn)
         PhysikDatenJ2000(d, true, false, jd_tt, w);
-    else if (o.PhysEph || o.Helligkeit)
-        PhysikDatenJ2000(d, o.PhysEph, o.Helligkeit, jd_tt, w);
+    else if (weg.phys_eph || weg.helligkeit)
+        PhysikDatenJ2000(d, weg.phys_eph, weg.helligkeit, jd_tt, w);
 
     // the printed equinox, and the ecliptic of that equinox
     astro::PraezAequator(w.alpha, w.delta, astro::kJ2000, ausgabe_epoche);
-    if (o.EklipKoor) EkliptikVon(w.alpha, w.delta, astro::MittlereSchiefe(ausgabe_epoche), w.lambda, w.beta);
+    if (weg.ekliptik) EkliptikVon(w.alpha, w.delta, astro::MittlereSchiefe(ausgabe_epoche), w.lambda, w.beta);
 
     // the apparent place of date, the hour angle from the true sidereal time,
     // and the horizon
-    if (o.StdwDe || o.AzimKoor || o.AufKulmUnt) {
+    if (weg.datum) {
         const astro::GenauOrt s = astro::TagesbahnOrt(bahn, jd, Bezug::ScheinbarDatum, topo);
         w.alpha_datum = s.alpha;
         w.delta_datum = s.delta;
         const double theta = astro::TagesbahnSternzeit(bahn, jd) + beobachter.laenge;
         w.tau = astro::FracPositiv((theta - s.alpha) / kZweiPi) * kZweiPi;
-        if (o.AzimKoor) astro::AequInHor(w.tau, w.delta_datum, beobachter.phi, w.A, w.h);
+        if (weg.horizont) astro::AequInHor(w.tau, w.delta_datum, beobachter.phi, w.A, w.h);
     }
 
-    // What the cells show, in their order.
     std::optional<double> bahn_helligkeit;
-    if (o.Helligkeit && d.formel == astro::Helligkeitsformel::Bahn)
-        if (const astro::Bahn* komet = a.genau->Komet())
-            bahn_helligkeit = astro::BahnHelligkeit(*komet, w.r, w.Delta, w.phasenwinkel);
-    return ZeileAusWerten(a, w, jd, bahn_helligkeit);
+    if (weg.helligkeit && d.formel == astro::Helligkeitsformel::Bahn)
+        if (const astro::Bahn* umlauf = a.genau->Umlaufbahn(k))
+            bahn_helligkeit = astro::BahnHelligkeit(*umlauf, w.r, w.Delta, w.phasenwinkel);
+    return WerteAusArbeit(a, weg, w, jd, bahn_helligkeit);
 }
 
 }  // namespace lines

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "lines/ephemeriden.h"
+#include "werte/zeilenwerte.h"
 
 // One table line in the precise mode: the same cells as the standard line
 // (ephemeriden.h), computed from the day fits of lines/genau_suche.h. The
@@ -31,11 +34,11 @@
 //   events       through a.suche (a GenauRechnung in the precise mode)
 //
 // a.genau must be set and a.genau->Berechenbar(body, a.jd, a.zone) hold. A
-// comet whose orbit has no converged place at a.jd gives a line without a
-// place (ohne_ort), as in the standard line.
+// body whose orbit has no converged place at a.jd gives no line (nullopt),
+// as in the standard line.
 
 namespace lines {
 
-Zeile GenauZeile(const Zeilenauftrag& a);
+std::optional<werte::Zeilenwerte> GenauZeile(const Zeilenauftrag& a);
 
 }  // namespace lines

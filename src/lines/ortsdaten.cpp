@@ -82,7 +82,11 @@ astro::Tageslauf PlanetAufKulmUnt(astro::JulDatum jd, double alpha, double delta
     // hour angle [h] at jd, and the time of the transit nearest to it
     const float theta = Sternzeit(jd, float(ort.Laenge));
     const double H = double(theta) - astro::RadInGrad(alpha) / 15.0;
-    float tK = float(24.0L * astro::Frac(jd - H / kSterntagStunden + zone / 24.0L + kHalbTagSchub));
+    const astro::JulDatum transit = jd - H / kSterntagStunden;  // [JD, UT]
+    const long double ortstag = transit + zone / 24.0L + kHalbTagSchub;
+    float tK = float(24.0L * astro::Frac(ortstag));
+    // the transit's local date (the Julian day number of its noon)
+    const long double tag_kulm = ortstag - astro::Frac(ortstag);
 
     // Semi-diurnal arc [h] on the geometric horizon: cos H0 = -tan(delta) tan(phi).
     // The quotient below is tan(delta) tan(phi); |q| > 1 means the body never
@@ -113,15 +117,21 @@ astro::Tageslauf PlanetAufKulmUnt(astro::JulDatum jd, double alpha, double delta
 
     const float tA = Tageszeit(double(tK) - double(S));
     const float tU = Tageszeit(double(tK) + double(S));
-    tK = Tageszeit(double(tK));
+    // An event at h hours of the transit's local date (h outside 0..24 on a
+    // neighbouring date): its instant, and the date its time of day t belongs to.
+    const double hK = double(tK);
+    const auto um = [&](float t, double h) {
+        return Ereignis::Um(t, transit + (h - hK) / 24.0L, tag_kulm + std::floor(h / 24.0));
+    };
+    tK = Tageszeit(hK);
 
     astro::Tageslauf lauf;
-    lauf.kulm = Ereignis::Um(tK);
+    lauf.kulm = um(tK, hK);
     if (S == 0.0f) {
         lauf.auf = lauf.unt = Ereignis::Keins(ohne);
     } else {
-        lauf.auf = Ereignis::Um(tA);
-        lauf.unt = Ereignis::Um(tU);
+        lauf.auf = um(tA, hK - double(S));
+        lauf.unt = um(tU, hK + double(S));
     }
     return lauf;
 }

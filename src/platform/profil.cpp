@@ -427,6 +427,7 @@ const ProfilAbbild& ProfilSammlung::Abbild(const std::string& pfad) {
             a.keine_datei_ = true;
             break;
         case E::Verweigert:
+        case E::Fremd:
             a.zustand_ = ProfilAbbild::Zustand::Verweigert;
             break;
         case E::Fehler:

@@ -7,7 +7,6 @@
 
 #include "astro/planeten.h"
 #include "lines/ephemeriden.h"
-#include "lines/spalten.h"
 #include "platform/konsole.h"
 #include "platform/sprache.h"
 #include "platform/zeichensatz.h"
@@ -15,8 +14,11 @@
 #include "report/kopfzeilen.h"
 #include "report/lauf.h"
 #include "settings/komet.h"
+#include "settings/spalten.h"
 #include "settings/warnungen.h"
+#include "text/spalten.h"
 #include "text/texte.h"
+#include "werte/spalten.h"
 
 namespace report {
 
@@ -42,9 +44,10 @@ astro::Objekt DaemmerungsObjekt(const settings::EinstellungsSatz& e) {
 lines::Zeilenauftrag Auftrag(const Laufkontext& lauf, const Tafelzustand& tafel, const astro::Objekt& objekt,
                              const settings::ObjektEinstellungen& oe) {
     const settings::EinstellungsSatz& e = lauf.einstellungen;
+    const astro::KoerperDaten* d = objekt.Daten();
     return lines::Zeilenauftrag{
         .objekt = objekt,
-        .optionen = oe.optionen,
+        .bedarf = d != nullptr ? werte::ZeilenBedarf(settings::SpaltenwahlVon(oe.optionen), *d) : werte::Bedarf{},
         .mond_topozentrisch = oe.MondTopozentrisch,
         .jd = tafel.akt_datum,
         .zone = tafel.zeitzone,
@@ -53,7 +56,7 @@ lines::Zeilenauftrag Auftrag(const Laufkontext& lauf, const Tafelzustand& tafel,
         .aequin_tag = e.AequinTag,
         .daemm_tiefe = tafel.daemm_tiefe,
         .planet = &tafel.akt_planet,
-        .komet = &lauf.komet,
+        .bahn = d != nullptr ? lauf.Umlaufbahn(d->koerper) : nullptr,
         .suche = lauf.Suche(),
         .genau = lauf.genau.get(),
     };
@@ -66,6 +69,7 @@ void KoerperZeile(const Laufkontext& lauf, Berichtschreiber& bericht, const Tafe
                   std::string* letzte_orts_zeile) {
     const settings::EinstellungsSatz& e = lauf.einstellungen;
     const settings::JahrbuchOptionen& o = oe.optionen;
+    const werte::Spaltenwahl wahl = settings::SpaltenwahlVon(o);
     const lines::Zeilenauftrag auftrag = Auftrag(lauf, tafel, objekt, oe);
     // No position exists for an object number that names no body (it can come
     // only from a stray "Objekt" key into the twilight table): no line rather than junk.
@@ -84,7 +88,7 @@ void KoerperZeile(const Laufkontext& lauf, Berichtschreiber& bericht, const Tafe
 
     const float zone = tafel.zeitzone;
     const bool mez = tafel.mez_namen;
-    if (lines::KopfZeile(o, objekt, zone, mez) == lines::kZeileZuLang) {
+    if (text::KopfZeile(wahl, objekt, zone, mez) == text::kZeileZuLang) {
         platform::Meldung(platform::Text("So viele Ausgaben passen nicht in eine Zeile!\n"
                                          "Bitte entfernen Sie im folgenden Eingabefeld\n"
                                          "einige Ausgabeoptionen.",
@@ -105,11 +109,11 @@ void KoerperZeile(const Laufkontext& lauf, Berichtschreiber& bericht, const Tafe
         }
         bericht.AusgabeZeile("");
         bericht.AusgabeZeile(BlockTitel(objekt, o, oe.MondTopozentrisch, tafel.akt_planet, e));
-        bericht.AusgabeZeile(lines::KopfZeile(o, objekt, zone, mez));
+        bericht.AusgabeZeile(text::KopfZeile(wahl, objekt, zone, mez));
     }
 
-    const lines::Zeile zeile = lines::EphemeridenZeile(auftrag);
-    if (zeile.ohne_ort) {
+    const std::optional<werte::Zeilenwerte> zeilenwerte = lines::EphemeridenZeile(auftrag);
+    if (!zeilenwerte) {
         // only an orbit far outside any sense gives no place at a date
         settings::IniStelle stelle;
         stelle.datei = e.IniPfad;
@@ -119,7 +123,7 @@ void KoerperZeile(const Laufkontext& lauf, Berichtschreiber& bericht, const Tafe
         platform::Nachricht(settings::WarnZeile(stelle, was, platform::Text("keine Kometenzeile", "no comet line")));
         return;
     }
-    zeile_text += zeile.zellen;
+    zeile_text += text::Zellen(wahl, objekt, *zeilenwerte);
     bericht.AusgabeZeile(zeile_text);
 }
 
@@ -130,15 +134,16 @@ bool ObjektDurchlauf(const Laufkontext& lauf, Berichtschreiber& bericht, Tafelzu
     const settings::ObjektEinstellungen& sonne = lauf.Objekt(Koerper::Sonne);
     std::string kopf;
     AuffuellenBis(kopf, kNamenBreiteObjekte);
-    kopf += lines::KopfZeile(sonne.optionen, DaemmerungsObjekt(e), tafel.zeitzone, tafel.mez_namen);
+    kopf += text::KopfZeile(settings::SpaltenwahlVon(sonne.optionen), DaemmerungsObjekt(e), tafel.zeitzone,
+                            tafel.mez_namen);
     bericht.AusgabeZeile(kopf);
 
-    for (int n = static_cast<int>(Koerper::Sonne); n <= static_cast<int>(Koerper::Komet); ++n) {
-        const astro::KoerperDaten& d = astro::Daten(static_cast<Koerper>(n));
+    for (const Koerper k : astro::kKoerper) {
+        const astro::KoerperDaten& d = astro::Daten(k);
         if (!d.im_objektdurchlauf) continue;
-        // the comet after Pluto, when its elements gave an orbit
-        const bool komet = d.koerper == Koerper::Komet;
-        if (komet && !lauf.komet) continue;
+        // a body of orbital elements (the comet after Pluto) when its elements gave an orbit
+        const bool komet = d.ort == astro::Ortsart::Bahn;
+        if (komet && lauf.Umlaufbahn(k) == nullptr) continue;
         const settings::ObjektEinstellungen& oe = lauf.Objekt(d.koerper);
         if (!oe.optionen.ObjDarstell) continue;
         if (astro::IstPlanet(d.koerper))
@@ -177,7 +182,7 @@ void DaemmerungsTabelle(const Laufkontext& lauf, Berichtschreiber& bericht, cons
     bericht.AusgabeZeile("<B>Anfang und Ende der D\xE4mmerung:</B>");
     std::string kopf;
     AuffuellenBis(kopf, kNamenBreiteDaemmerung);
-    kopf += lines::KopfZeile(haupt.optionen, objekt, tafel.zeitzone, tafel.mez_namen);
+    kopf += text::KopfZeile(settings::SpaltenwahlVon(haupt.optionen), objekt, tafel.zeitzone, tafel.mez_namen);
     bericht.AusgabeZeile(kopf);
     struct Tiefe {
         float grad;

@@ -5,7 +5,6 @@
 
 #include "astro/kalender.h"
 #include "astro/numerik.h"
-#include "lines/komet.h"
 #include "platform/dateien.h"
 #include "platform/konsole.h"
 #include "platform/nachricht.h"
@@ -33,12 +32,17 @@ constexpr long double kEineWoche = 7.0L;  // days: the second block's heading sa
 
 // Copies a start or end file line by line through the line writer, in pieces;
 // a missing file is skipped without a word. An empty file gives one empty line.
+// A file that shrinks meanwhile gives a warning.
 void DateiKopieren(Berichtschreiber& bericht, const std::string& name) {
     platform::EingabeDatei datei;
-    if (!datei.Oeffnen(name)) return;
-    datei.ZeilenKopieren([&](std::string_view teil) { bericht.AusgabeTeil(teil); },
-                         [&] { bericht.AusgabeZeilenEnde(); });
-    datei.Schliessen();
+    bool offen = false;
+    AbbrechenBeiFehler(datei.Oeffnen(name, offen));
+    if (!offen) return;
+    std::string warnung;
+    AbbrechenBeiFehler(datei.ZeilenKopieren([&](std::string_view teil) { bericht.AusgabeTeil(teil); },
+                                            [&] { bericht.AusgabeZeilenEnde(); }, warnung));
+    if (!warnung.empty()) platform::Nachricht(warnung);
+    AbbrechenBeiFehler(datei.Schliessen());
 }
 
 std::string WochentagUndDatum(const Tafelzustand& t) {
@@ -56,7 +60,8 @@ void TafelBeginnen(Tafelzustand& t, const settings::Tafelbeginn& b) {
 int BerichtSchreiben(const Laufkontext& lauf) {
     const settings::EinstellungsSatz& e = lauf.einstellungen;
     Berichtschreiber bericht(e.EchoOutput, e.Utf8Bericht);
-    bericht.Erzeugen(e.Ausgabefile);
+    // the report must not replace what the run reads
+    bericht.Erzeugen(e.Ausgabefile, {e.IniName, e.IniPfad, e.Startfile, e.Endfile});
 
     bericht.AusgabeZeile(std::string("<!Created with ZylMarek.exe  v. 11.07.2004   by ") + kKontakt + ">");
     bericht.AusgabeZeile("<!Date " + text::DatumText(settings::JDDerUhr(lauf.uhr, kDatumStempelZone), kDatumStempelZone) +
@@ -114,20 +119,41 @@ void FehlerMelden(const settings::IniFehler& fehler) {
     if (!fehler.verweigert.empty()) {
         platform::EingabeOeffnung o;
         o.ergebnis = platform::EingabeOeffnung::Ergebnis::Verweigert;
-        platform::EingabeFehler(fehler.verweigert, o);
+        platform::Nachricht(platform::EingabeFehlerText(fehler.verweigert, o));
+        return;
     }
     platform::Nachricht(fehler.meldung);
 }
 
+void AbbrechenBeiFehler(const platform::DateiStatus& status) {
+    if (!status.ok()) platform::LaufAbbrechen(status.meldung);
+}
+
+void Berichtschreiber::Erzeugen(const std::string& name, const std::vector<std::string>& eingaben) {
+    AbbrechenBeiFehler(ausgabe_.Erzeugen(name, eingaben));
+}
+
+void Berichtschreiber::Schliessen() { AbbrechenBeiFehler(ausgabe_.Schliessen()); }
+
 Laufkontext::Laufkontext(const platform::Uhrzeit& jetzt, settings::EinstellungsSatz e)
     : uhr(jetzt), einstellungen(std::move(e)), suche(&lines::StandardSuche()) {
     const settings::EinstellungsSatz& s = einstellungen;
-    if (s.Komet.status == settings::KometStatus::Brauchbar) komet = lines::KometOrtsquelle(s.Komet.bahn);
     if (s.Genauigkeit == settings::GenauigkeitsStufe::Hoch) {
         genau = std::make_unique<lines::GenauRechnung>();
-        if (s.Komet.status == settings::KometStatus::Brauchbar) genau->KometSetzen(s.Komet.bahn);
         suche = genau.get();
     }
+    // the bodies of orbital elements: the comet entry's orbit, when usable
+    if (s.Komet.status != settings::KometStatus::Brauchbar) return;
+    for (const astro::Koerper k : astro::kKoerper) {
+        if (astro::Daten(k).ort != astro::Ortsart::Bahn) continue;
+        umlaufbahnen_[astro::KoerperIndex(k)] = s.Komet.bahn;
+        if (genau) genau->BahnSetzen(k, s.Komet.bahn);
+    }
+}
+
+const astro::Bahn* Laufkontext::Umlaufbahn(astro::Koerper koerper) const {
+    const std::optional<astro::Bahn>& b = umlaufbahnen_[astro::KoerperIndex(koerper)];
+    return b ? &*b : nullptr;
 }
 
 const settings::ObjektEinstellungen& Laufkontext::Objekt(astro::Koerper koerper) const {
@@ -145,12 +171,12 @@ void Berichtschreiber::AusgabeZeile(const std::string& zeile) {
             platform::EchoText(s);
             platform::EchoText("\n");
         }
-        ausgabe_.ZeileSchreiben(s);
+        AbbrechenBeiFehler(ausgabe_.ZeileSchreiben(s));
         return;
     }
     const std::string s = EntitaetenErsetzen(zeile);
     if (echo_) platform::EchoZeile(s);
-    ausgabe_.ZeileSchreiben(s);
+    AbbrechenBeiFehler(ausgabe_.ZeileSchreiben(s));
 }
 
 void Berichtschreiber::AusgabeTeil(std::string_view teil) {
@@ -161,7 +187,7 @@ void Berichtschreiber::AusgabeTeil(std::string_view teil) {
         if (utf8_) platform::EchoText(s);
         else platform::EchoTeil(s);
     }
-    ausgabe_.Schreiben(s);
+    AbbrechenBeiFehler(ausgabe_.Schreiben(s));
 }
 
 void Berichtschreiber::AusgabeZeilenEnde() {
@@ -170,11 +196,11 @@ void Berichtschreiber::AusgabeZeilenEnde() {
         utf8_entitaeten_.Ende(rest);
         if (!rest.empty()) {
             if (echo_) platform::EchoText(rest);
-            ausgabe_.Schreiben(rest);
+            AbbrechenBeiFehler(ausgabe_.Schreiben(rest));
         }
     }
     if (echo_) platform::EchoTeil("\n");
-    ausgabe_.ZeilenEnde();
+    AbbrechenBeiFehler(ausgabe_.ZeilenEnde());
 }
 
 int ProgrammLauf(const std::string& ini_name, bool ausdruecklich) {

@@ -40,8 +40,7 @@ bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 // The message of a file error: "Fehler beim Lesen der Datei ..." with the
 // system's error text and number.
 std::string LeseFehlerText(const std::string& pfad, std::string_view grund) {
-    return std::string(platform::Text("Fehler beim Lesen der Datei \"", "Error reading the file \"")) + pfad + "\": " +
-           std::string(grund);
+    return platform::DateiFehlerText(pfad, platform::Vorgang::Lesen, grund);
 }
 
 std::string SystemFehlerText(int nummer) {

@@ -1,37 +1,30 @@
 #pragma once
 
+#include <optional>
 #include <span>
-#include <string>
 
-#include "astro/koerper.h"
 #include "settings/einstellungen.h"
-#include "text/zellen.h"
+#include "werte/spalten.h"
 
-// The column switches of a table line, as one list: each switch with its INI
-// key and default and its cells, each cell with its header text and its
-// writer, in the line's order. The options record is read, the header line
-// built (lines/spalten.h) and the line's cells written from this list; a new
-// column is a field of JahrbuchOptionen and an entry here.
+// The column switches of a table line as the INI holds them, as one list:
+// each switch with its field, its INI key and default, and the column it
+// switches. The options record is read from this list; the cells and headers
+// of the columns are written by the text pass (text/spalten.h), what they
+// need is declared in werte/spalten.h.
 
 namespace settings {
-
-struct Zelle {
-    // whether the line of this object shows the cell
-    bool (*sichtbar)(const JahrbuchOptionen& o, const astro::Objekt& objekt) = nullptr;
-    const char* kopf = nullptr;  // header text, or nullptr: kopf_text gives it
-    // zone [h east]; mez_namen: see text::ZoneEinordnen
-    std::string (*kopf_text)(float zone, bool mez_namen, const astro::Objekt& objekt) = nullptr;
-    text::ZellenSchreiber schreiben = nullptr;  // nullptr: no cell
-};
 
 struct Schalter {
     bool JahrbuchOptionen::*feld;
     const char* schluessel;
     bool vorgabe;
-    Zelle zellen[2];  // in the line's order; a switch has at most two
+    std::optional<werte::Spalte> spalte;  // none: the switch shows the object at all (ObjDarstell)
 };
 
-// Every switch, the cells in the order of the line.
+// Every switch, in the order of the line's cells.
 std::span<const Schalter> Schalterliste();
+
+// The columns the options switch on.
+werte::Spaltenwahl SpaltenwahlVon(const JahrbuchOptionen& o);
 
 }  // namespace settings

@@ -13,7 +13,7 @@
 // Absurd inputs (NaN, infinities, huge values) give defined text: every real
 // reaches an integer only through GanzzahlTrunc/GanzzahlRund (NaN -> 0,
 // saturation at the int64 range), and the angle reductions need at most one
-// step because RadInGrad already lies in (-360, 360) or is NaN.
+// step because OhneUmlauf keeps an angle in (-360, 360) or NaN.
 
 namespace text {
 
@@ -22,7 +22,6 @@ namespace {
 using astro::Frac;
 using astro::GanzzahlRund;
 using astro::GanzzahlTrunc;
-using astro::RadInGrad;
 using astro::RundeGerade;
 
 constexpr size_t kMaxText = 255;  // longest text a report string holds
@@ -35,6 +34,10 @@ std::string RechtsText(int64_t n, int breite) {
     if (s.size() < static_cast<size_t>(breite)) s.insert(0, static_cast<size_t>(breite) - s.size(), ' ');
     return s;
 }
+
+// Whole turns off an angle [deg], keeping its sign: (-360, 360). Exact, so an
+// angle already in that range (as astro::RadInGrad gives it) stays as it is.
+double OhneUmlauf(double grad) { return std::fmod(grad, 360.0); }
 
 // The first `n` characters of s.
 std::string Anfang(const std::string& s, size_t n) { return s.size() > n ? s.substr(0, n) : s; }
@@ -173,18 +176,18 @@ std::string StundenMinutenText(float stunden) {
     return RechtsText(GanzzahlTrunc(h), 2) + "h" + RechtsText(GanzzahlRund(60.0L * Frac(h)), 2) + "m";
 }
 
-std::string RektaszensionText(double winkel) {
-    // hours in [0, 24); RadInGrad is above -360, so one turn suffices
-    double h = RadInGrad(winkel) / 15.0;
+std::string RektaszensionText(double grad) {
+    // hours in [0, 24); the angle is above -360, so one turn suffices
+    double h = OhneUmlauf(grad) / 15.0;
     if (h < 0.0) h += 24.0;
     // to a tenth of a minute (a negative zero is written as zero by ZahlText)
     h = RundeGerade(600.0 * h) / 600.0;
     return RechtsText(GanzzahlTrunc(h), 2) + "h" + " " + ZahlText(Frac(h) * 60.0, 4, 1) + "m";
 }
 
-std::string DeklinationText(double winkel) {
-    // degrees in (-360, 180]; RadInGrad is below 360, so one turn suffices
-    double g = RadInGrad(winkel);
+std::string DeklinationText(double grad) {
+    // degrees in (-360, 180]; the angle is below 360, so one turn suffices
+    double g = OhneUmlauf(grad);
     if (g > 180.0) g -= 360.0;
     // whole arcminutes of |g|, so the minutes never read 60
     const double a = std::fabs(g) + 0.00001;
@@ -194,11 +197,11 @@ std::string DeklinationText(double winkel) {
     return s;
 }
 
-std::string WinkelPaarText(double winkel1, double winkel2) {
+std::string WinkelPaarText(double grad1, double grad2) {
     // longitude in [0, 360], latitude in (-360, 180]; one turn each suffices
-    double L = RadInGrad(winkel1);
+    double L = OhneUmlauf(grad1);
     if (L < 0.0) L += 360.0;
-    double B = RadInGrad(winkel2);
+    double B = OhneUmlauf(grad2);
     if (B > 180.0) B -= 360.0;
     // whole arcminutes
     const int64_t nL = GanzzahlRund(60.0 * (L + 0.00001));

@@ -25,11 +25,11 @@ std::string WochentagText(JulDatum jd, float zone);
 std::string DatumText(JulDatum jd, float zone);
 // Hours as "HHhMMm" to the nearest minute, blanks instead of leading zeros.
 std::string StundenMinutenText(float stunden);
-// Right ascension [rad] as " 5h 12.3m".
-std::string RektaszensionText(double winkel);
-// Declination [rad] as "  +23\xB0 26'".
-std::string DeklinationText(double winkel);
-// Two angles [rad] as " 123\xB0 27'  + 1\xB0 14'".
-std::string WinkelPaarText(double winkel1, double winkel2);
+// Right ascension [deg] as " 5h 12.3m".
+std::string RektaszensionText(double grad);
+// Declination [deg] as "  +23\xB0 26'".
+std::string DeklinationText(double grad);
+// Two angles [deg] as " 123\xB0 27'  + 1\xB0 14'".
+std::string WinkelPaarText(double grad1, double grad2);
 
 }  // namespace text

@@ -1,16 +1,14 @@
 #include "text/zellen.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "astro/kalender.h"
-#include "astro/numerik.h"
 #include "text/ereigniszellen.h"
 #include "text/texte.h"
 
 namespace text {
-
-using astro::RadInGrad;
 
 namespace {
 
@@ -20,84 +18,115 @@ constexpr int16_t kBreiteDurchmesser = 8;
 constexpr int16_t kBreitePhysEph = 6 + 1 + 6 + 7;  // position angle, blank, latitude, central meridian
 
 // A body of orbital elements has no known size or rotation.
-bool OhneGroesse(const Zeilenwerte& w) { return w.koerper != nullptr && w.koerper->aus_bahn; }
+bool OhneGroesse(const werte::Zeilenwerte& w) {
+    return w.koerper != nullptr && w.koerper->ort == astro::Ortsart::Bahn;
+}
+
+// A number right-aligned in its cell of `breite` characters, at most `feld`
+// of them its digits (the rest the separation from the cell before); a
+// number that needs more, and a value that is no finite number, leave the
+// cell blank.
+void ZahlZelle(std::string& zeile, long double x, int16_t breite, int16_t dezimalen, int16_t feld) {
+    if (std::isfinite(x)) {
+        const std::string s = ZahlText(x, breite, dezimalen);
+        if (s.size() == static_cast<std::size_t>(breite) &&
+            s.find_first_not_of(' ') >= static_cast<std::size_t>(breite - feld)) {
+            zeile += s;
+            return;
+        }
+    }
+    zeile.append(static_cast<std::size_t>(breite), ' ');
+}
 
 }  // namespace
 
-void ZelleWochentag(std::string& zeile, const Zeilenwerte& w) { zeile += WochentagText(w.jd, w.zone) + " "; }
+void ZelleWochentag(std::string& zeile, const werte::Zeilenwerte& w) { zeile += WochentagText(w.jd, w.zone) + " "; }
 
-void ZelleDatum(std::string& zeile, const Zeilenwerte& w) { zeile += DatumText(w.jd, w.zone); }
+void ZelleDatum(std::string& zeile, const werte::Zeilenwerte& w) { zeile += DatumText(w.jd, w.zone); }
 
-void ZelleUhrzeit(std::string& zeile, const Zeilenwerte& w) {
+void ZelleUhrzeit(std::string& zeile, const werte::Zeilenwerte& w) {
     // two appends: g++ 12 warns falsely (-Wrestrict) about " " + string here
     zeile += ' ';
     zeile += StundenMinutenText(astro::OrtsZeitStunden(w.jd, w.zone));
 }
 
-void ZelleRektaszension(std::string& zeile, const Zeilenwerte& w) { zeile += "   " + RektaszensionText(w.alpha); }
+void ZelleRektaszension(std::string& zeile, const werte::Zeilenwerte& w) {
+    zeile += "   " + RektaszensionText(w.rektaszension_grad);
+}
 
-void ZelleStundenwinkel(std::string& zeile, const Zeilenwerte& w) { zeile += "   " + RektaszensionText(w.tau); }
+void ZelleStundenwinkel(std::string& zeile, const werte::Zeilenwerte& w) {
+    zeile += "   " + RektaszensionText(w.stundenwinkel_grad);
+}
 
-void ZelleDeklination(std::string& zeile, const Zeilenwerte& w) { zeile += DeklinationText(w.delta); }
+void ZelleDeklination(std::string& zeile, const werte::Zeilenwerte& w) { zeile += DeklinationText(w.deklination_grad); }
 
-void ZelleEkliptik(std::string& zeile, const Zeilenwerte& w) { zeile += "   " + WinkelPaarText(w.lambda, w.beta); }
+void ZelleEkliptik(std::string& zeile, const werte::Zeilenwerte& w) {
+    zeile += "   " + WinkelPaarText(w.ekl_laenge_grad, w.ekl_breite_grad);
+}
 
-void ZelleHorizont(std::string& zeile, const Zeilenwerte& w) { zeile += "   " + WinkelPaarText(w.A, w.h); }
+void ZelleHorizont(std::string& zeile, const werte::Zeilenwerte& w) {
+    zeile += "   " + WinkelPaarText(w.azimut_grad, w.hoehe_grad);
+}
 
-void ZelleAufKulmUnt(std::string& zeile, const Zeilenwerte& w) {
+void ZelleAufKulmUnt(std::string& zeile, const werte::Zeilenwerte& w) {
     const bool suche = w.koerper != nullptr && w.koerper->stundensuche;
     zeile += "  " + LaufZellen(w.lauf, suche ? LaufForm::Suche : LaufForm::FesterOrt);
 }
 
-void ZelleDaemmerung(std::string& zeile, const Zeilenwerte& w) {
+void ZelleDaemmerung(std::string& zeile, const werte::Zeilenwerte& w) {
     // two appends: g++ 12 warns falsely (-Wrestrict) about " " + string here
     zeile += ' ';
     zeile += LaufZellen(w.daemmerung, LaufForm::Suche);
 }
 
-void ZellePhase(std::string& zeile, const Zeilenwerte& w) { zeile += ZahlText(w.phasenwert, 7, 2); }
+void ZellePhase(std::string& zeile, const werte::Zeilenwerte& w) { ZahlZelle(zeile, w.phasenwert, 7, 2, 6); }
 
-void ZelleAlter(std::string& zeile, const Zeilenwerte& w) { zeile += ZahlText(w.mondalter_tage, 7, 1); }
+void ZelleAlter(std::string& zeile, const werte::Zeilenwerte& w) { ZahlZelle(zeile, w.mondalter_tage, 7, 1, 6); }
 
-void ZelleElongation(std::string& zeile, const Zeilenwerte& w) { zeile += ZahlText(RadInGrad(w.psi), 7, 1); }
+void ZelleElongation(std::string& zeile, const werte::Zeilenwerte& w) { ZahlZelle(zeile, w.elongation_grad, 7, 1, 6); }
 
-void ZelleEntfernung(std::string& zeile, const Zeilenwerte& w) {
+void ZelleEntfernung(std::string& zeile, const werte::Zeilenwerte& w) {
     if (w.koerper != nullptr && w.koerper->entfernung_in_km)
-        zeile += ZahlText(w.Delta * astro::kKmProAE, 9, 0);
+        ZahlZelle(zeile, w.entfernung_ae * astro::kKmProAE, 9, 0, 8);
     else
-        zeile += ZahlText(w.Delta, 9, 5);
+        ZahlZelle(zeile, w.entfernung_ae, 9, 5, 8);
 }
 
-void ZelleHelligkeit(std::string& zeile, const Zeilenwerte& w) {
+void ZelleHelligkeit(std::string& zeile, const werte::Zeilenwerte& w) {
     if (!w.helligkeit) {
         zeile.append(kBreiteHelligkeit, ' ');
         return;
     }
-    zeile += ZahlText(*w.helligkeit, kBreiteHelligkeit, 2);
+    ZahlZelle(zeile, *w.helligkeit, kBreiteHelligkeit, 2, kBreiteHelligkeit - 1);
 }
 
-void ZelleDurchmesser(std::string& zeile, const Zeilenwerte& w) {
+void ZelleDurchmesser(std::string& zeile, const werte::Zeilenwerte& w) {
     if (OhneGroesse(w)) {
         zeile.append(kBreiteDurchmesser, ' ');
         return;
     }
-    zeile += ZahlText(w.durchmesser, kBreiteDurchmesser, 1);
+    ZahlZelle(zeile, w.durchmesser_bogensek, kBreiteDurchmesser, 1, kBreiteDurchmesser - 1);
 }
 
-void ZelleRing(std::string& zeile, const Zeilenwerte& w) { zeile += ZahlText(w.ring_durchmesser, 7, 1); }
+void ZelleRing(std::string& zeile, const werte::Zeilenwerte& w) { ZahlZelle(zeile, w.ring_bogensek, 7, 1, 6); }
 
-void ZellePhasenwinkel(std::string& zeile, const Zeilenwerte& w) {
-    zeile += ZahlText(RadInGrad(w.phasenwinkel), 7, 1) + " ";
+void ZellePhasenwinkel(std::string& zeile, const werte::Zeilenwerte& w) {
+    ZahlZelle(zeile, w.phasenwinkel_grad, 7, 1, 6);
+    zeile += ' ';
 }
 
-void ZellePhysEph(std::string& zeile, const Zeilenwerte& w) {
+void ZellePhysEph(std::string& zeile, const werte::Zeilenwerte& w) {
     if (OhneGroesse(w)) {
         zeile.append(kBreitePhysEph, ' ');
         return;
     }
-    zeile += ZahlText(RadInGrad(w.P), 6, 1) + " " + ZahlText(RadInGrad(w.B), 6, 1) + ZahlText(RadInGrad(w.ZM), 7, 1);
+    // the position angle stands after the phase angle's trailing blank
+    ZahlZelle(zeile, w.positionswinkel_grad, 6, 1, 6);
+    zeile += ' ';
+    ZahlZelle(zeile, w.breite_erde_grad, 6, 1, 6);
+    ZahlZelle(zeile, w.zentralmeridian_grad, 7, 1, 6);
     if (w.koerper != nullptr && w.koerper->rotation && w.koerper->rotation->system2)
-        zeile += ZahlText(RadInGrad(w.ZM2), 7, 1);
+        ZahlZelle(zeile, w.zentralmeridian2_grad, 7, 1, 6);
 }
 
 }  // namespace text

@@ -21,15 +21,15 @@ constexpr double kBogenminute = kPi / (180.0 * 60.0);
 // What a reference row asks for: a body's rise, transit and set (objekt), or
 // a twilight of the given depth.
 struct Suchart {
-    int objekt;
+    Koerper objekt;
     double tiefe_grad;  // > 0: twilight of the Sun's centre at -tiefe_grad
 };
 const std::map<std::string, Suchart> kSucharten = {
-    {"Sun", {kGenauSonne, 0}},    {"MoonLimb", {kGenauMond, 0}}, {"Mercury", {1, 0}},
-    {"Venus", {2, 0}},            {"Mars", {3, 0}},              {"Jupiter", {4, 0}},
-    {"Saturn", {5, 0}},           {"Uranus", {6, 0}},            {"Neptune", {7, 0}},
-    {"Pluto", {8, 0}},            {"Twilight6", {kGenauSonne, 6}}, {"Twilight12", {kGenauSonne, 12}},
-    {"Twilight18", {kGenauSonne, 18}},
+    {"Sun", {Koerper::Sonne, 0}},         {"MoonLimb", {Koerper::Mond, 0}},       {"Mercury", {Koerper::Merkur, 0}},
+    {"Venus", {Koerper::Venus, 0}},       {"Mars", {Koerper::Mars, 0}},           {"Jupiter", {Koerper::Jupiter, 0}},
+    {"Saturn", {Koerper::Saturn, 0}},     {"Uranus", {Koerper::Uranus, 0}},       {"Neptune", {Koerper::Neptun, 0}},
+    {"Pluto", {Koerper::Pluto, 0}},       {"Twilight6", {Koerper::Sonne, 6}},     {"Twilight12", {Koerper::Sonne, 12}},
+    {"Twilight18", {Koerper::Sonne, 18}},
 };
 
 // The goal: every event within 1.0 min of the reference. An event within
@@ -43,26 +43,31 @@ bool NaheMitternacht(double stunden) {
 }
 
 // One slot against the reference's list (empty: no event; two values: the
-// nearer counts). note: the reference's "up all day" / "down all day".
-void Vergleiche(const char* was, const GenauEreignis& e, const std::vector<double>& ref, long double t0,
+// nearer counts). note: the reference's "up all day" / "down all day". An
+// event's time of day is its instant's, and it carries the searched date.
+void Vergleiche(const char* was, const Ereignis& e, const std::vector<double>& ref, long double t0, float zone,
                 const std::string& note, double& max_abw_stunden) {
     SCOPED_TRACE(was);
-    const double stunden = double((e.jd_ut - t0) * 24.0L);
+    const double stunden = double((e.Zeitpunkt() - t0) * 24.0L);
+    if (e.Da()) {
+        EXPECT_EQ(e.Stunden(), stunden);
+        EXPECT_EQ(e.Tag(), OrtsdatumAb(t0, zone));
+    }
     if (ref.empty()) {
-        if (e.status == EreignisStatus::Gefunden) {
+        if (e.Da()) {
             EXPECT_TRUE(NaheMitternacht(stunden)) << "found at " << stunden << " h";
             return;
         }
         if (note == "up all day") {
-            EXPECT_EQ(e.status, EreignisStatus::ImmerDarueber);
+            EXPECT_EQ(e.Grund(), OhneEreignis::NieUnter);
         } else if (note == "down all day") {
-            EXPECT_EQ(e.status, EreignisStatus::ImmerDarunter);
+            EXPECT_EQ(e.Grund(), OhneEreignis::NieAuf);
         } else {
-            EXPECT_EQ(e.status, EreignisStatus::KeinesAmTag);
+            EXPECT_EQ(e.Grund(), OhneEreignis::NichtAmTag);
         }
         return;
     }
-    if (e.status != EreignisStatus::Gefunden) {
+    if (!e.Da()) {
         EXPECT_TRUE(std::all_of(ref.begin(), ref.end(), NaheMitternacht)) << "no event";
         return;
     }
@@ -93,15 +98,16 @@ TEST(GenauEreignisse, GegenReferenz) {
         const Tagesbahn bahn = TagesbahnBerechnen(art->second.objekt, erde);
         const Beobachter ort = BeobachterAnlegen(z.laenge, z.breite);
         double& m = max_abw[z.koerper];
+        const float zone = float(z.zone);
         if (art->second.tiefe_grad > 0.0) {
-            const GenauDaemmerung d = GenauDaemmerungSuche(bahn, ort, t0, art->second.tiefe_grad);
-            Vergleiche("begin", d.anfang, z.auf, t0, z.notiz, m);
-            Vergleiche("end", d.ende, z.unt, t0, z.notiz, m);
+            const Tageslauf d = GenauDaemmerungSuche(bahn, ort, t0, zone, art->second.tiefe_grad);
+            Vergleiche("begin", d.auf, z.auf, t0, zone, z.notiz, m);
+            Vergleiche("end", d.unt, z.unt, t0, zone, z.notiz, m);
         } else {
-            const GenauLauf l = GenauAufKulmUnt(bahn, ort, t0);
-            Vergleiche("rise", l.auf, z.auf, t0, z.notiz, m);
-            Vergleiche("transit", l.kulm, z.kulm, t0, "", m);
-            Vergleiche("set", l.unt, z.unt, t0, z.notiz, m);
+            const Tageslauf l = GenauAufKulmUnt(bahn, ort, t0, zone);
+            Vergleiche("rise", l.auf, z.auf, t0, zone, z.notiz, m);
+            Vergleiche("transit", l.kulm, z.kulm, t0, zone, "", m);
+            Vergleiche("set", l.unt, z.unt, t0, zone, z.notiz, m);
         }
         ++geprueft;
     }
@@ -166,21 +172,21 @@ struct AbtastFall {
     double laenge, breite;
     long double jd0;  // first local midnight (UT)
     int tage;
-    int objekt;
+    Koerper objekt;
     double tiefe_grad;  // > 0: twilight
 };
 
 // clang-format off
 const AbtastFall kAbtastFaelle[] = {
-    {"Sun, the last days above -50' before the solstice, 67.393 N", 25.0, 67.393, 2459540.5L, 40, kGenauSonne, 0},
-    {"Sun, first days of polar day, 66.8 N",                       25.0, 66.8, 2459370.5L, 16, kGenauSonne, 0},
-    {"Moon, 78.2 N: double rises and sets",                       15.6, 78.2, 2459580.5L, 30, kGenauMond, 0},
-    {"Moon, 89.5 N",                                                0.0, 89.5, 2459580.5L, 30, kGenauMond, 0},
-    {"Moon, 60 S",                                                -70.0, -60.0, 2451544.5L, 30, kGenauMond, 0},
-    {"Mercury, 70 N",                                              19.0, 70.0, 2459600.5L, 20, 1, 0},
-    {"Venus, equator",                                              0.0, 0.0, 2459600.5L, 8, 2, 0},
-    {"Twilight 18 deg grazing at the solstice, 48.564 N",           8.0, 48.564, 2459376.5L, 20, kGenauSonne, 18},
-    {"Twilight 6 deg, 72 N",                                       25.0, 72.0, 2459300.5L, 20, kGenauSonne, 6},
+    {"Sun, the last days above -50' before the solstice, 67.393 N", 25.0, 67.393, 2459540.5L, 40, Koerper::Sonne, 0},
+    {"Sun, first days of polar day, 66.8 N",                       25.0, 66.8, 2459370.5L, 16, Koerper::Sonne, 0},
+    {"Moon, 78.2 N: double rises and sets",                       15.6, 78.2, 2459580.5L, 30, Koerper::Mond, 0},
+    {"Moon, 89.5 N",                                                0.0, 89.5, 2459580.5L, 30, Koerper::Mond, 0},
+    {"Moon, 60 S",                                                -70.0, -60.0, 2451544.5L, 30, Koerper::Mond, 0},
+    {"Mercury, 70 N",                                              19.0, 70.0, 2459600.5L, 20, Koerper::Merkur, 0},
+    {"Venus, equator",                                              0.0, 0.0, 2459600.5L, 8, Koerper::Venus, 0},
+    {"Twilight 18 deg grazing at the solstice, 48.564 N",           8.0, 48.564, 2459376.5L, 20, Koerper::Sonne, 18},
+    {"Twilight 6 deg, 72 N",                                       25.0, 72.0, 2459300.5L, 20, Koerper::Sonne, 6},
 };
 // clang-format on
 
@@ -194,51 +200,44 @@ TEST(GenauEreignisse, GegenDichteAbtastung) {
             const Tagesbahn b = TagesbahnBerechnen(fall.objekt, erde);
             const bool daemmerung = fall.tiefe_grad > 0.0;
             const double h0 = daemmerung ? -fall.tiefe_grad * 60.0 * kBogenminute
-                              : fall.objekt == kGenauSonne ? -50.0 * kBogenminute
-                              : fall.objekt == kGenauMond  ? -34.0 * kBogenminute
-                                                           : 0.0;
-            const Abgetastet a = DichteAbtastung(b, ort, t0, h0, fall.objekt == kGenauMond, !daemmerung);
-            GenauEreignis e[3];
-            if (daemmerung) {
-                const GenauDaemmerung d = GenauDaemmerungSuche(b, ort, t0, fall.tiefe_grad);
-                e[0] = d.anfang;
-                e[2] = d.ende;
-            } else {
-                const GenauLauf l = GenauAufKulmUnt(b, ort, t0);
-                e[0] = l.auf;
-                e[1] = l.kulm;
-                e[2] = l.unt;
-            }
+                              : fall.objekt == Koerper::Sonne ? -50.0 * kBogenminute
+                              : fall.objekt == Koerper::Mond  ? -34.0 * kBogenminute
+                                                              : 0.0;
+            const Abgetastet a = DichteAbtastung(b, ort, t0, h0, fall.objekt == Koerper::Mond, !daemmerung);
+            const Tageslauf l = daemmerung ? GenauDaemmerungSuche(b, ort, t0, 0.0f, fall.tiefe_grad)
+                                           : GenauAufKulmUnt(b, ort, t0, 0.0f);
+            const Ereignis e[3] = {l.auf, l.kulm, l.unt};
             for (int k = 0; k < 3; ++k) {
                 if (daemmerung && k == 1) continue;
                 SCOPED_TRACE(k == 0 ? "rise" : k == 1 ? "transit" : "set");
-                ASSERT_EQ(e[k].status == EreignisStatus::Gefunden, a.da[k]);
+                ASSERT_EQ(e[k].Da(), a.da[k]);
                 if (a.da[k]) {
-                    EXPECT_NEAR(double(e[k].jd_ut - t0) * 86400.0, a.t[k] * 86400.0, 2.0);
+                    EXPECT_NEAR(double(e[k].Zeitpunkt() - t0) * 86400.0, a.t[k] * 86400.0, 2.0);
                 } else if (k != 1) {
-                    const EreignisStatus ohne = a.f_min >= 0 ? EreignisStatus::ImmerDarueber
-                                                : a.f_max < 0 ? EreignisStatus::ImmerDarunter
-                                                              : EreignisStatus::KeinesAmTag;
-                    EXPECT_EQ(e[k].status, ohne);
+                    const OhneEreignis ohne = a.f_min >= 0 ? OhneEreignis::NieUnter
+                                              : a.f_max < 0 ? OhneEreignis::NieAuf
+                                                            : OhneEreignis::NichtAmTag;
+                    EXPECT_EQ(e[k].Grund(), ohne);
                 }
             }
         }
     }
 }
 
-// A site given as NaN: every slot reports that the search could not work.
+// A site or depth given as NaN: no event in any slot, and no hang.
 TEST(GenauEreignisse, NichtEndlicheWerte) {
     const long double t0 = 2451544.5L;
     const Erdbahn erde = ErdbahnBerechnen(t0, t0 + 1.0L);
-    const Tagesbahn b = TagesbahnBerechnen(kGenauSonne, erde);
+    const Tagesbahn b = TagesbahnBerechnen(Koerper::Sonne, erde);
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const GenauLauf l = GenauAufKulmUnt(b, BeobachterAnlegen(nan, nan), t0);
-    EXPECT_EQ(l.auf.status, EreignisStatus::NichtKonvergiert);
-    EXPECT_EQ(l.kulm.status, EreignisStatus::NichtKonvergiert);
-    EXPECT_EQ(l.unt.status, EreignisStatus::NichtKonvergiert);
-    const GenauDaemmerung d = GenauDaemmerungSuche(b, BeobachterAnlegen(7.0, 51.0), t0, nan);
-    EXPECT_EQ(d.anfang.status, EreignisStatus::NichtKonvergiert);
-    EXPECT_EQ(d.ende.status, EreignisStatus::NichtKonvergiert);
+    const Ereignis keins = Ereignis::Keins(OhneEreignis::NichtAmTag);
+    const Tageslauf l = GenauAufKulmUnt(b, BeobachterAnlegen(nan, nan), t0, 0.0f);
+    EXPECT_EQ(l.auf, keins);
+    EXPECT_EQ(l.kulm, keins);
+    EXPECT_EQ(l.unt, keins);
+    const Tageslauf d = GenauDaemmerungSuche(b, BeobachterAnlegen(7.0, 51.0), t0, 0.0f, nan);
+    EXPECT_EQ(d.auf, keins);
+    EXPECT_EQ(d.unt, keins);
 }
 
 // Local midnight of the local date, with the fast search's day start: up to

@@ -24,13 +24,15 @@ constexpr double kBogensekProRad = 206264.80624709636;
 struct Astrometrisch {
     std::string zeile;
     long double jd_ut;
-    int objekt;
+    Koerper objekt;
     double ra_grad, dec_grad, dist_ae;
 };
 
-const std::map<std::string, int> kObjekte = {
-    {"Sun", kGenauSonne}, {"Moon", kGenauMond}, {"Mercury", 1}, {"Venus", 2},  {"Mars", 3},
-    {"Jupiter", 4},       {"Saturn", 5},        {"Uranus", 6},  {"Neptune", 7}, {"Pluto", 8},
+const std::map<std::string, Koerper> kObjekte = {
+    {"Sun", Koerper::Sonne},         {"Moon", Koerper::Mond},     {"Mercury", Koerper::Merkur},
+    {"Venus", Koerper::Venus},       {"Mars", Koerper::Mars},     {"Jupiter", Koerper::Jupiter},
+    {"Saturn", Koerper::Saturn},     {"Uranus", Koerper::Uranus}, {"Neptune", Koerper::Neptun},
+    {"Pluto", Koerper::Pluto},
 };
 
 std::vector<Astrometrisch> LeseAstrometrisch() {
@@ -64,9 +66,9 @@ double Abstand(double a1, double d1, double a2, double d2) {
 // DE431-based ephemeris). Distances: the distance cell prints 1e-5 AU, the
 // Moon's 1 km; the reference's own theories differ by up to 2e-5 AU (Neptune),
 // its Pluto by 1e-3 AU.
-double TolBogensek(int objekt) { return objekt == kGenauPluto ? 30.0 : 10.0; }
-double TolAE(int objekt) {
-    return objekt == kGenauMond ? 1.0 / 149597870.7 : objekt == kGenauPluto ? 1e-3 : 3e-5;
+double TolBogensek(Koerper objekt) { return objekt == Koerper::Pluto ? 30.0 : 10.0; }
+double TolAE(Koerper objekt) {
+    return objekt == Koerper::Mond ? 1.0 / 149597870.7 : objekt == Koerper::Pluto ? 1e-3 : 3e-5;
 }
 
 // UT -> TT by the program's own Delta T, then the place: the whole chain.
@@ -164,7 +166,7 @@ TEST(Genau, PlutoAusserhalbDesGueltigkeitsbereichs) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(PlutoTheorieGilt(f.jd_tt), !f.eigen);
-        const GenauOrt o = GenauAstrometrisch(kGenauPluto, f.jd_tt);
+        const GenauOrt o = GenauAstrometrisch(Koerper::Pluto, f.jd_tt);
         EXPECT_EQ(o.eigenesPluto, f.eigen);
         EXPECT_TRUE(std::isfinite(o.alpha) && std::isfinite(o.delta));
         EXPECT_GT(o.Delta, 28.0);
@@ -175,20 +177,20 @@ TEST(Genau, PlutoAusserhalbDesGueltigkeitsbereichs) {
     // ~0.2 d: 3") and the two Earths (libnova's and the program's Sun: 2")
     for (const long double jd : {2409176.5L, 2506451.5L}) {
         double l = 0, b = 0, Delta = 0, psi = 0, r = 0, R = 0;
-        PlanetPosition(PlanetTabelle(kGenauPluto), jd, l, b, Delta, psi, r, R);
+        PlanetPosition(PlanetTabelle(PlanetNummer(Koerper::Pluto)), jd, l, b, Delta, psi, r, R);
         double alpha = 0, delta = 0;
         EklInAequ(l, b, alpha, delta);
         PraezAequator(alpha, delta, kB1950, kJ2000);
-        const GenauOrt o = GenauAstrometrisch(kGenauPluto, jd);
+        const GenauOrt o = GenauAstrometrisch(Koerper::Pluto, jd);
         EXPECT_LT(Abstand(o.alpha, o.delta, alpha, delta), 10.0);
         EXPECT_NEAR(o.Delta, Delta, 1e-4);
     }
     // and a day reaching over the range's end takes it throughout
     const long double jd = 2488069.0L;
     const Erdbahn erde = ErdbahnBerechnen(jd - 0.5L, jd + 0.5L);
-    EXPECT_TRUE(TagesbahnBerechnen(kGenauPluto, erde).eigenesPluto);
+    EXPECT_TRUE(TagesbahnBerechnen(Koerper::Pluto, erde).eigenesPluto);
     const Erdbahn davor = ErdbahnBerechnen(jd - 1.5L, jd - 0.5L);
-    EXPECT_FALSE(TagesbahnBerechnen(kGenauPluto, davor).eigenesPluto);
+    EXPECT_FALSE(TagesbahnBerechnen(Koerper::Pluto, davor).eigenesPluto);
 }
 
 // A body from the caller's heliocentric positions (a comet, a minor planet):
@@ -203,20 +205,20 @@ TEST(Genau, BahnkoerperAusHeliozentrischenOrten) {
     const long double tt0 = jd + erde.dt_tage;
     // the Earth's heliocentric ecliptic longitude at the day's start, so that
     // the body comes close
-    const GenauOrt sonne0 = GenauAstrometrisch(kGenauSonne, tt0);
+    const GenauOrt sonne0 = GenauAstrometrisch(Koerper::Sonne, tt0);
     const Vek3 s0 = Einheit(sonne0.alpha, sonne0.delta);
     const double l0 = std::atan2(std::cos(eps) * s0.y + std::sin(eps) * s0.z, s0.x) + pi;
     const auto helio = [&](JulDatum tt) {
         const double u = l0 + double(tt - tt0) * 2.0 * pi / 480.0, i = 0.3;
         return Vek3{1.2 * std::cos(u), 1.2 * std::sin(u) * std::cos(i), 1.2 * std::sin(u) * std::sin(i)};
     };
-    const Tagesbahn b = TagesbahnAusHelio(helio, erde);
-    EXPECT_EQ(b.objekt, kGenauBahnkoerper);
+    const Tagesbahn b = TagesbahnAusHelio(Koerper::Komet, helio, erde);
+    EXPECT_EQ(b.koerper, Koerper::Komet);
     for (int k = 0; k <= 8; ++k) {
         const long double t = jd + k / 8.0L;
         SCOPED_TRACE(k);
         const long double tt = t + erde.dt_tage;
-        const GenauOrt s = GenauAstrometrisch(kGenauSonne, tt);
+        const GenauOrt s = GenauAstrometrisch(Koerper::Sonne, tt);
         const Vek3 su = Einheit(s.alpha, s.delta);
         const Vek3 e{-s.Delta * su.x, -s.Delta * su.y, -s.Delta * su.z};  // Earth, J2000 equator
         Vek3 g{};

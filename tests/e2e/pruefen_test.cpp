@@ -82,10 +82,11 @@ TEST(Pruefen, StartUndEndDatei) {
     EXPECT_EQ(e.status, 1);
     EXPECT_NE(e.aus.find("Startdatei:      \"kopf.html\" (lesbar, wird eingefuegt)\n"), std::string::npos) << e.aus;
     EXPECT_NE(e.aus.find("Enddatei:        \"schleife.html\" (nicht lesbar: "), std::string::npos) << e.aus;
-    EXPECT_EQ(e.fehler.rfind("zylmarek: Fehler beim Lesen der Datei \"schleife.html\": ", 0), 0u) << e.fehler;
-    // the run ends on it too
-    const e2e::Ergebnis lauf = Ausfuehren(dir.pfad());
+    EXPECT_EQ(e.fehler.rfind("zylmarek: Fehler beim Oeffnen der Datei \"schleife.html\": ", 0), 0u) << e.fehler;
+    // the run ends on it too, with the same message
+    const e2e::Ergebnis lauf = Ausfuehren(dir.pfad(), {}, {"LC_ALL=", "LANG=C"});
     EXPECT_EQ(lauf.status, 1);
+    EXPECT_EQ(lauf.fehler, e.fehler);
     EXPECT_EQ(Sortiert(dir.eintraege()), Sortiert({"kopf.html", "schleife.html", "zylmarek.ini"}));
 }
 

@@ -11,27 +11,34 @@
 #include "astro/planeten.h"
 #include "lines/ereignissuche.h"
 #include "lines/ortsdaten.h"
+#include "lines/zeile_hilfe.h"
 #include "referenz_daten.h"
 
 namespace {
 
 using astro::Koerper;
 using astro::Objekt;
-using settings::JahrbuchOptionen;
+using werte::Spalte;
+using werte::Spaltenwahl;
 
-constexpr double kRad = M_PI / 180.0;
 const settings::OrtTyp kHaltern{"Haltern", 7.19, 51.74};
 
-lines::Zeilenauftrag Auftrag(Objekt objekt, const JahrbuchOptionen& o, long double jd) {
+// Switches of a line.
+Spaltenwahl Wahl(std::initializer_list<Spalte> spalten) {
+    Spaltenwahl w;
+    for (const Spalte s : spalten) w.Setzen(s);
+    return w;
+}
+
+lines::Zeilenauftrag Auftrag(Objekt objekt, const Spaltenwahl& o, long double jd) {
     return lines::Zeilenauftrag{
         .objekt = objekt,
-        .optionen = o,
+        .bedarf = objekt.Daten() ? werte::ZeilenBedarf(o, *objekt.Daten()) : werte::Bedarf{},
         .jd = jd,
         .zone = 1.0f,
         .ort = &kHaltern,
         .aequinokt = 2000.0f,
         .planet = nullptr,
-        .komet = nullptr,
         .suche = &lines::StandardSuche(),
     };
 }
@@ -45,9 +52,8 @@ TEST(EphemeridenZeile, MondalterNachDerFormel) {
     double laenge = 0, breite = 0, entf = 0, x = 0;
     astro::MondPosition(jd, laenge, breite, entf, x);
     ASSERT_NEAR(x, 0.88277, 5e-6);
-    const lines::Zeile z =
-        lines::EphemeridenZeile(Auftrag(Objekt::Von(Koerper::Mond), {.Mondphase = true, .Mondalter = true}, jd));
-    EXPECT_EQ(z.zellen, "   0.88   13.1");
+    const Spaltenwahl o = Wahl({Spalte::Mondphase, Spalte::Mondalter});
+    EXPECT_EQ(testhilfe::Zellen(Auftrag(Objekt::Von(Koerper::Mond), o, jd), o), "   0.88   13.1");
 }
 
 // The Moon's age from physical.csv (days since new Moon, from the true
@@ -66,9 +72,10 @@ TEST(EphemeridenZeile, MondalterGegenReferenz) {
         ++n;
         const long double jd = std::strtold(f[0].c_str(), nullptr);
         const double alter = std::stod(f[9]);
-        const lines::Zeile z =
-            lines::EphemeridenZeile(Auftrag(Objekt::Von(Koerper::Mond), {.Mondalter = true}, jd));
-        const double unseres = double(z.werte.mondalter_tage);
+        const std::optional<werte::Zeilenwerte> z =
+            lines::EphemeridenZeile(Auftrag(Objekt::Von(Koerper::Mond), Wahl({Spalte::Mondalter}), jd));
+        ASSERT_TRUE(z);
+        const double unseres = double(z->mondalter_tage);
         const double erwartet = unseres >= 0.0 ? alter : alter - kSynodischerMonat;
         EXPECT_NEAR(unseres, erwartet, 1.0);
     }
@@ -80,47 +87,22 @@ TEST(EphemeridenZeile, MondalterGegenReferenz) {
 // right ascension is the local sidereal time + 12 h.
 TEST(EphemeridenZeile, Nordpunkt) {
     const long double jd = 2453198.0L;
-    lines::Zeilenauftrag a = Auftrag(Objekt::Von(Koerper::Nordpunkt), {.RaDe = true, .AzimKoor = true}, jd);
+    lines::Zeilenauftrag a = Auftrag(Objekt::Von(Koerper::Nordpunkt), Wahl({Spalte::RaDe, Spalte::AzimKoor}), jd);
     a.aequin_tag = true;
-    const lines::Zeile z = lines::EphemeridenZeile(a);
-    EXPECT_NEAR(z.werte.delta / kRad, 90.0 - 51.74, 1.0 / 3600);
-    const double lst = lines::Sternzeit(jd, 7.19f) * 15.0 * kRad;
-    EXPECT_NEAR(std::remainder(z.werte.alpha - lst - M_PI, 2 * M_PI) / kRad * 3600, 0.0, 1.0);
-    EXPECT_NEAR(std::remainder(z.werte.A, 2 * M_PI) / kRad * 3600, 0.0, 1.0);
-    EXPECT_NEAR(z.werte.h / kRad * 3600, 0.0, 1.0);
-}
-
-// The comet's slot: a place given from outside goes through the planets'
-// chain. Given Mars's place, the comet's line shows Mars's coordinates, rise,
-// culmination, set and elongation; it has no body columns beyond the elongation.
-TEST(EphemeridenZeile, KometAusGegebenemOrt) {
-    const long double jd = 2453198.0L;
-    const astro::MittlereElemente& mars = astro::PlanetTabelle(astro::PlanetNummer(Koerper::Mars));
-    const lines::Ortsquelle komet = [&](astro::JulDatum t) {
-        lines::GeozentrischerOrt p;
-        astro::PlanetPosition(mars, t, p.lambda, p.beta, p.Delta, p.psi, p.r, p.R);
-        return p;
-    };
-    const JahrbuchOptionen o{.RaDe = true, .AufKulmUnt = true, .Entfernung = true, .Elongation = true,
-                             .Helligkeit = true, .Durchmesser = true, .PhysEph = true};
-    lines::Zeilenauftrag a = Auftrag(Objekt::AusNummer(9, 9), o, jd);
-    EXPECT_FALSE(lines::OrtBekannt(a)) << "no place given";
-    a.komet = &komet;
-    ASSERT_TRUE(lines::OrtBekannt(a));
-    lines::Zeilenauftrag m = Auftrag(Objekt::Von(Koerper::Mars), o, jd);
-    m.planet = &mars;
-    const std::string mars_zellen = lines::EphemeridenZeile(m).zellen;
-    const std::string komet_zellen = lines::EphemeridenZeile(a).zellen;
-    // RA, Dec, rise/culmination/set and elongation: 12 + 10 + 22 + 7 characters
-    EXPECT_EQ(komet_zellen, mars_zellen.substr(0, 51));
-    EXPECT_EQ(komet_zellen.size(), 51u);
+    const std::optional<werte::Zeilenwerte> z = lines::EphemeridenZeile(a);
+    ASSERT_TRUE(z);
+    EXPECT_NEAR(z->deklination_grad, 90.0 - 51.74, 1.0 / 3600);
+    const double lst = lines::Sternzeit(jd, 7.19f) * 15.0;
+    EXPECT_NEAR(std::remainder(z->rektaszension_grad - lst - 180.0, 360.0) * 3600, 0.0, 1.0);
+    EXPECT_NEAR(std::remainder(z->azimut_grad, 360.0) * 3600, 0.0, 1.0);
+    EXPECT_NEAR(z->hoehe_grad * 3600, 0.0, 1.0);
 }
 
 // An object number that names no body has no line.
 TEST(EphemeridenZeile, OhneKoerperKeinOrt) {
     for (const int16_t nummer : {int16_t(-5), int16_t(10), int16_t(9)}) {
         SCOPED_TRACE(nummer);
-        EXPECT_FALSE(lines::OrtBekannt(Auftrag(Objekt::AusNummer(nummer, 12), {.RaDe = true}, 2453198.0L)));
+        EXPECT_FALSE(lines::OrtBekannt(Auftrag(Objekt::AusNummer(nummer, 12), Wahl({Spalte::RaDe}), 2453198.0L)));
     }
 }
 

@@ -26,7 +26,8 @@ public:
 private:
     Tageslauf Neu() const {
         Tageslauf t;
-        t.auf = astro::Ereignis::Um(++aufrufe);
+        ++aufrufe;
+        t.auf = astro::Ereignis::Um(aufrufe, 2453198.0L + aufrufe, 2453198.0L);
         return t;
     }
 };

@@ -110,41 +110,12 @@ TEST(GenauSuche, TagesbahnenEinesDatums) {
     const astro::JulDatum mitternacht = 2453197.0L + 0.5L - 10.0L / 24.0L;  // 2004 Jul 11, 0h zone time
     for (const astro::JulDatum jd : {mitternacht + 0.5L, mitternacht - 0.5L / 86400.0L, mitternacht + 1.5L,
                                      mitternacht + 0.999L}) {
-        const astro::Tagesbahn& b = genau.Bahn(Koerper::Mond, jd, zone);
+        const astro::Tagesbahn& b = genau.TagesbahnVon(Koerper::Mond, jd, zone);
         const astro::JulDatum t0 = astro::LokaleMitternacht(jd, zone);
         EXPECT_LE(b.erde.ut_anfang, jd);
         EXPECT_LE(b.erde.ut_anfang, t0);
         EXPECT_GE(b.erde.ut_ende, t0 + 1.0L);
-        EXPECT_EQ(b.objekt, 0);
-    }
-}
-
-// A search that ran out of steps keeps its last estimate when it lies within
-// the day; the other states become the reasons of a day without the event.
-TEST(GenauSuche, EreignisWerte) {
-    using astro::EreignisStatus;
-    const astro::JulDatum t0 = 2453197.4583333L;
-    struct Fall {
-        astro::GenauEreignis e;
-        Ereignis wert;
-    };
-    const Fall faelle[] = {
-        {{EreignisStatus::Gefunden, t0 + 0.25L}, Ereignis::Um(6.0)},
-        {{EreignisStatus::NichtKonvergiert, t0 + 0.5L}, Ereignis::Um(12.0)},
-        {{EreignisStatus::NichtKonvergiert, 0.0L}, Ereignis::Keins(OhneEreignis::NichtAmTag)},
-        {{EreignisStatus::NichtKonvergiert, t0 + 1.0L}, Ereignis::Keins(OhneEreignis::NichtAmTag)},
-        {{EreignisStatus::ImmerDarueber, 0.0L}, Ereignis::Keins(OhneEreignis::NieUnter)},
-        {{EreignisStatus::ImmerDarunter, 0.0L}, Ereignis::Keins(OhneEreignis::NieAuf)},
-        {{EreignisStatus::KeinesAmTag, 0.0L}, Ereignis::Keins(OhneEreignis::NichtAmTag)},
-    };
-    for (const Fall& f : faelle) {
-        const Ereignis w = lines::EreignisWert(f.e, t0);
-        EXPECT_EQ(w.Da(), f.wert.Da());
-        if (w.Da()) {
-            EXPECT_NEAR(w.Stunden(), f.wert.Stunden(), 1e-6);
-        } else {
-            EXPECT_EQ(w.Grund(), f.wert.Grund());
-        }
+        EXPECT_EQ(b.koerper, Koerper::Mond);
     }
 }
 

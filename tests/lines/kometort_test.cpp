@@ -1,8 +1,6 @@
 // The comet's line: its place from the orbit through the planets' chain, a
 // planet's columns with blanks where a body of orbital elements has no value.
 
-#include "lines/komet.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +10,7 @@
 #include "astro/planeten.h"
 #include "lines/ephemeriden.h"
 #include "lines/ereignissuche.h"
-#include "settings/spalten.h"
+#include "lines/zeile_hilfe.h"
 
 namespace {
 
@@ -21,11 +19,7 @@ using astro::Objekt;
 
 const settings::OrtTyp kHaltern{"Haltern", 7.19, 51.74};
 
-settings::JahrbuchOptionen AllesAn() {
-    settings::JahrbuchOptionen o;
-    for (const settings::Schalter& s : settings::Schalterliste()) o.*s.feld = true;
-    return o;
-}
+const werte::Spaltenwahl kAlle = werte::Spaltenwahl::Alle();
 
 // The Halley-like test orbit S1 of smallbodies.csv, 5 days after perihelion.
 astro::BahnElemente Halley() {
@@ -42,16 +36,16 @@ astro::BahnElemente Halley() {
 }
 constexpr long double kJD = 2455005.5L;
 
-lines::Zeilenauftrag Auftrag(Objekt objekt, const lines::Ortsquelle* komet, const astro::MittlereElemente* planet) {
+lines::Zeilenauftrag Auftrag(Objekt objekt, const astro::Bahn* bahn, const astro::MittlereElemente* planet) {
     return lines::Zeilenauftrag{
         .objekt = objekt,
-        .optionen = AllesAn(),
+        .bedarf = werte::ZeilenBedarf(kAlle, *objekt.Daten()),
         .jd = kJD,
         .zone = 1.0f,
         .ort = &kHaltern,
         .aequin_tag = true,
         .planet = planet,
-        .komet = komet,
+        .bahn = bahn,
         .suche = &lines::StandardSuche(),
     };
 }
@@ -63,19 +57,17 @@ lines::Zeilenauftrag Auftrag(Objekt objekt, const lines::Ortsquelle* komet, cons
 TEST(KometZeile, PlanetenspaltenMitLeerenZellen) {
     constexpr std::size_t kHell = 136, kDurchm = 143, kPhase = 151, kPhysEph = 159, kBreite = 179;
     const astro::MittlereElemente& merkur = astro::PlanetTabelle(astro::PlanetNummer(Koerper::Merkur));
-    const std::string m = lines::EphemeridenZeile(Auftrag(Objekt::Von(Koerper::Merkur), nullptr, &merkur)).zellen;
+    const std::string m = testhilfe::Zellen(Auftrag(Objekt::Von(Koerper::Merkur), nullptr, &merkur), kAlle);
     ASSERT_EQ(m.size(), kBreite);
 
     for (const bool mit_h : {true, false}) {
         SCOPED_TRACE(mit_h ? "with H" : "without H");
         astro::BahnElemente el = Halley();
         if (!mit_h) el.H.reset();
-        const lines::Ortsquelle q = lines::KometOrtsquelle(astro::BahnAusElementen(el));
-        const lines::Zeilenauftrag a = Auftrag(Objekt::Von(Koerper::Komet), &q, nullptr);
+        const astro::Bahn bahn = astro::BahnAusElementen(el);
+        const lines::Zeilenauftrag a = Auftrag(Objekt::Von(Koerper::Komet), &bahn, nullptr);
         ASSERT_TRUE(lines::OrtBekannt(a));
-        const lines::Zeile z = lines::EphemeridenZeile(a);
-        ASSERT_FALSE(z.ohne_ort);
-        const std::string& c = z.zellen;
+        const std::string c = testhilfe::Zellen(a, kAlle);
         ASSERT_EQ(c.size(), kBreite) << c;
         EXPECT_EQ(c.substr(kHell, 7) == std::string(7, ' '), !mit_h) << c;
         EXPECT_EQ(c.substr(kDurchm, 8), std::string(8, ' ')) << c;
@@ -86,24 +78,20 @@ TEST(KometZeile, PlanetenspaltenMitLeerenZellen) {
     }
 }
 
-// The place source takes the line's UT for TT; an orbit with no place leaves
+// The line takes its UT for the orbit's TT; an orbit with no place leaves
 // the line out instead of printing what the numbers would give.
-TEST(KometZeile, OrtsquelleUndOhneOrt) {
+TEST(KometZeile, UtAlsTtUndOhneOrt) {
     const astro::Bahn bahn = astro::BahnAusElementen(Halley());
-    const std::optional<lines::GeozentrischerOrt> p = lines::KometOrtsquelle(bahn)(kJD);
-    const std::optional<lines::GeozentrischerOrt> tt = lines::KometOrt(bahn, astro::JulDatumTT{kJD});
-    ASSERT_TRUE(p && tt);
-    EXPECT_EQ(p->lambda, tt->lambda);
-    EXPECT_EQ(p->Delta, tt->Delta);
-    ASSERT_TRUE(p->m.has_value());
+    const astro::KometOrt p = astro::KometPosition(bahn, astro::JulDatumTT{kJD});
+    const std::optional<werte::Zeilenwerte> w = lines::EphemeridenZeile(Auftrag(Objekt::Von(Koerper::Komet), &bahn, nullptr));
+    ASSERT_TRUE(w && p.m);
+    EXPECT_EQ(w->entfernung_ae, p.Delta);
+    EXPECT_EQ(w->helligkeit, static_cast<float>(*p.m));
 
     astro::Bahn kaputt = bahn;
     kaputt.status = astro::BahnStatus::Ungueltig;
-    EXPECT_FALSE(lines::KometOrt(kaputt, astro::JulDatumTT{kJD}));
-    const lines::Ortsquelle q = lines::KometOrtsquelle(kaputt);
-    const lines::Zeile z = lines::EphemeridenZeile(Auftrag(Objekt::Von(Koerper::Komet), &q, nullptr));
-    EXPECT_TRUE(z.ohne_ort);
-    EXPECT_EQ(z.zellen, "");
+    EXPECT_FALSE(lines::EphemeridenZeile(Auftrag(Objekt::Von(Koerper::Komet), &kaputt, nullptr)));
+    EXPECT_FALSE(lines::OrtBekannt(Auftrag(Objekt::Von(Koerper::Komet), nullptr, nullptr)));
 }
 
 }  // namespace

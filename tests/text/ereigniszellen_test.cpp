@@ -12,10 +12,13 @@ using astro::Tageslauf;
 using text::LaufForm;
 using text::LaufZellen;
 
+// An event at h hours of 2004 Jul 11 in zone +1: the cell prints the hours.
+Ereignis Um(double h) { return Ereignis::Um(h, 2453197.5L - 1.0L / 24.0L + h / 24.0L, 2453198.0L); }
+
 TEST(EreignisZellen, FormenUndBreiten) {
-    const Ereignis auf = Ereignis::Um(4.0 + 26.0 / 60);
-    const Ereignis kulm = Ereignis::Um(12.0 + 37.2 / 60);
-    const Ereignis unt = Ereignis::Um(20.0 + 47.0 / 60);
+    const Ereignis auf = Um(4.0 + 26.0 / 60);
+    const Ereignis kulm = Um(12.0 + 37.2 / 60);
+    const Ereignis unt = Um(20.0 + 47.0 / 60);
     const Ereignis nie = Ereignis::Keins(OhneEreignis::NieAuf);
     const Ereignis oben = Ereignis::Keins(OhneEreignis::NieUnter);
     struct Fall { const char* was; Tageslauf lauf; LaufForm form; const char* text; };
@@ -30,7 +33,7 @@ TEST(EreignisZellen, FormenUndBreiten) {
         {"a planet that never sets", {oben, kulm, oben, true}, LaufForm::FesterOrt, "  ---  12h37m   --- "},
         {"a planet's day", {auf, kulm, unt, true}, LaufForm::FesterOrt, " 4h26m 12h37m 20h47m"},
         // to the minute, halves to even: 23.9999 h is 24h 0m, not 0 h of the next day
-        {"a time just before midnight", {Ereignis::Um(23.9999), kulm, unt, true}, LaufForm::Suche,
+        {"a time just before midnight", {Um(23.9999), kulm, unt, true}, LaufForm::Suche,
          "24h 0m 12h37m 20h47m"},
     };
     for (const Fall& f : kFaelle) {

@@ -12,11 +12,9 @@ namespace {
 
 using namespace text;
 
-constexpr double PI = 3.14159265358979324;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-double Rad(double grad) { return grad * PI / 180.0; }
-double RadAusStunden(double h) { return h * 15.0 * PI / 180.0; }
+double GradAusStunden(double h) { return h * 15.0; }
 
 struct ZahlFall {
     long double x;
@@ -143,15 +141,15 @@ TEST(Texte, RektaszensionText) {
         double winkel;
         const char* text;
     } faelle[] = {
-        {"5h 12.3m", RadAusStunden(5.0 + 12.3 / 60), " 5h 12.3m"},
-        {"23h 0.5m", RadAusStunden(23.0 + 0.5 / 60), "23h  0.5m"},
-        {"-pi/2 wraps to 18h", -PI / 2, "18h  0.0m"},
-        {"-1 min wraps to 23h 59m", RadAusStunden(-1.0 / 60), "23h 59.0m"},
+        {"5h 12.3m", GradAusStunden(5.0 + 12.3 / 60), " 5h 12.3m"},
+        {"23h 0.5m", GradAusStunden(23.0 + 0.5 / 60), "23h  0.5m"},
+        {"-90 deg wraps to 18h", -90.0, "18h  0.0m"},
+        {"-1 min wraps to 23h 59m", GradAusStunden(-1.0 / 60), "23h 59.0m"},
         {"zero", 0.0, " 0h  0.0m"},
         {"negative zero", -0.0, " 0h  0.0m"},
-        {"12h", PI, "12h  0.0m"},
-        {"beyond a full turn", 2 * PI + RadAusStunden(1.0), " 1h  0.0m"},
-        {"rounds up to 24h", RadAusStunden(23.0 + 59.96 / 60), "24h  0.0m"},
+        {"12h", 180.0, "12h  0.0m"},
+        {"beyond a full turn", 360.0 + GradAusStunden(1.0), " 1h  0.0m"},
+        {"rounds up to 24h", GradAusStunden(23.0 + 59.96 / 60), "24h  0.0m"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -179,7 +177,7 @@ TEST(Texte, DeklinationText) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.grad);
-        EXPECT_EQ(DeklinationText(Rad(f.grad)), f.text);
+        EXPECT_EQ(DeklinationText(f.grad), f.text);
     }
 }
 
@@ -198,7 +196,7 @@ TEST(Texte, WinkelPaarText) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text);
-        EXPECT_EQ(WinkelPaarText(Rad(f.l), Rad(f.b)), f.text);
+        EXPECT_EQ(WinkelPaarText(f.l, f.b), f.text);
     }
 }
 

@@ -1,31 +1,26 @@
-#include "lines/spalten.h"
+#include "text/spalten.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 #include "astro/koerper.h"
-#include "settings/spalten.h"
 
 namespace {
 
 using astro::Koerper;
 using astro::Objekt;
-using settings::JahrbuchOptionen;
+using werte::Spalte;
+using werte::Spaltenwahl;
 
-JahrbuchOptionen AllesAn() {
-    JahrbuchOptionen o;
-    for (const settings::Schalter& s : settings::Schalterliste()) o.*s.feld = true;
-    return o;
-}
+Spaltenwahl AllesAn() { return Spaltenwahl::Alle(); }
 
 TEST(KopfZeile, Zeitspalte) {
     // the time column's header follows the zone (the zone texts themselves: tests/text/zone_test.cpp)
-    const JahrbuchOptionen o{.Uhrzeit = true};
-    EXPECT_EQ(lines::KopfZeile(o, Objekt::Von(Koerper::Sonne), 1.0f), "   MEZ ");
-    EXPECT_EQ(lines::KopfZeile(o, Objekt::Von(Koerper::Sonne), 1.0004f), " UT+ 1h");
-    EXPECT_EQ(lines::KopfZeile(o, Objekt::Von(Koerper::Sonne), -3.5f), "UT-3.5h");
+    const Spaltenwahl o = Spaltenwahl().Setzen(Spalte::Uhrzeit);
+    EXPECT_EQ(text::KopfZeile(o, Objekt::Von(Koerper::Sonne), 1.0f), "   MEZ ");
+    EXPECT_EQ(text::KopfZeile(o, Objekt::Von(Koerper::Sonne), 1.0004f), " UT+ 1h");
+    EXPECT_EQ(text::KopfZeile(o, Objekt::Von(Koerper::Sonne), -3.5f), "UT-3.5h");
 }
 
 TEST(KopfZeile, SpaltenNachObjekt) {
@@ -62,24 +57,10 @@ TEST(KopfZeile, SpaltenNachObjekt) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        EXPECT_EQ(lines::KopfZeile(f.alles ? AllesAn() : JahrbuchOptionen{}, f.objekt, 1.0f), f.kopf);
+        EXPECT_EQ(text::KopfZeile(f.alles ? AllesAn() : Spaltenwahl{}, f.objekt, 1.0f), f.kopf);
     }
-    EXPECT_EQ(lines::KopfZeile(AllesAn(), Objekt::Von(Koerper::Jupiter), 1.0f).size(), 186u);
-    EXPECT_EQ(lines::KopfZeile(AllesAn(), Objekt::Von(Koerper::Saturn), 1.0f).size(), 187u);
-}
-
-// Every field of the record is one switch of the list, under a key of its own.
-TEST(Schalterliste, JedesFeldEinmal) {
-    std::set<std::string> schluessel;
-    JahrbuchOptionen gesehen{};
-    for (const settings::Schalter& s : settings::Schalterliste()) {
-        SCOPED_TRACE(s.schluessel);
-        EXPECT_TRUE(schluessel.insert(s.schluessel).second);
-        EXPECT_FALSE(gesehen.*s.feld) << "a field twice in the list";
-        gesehen.*s.feld = true;
-    }
-    // distinct fields, as many as the record has (settings/spalten.cpp asserts the count)
-    EXPECT_EQ(settings::Schalterliste().size(), sizeof(JahrbuchOptionen));
+    EXPECT_EQ(text::KopfZeile(AllesAn(), Objekt::Von(Koerper::Jupiter), 1.0f).size(), 186u);
+    EXPECT_EQ(text::KopfZeile(AllesAn(), Objekt::Von(Koerper::Saturn), 1.0f).size(), 187u);
 }
 
 }  // namespace
