@@ -571,8 +571,12 @@ void FremdePruefen(Sammler& w, const ProfilAbbild& a) {
                     break;
             }
             const IniStelle st{a.pfad(), static_cast<long>(f.zeile), "", "", "", false};
-            return WarnZeile(st, "\"" + platform::Sichtbar(Gezeigt(f.text)) + "\": " + std::string(was),
-                             platform::Text("wird nicht gelesen", "ignored"));
+            // appended piece by piece (g++ 12 warns falsely about "\"" + string here)
+            std::string zeile(1, '"');
+            zeile += platform::Sichtbar(Gezeigt(f.text));
+            zeile += "\": ";
+            zeile += was;
+            return WarnZeile(st, zeile, platform::Text("wird nicht gelesen", "ignored"));
         });
     });
 }
