@@ -1168,6 +1168,13 @@ const Fall kFaelle[] = {
              << e.fehler;
          EXPECT_EQ(e.fehler.find("Fehler"), std::string::npos) << e.fehler;
      }},
+    {"P17_SteuerzeichenImIniNamen", Bedarf::Nichts, "",
+     [](Platz& p, Aufruf& a) {
+         Datei(p, "k\x1B[2J.ini", kStummIni + "Ausgabefile=" + std::string(300, 'a') + "\n");
+         a.args = {"--ini", "k\x1B[2J.ini"};
+     },
+     Ausgang::Alt, 1, "zylmarek: k\\x1B[2J.ini:3: ",
+     [](Platz&, const Ende& e) { EXPECT_EQ(e.fehler.find('\x1B'), std::string::npos) << e.fehler; }},
     {"P17_AntwortOhneTerminalEnglisch", Bedarf::Nichts, kFrageIni,
      [](Platz&, Aufruf& a) { a.env = {"LC_ALL", "LC_MESSAGES", "LANG=en_US.UTF-8"}; }, Ausgang::Neu, 0,
      "zylmarek: Answer: no (no terminal)\n", nullptr},
