@@ -42,9 +42,9 @@ void BM_BerichtMitSync(benchmark::State& state) {
     const std::string ziel = ArbeitsVerzeichnis() + "/ZylMarek.htm";
     for (auto _ : state) {
         platform::AusgabeDatei datei;
-        datei.Erzeugen(ziel);
-        for (int k = 0; k < kZeilen; ++k) datei.ZeileSchreiben(kZeile);
-        datei.Schliessen();
+        bool gut = datei.Erzeugen(ziel).ok();
+        for (int k = 0; k < kZeilen; ++k) gut = datei.ZeileSchreiben(kZeile).ok() && gut;
+        if (!datei.Schliessen().ok() || !gut) std::abort();
     }
 }
 BENCHMARK(BM_BerichtMitSync)->Unit(benchmark::kMicrosecond)->UseRealTime();

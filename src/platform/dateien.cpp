@@ -1,18 +1,24 @@
 #include "platform/dateien.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <poll.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include "platform/nachricht.h"
 #include "platform/signale.h"
+#include "platform/sprache.h"
 #include "platform/stroeme.h"
 
 namespace platform {
@@ -27,15 +33,8 @@ constexpr int kMaxTempVersuche = 100;
 constexpr std::size_t kPufferGroesse = std::size_t{64} * 1024;
 constexpr const char* kTempVorsatz = ".zylmarek.";
 constexpr int kTempZufall = 6;  // random characters after the prefix
-
-// The action words of the messages (UTF-8).
-constexpr std::string_view kOeffnen = "\xC3\x96" "ffnen";
-constexpr std::string_view kErzeugen = "Erzeugen";
-constexpr std::string_view kSchreiben = "Schreiben";
-constexpr std::string_view kLesen = "Lesen";
-constexpr std::string_view kSichern = "Sichern";
-constexpr std::string_view kSchliessen = "Schlie\xC3\x9F" "en";
-constexpr std::string_view kUmbenennen = "Umbenennen";
+// Descriptors looked through for the one a name in /proc stands for.
+constexpr int kMaxDeskriptor = 1024;
 
 std::string VerzeichnisVon(const std::string& pfad) {
     const std::size_t p = pfad.rfind('/');
@@ -49,7 +48,7 @@ std::string NameVon(const std::string& pfad) {
     return p == std::string::npos ? pfad : pfad.substr(p + 1);
 }
 
-// The descriptor that a name of an open stream stands for, or -1.
+// The descriptor that a name of an open stream stands for by its spelling, or -1.
 int StromNummer(const std::string& pfad) {
     if (pfad == "/dev/stdin") return 0;
     if (pfad == "/dev/stdout") return 1;
@@ -67,24 +66,55 @@ int StromNummer(const std::string& pfad) {
     return -1;
 }
 
+bool Gleich(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// The link `pfad` (lstat saw a link) as the entry of an open descriptor in
+// /proc (…/fd/N of this process, of one of its threads, or spelled another
+// way): the descriptor of this process that is the same open file, -2 when
+// none is (another process's file), -1 when the link is no such entry.
+int ProcDeskriptor(const std::string& pfad) {
+    const std::string verz = VerzeichnisVon(pfad);
+    struct statfs fs {};
+    if (NameVon(verz) != "fd" || ::statfs(verz.c_str(), &fs) != 0 || fs.f_type != PROC_SUPER_MAGIC) return -1;
+    struct stat ziel {};
+    if (::stat(pfad.c_str(), &ziel) != 0) return -2;
+    // the number the name ends in first, then every open descriptor
+    const std::string n = NameVon(pfad);
+    int genannt = -1;
+    if (!n.empty() && n.size() < 8 && n.find_first_not_of("0123456789") == std::string::npos) genannt = std::atoi(n.c_str());
+    struct stat st {};
+    if (genannt >= 0 && ::fstat(genannt, &st) == 0 && Gleich(st, ziel)) return genannt;
+    for (int fd = 0; fd < kMaxDeskriptor; ++fd)
+        if (::fstat(fd, &st) == 0 && Gleich(st, ziel)) return fd;
+    return -2;
+}
+
 // A name after its links at the last component were followed.
 struct Aufgeloest {
     std::string pfad;
-    bool verweigert = false;  // a link the rule of sticky directories does not follow
-    int strom = -1;           // >= 0: the name of an open descriptor (pfad is its /proc name)
+    bool verweigert = false;         // a link the rule for links does not follow
+    bool fremder_deskriptor = false;  // an entry in /proc of no descriptor of this process
+    int strom = -1;                   // >= 0: the name of an open descriptor (pfad is its /proc name)
+    bool vorhanden = false;           // pfad exists and is no link: its lstat in `st`
+    struct stat st {};
 };
 
-// The rule of sticky directories for the link `verweis` (as lstat saw it) in
-// the directory `verz`: FALSE when it is not to be followed.
+// Belongs to the run's user or to root, and no one else may write it.
+bool Vertraut(const struct stat& verz) {
+    return (verz.st_uid == ::geteuid() || verz.st_uid == 0) && (verz.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The rule for the link `verweis` (as lstat saw it) in the directory `verz`:
+// FALSE when it is not to be followed.
 bool VerweisErlaubt(const struct stat& verweis, const std::string& verz) {
+    if (verweis.st_uid == ::geteuid() || verweis.st_uid == 0) return true;
     struct stat v {};
     if (::stat(verz.c_str(), &v) != 0) return true;  // the open that follows reports why
-    const bool geteilt = (v.st_mode & S_ISVTX) && (v.st_mode & S_IWOTH);
-    return !geteilt || verweis.st_uid == ::geteuid() || verweis.st_uid == v.st_uid;
+    return Vertraut(v);
 }
 
 // The same rule for the directories on the way to the last component: a
-// directory link planted in a shared directory would move the file elsewhere.
+// directory link planted there would move the file elsewhere.
 bool WegErlaubt(const std::string& pfad) {
     for (std::size_t i = pfad.find('/', 1); i != std::string::npos; i = pfad.find('/', i + 1)) {
         const std::string stueck = pfad.substr(0, i);
@@ -96,10 +126,11 @@ bool WegErlaubt(const std::string& pfad) {
 }
 
 // Follows the links at the last component one by one, each checked against
-// the rule of sticky directories (and so are links among the directories on
-// the way). Stops at a name that is no link (or does not
-// exist, or cannot be examined: the open that follows reports why), and at a
-// name of an open stream, whose link in /proc is not a path.
+// the rule for links (and so are links among the directories on the way).
+// Stops at a name that is no link (or does not exist, or cannot be examined:
+// the open that follows reports why), and at a name of an open stream, whose
+// link in /proc is not a path: by its spelling, or a link that /proc holds
+// for a descriptor.
 Aufgeloest NamenAufloesen(const std::string& name) {
     Aufgeloest a{name};
     for (int schritt = 0; schritt < kMaxVerweise; ++schritt) {
@@ -113,10 +144,25 @@ Aufgeloest NamenAufloesen(const std::string& name) {
             return a;
         }
         struct stat l {};
-        if (::lstat(a.pfad.c_str(), &l) != 0 || !S_ISLNK(l.st_mode)) return a;
+        if (::lstat(a.pfad.c_str(), &l) != 0) return a;
+        if (!S_ISLNK(l.st_mode)) {
+            a.vorhanden = true;
+            a.st = l;
+            return a;
+        }
         const std::string verz = VerzeichnisVon(a.pfad);
         if (!VerweisErlaubt(l, verz)) {
             a.verweigert = true;
+            return a;
+        }
+        const int proc = ProcDeskriptor(a.pfad);
+        if (proc == -2) {
+            a.fremder_deskriptor = true;
+            return a;
+        }
+        if (proc >= 0) {
+            a.strom = proc;
+            a.pfad = "/proc/self/fd/" + std::to_string(proc);
             return a;
         }
         std::string ziel(std::size_t(l.st_size > 0 ? l.st_size : PATH_MAX) + 1, '\0');
@@ -133,28 +179,35 @@ Aufgeloest NamenAufloesen(const std::string& name) {
     return a;  // a loop: opening without following gives ELOOP
 }
 
-std::string VerweigertText(const std::string& name, std::string_view was) {
-    return "Fehler beim " + std::string(was) + " der Datei \"" + name +
-           "\": symbolischer Verweis eines anderen Benutzers in einem f\xC3\xBCr alle beschreibbaren "
-           "Verzeichnis mit Sticky-Bit; ihm wird nicht gefolgt";
+std::string_view VorgangWort(Vorgang was) {
+    switch (was) {
+        case Vorgang::Oeffnen: return Text("\xC3\x96" "ffnen", "opening");
+        case Vorgang::Erzeugen: return Text("Erzeugen", "creating");
+        case Vorgang::Schreiben: return Text("Schreiben", "writing");
+        case Vorgang::Lesen: return Text("Lesen", "reading");
+        case Vorgang::Sichern: return Text("Sichern", "syncing");
+        case Vorgang::Schliessen: return Text("Schlie\xC3\x9F" "en", "closing");
+        case Vorgang::Umbenennen: return Text("Umbenennen", "renaming");
+    }
+    return "";
 }
 
-// Writes all bytes; FALSE with errno set on failure.
-bool AllesSchreiben(int fd, const char* daten, std::size_t n) {
-    while (n > 0) {
-        const ssize_t k = ::write(fd, daten, n);
-        if (k < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (k == 0) {
-            errno = EIO;
-            return false;
-        }
-        daten += k;
-        n -= std::size_t(k);
-    }
-    return true;
+std::string VerweigertText(const std::string& name, Vorgang was) {
+    return DateiFehlerText(name, was,
+                           Text("symbolischer Verweis eines anderen Benutzers in einem Verzeichnis, das ein anderer "
+                                "Benutzer beschreiben kann; ihm wird nicht gefolgt",
+                                "a symbolic link of another user in a directory another user may write; it is not "
+                                "followed"));
+}
+
+DateiStatus Fehlschlag(const std::string& name, Vorgang was, int fehlernummer) {
+    return {DateiFehlerText(name, was, fehlernummer)};
+}
+
+double Sekunden() {
+    timespec t{};
+    ::clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
 // A fresh temporary name ".zylmarek.XXXXXX" from the system's random source.
@@ -177,6 +230,99 @@ mode_t Umask() {
     return m;
 }
 
+// The report's name judged: the directory stays open in `verz` (or -1), the
+// existing file's look in `alt` (Ersetzen), its name in the directory in `ziel`.
+Berichtsziel Beurteilen(const std::string& name, const std::vector<std::string>& eingaben, bool schreibbar_pruefen,
+                        int& verz, struct stat& alt, std::string& ziel) {
+    using A = Berichtsziel::Art;
+    Berichtsziel z;
+    verz = -1;
+    const auto fehler = [&](std::string meldung) {
+        if (verz >= 0) ::close(verz);
+        verz = -1;
+        z.art = A::Fehler;
+        z.meldung = std::move(meldung);
+        return z;
+    };
+    if (name.empty()) return fehler(DateiFehlerText(name, Vorgang::Erzeugen, ENOENT));
+    const Aufgeloest a = NamenAufloesen(name);
+    if (a.verweigert) return fehler(VerweigertText(name, Vorgang::Erzeugen));
+    if (a.fremder_deskriptor) return fehler(DateiFehlerText(name, Vorgang::Erzeugen, EBADF));
+
+    if (a.strom >= 0) {
+        // An open descriptor: written as it is, never truncated or replaced.
+        const int flags = ::fcntl(a.strom, F_GETFL);
+        if (flags < 0) return fehler(DateiFehlerText(name, Vorgang::Erzeugen, errno));
+        if ((flags & O_ACCMODE) == O_RDONLY) return fehler(DateiFehlerText(name, Vorgang::Erzeugen, EBADF));
+        z.art = A::Strom;
+        z.strom = a.strom;
+        // The echo would be mixed into the report.
+        struct stat s {}, t {};
+        z.standard = a.strom == 1 || a.strom == 2;
+        for (int std_fd : {1, 2})
+            if (::fstat(a.strom, &s) == 0 && ::fstat(std_fd, &t) == 0 && Gleich(s, t)) z.standard = true;
+        return z;
+    }
+
+    ziel = NameVon(a.pfad);
+    if (ziel.empty()) return fehler(DateiFehlerText(name, Vorgang::Erzeugen, EISDIR));
+    const std::string verz_name = VerzeichnisVon(a.pfad);
+    verz = ::open(verz_name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // a directory that may be entered but not listed: still usable, unsynced
+    if (verz < 0 && errno == EACCES) verz = ::open(verz_name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (verz < 0) return fehler(DateiFehlerText(name, Vorgang::Erzeugen, errno));
+    struct stat v {};
+    if (::fstat(verz, &v) != 0) return fehler(DateiFehlerText(name, Vorgang::Erzeugen, errno));
+    z.geteilt = !Vertraut(v);
+
+    const bool da = ::fstatat(verz, ziel.c_str(), &alt, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!da && errno != ENOENT) return fehler(DateiFehlerText(name, Vorgang::Erzeugen, errno));
+    if (da) {
+        if (S_ISDIR(alt.st_mode)) return fehler(DateiFehlerText(name, Vorgang::Erzeugen, EISDIR));
+        if (S_ISBLK(alt.st_mode))
+            return fehler(DateiFehlerText(name, Vorgang::Erzeugen,
+                                          Text("ein Blockger\xC3\xA4t wird nicht beschrieben",
+                                               "a block device is not written")));
+        if (S_ISFIFO(alt.st_mode))
+            return fehler(DateiFehlerText(name, Vorgang::Erzeugen,
+                                          Text("ein FIFO wird nicht beschrieben (f\xC3\xBCr eine Weitergabe: "
+                                               "Ausgabefile=/dev/stdout)",
+                                               "a FIFO is not written (to pass the report on: "
+                                               "Ausgabefile=/dev/stdout)")));
+        if (S_ISSOCK(alt.st_mode)) return fehler(DateiFehlerText(name, Vorgang::Erzeugen, ENXIO));
+        if (S_ISCHR(alt.st_mode)) {
+            z.art = A::Geraet;
+            return z;
+        }
+        // a regular file, or a link planted after the links were followed: the
+        // rename replaces the link itself, nothing is written through it
+    }
+
+    // The report must not replace an input of its own run: the same file, or
+    // the same name in the same directory once links are followed.
+    for (auto it = eingaben.begin(); it != eingaben.end(); ++it) {
+        const std::string& e = *it;
+        if (e.empty() || std::find(eingaben.begin(), it, e) != it) continue;  // each name once
+        const Aufgeloest b = NamenAufloesen(e);
+        if (b.verweigert || b.fremder_deskriptor || b.strom >= 0) continue;
+        struct stat d {};
+        const bool selbe_datei = da && S_ISREG(alt.st_mode) && b.vorhanden && Gleich(b.st, alt);
+        const bool selber_name =
+            NameVon(b.pfad) == ziel && ::stat(VerzeichnisVon(b.pfad).c_str(), &d) == 0 && Gleich(d, v);
+        if (selbe_datei || selber_name)
+            return fehler(DateiFehlerText(
+                name, Vorgang::Erzeugen,
+                std::string(Text("zugleich die Eingabedatei \xE2\x80\x9E", "it is also the run's input file \"")) +
+                    Sichtbar(e) +
+                    std::string(Text("\xE2\x80\x9C des Laufs; nichts wird ersetzt", "\"; nothing is replaced"))));
+    }
+
+    if (schreibbar_pruefen && ::faccessat(verz, ".", W_OK | X_OK, AT_EACCESS) != 0)
+        return fehler(DateiFehlerText(name, Vorgang::Erzeugen, errno));
+    z.art = da ? A::Ersetzen : A::Neu;
+    return z;
+}
+
 }  // namespace
 
 void LaufAbbrechen(std::string_view meldung_utf8) {
@@ -185,9 +331,30 @@ void LaufAbbrechen(std::string_view meldung_utf8) {
     std::exit(1);
 }
 
-void DateiFehler(const std::string& datei, std::string_view was, int fehlernummer) {
-    LaufAbbrechen("Fehler beim " + std::string(was) + " der Datei \"" + datei + "\": " +
-                  std::strerror(fehlernummer) + " (E/A-Fehler " + std::to_string(fehlernummer) + ")");
+std::string DateiFehlerText(const std::string& datei, Vorgang was, std::string_view grund) {
+    std::string s(Text("Fehler beim ", "Error "));
+    s += VorgangWort(was);
+    s += Text(" der Datei \"", " the file \"");
+    s += Sichtbar(datei);
+    s += "\": ";
+    s += grund;
+    return s;
+}
+
+std::string DateiFehlerText(const std::string& datei, Vorgang was, int fehlernummer) {
+    return DateiFehlerText(datei, was,
+                           std::string(std::strerror(fehlernummer)) + std::string(Text(" (E/A-Fehler ", " (I/O error ")) +
+                               std::to_string(fehlernummer) + ")");
+}
+
+Berichtsziel BerichtszielBeurteilen(const std::string& name, const std::vector<std::string>& eingaben,
+                                    bool schreibbar_pruefen) {
+    int verz = -1;
+    struct stat alt {};
+    std::string ziel;
+    Berichtsziel z = Beurteilen(name, eingaben, schreibbar_pruefen, verz, alt, ziel);
+    if (verz >= 0) ::close(verz);
+    return z;
 }
 
 // ---------------------------------------------------------------- the report
@@ -198,7 +365,8 @@ AusgabeDatei::~AusgabeDatei() {
     if (verz_ >= 0) ::close(verz_);
 }
 
-void AusgabeDatei::Erzeugen(const std::string& name) {
+DateiStatus AusgabeDatei::Erzeugen(const std::string& name, const std::vector<std::string>& eingaben) {
+    using A = Berichtsziel::Art;
     // a report still open from before is dropped
     if (art_ == Art::TempMitName) TempEntfernen();
     if (fd_ >= 0 && art_ != Art::Strom) ::close(fd_);
@@ -208,75 +376,39 @@ void AusgabeDatei::Erzeugen(const std::string& name) {
     temp_.clear();
     puffer_.clear();
     name_ = name;
-    if (name.empty()) DateiFehler(name, kErzeugen, ENOENT);
-    const Aufgeloest a = NamenAufloesen(name);
-    if (a.verweigert) LaufAbbrechen(VerweigertText(name, kErzeugen));
-
-    if (a.strom >= 0) {
-        // An open descriptor: written as it is, never truncated or replaced.
-        const int flags = ::fcntl(a.strom, F_GETFL);
-        if (flags < 0) DateiFehler(name, kErzeugen, errno);
-        if ((flags & O_ACCMODE) == O_RDONLY) DateiFehler(name, kErzeugen, EBADF);
-        fd_ = a.strom;
-        art_ = Art::Strom;
-        // The echo would be mixed into the report.
-        struct stat s {}, t {};
-        bool standard = a.strom == 1 || a.strom == 2;
-        for (int std_fd : {1, 2})
-            if (::fstat(a.strom, &s) == 0 && ::fstat(std_fd, &t) == 0 && s.st_dev == t.st_dev &&
-                s.st_ino == t.st_ino)
-                standard = true;
-        if (standard) StandardAusgabeAbschalten();
-        return;
+    struct stat alt {};
+    const Berichtsziel z = Beurteilen(name, eingaben, false, verz_, alt, ziel_);
+    switch (z.art) {
+        case A::Fehler:
+            return {z.meldung};
+        case A::Strom:
+            fd_ = z.strom;
+            art_ = Art::Strom;
+            if (z.standard) StandardAusgabeAbschalten();
+            return {};
+        case A::Neu:
+            return TempAnlegen(nullptr, z.geteilt);
+        case A::Ersetzen:
+            return TempAnlegen(S_ISREG(alt.st_mode) ? &alt : nullptr, z.geteilt);
+        case A::Geraet:
+            break;
     }
 
-    ziel_ = NameVon(a.pfad);
-    if (ziel_.empty()) DateiFehler(name, kErzeugen, EISDIR);
-    const std::string verz = VerzeichnisVon(a.pfad);
-    verz_ = ::open(verz.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    // a directory that may be entered but not listed: still usable, unsynced
-    if (verz_ < 0 && errno == EACCES) verz_ = ::open(verz.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (verz_ < 0) DateiFehler(name, kErzeugen, errno);
-
-    struct stat st {};
-    if (::fstatat(verz_, ziel_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        if (errno != ENOENT) DateiFehler(name, kErzeugen, errno);
-        TempAnlegen(nullptr);
-        return;
-    }
-    if (S_ISDIR(st.st_mode)) DateiFehler(name, kErzeugen, EISDIR);
-    if (S_ISBLK(st.st_mode))
-        LaufAbbrechen("Fehler beim Erzeugen der Datei \"" + name +
-                      "\": ein Blockger\xC3\xA4t wird nicht beschrieben");
-    if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) {
-        // (a link here was planted after the links were followed: the rename
-        // replaces the link itself, nothing is written through it)
-        TempAnlegen(S_ISREG(st.st_mode) ? &st : nullptr);
-        return;
-    }
-
-    // A character device (/dev/null, a terminal), FIFO or socket: written
-    // directly. O_NONBLOCK: a FIFO without a reader fails (ENXIO) instead of
-    // waiting for one for ever.
+    // A character device (/dev/null, a terminal): written directly and
+    // without blocking, so that a device that takes nothing ends the run
+    // after the deadline instead of holding it for ever.
     fd_ = ::openat(verz_, ziel_.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    if (fd_ < 0) {
-        if (errno == ENXIO && S_ISFIFO(st.st_mode))
-            LaufAbbrechen("Fehler beim Erzeugen der Datei \"" + name +
-                          "\": FIFO ohne Leser, es wird nicht gewartet");
-        DateiFehler(name, kErzeugen, errno);
-    }
+    if (fd_ < 0) return Fehlschlag(name, Vorgang::Erzeugen, errno);
     art_ = Art::Direkt;
     struct stat jetzt {};
-    if (::fstat(fd_, &jetzt) != 0) DateiFehler(name, kErzeugen, errno);
-    if (S_ISREG(jetzt.st_mode) || S_ISBLK(jetzt.st_mode) || S_ISDIR(jetzt.st_mode))
-        DateiFehler(name, kErzeugen, EAGAIN);  // replaced between the two looks
-    const int flags = ::fcntl(fd_, F_GETFL);
-    if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) DateiFehler(name, kErzeugen, errno);
+    if (::fstat(fd_, &jetzt) != 0) return Fehlschlag(name, Vorgang::Erzeugen, errno);
+    if (!S_ISCHR(jetzt.st_mode)) return Fehlschlag(name, Vorgang::Erzeugen, EAGAIN);  // replaced between the two looks
+    return {};
 }
 
 // The temporary file in the report's directory, with the mode (and owner) of
 // the report `alt` it replaces, or 0666 less the umask for a new one.
-void AusgabeDatei::TempAnlegen(const struct stat* alt) {
+DateiStatus AusgabeDatei::TempAnlegen(const struct stat* alt, bool geteilt) {
     fd_ = ::openat(verz_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd_ >= 0) {
         // The name is given through /proc at the end; without /proc the
@@ -289,7 +421,7 @@ void AusgabeDatei::TempAnlegen(const struct stat* alt) {
         }
     } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOSYS) {
         // (old kernels read O_TMPFILE as O_DIRECTORY: EISDIR)
-        DateiFehler(name_, kErzeugen, errno);
+        return Fehlschlag(name_, Vorgang::Erzeugen, errno);
     }
     if (fd_ < 0) {
         // A named temporary file, entered in the signals' slot as it appears.
@@ -301,69 +433,107 @@ void AusgabeDatei::TempAnlegen(const struct stat* alt) {
                 temp_ = kandidat;
                 TempNameMerken(verz_, temp_);
             } else if (errno != EEXIST || versuch + 1 >= kMaxTempVersuche) {
-                DateiFehler(name_, kErzeugen, errno);
+                return Fehlschlag(name_, Vorgang::Erzeugen, errno);
             }
         }
         art_ = Art::TempMitName;
     }
 
     // Owner and group first (changing them may clear set-id bits), each only
-    // where the run may set it; then the mode.
+    // where the run may set it; then the mode. A report that another user
+    // made in a directory he may write is not passed on: it stays the run's
+    // own, and nobody else may write it.
     mode_t modus = 0666 & ~Umask();
-    if (alt != nullptr) {
+    if (alt != nullptr && geteilt && alt->st_uid != ::geteuid()) {
+        modus = alt->st_mode & 0777 & ~mode_t(S_IWGRP | S_IWOTH);
+    } else if (alt != nullptr) {
         if (::fchown(fd_, alt->st_uid, alt->st_gid) != 0) (void)::fchown(fd_, uid_t(-1), alt->st_gid);
         modus = alt->st_mode & 07777;
     }
-    if (::fchmod(fd_, modus) != 0) DateiFehler(name_, kErzeugen, errno);
+    if (::fchmod(fd_, modus) != 0) return Fehlschlag(name_, Vorgang::Erzeugen, errno);
+    return {};
 }
 
-void AusgabeDatei::PufferLeeren() {
-    if (puffer_.empty()) return;
-    if (!AllesSchreiben(fd_, puffer_.data(), puffer_.size())) DateiFehler(name_, kSchreiben, errno);
+// Writes all bytes. A descriptor that takes nothing (EAGAIN: a device opened
+// without blocking, or a stream inherited so) is waited for, kGeraetFristSek
+// seconds after the last byte it took at most.
+DateiStatus AusgabeDatei::AllesSchreiben(const char* daten, std::size_t n) {
+    double frist = -1;  // set at the first wait
+    while (n > 0) {
+        const ssize_t k = ::write(fd_, daten, n);
+        if (k > 0) {
+            daten += k;
+            n -= std::size_t(k);
+            frist = -1;
+            continue;
+        }
+        if (k == 0) return Fehlschlag(name_, Vorgang::Schreiben, EIO);
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK) return Fehlschlag(name_, Vorgang::Schreiben, errno);
+        const double jetzt = Sekunden();
+        if (frist < 0) frist = jetzt + kGeraetFristSek;
+        pollfd p{fd_, POLLOUT, 0};
+        const int bereit = ::poll(&p, 1, frist > jetzt ? int((frist - jetzt) * 1000) + 1 : 0);
+        if (bereit < 0 && errno != EINTR) return Fehlschlag(name_, Vorgang::Schreiben, errno);
+        // (the whole rest of the deadline was asked for: no answer means it passed)
+        if (bereit == 0)
+            return {DateiFehlerText(name_, Vorgang::Schreiben,
+                                    std::string(Text("nimmt seit ", "has taken nothing for ")) +
+                                        std::to_string(kGeraetFristSek) +
+                                        std::string(Text(" s nichts an; es wird nicht l\xC3\xA4nger gewartet",
+                                                         " s; the run waits no longer")))};
+    }
+    return {};
+}
+
+DateiStatus AusgabeDatei::PufferLeeren() {
+    if (puffer_.empty()) return {};
+    DateiStatus s = AllesSchreiben(puffer_.data(), puffer_.size());
     puffer_.clear();
+    return s;
 }
 
-void AusgabeDatei::Schreiben(std::string_view teil) {
-    if (art_ == Art::Keine) DateiFehler(name_, kSchreiben, EBADF);
+DateiStatus AusgabeDatei::Schreiben(std::string_view teil) {
+    if (art_ == Art::Keine) return Fehlschlag(name_, Vorgang::Schreiben, EBADF);
     if (puffer_.capacity() < kPufferGroesse) puffer_.reserve(kPufferGroesse);
     if (puffer_.size() + teil.size() > kPufferGroesse) {
-        PufferLeeren();
-        if (teil.size() >= kPufferGroesse) {
-            if (!AllesSchreiben(fd_, teil.data(), teil.size())) DateiFehler(name_, kSchreiben, errno);
-            return;
-        }
+        DateiStatus s = PufferLeeren();
+        if (!s.ok()) return s;
+        if (teil.size() >= kPufferGroesse) return AllesSchreiben(teil.data(), teil.size());
     }
     puffer_.append(teil);
+    return {};
 }
 
-void AusgabeDatei::ZeilenEnde() { Schreiben("\r\n"); }
+DateiStatus AusgabeDatei::ZeilenEnde() { return Schreiben("\r\n"); }
 
-void AusgabeDatei::ZeileSchreiben(std::string_view zeile) {
-    Schreiben(zeile);
-    ZeilenEnde();
+DateiStatus AusgabeDatei::ZeileSchreiben(std::string_view zeile) {
+    DateiStatus s = Schreiben(zeile);
+    if (!s.ok()) return s;
+    return ZeilenEnde();
 }
 
-void AusgabeDatei::Schliessen() {
-    if (art_ == Art::Keine) DateiFehler(name_, kSchliessen, EBADF);
-    PufferLeeren();
+DateiStatus AusgabeDatei::Schliessen() {
+    if (art_ == Art::Keine) return Fehlschlag(name_, Vorgang::Schliessen, EBADF);
+    if (DateiStatus s = PufferLeeren(); !s.ok()) return s;
     const Art art = art_;
     art_ = Art::Keine;
     if (art == Art::Strom) {
         fd_ = -1;
-        return;
+        return {};
     }
     if (art == Art::Direkt) {
         const int fd = fd_;
         fd_ = -1;
-        if (::close(fd) != 0) DateiFehler(name_, kSchliessen, errno);
-        return;
+        if (::close(fd) != 0) return Fehlschlag(name_, Vorgang::Schliessen, errno);
+        return {};
     }
 
     // The data on the disk before the name: after a power cut the report is
     // the old one or the new one, never a name without its data.
     if (::fdatasync(fd_) != 0) {
         if (art == Art::TempMitName) art_ = art;  // the destructor removes it
-        DateiFehler(name_, kSichern, errno);
+        return Fehlschlag(name_, Vorgang::Sichern, errno);
     }
     if (art == Art::TempOhneName) {
         // linkat through /proc needs no privilege, unlike AT_EMPTY_PATH. The
@@ -376,34 +546,49 @@ void AusgabeDatei::Schliessen() {
                 temp_ = kandidat;
                 TempNameMerken(verz_, temp_);
             } else if (errno != EEXIST || versuch + 1 >= kMaxTempVersuche) {
-                DateiFehler(name_, kErzeugen, errno);
+                return Fehlschlag(name_, Vorgang::Erzeugen, errno);
             }
         }
     }
     art_ = Art::TempMitName;  // from here a failure removes the name
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) DateiFehler(name_, kSchliessen, errno);
-    if (::renameat(verz_, temp_.c_str(), verz_, ziel_.c_str()) != 0) DateiFehler(name_, kUmbenennen, errno);
+    if (::close(fd) != 0) return Fehlschlag(name_, Vorgang::Schliessen, errno);
+    if (::renameat(verz_, temp_.c_str(), verz_, ziel_.c_str()) != 0) return Fehlschlag(name_, Vorgang::Umbenennen, errno);
     TempNameVergessen();
     art_ = Art::Keine;
     temp_.clear();
     // The new directory entry on the disk. A directory opened only as a path
     // (EBADF) or a file system that cannot sync directories (EINVAL) is left
-    // as it is.
-    if (::fsync(verz_) != 0 && errno != EBADF && errno != EINVAL) DateiFehler(name_, kSichern, errno);
-    ::close(verz_);
+    // as it is. A failure here comes after the rename: the new report is in
+    // place, only its survival of a crash is not sure.
+    const int verz = verz_;
     verz_ = -1;
+    const bool gesichert = ::fsync(verz) == 0 || errno == EBADF || errno == EINVAL;
+    const int fehler = errno;
+    ::close(verz);
+    if (!gesichert)
+        return {DateiFehlerText(name_, Vorgang::Sichern, fehler) +
+                std::string(Text("; der neue Bericht ist geschrieben, \xC3\xBC" "bersteht aber vielleicht keinen "
+                                 "Absturz (sein Verzeichnis ist nicht gesichert)",
+                                 "; the new report is written but may not survive a crash (its directory is not "
+                                 "synced)"))};
+    return {};
 }
 
 // ---------------------------------------------------------------- input files
 
-EingabeOeffnung EingabeOeffnen(const std::string& name) {
+EingabeOeffnung EingabeOeffnen(const std::string& name, bool fremde_verweigern) {
     using E = EingabeOeffnung::Ergebnis;
     EingabeOeffnung o;
     const Aufgeloest a = NamenAufloesen(name);
     if (a.verweigert) {
         o.ergebnis = E::Verweigert;
+        return o;
+    }
+    if (a.fremder_deskriptor) {
+        o.ergebnis = E::Fehler;
+        o.fehlernummer = EBADF;
         return o;
     }
     // O_NOFOLLOW: a link planted after the look above is not followed (the
@@ -416,12 +601,15 @@ EingabeOeffnung EingabeOeffnen(const std::string& name) {
         o.ergebnis = (errno == ENOENT || errno == ENOTDIR) ? E::Fehlt : E::Fehler;
         return o;
     }
-    struct stat st {};
+    struct stat st {}, verz {};
     if (::fstat(o.fd, &st) != 0) {
         o.fehlernummer = errno;
         o.ergebnis = E::Fehler;
     } else if (!S_ISREG(st.st_mode)) {
         o.ergebnis = E::KeineDatei;
+    } else if (fremde_verweigern && a.strom < 0 && st.st_uid != ::geteuid() && st.st_uid != 0 &&
+               ::stat(VerzeichnisVon(a.pfad).c_str(), &verz) == 0 && !Vertraut(verz)) {
+        o.ergebnis = E::Fremd;
     } else {
         o.ergebnis = E::Offen;
         o.geraet = st.st_dev;
@@ -434,35 +622,47 @@ EingabeOeffnung EingabeOeffnen(const std::string& name) {
     return o;
 }
 
-void EingabeFehler(const std::string& name, const EingabeOeffnung& o) {
-    if (o.ergebnis == EingabeOeffnung::Ergebnis::Verweigert) LaufAbbrechen(VerweigertText(name, kOeffnen));
-    DateiFehler(name, kOeffnen, o.fehlernummer != 0 ? o.fehlernummer : EIO);
+std::string EingabeFehlerText(const std::string& name, const EingabeOeffnung& o) {
+    if (o.ergebnis == EingabeOeffnung::Ergebnis::Verweigert) return VerweigertText(name, Vorgang::Oeffnen);
+    if (o.ergebnis == EingabeOeffnung::Ergebnis::Fremd)
+        return DateiFehlerText(name, Vorgang::Oeffnen,
+                               Text("sie geh\xC3\xB6rt einem anderen Benutzer und liegt in einem Verzeichnis, das ein "
+                                    "anderer Benutzer beschreiben kann; sie wird nicht eingef\xC3\xBCgt",
+                                    "it belongs to another user, in a directory another user may write; it is not "
+                                    "copied in"));
+    return DateiFehlerText(name, Vorgang::Oeffnen, o.fehlernummer != 0 ? o.fehlernummer : EIO);
 }
 
 EingabeDatei::~EingabeDatei() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-bool EingabeDatei::Oeffnen(const std::string& name) {
-    if (fd_ >= 0) Schliessen();
+DateiStatus EingabeDatei::Oeffnen(const std::string& name, bool& offen) {
+    offen = false;
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
     name_ = name;
-    const EingabeOeffnung o = EingabeOeffnen(name);
+    const EingabeOeffnung o = EingabeOeffnen(name, true);
     switch (o.ergebnis) {
         case EingabeOeffnung::Ergebnis::Offen:
             fd_ = o.fd;
             groesse_ = o.groesse;
-            return true;
+            offen = true;
+            return {};
         case EingabeOeffnung::Ergebnis::Fehlt:
         case EingabeOeffnung::Ergebnis::KeineDatei:
-            return false;
+            return {};
         default:
-            EingabeFehler(name, o);
+            return {EingabeFehlerText(name, o)};
     }
 }
 
-void EingabeDatei::ZeilenKopieren(const std::function<void(std::string_view)>& teil,
-                                  const std::function<void()>& zeilenende) {
-    if (fd_ < 0) return;
+DateiStatus EingabeDatei::ZeilenKopieren(const std::function<void(std::string_view)>& teil,
+                                         const std::function<void()>& zeilenende, std::string& warnung) {
+    warnung.clear();
+    if (fd_ < 0) return {};
     std::string puffer(kKopierStueck, '\0');
     std::uint64_t rest = groesse_;
     bool zeile_offen = true;  // bytes since the last LF, or the start of the file
@@ -473,9 +673,16 @@ void EingabeDatei::ZeilenKopieren(const std::function<void(std::string_view)>& t
         const ssize_t n = ::read(fd_, puffer.data(), wunsch);
         if (n < 0) {
             if (errno == EINTR) continue;
-            DateiFehler(name_, kLesen, errno);
+            return {DateiFehlerText(name_, Vorgang::Lesen, errno)};
         }
-        if (n == 0) break;  // the file shrank
+        if (n == 0) {
+            // the file shrank: the page holds what there was, and the user is told
+            warnung = Sichtbar(name_) + std::string(Text(": wurde beim Kopieren k\xC3\xBCrzer (", ": shrank while it was copied (")) +
+                      std::to_string(groesse_ - rest) + std::string(Text(" statt ", " of ")) + std::to_string(groesse_) +
+                      std::string(Text(" Bytes); eingef\xC3\xBCgt ist, was zu lesen war",
+                                       " bytes); what could be read is copied in"));
+            break;
+        }
         rest -= std::uint64_t(n);
         std::string_view daten(puffer.data(), std::size_t(n));
         while (!daten.empty()) {
@@ -504,13 +711,15 @@ void EingabeDatei::ZeilenKopieren(const std::function<void(std::string_view)>& t
     }
     // the last line, unless the file ended with its LF; an empty file is one empty line
     if (zeile_offen) zeilenende();
+    return {};
 }
 
-void EingabeDatei::Schliessen() {
-    if (fd_ < 0) return;
+DateiStatus EingabeDatei::Schliessen() {
+    if (fd_ < 0) return {};
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) DateiFehler(name_, kSchliessen, errno);
+    if (::close(fd) != 0) return {DateiFehlerText(name_, Vorgang::Schliessen, errno)};
+    return {};
 }
 
 std::optional<std::string> KonfigVerzeichnis() {

@@ -8,30 +8,71 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// Files of the run. Every failure of a file operation that the run cannot do
-// without ends the program at once: a German message naming the file and the
-// system's error text and number on standard error, exit status 1, an earlier
-// report left as it was.
+// Files of the run. No function here ends the program: a failing file
+// operation returns a status with its message (naming the file, shown as
+// Sichtbar shows it, and the system's error text and number), in the language
+// of the messages; the caller decides to end the run.
 //
-// Links. A symbolic link at a file name (the report, the INI, a start or end
-// file) is followed only where following it is safe in a shared directory:
-// when the directory holding the link is not both sticky and writable by
-// everyone, or the link belongs to the user of the run or to the directory's
-// owner. Otherwise the run ends with a message (another user may have planted
-// the link to make the run read or overwrite a file of its choice). The rule
-// holds whatever the kernel's own setting for it is; it applies to every link
-// met at the last component of the name, link after link, and to links among
-// the directories named on the way to it.
+// Links. A symbolic link met on the way to a file (the report, the INI, a start
+// or end file; at the last component, link after link, and among the
+// directories named on the way) is followed only when it belongs to the user
+// of the run or to root, or when the directory holding it belongs to the user
+// of the run or to root and no one else may write it (no write permission for
+// its group or for others). Otherwise it is refused: another user could have
+// planted it, or could turn it elsewhere, to make the run read or overwrite a
+// file of his choice. The rule is stricter than the kernel's for sticky
+// directories, and holds whatever the kernel's own setting is.
 
 namespace platform {
 
 // Writes the message (through Nachricht), removes a named temporary report and
-// ends the program with status 1.
+// ends the program with status 1. For the report's layer, which decides that a
+// failure ends the run.
 [[noreturn]] void LaufAbbrechen(std::string_view meldung_utf8);
-// The message for a failed file operation: `was` is the German noun of the
-// operation ("Erzeugen", "Lesen", ...), the number the system's errno.
-[[noreturn]] void DateiFehler(const std::string& datei, std::string_view was, int fehlernummer);
+
+// The operations that file messages name.
+enum class Vorgang { Oeffnen, Erzeugen, Schreiben, Lesen, Sichern, Schliessen, Umbenennen };
+
+// "Fehler beim Erzeugen der Datei "name": <the system's text> (E/A-Fehler N)",
+// or its English text; the system's text is the C library's.
+std::string DateiFehlerText(const std::string& datei, Vorgang was, int fehlernummer);
+// The same with a reason of the program's own (UTF-8) after the colon.
+std::string DateiFehlerText(const std::string& datei, Vorgang was, std::string_view grund);
+
+// The outcome of a file operation: an empty message is success.
+struct DateiStatus {
+    std::string meldung;  // UTF-8, for Nachricht
+    bool ok() const { return meldung.empty(); }
+};
+
+// Seconds a FIFO or character device as report may take no byte before the
+// run gives up on it (a terminal on hold, a reader that does not read).
+inline constexpr int kGeraetFristSek = 10;
+
+// What a report name stands for, judged as the run judges it before it writes
+// anything; --check shows the same judgement.
+struct Berichtsziel {
+    enum class Art {
+        Neu,       // no file by that name: a new one is made
+        Ersetzen,  // a regular file: replaced by the new report
+        Strom,     // an open descriptor of the run: written into as it is, nothing replaced
+        Geraet,    // a character device: written directly, with the deadline above
+        Fehler,    // refused: the run ends with `meldung` before anything is written
+    } art = Art::Fehler;
+    std::string meldung;     // Fehler: the message the run ends with
+    int strom = -1;          // Strom: the descriptor
+    bool standard = false;   // Strom: it is standard output or standard error (the echo is dropped)
+    bool geteilt = false;    // Neu, Ersetzen: another user may write the report's directory
+};
+// `eingaben`: the run's input files (INI as named, the INI it redirects to,
+// start and end file). A report that is one of them (the same file, or the
+// same name once links are followed) is refused: it would replace its own
+// input. `schreibbar_pruefen`: also ask whether the directory may be written
+// (the check; the run learns it from making the file).
+Berichtsziel BerichtszielBeurteilen(const std::string& name, const std::vector<std::string>& eingaben,
+                                    bool schreibbar_pruefen = true);
 
 // The report file.
 //  - A regular file (or a new name) is written to a temporary file in the same
@@ -42,13 +83,17 @@ namespace platform {
 //    Before the rename its data are flushed to the disk (fdatasync), after it
 //    the directory (fsync). The new report keeps the mode, and where the run
 //    may set them the owner and group, of the report it replaces; a new one
-//    gets 0666 less the umask.
-//  - /dev/stdout, /dev/stderr, /dev/stdin, /dev/fd/N and /proc/self/fd/N (also
-//    reached through links) name the open descriptor: the report is written
-//    into it as it is (appending where it appends), nothing is renamed; when
-//    it is standard output or error the echo on standard output is dropped.
-//  - A character device, FIFO or socket is written directly; a FIFO without a
-//    reader is an error (no waiting). A block device or a directory is an error.
+//    gets 0666 less the umask. In a directory that another user may write, a
+//    report of another user is not passed on: the new one belongs to the run's
+//    user and loses write permission for group and others (and set-id bits).
+//  - A name that resolves to an open descriptor (/dev/stdout, /dev/stderr,
+//    /dev/fd/N, /proc/self/fd/N, and any other name or link that leads to a
+//    descriptor's entry in /proc) is written into as it is (appending where it
+//    appends), nothing is renamed; when it is standard output or error the
+//    echo on standard output is dropped.
+//  - A character device is written directly, without blocking: when it takes
+//    no byte for kGeraetFristSek seconds, the write fails. A FIFO, a socket,
+//    a block device or a directory is refused.
 class AusgabeDatei {
 public:
     AusgabeDatei() = default;
@@ -56,16 +101,21 @@ public:
     AusgabeDatei& operator=(const AusgabeDatei&) = delete;
     ~AusgabeDatei();  // drops the temporary file when Schliessen did not run
 
-    void Erzeugen(const std::string& name);  // ends the run on failure
-    void Schreiben(std::string_view teil);
-    void ZeilenEnde();                          // CR LF
-    void ZeileSchreiben(std::string_view zeile);  // the line and CR LF
-    void Schliessen();  // write out, and give the temporary file the report's name
+    // `eingaben` as for BerichtszielBeurteilen.
+    [[nodiscard]] DateiStatus Erzeugen(const std::string& name, const std::vector<std::string>& eingaben = {});
+    [[nodiscard]] DateiStatus Schreiben(std::string_view teil);
+    [[nodiscard]] DateiStatus ZeilenEnde();                          // CR LF
+    [[nodiscard]] DateiStatus ZeileSchreiben(std::string_view zeile);  // the line and CR LF
+    // Writes out and gives the temporary file the report's name. A failure of
+    // the directory's sync after the rename says that the new report is in
+    // place but may not survive a crash.
+    [[nodiscard]] DateiStatus Schliessen();
 
 private:
     enum class Art { Keine, TempOhneName, TempMitName, Direkt, Strom };
-    void PufferLeeren();
-    void TempAnlegen(const struct stat* alt);
+    DateiStatus PufferLeeren();
+    DateiStatus AllesSchreiben(const char* daten, std::size_t n);
+    DateiStatus TempAnlegen(const struct stat* alt, bool geteilt);
 
     Art art_ = Art::Keine;
     std::string name_;  // as the settings gave it, for messages
@@ -76,38 +126,6 @@ private:
     std::string puffer_;
 };
 
-// A start or end file, copied line by line.
-class EingabeDatei {
-public:
-    EingabeDatei() = default;
-    EingabeDatei(const EingabeDatei&) = delete;
-    EingabeDatei& operator=(const EingabeDatei&) = delete;
-    ~EingabeDatei();
-
-    // Opens for reading. FALSE (and nothing reported) when the file does not
-    // exist (ENOENT, ENOTDIR) or is not a regular file (a directory, a device,
-    // a FIFO): such a file counts as missing. Any other failure (no permission,
-    // too many open files, a refused link) ends the run.
-    bool Oeffnen(const std::string& name);
-    // The file's lines (split at LF; a CR before the LF or at the end is
-    // dropped; an empty file is one empty line, a last LF opens no new line),
-    // each as pieces of at most kKopierStueck bytes to `teil` (none for an
-    // empty line) and then `zeilenende`. Memory stays bounded whatever the
-    // lines' length. At most as many bytes as the file had when it was opened
-    // are read, so a file that grows meanwhile (the run's own log) ends. A
-    // read error ends the run.
-    void ZeilenKopieren(const std::function<void(std::string_view)>& teil,
-                        const std::function<void()>& zeilenende);
-    void Schliessen();
-
-private:
-    std::string name_;
-    int fd_ = -1;
-    std::uint64_t groesse_ = 0;  // bytes at the time of opening
-};
-
-inline constexpr std::size_t kKopierStueck = std::size_t{64} * 1024;
-
 // How opening an input file (the INI, a start or end file) ended.
 struct EingabeOeffnung {
     enum class Ergebnis {
@@ -115,6 +133,7 @@ struct EingabeOeffnung {
         Fehlt,       // does not exist (ENOENT, ENOTDIR)
         KeineDatei,  // a directory, device, FIFO or socket: counts as missing
         Verweigert,  // a link that the rule above does not follow
+        Fremd,       // a file of another user in a directory another user may write
         Fehler,      // any other failure; fehlernummer holds the errno
     } ergebnis = Ergebnis::Fehlt;
     int fd = -1;
@@ -124,10 +143,48 @@ struct EingabeOeffnung {
     std::uint64_t groesse = 0;
 };
 // Opens the name (relative to the working directory) for reading, following
-// links by the rule above, without waiting on a FIFO.
-EingabeOeffnung EingabeOeffnen(const std::string& name);
-// Ends the run with the message for an opening that ended in Verweigert or Fehler.
-[[noreturn]] void EingabeFehler(const std::string& name, const EingabeOeffnung& o);
+// links by the rule above, without waiting on a FIFO. `fremde_verweigern`
+// (start and end files, copied into the page as they are): a regular file
+// that belongs neither to the run's user nor to root, in a directory that
+// fails the rule for links above, is refused (Fremd): another user may have
+// planted it there.
+EingabeOeffnung EingabeOeffnen(const std::string& name, bool fremde_verweigern = false);
+// The message for an opening that ended in Verweigert, Fremd or Fehler.
+std::string EingabeFehlerText(const std::string& name, const EingabeOeffnung& o);
+
+// A start or end file, copied line by line.
+class EingabeDatei {
+public:
+    EingabeDatei() = default;
+    EingabeDatei(const EingabeDatei&) = delete;
+    EingabeDatei& operator=(const EingabeDatei&) = delete;
+    ~EingabeDatei();
+
+    // Opens for reading (refusing a planted file, see EingabeOeffnen). FALSE
+    // in `offen` (and no message) when the file does not exist (ENOENT,
+    // ENOTDIR) or is not a regular file (a directory, a device, a FIFO): such
+    // a file counts as missing. Any other failure (no permission, too many
+    // open files, a refused link or file) is the status.
+    [[nodiscard]] DateiStatus Oeffnen(const std::string& name, bool& offen);
+    // The file's lines (split at LF; a CR before the LF or at the end is
+    // dropped; an empty file is one empty line, a last LF opens no new line),
+    // each as pieces of at most kKopierStueck bytes to `teil` (none for an
+    // empty line) and then `zeilenende`. Memory stays bounded whatever the
+    // lines' length. At most as many bytes as the file had when it was opened
+    // are read, so a file that grows meanwhile (the run's own log) ends. A
+    // read error is the status; a file that shrank meanwhile leaves its
+    // warning in `warnung` (empty otherwise).
+    [[nodiscard]] DateiStatus ZeilenKopieren(const std::function<void(std::string_view)>& teil,
+                                             const std::function<void()>& zeilenende, std::string& warnung);
+    [[nodiscard]] DateiStatus Schliessen();
+
+private:
+    std::string name_;
+    int fd_ = -1;
+    std::uint64_t groesse_ = 0;  // bytes at the time of opening
+};
+
+inline constexpr std::size_t kKopierStueck = std::size_t{64} * 1024;
 
 // $XDG_CONFIG_HOME when it is set to an absolute path, else $HOME/.config when
 // HOME is set and not empty, else nullopt (no configuration directory): the

@@ -49,10 +49,10 @@ bool JaNeinFrage(std::string_view text_utf8, std::string_view titel_utf8) {
     KastenZeigen(text_utf8, titel_utf8);
     if (!::isatty(0) || !::isatty(2)) {
         // Nobody to ask (cron, a pipe): the question counts as answered No.
-        Nachricht("Antwort: Nein (kein Terminal)");
+        Nachricht(Text("Antwort: Nein (kein Terminal)", "Answer: no (no terminal)"));
         return false;
     }
-    std::fputs("[j/n] ", stderr);
+    std::fputs(std::string(Text("[j/n] ", "[y/n] ")).c_str(), stderr);
     std::fflush(stderr);
     std::string antwort;
     int c;

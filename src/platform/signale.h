@@ -7,12 +7,19 @@
 // Signals of the run and the one named temporary file they must not leave
 // behind.
 //
-// SIGTERM, SIGHUP and SIGINT (each unless it was ignored when the program
-// started: a job started with nohup or in the background keeps that) remove
-// the named temporary report and then end the process by the same signal, so
-// the caller sees the usual status. SIGPIPE and SIGXFSZ are ignored: a closed
-// pipe and a file size limit reach the program as the write errors EPIPE and
-// EFBIG, which end the run with a message (or, for the echo, only end the echo).
+// Every signal whose default action ends the process and that comes from
+// outside the program is handled, unless it was ignored when the program
+// started (a job started with nohup or in the background keeps that): SIGHUP,
+// SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU,
+// SIGVTALRM, SIGPROF, SIGIO, SIGPWR and the real-time signals SIGRTMIN to
+// SIGRTMAX. Each removes the named temporary report and then ends the process
+// by the same signal, so the caller sees the usual status (and a core dump
+// where the signal makes one). The signals of the program's own faults
+// (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGABRT) are left to
+// their default action; SIGKILL and SIGSTOP cannot be caught. SIGPIPE and
+// SIGXFSZ are ignored: a closed pipe and a file size limit reach the program
+// as the write errors EPIPE and EFBIG, which end the run with a message (or,
+// for the echo, only end the echo).
 
 namespace platform {
 

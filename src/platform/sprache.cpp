@@ -44,6 +44,13 @@ const char* Umschrift(char32_t cp) {
     }
 }
 
+// The characters that change the direction of the text around them (Unicode's
+// Bidi_Control): ALM, LRM, RLM, the embeddings and overrides, the isolates.
+bool BidiSteuerung(char32_t cp) {
+    return cp == 0x061C || cp == 0x200E || cp == 0x200F || (cp >= 0x202A && cp <= 0x202E) ||
+           (cp >= 0x2066 && cp <= 0x2069);
+}
+
 }  // namespace
 
 bool Utf8Gebiet() {
@@ -85,15 +92,28 @@ std::string_view Text(std::string_view deutsch, std::string_view englisch) {
 std::string Sichtbar(std::string_view wert) {
     std::string s;
     s.reserve(wert.size());
-    for (const char c : wert) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7F) {
+    const auto zeigen = [&s](std::string_view bytes) {
+        for (const char c : bytes) {
             char puffer[5];
-            std::snprintf(puffer, sizeof puffer, "\\x%02X", b);
+            std::snprintf(puffer, sizeof puffer, "\\x%02X", static_cast<unsigned char>(c));
             s += puffer;
-        } else {
-            s += c;
         }
+    };
+    for (std::size_t i = 0; i < wert.size();) {
+        char32_t cp = 0;
+        const std::size_t n = Utf8Sequenz(wert, i, cp);
+        const std::string_view zeichen = wert.substr(i, n == 0 ? 1 : n);
+        const auto b = static_cast<unsigned char>(wert[i]);
+        if (n == 0) {
+            // a byte outside UTF-8 (Windows-1252 text): 0x80..0x9F are C1 controls to a terminal
+            if (b >= 0x80 && b <= 0x9F) zeigen(zeichen);
+            else s += zeichen;
+        } else if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp <= 0x9F) || BidiSteuerung(cp)) {
+            zeigen(zeichen);
+        } else {
+            s += zeichen;
+        }
+        i += zeichen.size();
     }
     return s;
 }

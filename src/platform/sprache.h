@@ -28,8 +28,12 @@ std::string AsciiUmschrift(std::string_view utf8);
 // the locale asks for another language (EnglischeMeldungen, read once).
 std::string_view Text(std::string_view deutsch, std::string_view englisch);
 
-// A value or file name as a message shows it: bytes below 0x20 and 0x7F as
-// \xNN, everything else unchanged.
+// A value or file name as a message or the check shows it, so that it can
+// neither steer the terminal nor turn the line around: every byte of a C0
+// control (below 0x20), of DEL, of a C1 control (U+0080..U+009F, and a single
+// byte 0x80..0x9F that is not part of UTF-8) and of a bidirectional control
+// (U+061C, U+200E, U+200F, U+202A..U+202E, U+2066..U+2069) as \xNN;
+// everything else unchanged.
 std::string Sichtbar(std::string_view wert);
 
 }  // namespace platform

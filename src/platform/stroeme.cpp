@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/nachricht.h"
+#include "platform/sprache.h"
 
 namespace platform {
 
@@ -80,8 +81,8 @@ bool StandardAusgabeAbschliessen() {
     if (g_ausgabe.fehler == 0) return true;
     const int e = g_ausgabe.fehler;
     g_ausgabe.fehler = 0;
-    Nachricht("Fehler beim Schreiben der Standardausgabe: " + std::string(std::strerror(e)) +
-              " (E/A-Fehler " + std::to_string(e) + ")");
+    Nachricht(std::string(Text("Fehler beim Schreiben der Standardausgabe: ", "Error writing standard output: ")) +
+              std::strerror(e) + std::string(Text(" (E/A-Fehler ", " (I/O error ")) + std::to_string(e) + ")");
     return false;
 }
 

@@ -32,12 +32,17 @@ constexpr long double kEineWoche = 7.0L;  // days: the second block's heading sa
 
 // Copies a start or end file line by line through the line writer, in pieces;
 // a missing file is skipped without a word. An empty file gives one empty line.
+// A file that shrinks meanwhile gives a warning.
 void DateiKopieren(Berichtschreiber& bericht, const std::string& name) {
     platform::EingabeDatei datei;
-    if (!datei.Oeffnen(name)) return;
-    datei.ZeilenKopieren([&](std::string_view teil) { bericht.AusgabeTeil(teil); },
-                         [&] { bericht.AusgabeZeilenEnde(); });
-    datei.Schliessen();
+    bool offen = false;
+    AbbrechenBeiFehler(datei.Oeffnen(name, offen));
+    if (!offen) return;
+    std::string warnung;
+    AbbrechenBeiFehler(datei.ZeilenKopieren([&](std::string_view teil) { bericht.AusgabeTeil(teil); },
+                                            [&] { bericht.AusgabeZeilenEnde(); }, warnung));
+    if (!warnung.empty()) platform::Nachricht(warnung);
+    AbbrechenBeiFehler(datei.Schliessen());
 }
 
 std::string WochentagUndDatum(const Tafelzustand& t) {
@@ -55,7 +60,8 @@ void TafelBeginnen(Tafelzustand& t, const settings::Tafelbeginn& b) {
 int BerichtSchreiben(const Laufkontext& lauf) {
     const settings::EinstellungsSatz& e = lauf.einstellungen;
     Berichtschreiber bericht(e.EchoOutput, e.Utf8Bericht);
-    bericht.Erzeugen(e.Ausgabefile);
+    // the report must not replace what the run reads
+    bericht.Erzeugen(e.Ausgabefile, {e.IniName, e.IniPfad, e.Startfile, e.Endfile});
 
     bericht.AusgabeZeile(std::string("<!Created with ZylMarek.exe  v. 11.07.2004   by ") + kKontakt + ">");
     bericht.AusgabeZeile("<!Date " + text::DatumText(settings::JDDerUhr(lauf.uhr, kDatumStempelZone), kDatumStempelZone) +
@@ -113,10 +119,21 @@ void FehlerMelden(const settings::IniFehler& fehler) {
     if (!fehler.verweigert.empty()) {
         platform::EingabeOeffnung o;
         o.ergebnis = platform::EingabeOeffnung::Ergebnis::Verweigert;
-        platform::EingabeFehler(fehler.verweigert, o);
+        platform::Nachricht(platform::EingabeFehlerText(fehler.verweigert, o));
+        return;
     }
     platform::Nachricht(fehler.meldung);
 }
+
+void AbbrechenBeiFehler(const platform::DateiStatus& status) {
+    if (!status.ok()) platform::LaufAbbrechen(status.meldung);
+}
+
+void Berichtschreiber::Erzeugen(const std::string& name, const std::vector<std::string>& eingaben) {
+    AbbrechenBeiFehler(ausgabe_.Erzeugen(name, eingaben));
+}
+
+void Berichtschreiber::Schliessen() { AbbrechenBeiFehler(ausgabe_.Schliessen()); }
 
 Laufkontext::Laufkontext(const platform::Uhrzeit& jetzt, settings::EinstellungsSatz e)
     : uhr(jetzt), einstellungen(std::move(e)), suche(&lines::StandardSuche()) {
@@ -154,12 +171,12 @@ void Berichtschreiber::AusgabeZeile(const std::string& zeile) {
             platform::EchoText(s);
             platform::EchoText("\n");
         }
-        ausgabe_.ZeileSchreiben(s);
+        AbbrechenBeiFehler(ausgabe_.ZeileSchreiben(s));
         return;
     }
     const std::string s = EntitaetenErsetzen(zeile);
     if (echo_) platform::EchoZeile(s);
-    ausgabe_.ZeileSchreiben(s);
+    AbbrechenBeiFehler(ausgabe_.ZeileSchreiben(s));
 }
 
 void Berichtschreiber::AusgabeTeil(std::string_view teil) {
@@ -170,7 +187,7 @@ void Berichtschreiber::AusgabeTeil(std::string_view teil) {
         if (utf8_) platform::EchoText(s);
         else platform::EchoTeil(s);
     }
-    ausgabe_.Schreiben(s);
+    AbbrechenBeiFehler(ausgabe_.Schreiben(s));
 }
 
 void Berichtschreiber::AusgabeZeilenEnde() {
@@ -179,11 +196,11 @@ void Berichtschreiber::AusgabeZeilenEnde() {
         utf8_entitaeten_.Ende(rest);
         if (!rest.empty()) {
             if (echo_) platform::EchoText(rest);
-            ausgabe_.Schreiben(rest);
+            AbbrechenBeiFehler(ausgabe_.Schreiben(rest));
         }
     }
     if (echo_) platform::EchoTeil("\n");
-    ausgabe_.ZeilenEnde();
+    AbbrechenBeiFehler(ausgabe_.ZeilenEnde());
 }
 
 int ProgrammLauf(const std::string& ini_name, bool ausdruecklich) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "astro/bahn.h"
 #include "astro/koerper.h"
@@ -80,8 +81,10 @@ class Berichtschreiber {
 public:
     Berichtschreiber(bool echo, bool utf8) : echo_(echo), utf8_(utf8) {}
 
-    void Erzeugen(const std::string& name) { ausgabe_.Erzeugen(name); }
-    void Schliessen() { ausgabe_.Schliessen(); }
+    // The report file; `eingaben` are the run's input files, which it must
+    // not replace. Each ends the run on failure (AbbrechenBeiFehler).
+    void Erzeugen(const std::string& name, const std::vector<std::string>& eingaben = {});
+    void Schliessen();
 
     void AusgabeZeile(const std::string& zeile);
     // The same for a long line in pieces (a copied start or end file): each
@@ -101,13 +104,17 @@ private:
 // clock's reading jetzt; every warning about the INI (the comet's first) is
 // told here, the error (no settings) is left to the caller.
 settings::Geladen EinstellungenLesen(const std::string& ini_name, bool ausdruecklich, const platform::Uhrzeit& jetzt);
-// Tells why the settings cannot be loaded (a refused link: and ends the run,
-// as every refused link does).
+// Tells why the settings cannot be loaded (a refused link among them).
 void FehlerMelden(const settings::IniFehler& fehler);
+
+// Ends the run with the status's message (status 1, a temporary report
+// removed) when the file operation failed: the one place where a file error
+// ends the program.
+void AbbrechenBeiFehler(const platform::DateiStatus& status);
 
 // A fresh run with the INI file of that name, carried out; the exit status
 // (1: the settings cannot be loaded, or a file error, which ends the program
-// from inside).
+// through AbbrechenBeiFehler).
 int ProgrammLauf(const std::string& ini_name = "zylmarek.ini", bool ausdruecklich = false);
 
 }  // namespace report

@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "astro/deltat.h"
 #include "astro/kalender.h"
+#include "astro/koerper.h"
 #include "platform/dateien.h"
 #include "platform/nachricht.h"
 #include "platform/profil.h"
@@ -56,22 +58,6 @@ struct Meldungen {
     }
 };
 
-enum class Vorgang { Lesen, Erzeugen };
-
-// "Fehler beim Lesen der Datei" and the like.
-std::string FehlerBeim(Vorgang v, const std::string& datei) {
-    const bool lesen = v == Vorgang::Lesen;
-    return std::string(lesen ? Text("Fehler beim Lesen der Datei \"", "Error reading the file \"")
-                             : Text("Fehler beim Erzeugen der Datei \"", "Error creating the file \"")) +
-           datei + "\": ";
-}
-
-// The error message a run would end with, told here without ending.
-void Fehler(Meldungen& m, const std::string& datei, Vorgang v, int nummer) {
-    m.Melden(FehlerBeim(v, datei) + std::strerror(nummer) + std::string(Text(" (E/A-Fehler ", " (I/O error ")) +
-             std::to_string(nummer) + ")");
-}
-
 std::string Tafel(const settings::EinstellungsSatz& e, const settings::Tafelbeginn& t) {
     std::string s = text::WochentagText(t.datum, t.zone.zone) + " " + text::DatumText(t.datum, t.zone.zone) + " " +
                     text::StundenMinutenText(astro::OrtsZeitStunden(t.datum, t.zone.zone)) + " " +
@@ -95,11 +81,11 @@ std::string GenauigkeitsText(const settings::EinstellungsSatz& e) {
     return s + ")";
 }
 
-// A start or end file: missing is normal; one that exists but cannot be read
-// is what the run would end on.
+// A start or end file: missing is normal; one that exists but cannot be read,
+// or that the run refuses, is what the run would end on.
 std::string Eingabe(Meldungen& m, const std::string& name) {
     using E = platform::EingabeOeffnung::Ergebnis;
-    const platform::EingabeOeffnung o = platform::EingabeOeffnen(name);
+    const platform::EingabeOeffnung o = platform::EingabeOeffnen(name, true);
     switch (o.ergebnis) {
         case E::Offen:
             ::close(o.fd);
@@ -108,49 +94,47 @@ std::string Eingabe(Meldungen& m, const std::string& name) {
         case E::KeineDatei:
             return Zitat(name) + std::string(Text(" (fehlt, wird \xC3\xBC" "bersprungen)", " (missing, skipped)"));
         case E::Verweigert:
-            m.Melden(FehlerBeim(Vorgang::Lesen, name) +
-                     std::string(Text("symbolischer Verweis eines anderen Benutzers in einem f\xC3\xBCr alle "
-                                      "beschreibbaren Verzeichnis mit Sticky-Bit; ihm wird nicht gefolgt",
-                                      "a symbolic link of another user in a sticky directory everyone may write; "
-                                      "it is not followed")));
+            m.Melden(platform::EingabeFehlerText(name, o));
             return Zitat(name) + std::string(Text(" (Verweis verweigert)", " (link refused)"));
+        case E::Fremd:
+            m.Melden(platform::EingabeFehlerText(name, o));
+            return Zitat(name) + std::string(Text(" (Datei eines anderen Benutzers, verweigert)",
+                                                  " (file of another user, refused)"));
         case E::Fehler:
-            Fehler(m, name, Vorgang::Lesen, o.fehlernummer);
+            m.Melden(platform::EingabeFehlerText(name, o));
             return Zitat(name) + std::string(Text(" (nicht lesbar: ", " (not readable: ")) +
                    std::strerror(o.fehlernummer) + ")";
     }
     return Zitat(name);
 }
 
-// The report: replaced, made anew, or written into a device; an error where
-// the run would end before writing.
-std::string Ausgabe(Meldungen& m, const std::string& name) {
-    if (name.empty()) {
-        Fehler(m, name, Vorgang::Erzeugen, ENOENT);
-        return Zitat(name);
+// The report as the run judges it: made anew, replaced, written into an open
+// descriptor or a device; or the error the run would end with before writing.
+std::string Ausgabe(Meldungen& m, const std::string& name, const std::vector<std::string>& eingaben) {
+    using A = platform::Berichtsziel::Art;
+    const platform::Berichtsziel z = platform::BerichtszielBeurteilen(name, eingaben);
+    switch (z.art) {
+        case A::Neu:
+            return Zitat(name) + std::string(Text(" (wird angelegt)", " (made anew)"));
+        case A::Ersetzen:
+            return Zitat(name) + std::string(Text(" (wird ersetzt)", " (replaced)"));
+        case A::Strom:
+            return Zitat(name) + std::string(Text(" (Deskriptor ", " (descriptor ")) + std::to_string(z.strom) +
+                   std::string(z.standard ? Text(": wird angeh\xC3\xA4ngt, nichts ersetzt, ohne Echo",
+                                                 ": appended to, nothing replaced, no echo")
+                                          : Text(": wird angeh\xC3\xA4ngt, nichts ersetzt",
+                                                 ": appended to, nothing replaced")) +
+                   ")";
+        case A::Geraet:
+            return Zitat(name) + std::string(Text(" (Zeichenger\xC3\xA4t: wird direkt beschrieben, Abbruch nach ",
+                                                  " (character device: written directly, given up after ")) +
+                   std::to_string(platform::kGeraetFristSek) +
+                   std::string(Text(" s ohne Fortschritt)", " s without progress)"));
+        case A::Fehler:
+            break;
     }
-    struct stat st {};
-    const std::size_t schnitt = name.find_last_of('/');
-    const std::string verz = schnitt == std::string::npos ? "." : (schnitt == 0 ? "/" : name.substr(0, schnitt));
-    if (::stat(name.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) {
-            Fehler(m, name, Vorgang::Erzeugen, EISDIR);
-            return Zitat(name) + std::string(Text(" (ein Verzeichnis)", " (a directory)"));
-        }
-        if (!S_ISREG(st.st_mode))
-            return Zitat(name) + std::string(Text(" (keine gew\xC3\xB6hnliche Datei: wird direkt beschrieben)",
-                                                  " (no regular file: written directly)"));
-        if (::access(verz.c_str(), W_OK | X_OK) != 0) {
-            Fehler(m, name, Vorgang::Erzeugen, errno);
-            return Zitat(name) + std::string(Text(" (Verzeichnis nicht beschreibbar)", " (directory not writable)"));
-        }
-        return Zitat(name) + std::string(Text(" (wird ersetzt)", " (replaced)"));
-    }
-    if (errno != ENOENT || ::access(verz.c_str(), W_OK | X_OK) != 0) {
-        Fehler(m, name, Vorgang::Erzeugen, errno);
-        return Zitat(name) + std::string(Text(" (kann nicht angelegt werden)", " (cannot be made)"));
-    }
-    return Zitat(name) + std::string(Text(" (wird angelegt)", " (made anew)"));
+    m.Melden(z.meldung);
+    return Zitat(name) + std::string(Text(" (der Lauf bricht hier ab)", " (the run stops here)"));
 }
 
 std::string IniDateiText(const settings::EinstellungsSatz& e) {
@@ -160,6 +144,29 @@ std::string IniDateiText(const settings::EinstellungsSatz& e) {
     s += Zitat(e.IniPfad);
     if (!e.IniGelesen) s += std::string(Text(" (fehlt: alle Vorgaben)", " (missing: all defaults)"));
     return s;
+}
+
+// The hour angle without the equinox of date: a run asks whether to go on,
+// and one without a terminal (cron) answers no and leaves the line out.
+void FragenMelden(Meldungen& m, const settings::EinstellungsSatz& e) {
+    if (e.AequinTag) return;
+    const auto melden = [&](const std::string& sektion, std::string_view was_de, std::string_view was_en) {
+        m.Melden("[" + sektion + "] StdwDe = 1" +
+                 std::string(Text(" ohne AequinTag = 1: der Lauf fragt, ob er weiterrechnen soll; ohne Terminal "
+                                  "(cron) fehlen ",
+                                  " without AequinTag = 1: a run asks whether to go on; without a terminal (cron) ")) +
+                 std::string(Text(was_de, was_en)));
+    };
+    for (int k = static_cast<int>(astro::Koerper::Sonne); k <= static_cast<int>(astro::Koerper::Komet); ++k) {
+        const astro::KoerperDaten& d = astro::Daten(static_cast<astro::Koerper>(k));
+        const settings::ObjektEinstellungen& oe = e.Objekte[settings::ObjektPlatz(d.koerper)];
+        if (!d.im_objektdurchlauf || !oe.optionen.ObjDarstell || !oe.optionen.StdwDe) continue;
+        if (d.koerper == astro::Koerper::Komet && e.Komet.status != settings::KometStatus::Brauchbar) continue;
+        melden(std::string(settings::kSektionsVorsatz) + d.name, "die Zeilen dieses Abschnitts",
+               "this section's lines are left out");
+    }
+    if (e.Optionen.StdwDe)
+        melden(settings::kHauptSektion, "die Zeilen der D\xC3\xA4mmerungstabelle", "the twilight table's lines are left out");
 }
 
 }  // namespace
@@ -173,6 +180,7 @@ int EinstellungenPruefen(const std::string& ini_name, bool ausdruecklich) {
         return 1;
     }
     const settings::EinstellungsSatz& e = *g.einstellungen;
+    FragenMelden(m, e);
     const std::string& ausgabefile = e.Ausgabefile;
     const std::string& startfile = e.Startfile;
     const std::string& endfile = e.Endfile;
@@ -187,7 +195,9 @@ int EinstellungenPruefen(const std::string& ini_name, bool ausdruecklich) {
     Zeile(Text("Tabelle", "Table"), Tafel(e, erste));
     if (e.Tabelle) Zeile(Text("Zweite Tabelle", "Second table"), Tafel(e, settings::ZweiteTafel(e, erste.zone)));
     if (e.Genauigkeit == settings::GenauigkeitsStufe::Hoch) Zeile(Text("Genauigkeit", "Precision"), GenauigkeitsText(e));
-    Zeile(Text("Bericht", "Report"), Ausgabe(m, ausgabefile) + (e.Utf8Bericht ? ", UTF-8" : ", Windows-1252"));
+    Zeile(Text("Bericht", "Report"),
+          Ausgabe(m, ausgabefile, {e.IniName, e.IniPfad, startfile, endfile}) +
+              (e.Utf8Bericht ? ", UTF-8" : ", Windows-1252"));
     Zeile(Text("Startdatei", "Start file"), Eingabe(m, startfile));
     Zeile(Text("Enddatei", "End file"), Eingabe(m, endfile));
     std::fflush(stdout);

@@ -169,6 +169,7 @@ Geladen EinstellungenAus(const IniDateien& dateien, const platform::Uhrzeit& jet
     e.Ort.Breite = h.Real48("Ort.Breite");
     e.Tabelle = h.Bool("Tabelle");
     e.Startdat = h.Real("Startdat");
+    if (!DatumDarstellbar(e.Startdat)) e.Startdat = Regel("Startdat").vorgabe;
     e.DeltaTab = h.Real("DeltaTab");
     e.BasisZeitzone = h.Float("BasisZeitzone");
     e.AutoSommerzeit = h.Bool("AutoSommerzeit");
@@ -198,6 +199,7 @@ Geladen EinstellungenAus(const IniDateien& dateien, const platform::Uhrzeit& jet
         e.AktDatum = e.Startdat;
     else
         e.Startdat = e.AktDatum;
+    if (e.Tabelle && !DatumDarstellbar(e.Startdat + e.DeltaTab)) e.DeltaTab = Regel("DeltaTab").vorgabe;
 
     e.EchoOutput = h.Bool("EchoOutput");
     e.Ausgabefile = h.Text("Ausgabefile");

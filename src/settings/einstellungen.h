@@ -126,6 +126,11 @@ struct Schluesselregel {
 // Every key of the main section besides the column switches, with its default.
 std::span<const Schluesselregel> HauptSchluessel();
 
+// TRUE for a Julian date within the years -4712 .. 9999, the dates the report
+// can print; Startdat and the second table's date outside them give their
+// defaults (with a warning).
+constexpr bool DatumDarstellbar(long double jd) { return jd >= -0.5L && jd < 5373484.5L; }
+
 // Julian date (UT) of the clock's instant: what a clock set to the zone [h east]
 // reads then (platform::UhrInZone), converted back into UT with the same zone
 // (astro::JDAusUhrzeit, a 32-bit day: within about 0.2 s of the instant).

@@ -40,8 +40,7 @@ bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 // The message of a file error: "Fehler beim Lesen der Datei ..." with the
 // system's error text and number.
 std::string LeseFehlerText(const std::string& pfad, std::string_view grund) {
-    return std::string(platform::Text("Fehler beim Lesen der Datei \"", "Error reading the file \"")) + pfad + "\": " +
-           std::string(grund);
+    return platform::DateiFehlerText(pfad, platform::Vorgang::Lesen, grund);
 }
 
 std::string SystemFehlerText(int nummer) {
@@ -102,7 +101,7 @@ std::optional<IniFehler> DateinameZuLang(const platform::ProfilAbbild& abbild, s
     const platform::ProfilAbbild::Eintrag* e = abbild.Finden(sektion, schluessel);
     if (e == nullptr || e->wert.size() <= kMaxWertLaenge) return std::nullopt;
     const std::string_view s = abbild.Sektionen()[std::size_t(e->sektion)].name;
-    return IniFehler{abbild.pfad() + ":" + std::to_string(e->zeile) + ": " + platform::Sichtbar(s) + " " +
+    return IniFehler{platform::Sichtbar(abbild.pfad()) + ":" + std::to_string(e->zeile) + ": " + platform::Sichtbar(s) + " " +
                          platform::Sichtbar(e->schluessel) + " = \"" + platform::Sichtbar(e->wert) + "\": " +
                          std::string(platform::Text("Fehler: ein Dateiname hat hier h\xC3\xB6" "chstens ",
                                                     "error: a file name here has at most ")) +

@@ -552,7 +552,8 @@ TEST(GenauBericht, OhneGenauigkeitsangabe) {
         {"2201", "Startdat=2524999\n", false},
         {"second table beyond 2200", "Startdat=2524500\nTabelle=1\nDeltaTab=200\n", false},
         {"second table within", "Startdat=2524500\nTabelle=1\nDeltaTab=7\n", true},
-        {"beyond the theories", "Startdat=-1e7\n", false},
+        {"beyond the theories", "Startdat=5373000\n", false},  // AD 9998
+        {"beyond every calendar: the default date", "Startdat=-1e7\n", true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

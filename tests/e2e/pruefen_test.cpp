@@ -82,10 +82,11 @@ TEST(Pruefen, StartUndEndDatei) {
     EXPECT_EQ(e.status, 1);
     EXPECT_NE(e.aus.find("Startdatei:      \"kopf.html\" (lesbar, wird eingefuegt)\n"), std::string::npos) << e.aus;
     EXPECT_NE(e.aus.find("Enddatei:        \"schleife.html\" (nicht lesbar: "), std::string::npos) << e.aus;
-    EXPECT_EQ(e.fehler.rfind("zylmarek: Fehler beim Lesen der Datei \"schleife.html\": ", 0), 0u) << e.fehler;
-    // the run ends on it too
-    const e2e::Ergebnis lauf = Ausfuehren(dir.pfad());
+    EXPECT_EQ(e.fehler.rfind("zylmarek: Fehler beim Oeffnen der Datei \"schleife.html\": ", 0), 0u) << e.fehler;
+    // the run ends on it too, with the same message
+    const e2e::Ergebnis lauf = Ausfuehren(dir.pfad(), {}, {"LC_ALL=", "LANG=C"});
     EXPECT_EQ(lauf.status, 1);
+    EXPECT_EQ(lauf.fehler, e.fehler);
     EXPECT_EQ(Sortiert(dir.eintraege()), Sortiert({"kopf.html", "schleife.html", "zylmarek.ini"}));
 }
 
@@ -172,6 +173,20 @@ TEST(Pruefen, GenannteIniFehlt) {
     const e2e::Ergebnis e = Ausfuehren(leer.pfad(), {"--check"}, {"LC_ALL=C"});
     EXPECT_EQ(e.status, 0) << e.fehler;
     EXPECT_EQ(e.aus.rfind("INI-Datei:       \"zylmarek.ini\" (fehlt: alle Vorgaben)\n", 0), 0u) << e.aus;
+}
+
+// The hour angle without the equinox of date: the check says that a run
+// asks, and that a run without a terminal leaves those lines out.
+TEST(Pruefen, FrageOhneTerminal) {
+    TempVerzeichnis dir;
+    dir.schreiben("zylmarek.ini", "[Jahrbucheinstellungen Sonne]\nStdwDe=1\n[Jahrbucheinstellungen Uranus]\nStdwDe=1\n");
+    const e2e::Ergebnis e = Ausfuehren(dir.pfad(), {"--check"}, {"LC_ALL=C"});
+    EXPECT_EQ(e.status, 1);
+    EXPECT_EQ(e.fehler, "zylmarek: [Jahrbucheinstellungen Sonne] StdwDe = 1 ohne AequinTag = 1: der Lauf fragt, ob er "
+                        "weiterrechnen soll; ohne Terminal (cron) fehlen die Zeilen dieses Abschnitts\n")
+        << "Uranus is hidden: no question for it";
+    dir.schreiben("zylmarek.ini", "[Astronomieprogramm Einstellungen]\nStdwDe=1\nAequinTag=1\n");
+    EXPECT_EQ(Ausfuehren(dir.pfad(), {"--check"}, {"LC_ALL=C"}).fehler, "");
 }
 
 // Zeichensatz=UTF-8: the report's own text in UTF-8, German letters as

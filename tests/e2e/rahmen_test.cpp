@@ -162,14 +162,16 @@ TEST(Rahmen, AbgebrochenerLaufLaesstDenAltenBerichtStehen) {
 }
 
 TEST(Rahmen, AusgabeGleichStartDatei) {
-    // The start file is read before the new report replaces it.
+    // A report that would replace its own start file (and so grow by one page
+    // every night) is an error; nothing is replaced.
     TempVerzeichnis dir;
     dir.schreiben("seite.htm", "<p>alt</p>\n");
     dir.schreiben("zylmarek.ini",
                   "[Astronomieprogramm Einstellungen]\nAusgabefile=seite.htm\nStartfile=seite.htm\n");
-    const std::vector<std::string> z = LaufUndZeilen(dir, "seite.htm");
-    ASSERT_GE(z.size(), 3u);
-    EXPECT_EQ(z[2], "<p>alt</p>");
+    const e2e::Ergebnis e = Ausfuehren(dir.pfad());
+    EXPECT_EQ(e.status, 1);
+    EXPECT_NE(e.fehler.find("\"seite.htm\": zugleich die Eingabedatei"), std::string::npos) << e.fehler;
+    EXPECT_EQ(dir.lesen("seite.htm"), "<p>alt</p>\n");
 }
 
 TEST(Aufruf, HilfeVersionUndFalscheArgumente) {

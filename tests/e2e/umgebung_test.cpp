@@ -31,6 +31,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -76,6 +78,62 @@ struct Ende {
     std::string aus, fehler;
 };
 
+// The program under test: the built one, or the one ZYL_PRUEFLING names (to
+// run the table against another build).
+std::string Pruefling() {
+    const char* p = std::getenv("ZYL_PRUEFLING");
+    return p != nullptr && *p != '\0' ? p : ZYL_BINARY;
+}
+
+// TRUE when a child switched to nobody may execute `programm` and enter the
+// system's temporary directory, where the rows' directories are.
+bool NobodyDarf(const std::string& programm) {
+    const std::string temp = std::filesystem::temp_directory_path().string();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(1);
+        ::_exit(::access(programm.c_str(), X_OK) == 0 && ::access(temp.c_str(), X_OK) == 0 ? 0 : 2);
+    }
+    int st = 0;
+    ::waitpid(pid, &st, 0);
+    return WIFEXITED(st) && WEXITSTATUS(st) == 0;
+}
+
+// The binary as nobody runs it: the built one when nobody may execute it where
+// it is; else (a build tree below a directory of mode 0700) a copy in a
+// directory of its own below the system's temporary directory. "" with the
+// reason in `grund` when there is none.
+struct FremdesProgramm {
+    std::string pfad, grund;
+    std::unique_ptr<TempVerzeichnis> kopie;
+};
+FremdesProgramm FuerNobody(const std::string& programm) {
+    FremdesProgramm f;
+    if (::geteuid() != 0) {
+        f.grund = "needs root able to switch to the user nobody";
+        return f;
+    }
+    if (NobodyDarf(programm)) {
+        f.pfad = programm;
+        return f;
+    }
+    f.kopie = std::make_unique<TempVerzeichnis>("zyl_nobody");
+    const std::string ziel = f.kopie->datei("zylmarek");
+    std::error_code ec;
+    std::filesystem::copy_file(programm, ziel, ec);
+    ::chmod(f.kopie->pfad().c_str(), 0755);
+    ::chmod(ziel.c_str(), 0755);
+    if (!ec && NobodyDarf(ziel)) f.pfad = ziel;
+    else
+        f.grund = "the user nobody can neither execute " + programm + " nor a copy of it in " + f.kopie->pfad() +
+                  ", or cannot enter " + std::filesystem::temp_directory_path().string();
+    return f;
+}
+const FremdesProgramm& ProgrammFuerNobody() {
+    static const FremdesProgramm p = FuerNobody(Pruefling());
+    return p;
+}
+
 // Runs the binary (under a.vorsatz) with the given surroundings.
 Ende Starten(const std::string& basis, const Aufruf& a) {
     std::vector<std::string> env = {"SOURCE_DATE_EPOCH=1734775200"};
@@ -93,7 +151,7 @@ Ende Starten(const std::string& basis, const Aufruf& a) {
         else *asan += ":detect_leaks=0";
     }
     std::vector<std::string> argv_s = a.vorsatz;
-    argv_s.push_back(ZYL_BINARY);
+    argv_s.push_back(a.benutzer ? ProgrammFuerNobody().pfad : Pruefling());
     argv_s.insert(argv_s.end(), a.args.begin(), a.args.end());
     std::vector<char*> argv, envp;
     for (std::string& s : argv_s) argv.push_back(s.data());
@@ -191,19 +249,6 @@ bool StraceDa() {
     return da;
 }
 
-// Root, and able to run a child as nobody.
-bool BenutzerWechselMoeglich() {
-    static const bool moeglich = [] {
-        if (::geteuid() != 0) return false;
-        const pid_t pid = ::fork();
-        if (pid == 0) ::_exit(::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0 ? 0 : 1);
-        int st = 0;
-        ::waitpid(pid, &st, 0);
-        return WIFEXITED(st) && WEXITSTATUS(st) == 0;
-    }();
-    return moeglich;
-}
-
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitizer = true;  // its shadow memory does not fit under an address-space limit
 #else
@@ -253,7 +298,15 @@ struct Platz {
     TempVerzeichnis dir;
     std::string bericht = "ZylMarek.htm";  // where the report is (below dir)
     bool wie_normal = false;  // the report equals that of a plain run of the same files
+    std::vector<int> offen;   // descriptors the row holds open while the program runs
+    std::map<std::string, std::string> vorher;  // files as the row left them, for its own check
     std::string pfad(const std::string& n) const { return dir.datei(n); }
+    Platz() = default;
+    Platz(const Platz&) = delete;
+    Platz& operator=(const Platz&) = delete;
+    ~Platz() {
+        for (int fd : offen) ::close(fd);
+    }
 };
 
 struct Fall {
@@ -268,6 +321,8 @@ struct Fall {
 };
 
 const char* const kSelbst = "";
+const char* const kVerweisVerweigert =
+    "symbolischer Verweis eines anderen Benutzers in einem Verzeichnis, das ein anderer Benutzer beschreiben kann";
 
 // A start file of 1 MB: a run writes its report in many pieces.
 std::string GrosseStartdatei() {
@@ -351,6 +406,75 @@ Fall SignalBeimSchreiben(const char* name, int signal, const char* signal_name) 
             Ausgang::Signal, signal, nullptr, nullptr};
 }
 
+// A run killed by `signal` at the 3rd write of the report, where the file
+// system has no unnamed files: the named temporary file must go too. No core
+// file for the signals that make one.
+Fall SignalBeiBenannterTempdatei(const char* name, int signal, const std::string& signal_name) {
+    return {name, Bedarf::Strace, kStummIni,
+            [signal_name](Platz& p, Aufruf& a) {
+                Datei(p, "Start.txt", GrosseStartdatei());
+                const std::string n = AufrufNummer(p.dir.pfad(), a, "openat", "O_TMPFILE");
+                a.vorsatz = Strace({"inject=openat:error=EOPNOTSUPP:when=" + n,
+                                    "inject=write:signal=" + signal_name + ":when=3"});
+                a.grenzen = {{RLIMIT_CORE, 0}};
+            },
+            Ausgang::Signal, signal, nullptr, nullptr};
+}
+
+// Another name of standard output (appended to cron.log): written into the
+// open descriptor, the log neither replaced nor the old report touched.
+Fall StandardausgabeAnderenNamens(const char* name, const std::string& ausgabefile) {
+    return {name, Bedarf::Nichts, kEchoIni + "Ausgabefile=" + ausgabefile + "\n",
+            [](Platz& p, Aufruf& a) {
+                Datei(p, "cron.log", "alte Zeile\n");
+                a.aus = Aufruf::Aus::Datei;
+                a.aus_pfad = p.pfad("cron.log");
+            },
+            Ausgang::Eigen, 0, nullptr,
+            [](Platz& p, const Ende&) {
+                const std::string log = p.dir.lesen("cron.log");
+                EXPECT_EQ(log.rfind("alte Zeile\n<!Created with", 0), 0u) << log.substr(0, 200);
+                EXPECT_EQ(log.find(kEndMarke), log.rfind(kEndMarke)) << "the report once, no echo";
+                EXPECT_EQ(p.dir.lesen("ZylMarek.htm"), kAlt);
+            }};
+}
+
+// Every regular file of the row's directory with its bytes.
+std::map<std::string, std::string> Inhalte(const Platz& p) {
+    std::map<std::string, std::string> m;
+    for (const std::string& n : p.dir.eintraege())
+        if (std::filesystem::is_regular_file(p.pfad(n))) m[n] = p.dir.lesen(n);
+    return m;
+}
+
+// A report that is an input of its own run (start file "Start.txt", end file
+// "End.txt"; `dateien` changes the scene): refused before anything is
+// written, every file as it was.
+Fall EigeneEingabe(const char* name, const std::string& ini, std::function<void(Platz&)> dateien = nullptr) {
+    return {name, Bedarf::Nichts, ini,
+            [dateien](Platz& p, Aufruf&) {
+                Datei(p, "Start.txt", "<p>Kopf</p>\n");
+                Datei(p, "End.txt", "<p>Fuss</p>\n");
+                if (dateien) dateien(p);
+                p.vorher = Inhalte(p);
+            },
+            Ausgang::Eigen, 1, "zugleich die Eingabedatei",
+            [](Platz& p, const Ende&) { EXPECT_EQ(Inhalte(p), p.vorher); }};
+}
+
+// --check on a report name: the line it shows, the message (or none) and the
+// status are those of the run's own judgement.
+Fall Pruefung(const char* name, Bedarf bedarf, const std::string& ini, std::function<void(Platz&, Aufruf&)> szene,
+              int status, const char* meldung, const std::string& zeile) {
+    return {name, bedarf, ini,
+            [szene](Platz& p, Aufruf& a) {
+                if (szene) szene(p, a);
+                a.args = {"--check"};
+            },
+            Ausgang::Eigen, status, meldung,
+            [zeile](Platz&, const Ende& e) { EXPECT_NE(e.aus.find(zeile), std::string::npos) << e.aus; }};
+}
+
 const Fall kFaelle[] = {
     // 1. links and devices
     {"P1_FremderVerweisImStickyVerzeichnis", Bedarf::Root, kStummIni,
@@ -360,7 +484,7 @@ const Fall kFaelle[] = {
          ImGeteiltenVerzeichnis(p, a);
          Verweis(p.pfad("geheim"), p.pfad("geteilt/ZylMarek.htm"), kNobody);
      },
-     Ausgang::Eigen, 1, "Sticky-Bit",
+     Ausgang::Eigen, 1, kVerweisVerweigert,
      [](Platz& p, const Ende& e) {
          GeheimUnberuehrt(p, e);
          struct stat st {};
@@ -376,23 +500,74 @@ const Fall kFaelle[] = {
          p.bericht = "ziel.htm";  // written through the run's own link
      },
      Ausgang::Neu, 0, nullptr, nullptr},
-    {"P1_VerweisDesVerzeichnisBesitzersGilt", Bedarf::Root, kStummIni,
+    {"P1_VerweisDesVerzeichnisBesitzersVerweigert", Bedarf::Root, kStummIni,
      [](Platz& p, Aufruf& a) {
+         // the owner of a shared directory is another user all the same
          Geteilt(p, kNobody);
          ImGeteiltenVerzeichnis(p, a);
          Datei(p, "ziel.htm", kAlt);
          Verweis(p.pfad("ziel.htm"), p.pfad("geteilt/ZylMarek.htm"), kNobody);
          p.bericht = "ziel.htm";
      },
-     Ausgang::Neu, 0, nullptr, nullptr},
-    {"P1_FremderVerweisOhneStickyBitGilt", Bedarf::Root, kStummIni,
+     Ausgang::Alt, 1, kVerweisVerweigert, nullptr},
+    {"P1_FremderVerweisImBeschreibbarenVerzeichnis", Bedarf::Root, kStummIni,
      [](Platz& p, Aufruf&) {
-         ::chmod(p.dir.pfad().c_str(), 0777);
+         ::chmod(p.dir.pfad().c_str(), 0777);  // not sticky, but others may write it
+         Datei(p, "ziel.htm", kAlt);
+         Verweis("ziel.htm", p.pfad("ZylMarek.htm"), kNobody);
+         p.bericht = "ziel.htm";
+     },
+     Ausgang::Alt, 1, kVerweisVerweigert, nullptr},
+    {"P1_FremderVerweisImVerzeichnisDesLaufsGilt", Bedarf::Root, kStummIni,
+     [](Platz& p, Aufruf&) {
+         ::chmod(p.dir.pfad().c_str(), 0755);  // root's, and no one else may write it
          Datei(p, "ziel.htm", kAlt);
          Verweis("ziel.htm", p.pfad("ZylMarek.htm"), kNobody);
          p.bericht = "ziel.htm";
      },
      Ausgang::Neu, 0, nullptr, nullptr},
+    {"P1_VerweisImVerzeichnisImStickyVerzeichnis", Bedarf::Root, kStummIni + "Ausgabefile=geteilt/www/himmel.htm\n",
+     [](Platz& p, Aufruf&) {
+         // nobody's own directory inside a shared one, holding nobody's link to root's file
+         GeheimAnlegen(p);
+         Geteilt(p, 0);
+         ::mkdir(p.pfad("geteilt/www").c_str(), 0755);
+         ::chown(p.pfad("geteilt/www").c_str(), kNobody, kNobody);
+         Verweis(p.pfad("geheim"), p.pfad("geteilt/www/himmel.htm"), kNobody);
+     },
+     Ausgang::Eigen, 1, "himmel.htm\": symbolischer Verweis", GeheimUnberuehrt},
+    {"P1_VerweisImVerzeichnisEinesAnderen", Bedarf::Root, "",
+     [](Platz& p, Aufruf& a) {
+         GeheimAnlegen(p);
+         ::chmod(p.dir.pfad().c_str(), 0755);
+         ::mkdir(p.pfad("u").c_str(), 0755);
+         Datei(p, "u/zylmarek.ini", kStummIni);
+         ::chown(p.pfad("u").c_str(), kNobody, kNobody);
+         Verweis(p.pfad("geheim"), p.pfad("u/ZylMarek.htm"), kNobody);
+         a.verz = "u";
+     },
+     Ausgang::Eigen, 1, "ZylMarek.htm\": symbolischer Verweis", GeheimUnberuehrt},
+    {"P1_IniAlsVerweisImVerzeichnisEinesAnderen", Bedarf::Root, "",
+     [](Platz& p, Aufruf& a) {
+         ::chmod(p.dir.pfad().c_str(), 0755);
+         ::mkdir(p.pfad("u").c_str(), 0755);
+         Datei(p, "andere.ini", kStummIni + "Ort.Name=Fremd\n");
+         Datei(p, "u/ZylMarek.htm", kAlt);
+         Verweis(p.pfad("andere.ini"), p.pfad("u/zylmarek.ini"), kNobody);
+         ::chown(p.pfad("u").c_str(), kNobody, kNobody);
+         a.verz = "u";
+         p.bericht = "u/ZylMarek.htm";
+     },
+     Ausgang::Alt, 1, "zylmarek.ini\": symbolischer Verweis", nullptr},
+    {"P1_VerzeichnisverweisImVerzeichnisEinesAnderen", Bedarf::Root, kStummIni + "Ausgabefile=u/web/seite.htm\n",
+     [](Platz& p, Aufruf&) {
+         ::mkdir(p.pfad("u").c_str(), 0755);
+         ::mkdir(p.pfad("geheimverz").c_str(), 0700);
+         Verweis(p.pfad("geheimverz"), p.pfad("u/web"), kNobody);
+         ::chown(p.pfad("u").c_str(), kNobody, kNobody);
+     },
+     Ausgang::Alt, 1, "seite.htm\": symbolischer Verweis",
+     [](Platz& p, const Ende&) { EXPECT_FALSE(p.dir.vorhanden("geheimverz/seite.htm")); }},
     {"P1_FremderVerzeichnisverweisAufDemWeg", Bedarf::Root, kStummIni + "Ausgabefile=geteilt/web/seite.htm\n",
      [](Platz& p, Aufruf&) {
          Geteilt(p, 0);
@@ -408,7 +583,7 @@ const Fall kFaelle[] = {
          ImGeteiltenVerzeichnis(p, a);
          Verweis(p.pfad("geheim"), p.pfad("geteilt/Start.txt"), kNobody);
      },
-     Ausgang::Eigen, 1, "Sticky-Bit",
+     Ausgang::Eigen, 1, kVerweisVerweigert,
      [](Platz& p, const Ende& e) {
          EXPECT_EQ(Lesen(p.pfad("geteilt/ZylMarek.htm")), kAlt);
          EXPECT_EQ(e.aus.find("geheim"), std::string::npos);
@@ -432,7 +607,8 @@ const Fall kFaelle[] = {
          Verweis(p.pfad("geheim"), p.pfad("geteilt/ZylMarek.htm"), kDaemon);
          a.benutzer = kNobody;
      },
-     Ausgang::Eigen, 1, "Sticky-Bit", [](Platz& p, const Ende&) { EXPECT_EQ(Lesen(p.pfad("geheim")), kGeheim); }},
+     Ausgang::Eigen, 1, kVerweisVerweigert,
+     [](Platz& p, const Ende&) { EXPECT_EQ(Lesen(p.pfad("geheim")), kGeheim); }},
     {"P1_Blockgeraet", Bedarf::Root, kStummIni,
      [](Platz& p, Aufruf&) {
          // a loop device number no loop device has: opened, it could not be written anyway
@@ -476,14 +652,38 @@ const Fall kFaelle[] = {
          ::unlink(p.pfad("ZylMarek.htm").c_str());
          ASSERT_EQ(::mkfifo(p.pfad("ZylMarek.htm").c_str(), 0644), 0);
      },
-     Ausgang::Eigen, 1, "ZylMarek.htm\": FIFO ohne Leser", nullptr},
+     Ausgang::Eigen, 1, "ZylMarek.htm\": ein FIFO wird nicht beschrieben", nullptr},
     {"P3_VerweisAufFifo", Bedarf::Nichts, kStummIni,
      [](Platz& p, Aufruf&) {
          ASSERT_EQ(::mkfifo(p.pfad("fifo").c_str(), 0644), 0);
          ::unlink(p.pfad("ZylMarek.htm").c_str());
          ASSERT_EQ(::symlink("fifo", p.pfad("ZylMarek.htm").c_str()), 0);
      },
-     Ausgang::Eigen, 1, "FIFO ohne Leser", nullptr},
+     Ausgang::Eigen, 1, "ein FIFO wird nicht beschrieben", nullptr},
+    {"P3_FifoMitLeserDerNichtLiest", Bedarf::Nichts, kStummIni,
+     [](Platz& p, Aufruf&) {
+         Datei(p, "Start.txt", GrosseStartdatei());
+         ::unlink(p.pfad("ZylMarek.htm").c_str());
+         ASSERT_EQ(::mkfifo(p.pfad("ZylMarek.htm").c_str(), 0644), 0);
+         // a reader that holds the FIFO open and never reads
+         p.offen.push_back(::open(p.pfad("ZylMarek.htm").c_str(), O_RDWR | O_NONBLOCK));
+         ASSERT_GE(p.offen.back(), 0);
+     },
+     Ausgang::Eigen, 1, "ZylMarek.htm\": ein FIFO wird nicht beschrieben", nullptr},
+    {"P3_TerminalDasNichtsAnnimmt", Bedarf::Strace, "",
+     [](Platz& p, Aufruf& a) {
+         // a pseudo-terminal whose other end never reads: the run waits its
+         // deadline (the wait's end is injected: no answer within it)
+         const int herr = ::posix_openpt(O_RDWR | O_NOCTTY);
+         ASSERT_GE(herr, 0);
+         p.offen.push_back(herr);
+         ASSERT_EQ(::grantpt(herr), 0);
+         ASSERT_EQ(::unlockpt(herr), 0);
+         Datei(p, "zylmarek.ini", kStummIni + "Ausgabefile=" + ::ptsname(herr) + "\n");
+         Datei(p, "Start.txt", GrosseStartdatei());
+         a.vorsatz = Strace({"inject=poll,ppoll:retval=0"});
+     },
+     Ausgang::Alt, 1, "\": nimmt seit 10 s nichts an; es wird nicht l\xC3\xA4nger gewartet", nullptr},
 
     // 4. names of open streams
     {"P4_StdoutAnsLogAngehaengt", Bedarf::Nichts, kEchoIni + "Ausgabefile=/dev/stdout\n",
@@ -519,6 +719,10 @@ const Fall kFaelle[] = {
      1, "Bad file descriptor", nullptr},
     {"P4_StdoutGeschlossenesRohr", Bedarf::Nichts, kStummIni + "Ausgabefile=/dev/stdout\n",
      [](Platz&, Aufruf& a) { a.aus = Aufruf::Aus::RohrOhneLeser; }, Ausgang::Alt, 1, "Broken pipe", nullptr},
+
+    StandardausgabeAnderenNamens("P4_ThreadSelfFdEins", "/proc/thread-self/fd/1"),
+    StandardausgabeAnderenNamens("P4_UmwegZuProcSelfFdEins", "/proc/self/../self/fd/1"),
+    StandardausgabeAnderenNamens("P4_DevFdUmweg", "/dev/fd/../fd/1"),
 
     // 5. entities in a long copied line (the speed is measured in bench/)
     {"P5_LangeZeileVollerUmlaute", Bedarf::Nichts, kStummIni,
@@ -561,6 +765,14 @@ const Fall kFaelle[] = {
                              "inject=write:signal=TERM:when=3"});
      },
      Ausgang::Signal, SIGTERM, nullptr, nullptr},
+    SignalBeiBenannterTempdatei("P6_QuitBenannteTempdatei", SIGQUIT, "QUIT"),
+    SignalBeiBenannterTempdatei("P6_Usr1BenannteTempdatei", SIGUSR1, "USR1"),
+    SignalBeiBenannterTempdatei("P6_Usr2BenannteTempdatei", SIGUSR2, "USR2"),
+    SignalBeiBenannterTempdatei("P6_AlrmBenannteTempdatei", SIGALRM, "ALRM"),
+    SignalBeiBenannterTempdatei("P6_XcpuBenannteTempdatei", SIGXCPU, "XCPU"),
+    SignalBeiBenannterTempdatei("P6_VtalrmBenannteTempdatei", SIGVTALRM, "VTALRM"),
+    SignalBeiBenannterTempdatei("P6_ProfBenannteTempdatei", SIGPROF, "PROF"),
+    SignalBeiBenannterTempdatei("P6_EchtzeitsignalBenannteTempdatei", 40, "40"),
     {"P6_BenannteTempdateiVollstaendig", Bedarf::Strace, kStummIni,
      [](Platz& p, Aufruf& a) {
          const std::string n = AufrufNummer(p.dir.pfad(), a, "openat", "O_TMPFILE");
@@ -621,6 +833,15 @@ const Fall kFaelle[] = {
          EXPECT_NE(r.find(" >\r\n" + erwartet + "<!Start"), std::string::npos) << "the log as it was, once";
          EXPECT_EQ(p.dir.lesen("cron.log").rfind(GrosseStartdatei() + "<!Created", 0), 0u);
      }},
+
+    {"P8_StartdateiSchrumpft", Bedarf::Strace, kStummIni,
+     [](Platz& p, Aufruf& a) {
+         Datei(p, "Start.txt", GrosseStartdatei());
+         // the second read of the start file finds its end: it was cut meanwhile
+         const std::string n = AufrufNummer(p.dir.pfad(), a, "read", "/Start.txt>");
+         a.vorsatz = Strace({"inject=read:retval=0:when=" + std::to_string(std::stoi(n) + 1)});
+     },
+     Ausgang::Neu, 0, "Start.txt: wurde beim Kopieren k\xC3\xBCrzer (65536 statt ", nullptr},
 
     // 9. file names that a value cannot hold, and a deep working directory
     {"P9_AusgabefileZuLang", Bedarf::Nichts, kStummIni + "Ausgabefile=" + std::string(262, 'a') + "\n", nullptr,
@@ -691,6 +912,56 @@ const Fall kFaelle[] = {
          uid_t u = 0;
          EXPECT_EQ(Modus(p.pfad("web/ZylMarek.htm"), &u), "0640");
          EXPECT_EQ(u, kNobody) << "the run may not give the file away";
+     }},
+
+    {"P10_FremdeStartdateiImGeteiltenVerzeichnis", Bedarf::Root, kStummIni,
+     [](Platz& p, Aufruf& a) {
+         Geteilt(p, 0);
+         ImGeteiltenVerzeichnis(p, a);
+         Datei(p, "geteilt/Start.txt", "<script>alert(1)</script>\n");
+         ::chown(p.pfad("geteilt/Start.txt").c_str(), kNobody, kNobody);
+         p.bericht = "geteilt/ZylMarek.htm";
+     },
+     Ausgang::Alt, 1, "\"Start.txt\": sie geh\xC3\xB6rt einem anderen Benutzer", nullptr},
+    {"P10_FremdeEnddateiImVerzeichnisEinesAnderen", Bedarf::Root, kStummIni + "Endfile=u/fuss.html\n",
+     [](Platz& p, Aufruf&) {
+         ::mkdir(p.pfad("u").c_str(), 0755);
+         Datei(p, "u/fuss.html", "<script>alert(1)</script>\n");
+         ::chown(p.pfad("u/fuss.html").c_str(), kNobody, kNobody);
+         ::chown(p.pfad("u").c_str(), kNobody, kNobody);
+     },
+     Ausgang::Alt, 1, "\"u/fuss.html\": sie geh\xC3\xB6rt einem anderen Benutzer", nullptr},
+    {"P10_EigeneStartdateiImGeteiltenVerzeichnisGilt", Bedarf::Root, kStummIni,
+     [](Platz& p, Aufruf& a) {
+         Geteilt(p, 0);
+         ImGeteiltenVerzeichnis(p, a);
+         Datei(p, "geteilt/Start.txt", "<p>Kopf</p>\n");
+     },
+     Ausgang::Neu, 0, nullptr,
+     [](Platz& p, const Ende&) { EXPECT_NE(Lesen(p.pfad("geteilt/ZylMarek.htm")).find("<p>Kopf</p>"), std::string::npos); }},
+    {"P10_FremdeStartdateiImVerzeichnisDesLaufsGilt", Bedarf::Root, kStummIni,
+     [](Platz& p, Aufruf&) {
+         Datei(p, "Start.txt", "<p>Kopf</p>\n");
+         ::chown(p.pfad("Start.txt").c_str(), kNobody, kNobody);
+     },
+     Ausgang::Neu, 0, nullptr,
+     [](Platz& p, const Ende&) { EXPECT_NE(p.dir.lesen("ZylMarek.htm").find("<p>Kopf</p>"), std::string::npos); }},
+    {"P10_FremderBerichtImGeteiltenVerzeichnis", Bedarf::Root, kStummIni,
+     [](Platz& p, Aufruf& a) {
+         Geteilt(p, 0);
+         ImGeteiltenVerzeichnis(p, a);
+         // made first by another user, writable by everyone
+         ::chown(p.pfad("geteilt/ZylMarek.htm").c_str(), kNobody, kNobody);
+         ::chmod(p.pfad("geteilt/ZylMarek.htm").c_str(), 0666);
+         p.bericht = "geteilt/ZylMarek.htm";
+     },
+     Ausgang::Neu, 0, nullptr,
+     [](Platz& p, const Ende&) {
+         uid_t u = 1;
+         gid_t g = 1;
+         EXPECT_EQ(Modus(p.pfad("geteilt/ZylMarek.htm"), &u, &g), "0644");
+         EXPECT_EQ(u, 0u) << "the run's own";
+         EXPECT_EQ(g, 0u);
      }},
 
     // 11. inputs that exist but cannot be read
@@ -819,6 +1090,102 @@ const Fall kFaelle[] = {
     {"P14_SynchronisierenScheitert", Bedarf::Strace, kStummIni,
      [](Platz&, Aufruf& a) { a.vorsatz = Strace({"inject=fdatasync:error=EIO"}); }, Ausgang::Alt, 1,
      "Fehler beim Sichern der Datei \"ZylMarek.htm\": Input/output error", nullptr},
+    {"P14_VerzeichnisSichernScheitert", Bedarf::Strace, kStummIni,
+     [](Platz&, Aufruf& a) { a.vorsatz = Strace({"inject=fsync:error=EIO"}); }, Ausgang::Neu, 1,
+     "Fehler beim Sichern der Datei \"ZylMarek.htm\": Input/output error (E/A-Fehler 5); der neue Bericht ist "
+     "geschrieben, \xC3\xBC" "bersteht aber vielleicht keinen Absturz",
+     nullptr},
+
+    // 15. --check judges the report name as the run does
+    Pruefung("P15_PruefungVerweigerterVerweis", Bedarf::Root, kStummIni,
+             [](Platz& p, Aufruf& a) {
+                 GeheimAnlegen(p);
+                 Geteilt(p, 0);
+                 ImGeteiltenVerzeichnis(p, a);
+                 Verweis(p.pfad("geheim"), p.pfad("geteilt/ZylMarek.htm"), kNobody);
+             },
+             1, kVerweisVerweigert, "(der Lauf bricht hier ab)"),
+    Pruefung("P15_PruefungVerweisAufBlockgeraet", Bedarf::Root, kStummIni,
+             [](Platz& p, Aufruf&) {
+                 ::unlink(p.pfad("ZylMarek.htm").c_str());
+                 ASSERT_EQ(::mknod(p.pfad("block").c_str(), S_IFBLK | 0600, makedev(7, 250)), 0);
+                 Verweis("block", p.pfad("ZylMarek.htm"), 0);
+             },
+             1, "ein Blockger\xC3\xA4t wird nicht beschrieben", "(der Lauf bricht hier ab)"),
+    Pruefung("P15_PruefungFifo", Bedarf::Nichts, kStummIni,
+             [](Platz& p, Aufruf&) {
+                 ::unlink(p.pfad("ZylMarek.htm").c_str());
+                 ASSERT_EQ(::mkfifo(p.pfad("ZylMarek.htm").c_str(), 0644), 0);
+             },
+             1, "ein FIFO wird nicht beschrieben", "(der Lauf bricht hier ab)"),
+    Pruefung("P15_PruefungStandardausgabe", Bedarf::Nichts, kStummIni + "Ausgabefile=/dev/stdout\n", nullptr, 0,
+             nullptr, "\xE2\x80\x9E/dev/stdout\xE2\x80\x9C (Deskriptor 1: wird angeh\xC3\xA4ngt, nichts ersetzt"),
+    Pruefung("P15_PruefungBerichtIstIni", Bedarf::Nichts, kStummIni + "Ausgabefile=zylmarek.ini\n", nullptr, 1,
+             "zugleich die Eingabedatei", "(der Lauf bricht hier ab)"),
+    Pruefung("P15_PruefungZeichengeraet", Bedarf::Nichts, kStummIni + "Ausgabefile=/dev/null\n", nullptr, 0, nullptr,
+             "(Zeichenger\xC3\xA4t: wird direkt beschrieben, Abbruch nach 10 s ohne Fortschritt)"),
+
+    // 16. a report that would replace an input of its own run
+    EigeneEingabe("P16_BerichtIstIni", kStummIni + "Ausgabefile=zylmarek.ini\n"),
+    EigeneEingabe("P16_BerichtIstIniAndersGeschrieben", kStummIni + "Ausgabefile=./zylmarek.ini\n"),
+    EigeneEingabe("P16_BerichtIstStartdatei", kStummIni + "Ausgabefile=Start.txt\n"),
+    EigeneEingabe("P16_BerichtIstFehlendeStartdatei", kStummIni + "Ausgabefile=Start.txt\n",
+                  [](Platz& p) { ::unlink(p.pfad("Start.txt").c_str()); }),
+    EigeneEingabe("P16_BerichtIstEnddatei", kStummIni + "Ausgabefile=End.txt\n"),
+    EigeneEingabe("P16_BerichtIstHarterVerweisAufStartdatei", kStummIni + "Ausgabefile=kopf.htm\n",
+                  [](Platz& p) { ASSERT_EQ(::link(p.pfad("Start.txt").c_str(), p.pfad("kopf.htm").c_str()), 0); }),
+    EigeneEingabe("P16_BerichtVerweistAufIni", kStummIni,
+                  [](Platz& p) {
+                      ::unlink(p.pfad("ZylMarek.htm").c_str());
+                      ASSERT_EQ(::symlink("zylmarek.ini", p.pfad("ZylMarek.htm").c_str()), 0);
+                  }),
+    EigeneEingabe("P16_BerichtIstUmgeleiteteIni", "[Ini]\nIniFile=echt.ini\n",
+                  [](Platz& p) { Datei(p, "echt.ini", kStummIni + "Ausgabefile=echt.ini\n"); }),
+
+    // 17. control characters in messages, and one language
+    {"P17_SteuerzeichenImDateinamen", Bedarf::Nichts, kStummIni + "Ausgabefile=nodir/\x1B]0;PWN\x07x.htm\n", nullptr,
+     Ausgang::Alt, 1, "\"nodir/\\x1B]0;PWN\\x07x.htm\": No such file or directory",
+     [](Platz&, const Ende& e) {
+         EXPECT_EQ(e.fehler.find_first_of("\x1B\x07"), std::string::npos) << e.fehler;
+     }},
+    {"P17_BidiUndC1InWarnung", Bedarf::Nichts, kStummIni + "Ort.Breite=5\xE2\x80\xAE" "1\xC2\x9B\n",
+     [](Platz&, Aufruf& a) { a.env = {"LC_ALL", "LANG=C.UTF-8"}; }, Ausgang::Neu, 0,
+     "Ort.Breite = \"5\\xE2\\x80\\xAE" "1\\xC2\\x9B\": keine Zahl",
+     [](Platz&, const Ende& e) {
+         EXPECT_EQ(e.fehler.find("\xE2\x80\xAE"), std::string::npos) << e.fehler;
+         EXPECT_EQ(e.fehler.find("\xC2\x9B"), std::string::npos) << e.fehler;
+     }},
+    Pruefung("P17_C1ImDateinamenDerPruefung", Bedarf::Nichts, kStummIni + "Startfile=k\xC2\x9Bopf.html\n",
+             [](Platz&, Aufruf& a) { a.env = {"LC_ALL", "LANG=C.UTF-8"}; }, 0, nullptr,
+             "\xE2\x80\x9Ek\\xC2\\x9Bopf.html\xE2\x80\x9C (fehlt"),
+    {"P17_DateifehlerInDerSpracheDerWarnungen", Bedarf::Nichts,
+     kStummIni + "Ort.Breite=viel\nAusgabefile=nodir/x.htm\n",
+     [](Platz&, Aufruf& a) { a.env = {"LC_ALL", "LC_MESSAGES", "LANG=en_US.UTF-8"}; }, Ausgang::Alt, 1, kSelbst,
+     [](Platz&, const Ende& e) {
+         EXPECT_NE(e.fehler.find("not a number"), std::string::npos) << e.fehler;
+         EXPECT_NE(e.fehler.find("zylmarek: Error creating the file \"nodir/x.htm\": No such file or directory (I/O "
+                                 "error 2)\n"),
+                   std::string::npos)
+             << e.fehler;
+         EXPECT_EQ(e.fehler.find("Fehler"), std::string::npos) << e.fehler;
+     }},
+    {"P17_SteuerzeichenImIniNamen", Bedarf::Nichts, "",
+     [](Platz& p, Aufruf& a) {
+         Datei(p, "k\x1B[2J.ini", kStummIni + "Ausgabefile=" + std::string(300, 'a') + "\n");
+         a.args = {"--ini", "k\x1B[2J.ini"};
+     },
+     Ausgang::Alt, 1, "zylmarek: k\\x1B[2J.ini:3: ",
+     [](Platz&, const Ende& e) { EXPECT_EQ(e.fehler.find('\x1B'), std::string::npos) << e.fehler; }},
+    {"P17_AntwortOhneTerminalEnglisch", Bedarf::Nichts, kFrageIni,
+     [](Platz&, Aufruf& a) { a.env = {"LC_ALL", "LC_MESSAGES", "LANG=en_US.UTF-8"}; }, Ausgang::Neu, 0,
+     "zylmarek: Answer: no (no terminal)\n", nullptr},
+    {"P17_StandardausgabeFehlerEnglisch", Bedarf::Nichts, kEchoIni,
+     [](Platz&, Aufruf& a) {
+         a.aus = Aufruf::Aus::Pfad;
+         a.aus_pfad = "/dev/full";
+         a.env = {"LC_ALL", "LC_MESSAGES", "LANG=en_US.UTF-8"};
+     },
+     Ausgang::Neu, 1, "zylmarek: Error writing standard output: No space left on device (I/O error 28)\n", nullptr},
 };
 
 // Every name below the directory that a temporary report would have.
@@ -860,7 +1227,7 @@ TEST_P(Umgebung, Fall) {
             if (::geteuid() != 0) GTEST_SKIP() << "needs root (files of other users, device nodes)";
             break;
         case Bedarf::Benutzer:
-            if (!BenutzerWechselMoeglich()) GTEST_SKIP() << "needs root able to switch to the user nobody";
+            if (ProgrammFuerNobody().pfad.empty()) GTEST_SKIP() << ProgrammFuerNobody().grund;
             break;
         case Bedarf::OhneSanitizer:
             if (kSanitizer) GTEST_SKIP() << "a sanitizer build reserves too much address space";
@@ -963,6 +1330,38 @@ TEST(Umgebung, Speichergrenze) {
         EXPECT_EQ(dir.lesen("ZylMarek.htm"), kAlt);
         EXPECT_EQ(Tempdateien(dir.pfad()), std::vector<std::string>{});
     }
+}
+
+// The rows that run as nobody, with the build tree below a directory only
+// root may enter (a fresh clone under `mktemp -d`): they run a copy nobody may
+// execute, and do not fail for want of it.
+TEST(Umgebung, NobodyUnterGesperrtemVerzeichnis) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root able to switch to the user nobody";
+    TempVerzeichnis gesperrt("zyl_0700");
+    ::chmod(gesperrt.pfad().c_str(), 0700);
+    const std::string programm = gesperrt.datei("zylmarek");
+    std::filesystem::copy_file(Pruefling(), programm);
+    ASSERT_FALSE(NobodyDarf(programm));
+    const FremdesProgramm f = FuerNobody(programm);
+    ASSERT_NE(f.pfad, "") << f.grund;
+    EXPECT_NE(f.pfad, programm);
+    TempVerzeichnis dir;
+    ::chmod(dir.pfad().c_str(), 0777);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        if (::chdir(dir.pfad().c_str()) != 0 || ::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 ||
+            ::setuid(kNobody) != 0)
+            ::_exit(126);
+        ::execl(f.pfad.c_str(), f.pfad.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int st = 0;
+    ::waitpid(pid, &st, 0);
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), 0);
+    EXPECT_NE(dir.lesen("ZylMarek.htm").find(kEndMarke), std::string::npos);
 }
 
 // 9. A working directory deeper than PATH_MAX: the INI is opened relative to

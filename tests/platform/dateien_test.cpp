@@ -24,18 +24,24 @@ Kopie Kopieren(const std::string& name) {
     Kopie k;
     std::string zeile;
     platform::EingabeDatei datei;
-    EXPECT_TRUE(datei.Oeffnen(name));
-    datei.ZeilenKopieren(
-        [&](std::string_view teil) {
-            EXPECT_FALSE(teil.empty());
-            k.groesstes_stueck = std::max(k.groesstes_stueck, teil.size());
-            zeile += teil;
-        },
-        [&] {
-            k.zeilen.push_back(zeile);
-            zeile.clear();
-        });
-    datei.Schliessen();
+    bool offen = false;
+    EXPECT_TRUE(datei.Oeffnen(name, offen).ok());
+    EXPECT_TRUE(offen);
+    std::string warnung;
+    EXPECT_TRUE(datei.ZeilenKopieren(
+                         [&](std::string_view teil) {
+                             EXPECT_FALSE(teil.empty());
+                             k.groesstes_stueck = std::max(k.groesstes_stueck, teil.size());
+                             zeile += teil;
+                         },
+                         [&] {
+                             k.zeilen.push_back(zeile);
+                             zeile.clear();
+                         },
+                         warnung)
+                    .ok());
+    EXPECT_EQ(warnung, "");
+    EXPECT_TRUE(datei.Schliessen().ok());
     EXPECT_EQ(zeile, "") << "bytes after the last line end";
     return k;
 }
@@ -82,19 +88,44 @@ TEST(Dateien, KopieBisZurGroesseBeimOeffnen) {
     ArbeitsVerzeichnis verz;
     verz.Schreiben("log", "eins\nzwei\n");
     platform::EingabeDatei datei;
-    ASSERT_TRUE(datei.Oeffnen("log"));
+    bool offen = false;
+    ASSERT_TRUE(datei.Oeffnen("log", offen).ok() && offen);
     const int fd = ::open("log", O_WRONLY | O_APPEND);
     ASSERT_GE(fd, 0);
     std::vector<std::string> zeilen(1);
-    datei.ZeilenKopieren(
-        [&](std::string_view teil) {
-            zeilen.back() += teil;
-            ASSERT_EQ(::write(fd, "mehr\n", 5), 5);  // grows with every piece
-        },
-        [&] { zeilen.emplace_back(); });
+    std::string warnung;
+    EXPECT_TRUE(datei.ZeilenKopieren(
+                         [&](std::string_view teil) {
+                             zeilen.back() += teil;
+                             ASSERT_EQ(::write(fd, "mehr\n", 5), 5);  // grows with every piece
+                         },
+                         [&] { zeilen.emplace_back(); }, warnung)
+                    .ok());
     ::close(fd);
     zeilen.pop_back();
     EXPECT_EQ(zeilen, (std::vector<std::string>{"eins", "zwei"}));
+    EXPECT_EQ(warnung, "");
+}
+
+// A file that shrinks while it is copied: the lines up to where it ended, and
+// a warning naming the file and both sizes.
+TEST(Dateien, KopieEinerSchrumpfendenDatei) {
+    ArbeitsVerzeichnis verz;
+    std::string inhalt;
+    while (inhalt.size() < 3 * kKopierStueck) inhalt += "eine Zeile\n";
+    verz.Schreiben("kopf", inhalt);
+    platform::EingabeDatei datei;
+    bool offen = false;
+    ASSERT_TRUE(datei.Oeffnen("kopf", offen).ok() && offen);
+    std::size_t zeilen = 0;
+    std::string warnung;
+    EXPECT_TRUE(datei.ZeilenKopieren([&](std::string_view) { ASSERT_EQ(::truncate("kopf", 11), 0); },
+                                     [&] { ++zeilen; }, warnung)
+                    .ok());
+    EXPECT_EQ(zeilen, kKopierStueck / 11 + 1);  // the first piece, its cut line closed
+    EXPECT_EQ(warnung.rfind("kopf: ", 0), 0u) << warnung;
+    EXPECT_NE(warnung.find(" (" + std::to_string(kKopierStueck) + " "), std::string::npos) << warnung;
+    EXPECT_NE(warnung.find(" " + std::to_string(inhalt.size()) + " "), std::string::npos) << warnung;
 }
 
 // What counts as missing, and what as a file that is there.
@@ -107,10 +138,14 @@ TEST(Dateien, FehlendeEingabe) {
     for (const char* name : {"", "fehlt", "datei/unter", "ins-leere", "verz", "fifo", "/dev/null"}) {
         SCOPED_TRACE(name);
         platform::EingabeDatei d;
-        EXPECT_FALSE(d.Oeffnen(name));
+        bool offen = true;
+        EXPECT_TRUE(d.Oeffnen(name, offen).ok());
+        EXPECT_FALSE(offen);
     }
     platform::EingabeDatei d;
-    EXPECT_TRUE(d.Oeffnen("datei"));
+    bool offen = false;
+    EXPECT_TRUE(d.Oeffnen("datei", offen).ok());
+    EXPECT_TRUE(offen);
 }
 
 TEST(Dateien, KonfigVerzeichnis) {

@@ -63,4 +63,23 @@ TEST(Sprache, AsciiUmschrift) {
     for (const auto& [ein, aus] : faelle) EXPECT_EQ(platform::AsciiUmschrift(ein), aus) << ein;
 }
 
+// Every byte of a control character or of a bidirectional control as \xNN;
+// other text, UTF-8 letters and Windows-1252 letters, as it is.
+TEST(Sprache, Sichtbar) {
+    const std::pair<const char*, const char*> faelle[] = {
+        {"nodir/\x1B]0;PWN\x07x.htm", "nodir/\\x1B]0;PWN\\x07x.htm"},
+        {"a\tb\x7F", "a\\x09b\\x7F"},
+        {"K\xC3\xB6ln \xE2\x82\xAC", "K\xC3\xB6ln \xE2\x82\xAC"},     // UTF-8 letters stay
+        {"K\xF6ln", "K\xF6ln"},                                           // a Windows-1252 letter stays
+        {"x\xC2\x9By", "x\\xC2\\x9By"},                                   // C1 CSI in UTF-8
+        {"x\x9B" "2J", "x\\x9B2J"},                                         // C1 CSI as a single byte
+        {"\xC2\xA0", "\xC2\xA0"},                                           // U+00A0 is no control
+        {"txt.\xE2\x80\xAEmth", "txt.\\xE2\\x80\\xAEmth"},               // RIGHT-TO-LEFT OVERRIDE
+        {"\xE2\x81\xA6x\xE2\x81\xA9", "\\xE2\\x81\\xA6x\\xE2\\x81\\xA9"}, // an isolate
+        {"\xE2\x80\x8F\xD8\x9C", "\\xE2\\x80\\x8F\\xD8\\x9C"},         // RLM, ALM
+        {"\xE2\x80\xA9", "\xE2\x80\xA9"},                                 // U+2029 is no bidi control
+    };
+    for (const auto& [ein, aus] : faelle) EXPECT_EQ(platform::Sichtbar(ein), aus) << ein;
+}
+
 }  // namespace
