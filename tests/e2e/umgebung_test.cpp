@@ -675,7 +675,7 @@ const Fall kFaelle[] = {
          // a pseudo-terminal whose other end never reads: the run waits its
          // deadline (the wait's end is injected: no answer within it)
          const int herr = ::posix_openpt(O_RDWR | O_NOCTTY);
-         ASSERT_GE(herr, 0);
+         if (herr < 0) GTEST_SKIP() << "no pseudo-terminal: " << std::strerror(errno);
          p.offen.push_back(herr);
          ASSERT_EQ(::grantpt(herr), 0);
          ASSERT_EQ(::unlockpt(herr), 0);
@@ -1238,7 +1238,7 @@ TEST_P(Umgebung, Fall) {
     p.dir.schreiben("ZylMarek.htm", kAlt);
     Aufruf a;
     if (f.vorbereiten) f.vorbereiten(p, a);
-    if (HasFatalFailure()) return;
+    if (HasFatalFailure() || IsSkipped()) return;
     const Ende e = Starten(p.dir.pfad(), a);
 
     EXPECT_FALSE(e.zeit) << "no end within " << kZeitlimitS << " s";
