@@ -237,6 +237,8 @@ void ProfilAbbild::Indexieren() {
             sektionen_.push_back({d.name, zeile, false});
         } else if (d.art == Zeile::Eintrag) {
             eintraege_.push_back({d.name, d.wert, zeile, sektion, false});
+        } else if (d.art == Zeile::Fremd) {
+            fremdzeilen_ = true;
         }
     });
 
@@ -360,6 +362,7 @@ const ProfilAbbild::Eintrag* ProfilAbbild::Finden(std::string_view sektion, std:
 }
 
 void ProfilAbbild::FremdzeilenDurchgehen(const std::function<void(const Fremdzeile&)>& f) const {
+    if (!fremdzeilen_) return;
     ZeilenDurchgehen(Text(), [&](std::string_view z, std::uint32_t zeile) {
         const Zeile d = ZeileDeuten(z);
         if (d.art == Zeile::Fremd) f(Fremdzeile{d.fremd, d.name, zeile});

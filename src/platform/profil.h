@@ -102,6 +102,7 @@ private:
     Zustand zustand_ = Zustand::Fehlt;
     int fehlernummer_ = 0;
     bool keine_datei_ = false;
+    bool fremdzeilen_ = false;  // the text has a line FremdzeilenDurchgehen tells of
     std::string pfad_;
     dev_t geraet_ = 0;
     ino_t inode_ = 0;

@@ -483,16 +483,24 @@ void WertePruefen(Sammler& w, const ProfilAbbild& a, const EinstellungsSatz& sat
         arten.push_back(s.gilt ? SektionsArt(s.name) : Art::Unbekannt);
         koerper.push_back(arten.back() == Art::Koerper ? SektionsKoerper(s.name) : nullptr);
     }
+    // the switches' names measured once, not for every key line
+    struct Name {
+        std::string_view name;
+        const Schalter* schalter;
+    };
+    std::vector<Name> schalter_namen;
+    for (const Schalter& sch : Schalterliste()) schalter_namen.push_back({sch.schluessel, &sch});
     for (const ProfilAbbild::Eintrag& e : a.Eintraege()) {
         if (e.sektion < 0 || !e.gilt) continue;
         const std::size_t k = static_cast<std::size_t>(e.sektion);
         Schluesselregel regel{e.schluessel, Wertart::Text, 0};
         bool gelesen = false;
         const auto schalter = [&](bool sichtbar_vorgabe) {
-            for (const Schalter& sch : Schalterliste())
-                if (Gleich(sch.schluessel, e.schluessel)) {
+            for (const Name& n : schalter_namen)
+                if (Gleich(n.name, e.schluessel)) {
+                    const Schalter& sch = *n.schalter;
                     const bool vorgabe = sch.feld == &JahrbuchOptionen::ObjDarstell ? sichtbar_vorgabe : sch.vorgabe;
-                    regel = {sch.schluessel, Wertart::Wahrheitswert, vorgabe ? 1.0 : 0.0};
+                    regel = {n.name, Wertart::Wahrheitswert, vorgabe ? 1.0 : 0.0};
                     return true;
                 }
             return false;

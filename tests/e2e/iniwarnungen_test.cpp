@@ -134,6 +134,11 @@ std::vector<Fall> Faelle() {
         {"a comet element by its English name", "[Komet]\nNode=12\nw=3\n",
          kVorsatz + "2: [Komet] Node = \"12\": unbekannter Schluessel (gemeint: Knoten?); wird nicht gelesen\n" + kVorsatz +
              "3: [Komet] w = \"3\": unbekannter Schluessel (gemeint: Perihel?); wird nicht gelesen\n"},
+        {"a key with a letter ASCII has not, in the C locale", kHaupt + "Ort.L\xC3\xA4nge=13.4\n",
+         kVorsatz + "2: " + h + "Ort.L\\xC3\\xA4nge = \"13.4\": unbekannter Schluessel (gemeint: Ort.Laenge?); wird nicht gelesen\n"},
+        {"the same in a UTF-8 locale", kHaupt + "Ort.L\xC3\xA4nge=13.4\n",
+         kVorsatz + "2: " + h + "Ort.L\xC3\xA4nge = \"13.4\": unbekannter Schl\xC3\xBCssel (gemeint: Ort.Laenge?); wird nicht gelesen\n",
+         true, "de_DE.UTF-8"},
         // a body section is read for each object table: warned once
         {"read twice, warned once", kHaupt + "Tabelle=1\nDeltaTab=30\n[Jahrbucheinstellungen Sonne]\nRaDe=ja\n",
          kVorsatz + "5: [Jahrbucheinstellungen Sonne] RaDe = \"ja\": kein Wahrheitswert (1, 0, TRUE oder FALSE); es gilt die Vorgabe 1\n",
