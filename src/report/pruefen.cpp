@@ -157,11 +157,11 @@ void FragenMelden(Meldungen& m, const settings::EinstellungsSatz& e) {
                                   " without AequinTag = 1: a run asks whether to go on; without a terminal (cron) ")) +
                  std::string(Text(was_de, was_en)));
     };
-    for (int k = static_cast<int>(astro::Koerper::Sonne); k <= static_cast<int>(astro::Koerper::Komet); ++k) {
-        const astro::KoerperDaten& d = astro::Daten(static_cast<astro::Koerper>(k));
+    for (const astro::Koerper k : astro::kKoerper) {
+        const astro::KoerperDaten& d = astro::Daten(k);
         const settings::ObjektEinstellungen& oe = e.Objekte[settings::ObjektPlatz(d.koerper)];
         if (!d.im_objektdurchlauf || !oe.optionen.ObjDarstell || !oe.optionen.StdwDe) continue;
-        if (d.koerper == astro::Koerper::Komet && e.Komet.status != settings::KometStatus::Brauchbar) continue;
+        if (d.ort == astro::Ortsart::Bahn && e.Komet.status != settings::KometStatus::Brauchbar) continue;
         melden(std::string(settings::kSektionsVorsatz) + d.name, "die Zeilen dieses Abschnitts",
                "this section's lines are left out");
     }

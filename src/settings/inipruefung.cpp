@@ -60,9 +60,8 @@ const astro::KoerperDaten* SektionsKoerper(std::string_view name) {
     const std::string_view vorsatz = kSektionsVorsatz;
     if (name.size() > vorsatz.size() && Gleich(name.substr(0, vorsatz.size()), vorsatz)) {
         const std::string_view koerper = name.substr(vorsatz.size());
-        for (int k = static_cast<int>(astro::Koerper::Sonne); k <= static_cast<int>(astro::Koerper::Komet); ++k)
-            if (Gleich(koerper, astro::Daten(static_cast<astro::Koerper>(k)).name))
-                return &astro::Daten(static_cast<astro::Koerper>(k));
+        for (const astro::Koerper k : astro::kKoerper)
+            if (astro::Daten(k).im_objektdurchlauf && Gleich(koerper, astro::Daten(k).name)) return &astro::Daten(k);
     }
     return nullptr;
 }
@@ -77,8 +76,8 @@ Art SektionsArt(std::string_view name) {
 
 std::vector<std::string> SektionsNamen() {
     std::vector<std::string> n{std::string(kIniSektion), kHauptSektion, std::string(kKometSektion)};
-    for (int k = static_cast<int>(astro::Koerper::Sonne); k <= static_cast<int>(astro::Koerper::Komet); ++k)
-        n.push_back(std::string(kSektionsVorsatz) + astro::Daten(static_cast<astro::Koerper>(k)).name);
+    for (const astro::Koerper k : astro::kKoerper)
+        if (astro::Daten(k).im_objektdurchlauf) n.push_back(std::string(kSektionsVorsatz) + astro::Daten(k).name);
     return n;
 }
 
