@@ -593,7 +593,8 @@ void GelesenePruefen(Sammler& w, const ProfilAbbild& a, bool umleitungsziel) {
     FremdePruefen(w, a);
     const std::vector<std::string> namen = SektionsNamen();
     const std::vector<std::string_view> sektionen(namen.begin(), namen.end());
-    // the section that counts, by its name in lower case
+    // the section that counts, by its name in lower case, for the names that
+    // are repeated (a file of millions of sections needs no map of them all)
     std::unordered_map<std::string, const ProfilAbbild::Sektion*> geltende;
     const auto klein = [](std::string_view n) {
         std::string k(n);
@@ -602,7 +603,11 @@ void GelesenePruefen(Sammler& w, const ProfilAbbild& a, bool umleitungsziel) {
         return k;
     };
     for (const ProfilAbbild::Sektion& s : a.Sektionen())
-        if (s.gilt) geltende.emplace(klein(s.name), &s);
+        if (!s.gilt) geltende.emplace(klein(s.name), nullptr);
+    if (!geltende.empty())
+        for (const ProfilAbbild::Sektion& s : a.Sektionen())
+            if (s.gilt)
+                if (const auto it = geltende.find(klein(s.name)); it != geltende.end()) it->second = &s;
     const std::vector<std::string_view> kSchluessel[] = {SchluesselVon(Art::Unbekannt), SchluesselVon(Art::Ini),
                                                          SchluesselVon(Art::Haupt), SchluesselVon(Art::Koerper),
                                                          SchluesselVon(Art::Komet)};
