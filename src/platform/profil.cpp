@@ -80,8 +80,11 @@ std::string_view OhneBom(std::string_view text) {
     return text;
 }
 
-std::size_t ZeilenZahl(std::string_view text) {
-    return std::size_t(std::count(text.begin(), text.end(), ZeilenEnde(text))) + 1;
+// At most how many key lines the text has: each is a line with a '='.
+std::size_t HoechstensEintraege(std::string_view text) {
+    const auto zeilen = std::count(text.begin(), text.end(), ZeilenEnde(text)) + 1;
+    const auto gleich = std::count(text.begin(), text.end(), '=');
+    return std::size_t(std::min(zeilen, gleich));
 }
 
 // Each line of the text (a UTF-8 byte-order mark at the start skipped) with
@@ -227,9 +230,8 @@ void ProfilAbbild::Indexieren() {
 
     // every line in file order
     std::int32_t sektion = -1;
-    // at most one key line per line: no growing and copying of the list for a
-    // file of millions of lines (pages reserved but never written cost nothing)
-    eintraege_.reserve(ZeilenZahl(text));
+    // no growing and copying of the list for a file of millions of key lines
+    eintraege_.reserve(HoechstensEintraege(text));
     ZeilenDurchgehen(text, [&](std::string_view z, std::uint32_t zeile) {
         const Zeile d = ZeileDeuten(z);
         if (d.art == Zeile::Sektion) {
