@@ -99,14 +99,14 @@ IniDateien IniDateien::AusText(std::string text, const std::string& name) {
 std::optional<IniFehler> DateinameZuLang(const platform::ProfilAbbild& abbild, std::string_view sektion,
                                          std::string_view schluessel) {
     const platform::ProfilAbbild::Eintrag* e = abbild.Finden(sektion, schluessel);
-    if (e == nullptr || e->wert.size() <= kMaxWertLaenge) return std::nullopt;
+    if (e == nullptr || e->wert_laenge <= kMaxWertLaenge) return std::nullopt;
     const std::string_view s = abbild.Sektionen()[std::size_t(e->sektion)].name;
     return IniFehler{platform::Sichtbar(abbild.pfad()) + ":" + std::to_string(e->zeile) + ": " + platform::Sichtbar(s) + " " +
-                         platform::Sichtbar(e->schluessel) + " = \"" + platform::Sichtbar(e->wert) + "\": " +
+                         platform::Sichtbar(abbild.SchluesselVon(*e)) + " = \"" + platform::Sichtbar(abbild.WertVon(*e)) + "\": " +
                          std::string(platform::Text("Fehler: ein Dateiname hat hier h\xC3\xB6" "chstens ",
                                                     "error: a file name here has at most ")) +
                          std::to_string(kMaxWertLaenge) + std::string(platform::Text(" Zeichen, dieser ", " characters, this one ")) +
-                         std::to_string(e->wert.size()) + std::string(platform::Text("; nichts geschrieben", "; nothing written")),
+                         std::to_string(e->wert_laenge) + std::string(platform::Text("; nichts geschrieben", "; nothing written")),
                      ""};
 }
 
