@@ -478,7 +478,8 @@ Tagesbahn TagesbahnBerechnen(Koerper koerper, const Erdbahn& erde) {
         // Meeus' Pluto only where it holds over the whole interval
         const bool eigen =
             koerper == Koerper::Pluto &&
-            !(PlutoTheorieGilt(a - kLichtzeitTageProAE * Theorie(Koerper::Pluto).max_entfernung) && PlutoTheorieGilt(z));
+            !(PlutoTheorieGilt(a - kLichtzeitTageProAE * Theorie(Koerper::Pluto).max_entfernung) &&
+              PlutoTheorieGilt(z));
         b.eigenesPluto = eigen;
         const PlanetTheorie& th = Theorie(koerper);
         if (eigen) {

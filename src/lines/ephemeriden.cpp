@@ -196,8 +196,8 @@ werte::Zeilenwerte WerteAusArbeit(const Zeilenauftrag& a, const Rechenweg& weg, 
     z.mondalter_tage = kMondalterTageJePhase * w.phasenwert;
     if (b.Hat(Groesse::Elongation)) z.elongation_grad = RadInGrad(w.psi);
     z.entfernung_ae = w.Delta;
-    if (weg.phys_eph) {
-        z.phasenwinkel_grad = RadInGrad(w.phasenwinkel);
+    if (b.Hat(Groesse::Phasenwinkel)) z.phasenwinkel_grad = RadInGrad(w.phasenwinkel);
+    if (b.Hat(Groesse::PhysEph)) {
         z.positionswinkel_grad = RadInGrad(w.P);
         z.breite_erde_grad = RadInGrad(w.B);
         z.zentralmeridian_grad = RadInGrad(w.ZM);
