@@ -91,12 +91,14 @@ json KoerperFelder(const FormKoerper& k, float zone) {
     }
     if (b.Hat(Groesse::Elongation)) Feld(j, "elongation_deg", w.elongation_grad, kWinkel);
     if (b.Hat(Groesse::Helligkeit) && w.helligkeit) Feld(j, "magnitude", *w.helligkeit, 3);
-    if (b.Hat(Groesse::Durchmesser)) {
+    // a body of orbital elements has no known size or rotation
+    const bool bahn = d.ort == astro::Ortsart::Bahn;
+    if (b.Hat(Groesse::Durchmesser) && !bahn) {
         Feld(j, "diameter_arcsec", w.durchmesser_bogensek, 3);
         if (d.ring_faktor > 0) Feld(j, "ring_arcsec", static_cast<double>(w.ring_bogensek), 3);
     }
     if (b.Hat(Groesse::Phasenwinkel)) Feld(j, "phase_angle_deg", w.phasenwinkel_grad, kWinkel);
-    if (b.Hat(Groesse::PhysEph)) {
+    if (b.Hat(Groesse::PhysEph) && !bahn) {
         Feld(j, "position_angle_deg", w.positionswinkel_grad, kWinkel);
         Feld(j, "earth_latitude_deg", w.breite_erde_grad, kWinkel);
         Feld(j, "central_meridian_deg", w.zentralmeridian_grad, kWinkel);
