@@ -166,7 +166,8 @@ void FragenMelden(Meldungen& m, const settings::EinstellungsSatz& e) {
                "this section's lines are left out");
     }
     if (e.Optionen.StdwDe)
-        melden(settings::kHauptSektion, "die Zeilen der D\xC3\xA4mmerungstabelle", "the twilight table's lines are left out");
+        melden(settings::kHauptSektion, "die Zeilen der D\xC3\xA4mmerungstabelle",
+               "the twilight table's lines are left out");
 }
 
 }  // namespace
