@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "astro/kalender.h"
 #include "astro/numerik.h"
@@ -13,6 +14,7 @@
 #include "report/durchlauf.h"
 #include "report/genauigkeit.h"
 #include "settings/einstellungen.h"
+#include "settings/komet.h"
 #include "settings/inipruefung.h"
 #include "settings/zonenwahl.h"
 #include "text/texte.h"
@@ -142,10 +144,12 @@ Laufkontext::Laufkontext(const platform::Uhrzeit& jetzt, settings::EinstellungsS
         genau = std::make_unique<lines::GenauRechnung>();
         suche = genau.get();
     }
-    // the bodies of orbital elements: the comet entry's orbit, when usable
+    // A body of orbital elements gets the orbit of the INI section of its
+    // name: the comet entry's ([Komet]), when its elements are usable.
     if (s.Komet.status != settings::KometStatus::Brauchbar) return;
     for (const astro::Koerper k : astro::kKoerper) {
-        if (astro::Daten(k).ort != astro::Ortsart::Bahn) continue;
+        const astro::KoerperDaten& d = astro::Daten(k);
+        if (d.ort != astro::Ortsart::Bahn || std::string_view(d.name) != settings::kKometSektion) continue;
         umlaufbahnen_[astro::KoerperIndex(k)] = s.Komet.bahn;
         if (genau) genau->BahnSetzen(k, s.Komet.bahn);
     }
