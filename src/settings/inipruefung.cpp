@@ -471,7 +471,7 @@ std::pair<std::string, std::string> WertBeurteilen(std::string_view wert_text, c
             return {};
         case Wertart::IcsInhalt: {
             std::vector<std::string> unbekannt;
-            const IcsInhalt inhalt = IcsInhaltAusText(e.wert, &unbekannt);
+            const IcsInhalt inhalt = IcsInhaltAusText(wert_text, &unbekannt);
             if (unbekannt.empty()) return {};
             std::string woerter;
             for (const std::string& u : unbekannt)
