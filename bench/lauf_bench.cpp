@@ -41,11 +41,8 @@ void ImArbeitsverzeichnis() {
 void BM_EphemeridenZeileMondAlleSpalten(benchmark::State& state) {
     ImArbeitsverzeichnis();
     IniSchreiben("[Astronomieprogramm Einstellungen]\nEchoOutput=0\n");
-    settings::IniZustand ini;
-    settings::IniZustandBinden(&ini);
     const platform::Uhrzeit jetzt = platform::UhrLesen();
-    settings::EinstellungsSatz e = settings::EinstellungenLaden("zylmarek.ini", jetzt);
-    settings::IniZustandBinden(nullptr);
+    settings::EinstellungsSatz e = *settings::EinstellungenLaden("zylmarek.ini", jetzt).einstellungen;
     e.AequinTag = true;  // no question about the hour angle
     const report::Laufkontext lauf(jetzt, std::move(e));
     const settings::EinstellungsSatz& s = lauf.einstellungen;
@@ -100,22 +97,30 @@ std::string AlleSchalterIni() {
 }
 
 // Every switch of every body section looked up once in that file (what the
-// object table reads per table), the file read and indexed beforehand.
+// loading reads once per run), the file read and indexed beforehand.
 void BM_IniAlleSchalterLesen(benchmark::State& state) {
     ImArbeitsverzeichnis();
     IniSchreiben(AlleSchalterIni().c_str());
-    settings::IniZustand zustand;
-    settings::IniZustandBinden(&zustand);
-    settings::IniDateiSetzen("zylmarek.ini");
+    const settings::IniLadung l = settings::IniLaden("zylmarek.ini");
+    const platform::ProfilAbbild& a = l.dateien->Abbild();
     std::vector<std::string> sektionen;
     for (int n = static_cast<int>(astro::Koerper::Sonne); n <= static_cast<int>(astro::Koerper::Pluto); ++n)
         sektionen.push_back(settings::kSektionsVorsatz +
                             std::string(astro::Daten(static_cast<astro::Koerper>(n)).name));
     for (auto _ : state)
-        for (const std::string& s : sektionen) benchmark::DoNotOptimize(settings::JahrbuchOptionenLesen(s));
-    settings::IniZustandBinden(nullptr);
+        for (const std::string& s : sektionen) benchmark::DoNotOptimize(settings::JahrbuchOptionenLesen(a, s));
 }
 BENCHMARK(BM_IniAlleSchalterLesen);
+
+// The settings value of that file from its snapshot: every key read, and the
+// one pass of warnings over some 200 key lines (none to tell).
+void BM_EinstellungenAusAlleSchalter(benchmark::State& state) {
+    ImArbeitsverzeichnis();
+    const settings::IniDateien d = settings::IniDateien::AusText(AlleSchalterIni());
+    const platform::Uhrzeit jetzt = platform::UhrLesen();
+    for (auto _ : state) benchmark::DoNotOptimize(settings::EinstellungenAus(d, jetzt));
+}
+BENCHMARK(BM_EinstellungenAusAlleSchalter);
 
 // Settings to finished file with every column of every body and the second
 // table: the lookups of a file with some 200 keys, and the most work per run.

@@ -74,4 +74,24 @@ Objekt Objekt::AusNummer(int16_t nummer, int16_t planet_nr) {
     return Objekt(nummer, nullptr);
 }
 
+Objektwahl ObjekteWaehlen(int16_t objekt, int16_t planet_nr, bool komet_benannt, bool komet_brauchbar) {
+    constexpr auto kKomet = static_cast<int16_t>(Koerper::Komet);
+    Objektwahl w;
+    w.planet_nr = planet_nr;
+    if (w.planet_nr == kKomet && !komet_benannt) w.planet_nr = 1;
+    if (w.planet_nr < 1) w.planet_nr = 1;
+    w.objekt = objekt > w.planet_nr ? w.planet_nr : objekt;
+    if (w.objekt == kKomet && w.planet_nr == kKomet && !komet_brauchbar) {
+        w.objekt = static_cast<int16_t>(Koerper::Sonne);
+        w.komet_ersetzt = true;
+    }
+    w.daemmerung = Objekt::AusNummer(w.objekt, w.planet_nr);
+    const KoerperDaten* d = w.daemmerung.Daten();
+    if (w.planet_nr <= kPlanetAnzahl)
+        w.planet = PlanetMitNummer(w.planet_nr);
+    else if (d != nullptr && IstPlanet(d->koerper))
+        w.planet = d->koerper;
+    return w;
+}
+
 }  // namespace astro

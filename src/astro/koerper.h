@@ -132,4 +132,24 @@ private:
     const KoerperDaten* daten_;
 };
 
+// The rules of the object numbers, in one place: from the keys "Objekt" (the
+// twilight table's object) and "PlanetNr" (the selected planet) as read, and
+// whether the comet entry has a name and an orbit with a place.
+struct Objektwahl {
+    // 1..8 a planet; 9 the comet entry (only with a name, else 1); below 1: 1;
+    // 10 and above name no planet
+    int16_t planet_nr = 1;
+    // at most planet_nr; 9 with the comet entry but no usable comet: the Sun
+    int16_t objekt = -1;
+    bool komet_ersetzt = false;  // that replacement happened (the run warns)
+    // What the object number selects for the twilight table.
+    Objekt daemmerung = Objekt::AusNummer(-1, 1);
+    // The planet whose elements the twilight table's planet lines use: the
+    // selected planet; with the comet entry or a number of no planet selected,
+    // the planet the object number names (so that no stale choice stays).
+    // None: the last planet the object table showed.
+    std::optional<Koerper> planet;
+};
+Objektwahl ObjekteWaehlen(int16_t objekt, int16_t planet_nr, bool komet_benannt, bool komet_brauchbar);
+
 }  // namespace astro

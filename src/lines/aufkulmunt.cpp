@@ -1,6 +1,8 @@
 #include "lines/aufkulmunt.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "astro/numerik.h"
@@ -224,13 +226,12 @@ double OrtsSternzeit(double mjd, double laenge_west_grad) {
     return 24.0 * astro::FracPositiv((GMST - laenge_west_grad / 15.0) / 24.0);
 }
 
-double SinHoehe(int16_t art, double mjd0, double stunde, double laenge_west_grad, double cos_phi,
-                double sin_phi) {
+double SinHoehe(bool mond, double mjd0, double stunde, double laenge_west_grad, double cos_phi, double sin_phi) {
     const double mjd = mjd0 + stunde / 24.0;
     const double T = (mjd - kMjdJ2000) / astro::kTageJhdt;
     double ra = 0.0;
     double dec = 0.0;
-    if (art == kArtMond) {
+    if (mond) {
         MiniMond(T, ra, dec);
     } else {
         MiniSonne(T, ra, dec);
@@ -240,8 +241,26 @@ double SinHoehe(int16_t art, double mjd0, double stunde, double laenge_west_grad
     return sin_phi * SinGrad(dec) + cos_phi * CosGrad(dec) * CosGrad(tau);
 }
 
-astro::Tageslauf AufKulmUntSuche(int16_t code, astro::JulDatum jd, float zeitzone, float laenge_west_grad,
-                                 float breite_grad) {
+namespace {
+
+constexpr int16_t kCodeSonne = -1;  // the codes of the Sun's and the Moon's rise and set
+constexpr int16_t kCodeMond = 0;
+constexpr long double kDaemmerungsVersatz = 90.0L;  // twilight code = depth + 90
+
+// Twilight search code: the depth in whole degrees plus 90. Depths far outside
+// any sense are held to the 16-bit range of the code (formed in long double,
+// so that no integer overflows on the way).
+int16_t DaemmerungsCode(float tiefe_grad) {
+    const long double code = astro::RundeGerade(static_cast<long double>(tiefe_grad)) + kDaemmerungsVersatz;
+    if (!(code >= INT16_MIN)) return INT16_MIN;  // also NaN: no kind, no events
+    return static_cast<int16_t>(std::min<long double>(code, INT16_MAX));
+}
+
+// The search of one code: -1 the Sun (centre at -50'), 0 the Moon (geocentric
+// centre at +8'), 1..3 the internal kinds (Moon, Sun, Sun at -12 deg), above 3
+// twilight with the Sun's centre at (90 - code) degrees; below -1 no kind: a
+// twilight pair without events.
+astro::Tageslauf Suche(int16_t code, astro::JulDatum jd, float zeitzone, float laenge_west_grad, float breite_grad) {
     using astro::Ereignis;
     using astro::OhneEreignis;
     // The search kinds and their thresholds sin(h0); a code above 3 asks for the
@@ -286,7 +305,8 @@ astro::Tageslauf AufKulmUntSuche(int16_t code, astro::JulDatum jd, float zeitzon
     // found in both windows with the same time. Later finds replace earlier ones
     // until all three are found, where the search stops.
     double stunde = 1.0;
-    double yMinus = SinHoehe(art, MJD0, stunde - 1.0, laenge_west_grad, cos_phi, sin_phi) - h0;
+    const bool mond = art == kArtMond;
+    double yMinus = SinHoehe(mond, MJD0, stunde - 1.0, laenge_west_grad, cos_phi, sin_phi) - h0;
     // whether any sample lay above or below the threshold: the reason when an
     // event is missing (the loop runs to the end of the day then)
     bool je_oben = yMinus > 0.0;
@@ -298,8 +318,8 @@ astro::Tageslauf AufKulmUntSuche(int16_t code, astro::JulDatum jd, float zeitzon
     double t_kulm = 0.0;
     double t_unt = 0.0;
     for (int fenster = 0; fenster < kFensterAnzahl; ++fenster) {
-        const double y0 = SinHoehe(art, MJD0, stunde, laenge_west_grad, cos_phi, sin_phi) - h0;
-        const double yPlus = SinHoehe(art, MJD0, stunde + 1.0, laenge_west_grad, cos_phi, sin_phi) - h0;
+        const double y0 = SinHoehe(mond, MJD0, stunde, laenge_west_grad, cos_phi, sin_phi) - h0;
+        const double yPlus = SinHoehe(mond, MJD0, stunde + 1.0, laenge_west_grad, cos_phi, sin_phi) - h0;
         je_oben = je_oben || y0 > 0.0 || yPlus > 0.0;
         je_unten = je_unten || y0 < 0.0 || yPlus < 0.0;
         const Parabel p = ParabelDurch(yMinus, y0, yPlus);
@@ -352,6 +372,20 @@ astro::Tageslauf AufKulmUntSuche(int16_t code, astro::JulDatum jd, float zeitzon
         lauf.kulm = kulm ? um(t_kulm)
                          : Ereignis::Keins(je_oben ? OhneEreignis::NichtAmTag : OhneEreignis::NieAuf);
     return lauf;
+}
+
+}  // namespace
+
+astro::Tageslauf AufKulmUntSuche(astro::Koerper koerper, astro::JulDatum jd, float zeitzone, float laenge_west_grad,
+                                 float breite_grad) {
+    if (koerper == astro::Koerper::Sonne) return Suche(kCodeSonne, jd, zeitzone, laenge_west_grad, breite_grad);
+    if (koerper == astro::Koerper::Mond) return Suche(kCodeMond, jd, zeitzone, laenge_west_grad, breite_grad);
+    return astro::Tageslauf{};
+}
+
+astro::Tageslauf DaemmerungsSuche(float tiefe_grad, astro::JulDatum jd, float zeitzone, float laenge_west_grad,
+                                  float breite_grad) {
+    return Suche(DaemmerungsCode(tiefe_grad), jd, zeitzone, laenge_west_grad, breite_grad);
 }
 
 }  // namespace lines

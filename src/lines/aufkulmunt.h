@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "astro/ereignis.h"
+#include "astro/koerper.h"
 #include "astro/konstanten.h"
 
 // Rise, culmination and set of the Sun and the Moon, and the begin and end of
@@ -15,25 +16,32 @@
 
 namespace lines {
 
-// code: -1 Sun (centre at -50'), 0 Moon (geocentric centre at +8'), 1..3 the
-// internal kinds (Moon, Sun, Sun at -12 deg), above 3 twilight with the Sun's
-// centre at (90 - code) degrees (96, 102, 108: civil, nautical, astronomical).
-// Codes below -1 have no kind: a twilight pair without events.
+// Rise, culmination and set of the Sun (centre at -50') or the Moon
+// (geocentric centre at +8'); another body has no events here (a day
+// without, its culmination included).
 // jd: any UT instant within the local date (0.864 s before local midnight
 // already counts for the next date); zeitzone [h east]; laenge_west_grad [deg,
 // west positive]; breite_grad [deg].
-// Sun and Moon: rise, culmination, set; twilight (mit_kulmination FALSE): begin
-// (auf) and end (unt). The culmination is the upper one only (a maximum of the
-// altitude above the threshold on this date), so a body that stays up all day
-// shows its transit, one that stays below shows none. The windows are searched
-// in time order and a later find replaces an earlier one of its kind, but the
-// search stops as soon as rise, culmination and set are all found: of two rises
-// on one date the earlier is shown when the culmination and the set come
-// between them (the Moon at 69.65 N on 2000 Jun 28 rises at 0h03m and 23h53m
-// MEZ and is shown rising at 0h03m). Never fails; absurd input gives events
-// of no meaning, or none.
-astro::Tageslauf AufKulmUntSuche(int16_t code, astro::JulDatum jd, float zeitzone, float laenge_west_grad,
+// The culmination is the upper one only (a maximum of the altitude above the
+// threshold on this date), so a body that stays up all day shows its transit,
+// one that stays below shows none. The windows are searched in time order and
+// a later find replaces an earlier one of its kind, but the search stops as
+// soon as rise, culmination and set are all found: of two rises on one date
+// the earlier is shown when the culmination and the set come between them
+// (the Moon at 69.65 N on 2000 Jun 28 rises at 0h03m and 23h53m MEZ and is
+// shown rising at 0h03m). Never fails; absurd input gives events of no
+// meaning, or none.
+astro::Tageslauf AufKulmUntSuche(astro::Koerper koerper, astro::JulDatum jd, float zeitzone, float laenge_west_grad,
                                  float breite_grad);
+// Begin (auf) and end (unt) of twilight, no culmination: the Sun's centre at
+// the depth below the horizon rounded to whole degrees. The search knows its
+// threshold by a code, the rounded depth plus 90 held to the 16-bit range, and
+// that code keeps its other meanings at depths no twilight has: -91 deg gives
+// the Sun's rise, culmination and set, -90 and -89 deg the Moon's, -88 deg the
+// Sun's centre at -50' without a culmination, -87 deg at -12 deg; below -91 deg
+// (and NaN) there are no events.
+astro::Tageslauf DaemmerungsSuche(float tiefe_grad, astro::JulDatum jd, float zeitzone, float laenge_west_grad,
+                                  float breite_grad);
 
 // Geocentric RA [h, 0..24) and Dec [deg] of date, mean equinox, T in Julian
 // centuries from J2000 (Montenbruck & Pfleger, MINI_SUN about 1', MINI_MOON a
@@ -50,9 +58,8 @@ void QuadInterpol(double ym, double y0, double yp, double& xe, double& ye, doubl
 // Local mean sidereal time [h, 0..24) at a Modified Julian Date (UT), longitude
 // west positive [deg]; IAU 1982 GMST.
 double OrtsSternzeit(double mjd, double laenge_west_grad);
-// sin(altitude) of the Moon's (art 1) or else the Sun's centre at mjd0 +
+// sin(altitude) of the Moon's (mond) or else the Sun's centre at mjd0 +
 // stunde/24 (MJD, UT), geocentric, no refraction; laenge_west_grad [deg].
-double SinHoehe(int16_t art, double mjd0, double stunde, double laenge_west_grad, double cos_phi,
-                double sin_phi);
+double SinHoehe(bool mond, double mjd0, double stunde, double laenge_west_grad, double cos_phi, double sin_phi);
 
 }  // namespace lines

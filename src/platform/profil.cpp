@@ -28,35 +28,76 @@ char Klein(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
 // One line of the file, classified.
 struct Zeile {
-    enum Art { Sonstige, Sektion, Eintrag } art = Sonstige;
-    std::string_view name;  // section name or key, trimmed
+    enum Art { Leer, Fremd, Sektion, Eintrag } art = Leer;  // Leer: empty or a comment
+    ProfilAbbild::Fremdzeile::Art fremd = ProfilAbbild::Fremdzeile::Art::OhneGleich;
+    std::string_view name;  // section name or key, trimmed; the line, trimmed, for Fremd
     std::string_view wert;  // value, trimmed, enclosing quotes removed
 };
 
 Zeile ZeileDeuten(std::string_view z) {
+    using F = ProfilAbbild::Fremdzeile::Art;
     Zeile r;
     if (!z.empty() && z.back() == '\r') z.remove_suffix(1);
     const std::string_view t = Trimmen(z);
     if (t.empty() || t.front() == ';') return r;
+    const auto fremd = [&](F art) {
+        r.art = Zeile::Fremd;
+        r.fremd = art;
+        r.name = t;
+        return r;
+    };
     if (t.front() == '[') {
         // "[ name ]": the name runs to the first ']'; text after it is ignored.
         // A '[' line without ']' is not a section line and is skipped.
         const std::size_t zu = t.find(']');
-        if (zu == std::string_view::npos) return r;
+        if (zu == std::string_view::npos) return fremd(F::OffenerAbschnitt);
         r.art = Zeile::Sektion;
         r.name = Trimmen(t.substr(1, zu - 1));
         return r;
     }
     const std::size_t gleich = t.find('=');
-    if (gleich == std::string_view::npos) return r;
+    if (gleich == std::string_view::npos) return fremd(t.front() == '#' ? F::Raute : F::OhneGleich);
     r.name = Trimmen(t.substr(0, gleich));
-    if (r.name.empty()) return r;
+    if (r.name.empty()) return fremd(F::OhneSchluessel);
     std::string_view w = Trimmen(t.substr(gleich + 1));
     if (w.size() >= 2 && (w.front() == '"' || w.front() == '\'') && w.back() == w.front())
         w = w.substr(1, w.size() - 2);
     r.art = Zeile::Eintrag;
     r.wert = w;
     return r;
+}
+
+// The line end of a file: LF (a CR before it belongs to the line and is
+// dropped by ZeileDeuten); a file without any LF but with CR ends its lines
+// with CR (the old Macintosh form).
+char ZeilenEnde(std::string_view text) {
+    return text.find('\n') == std::string_view::npos && text.find('\r') != std::string_view::npos ? '\r' : '\n';
+}
+
+std::string_view OhneBom(std::string_view text) {
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
+    return text;
+}
+
+std::size_t ZeilenZahl(std::string_view text) {
+    return std::size_t(std::count(text.begin(), text.end(), ZeilenEnde(text))) + 1;
+}
+
+// Each line of the text (a UTF-8 byte-order mark at the start skipped) with
+// its number, 1 for the first.
+template <class F>
+void ZeilenDurchgehen(std::string_view text, const F& f) {
+    const char ende = ZeilenEnde(text);
+    std::string_view rest = OhneBom(text);
+    std::uint32_t zeile = 1;
+    while (!rest.empty()) {
+        const void* lf = std::memchr(rest.data(), ende, rest.size());
+        const std::size_t n = lf ? std::size_t(static_cast<const char*>(lf) - rest.data()) : rest.size();
+        f(rest.substr(0, n), zeile);
+        rest.remove_prefix(lf ? n + 1 : n);
+        ++zeile;
+    }
 }
 
 // Up to eight bytes from p as one word, byte i in bits 8i..8i+7, the rest
@@ -185,27 +226,21 @@ void ProfilAbbild::Indexieren() {
     };
 
     // every line in file order
-    std::string_view rest(text);
-    constexpr std::string_view kBom = "\xEF\xBB\xBF";
-    if (rest.substr(0, kBom.size()) == kBom) rest.remove_prefix(kBom.size());
-    std::uint32_t zeile = 1;
     std::int32_t sektion = -1;
     // at most one key line per line: no growing and copying of the list for a
     // file of millions of lines (pages reserved but never written cost nothing)
-    eintraege_.reserve(std::size_t(std::count(rest.begin(), rest.end(), '\n')) + 1);
-    while (!rest.empty()) {
-        const void* lf = std::memchr(rest.data(), '\n', rest.size());
-        const std::size_t n = lf ? std::size_t(static_cast<const char*>(lf) - rest.data()) : rest.size();
-        const Zeile z = ZeileDeuten(rest.substr(0, n));
-        if (z.art == Zeile::Sektion) {
+    eintraege_.reserve(ZeilenZahl(text));
+    ZeilenDurchgehen(text, [&](std::string_view z, std::uint32_t zeile) {
+        const Zeile d = ZeileDeuten(z);
+        if (d.art == Zeile::Sektion) {
             sektion = std::int32_t(sektionen_.size());
-            sektionen_.push_back({z.name, zeile, false});
-        } else if (z.art == Zeile::Eintrag) {
-            eintraege_.push_back({z.name, z.wert, zeile, sektion, false});
+            sektionen_.push_back({d.name, zeile, false});
+        } else if (d.art == Zeile::Eintrag) {
+            eintraege_.push_back({d.name, d.wert, zeile, sektion, false});
+        } else if (d.art == Zeile::Fremd) {
+            fremdzeilen_ = true;
         }
-        rest.remove_prefix(lf ? n + 1 : n);
-        ++zeile;
-    }
+    });
 
     // Sorted by hash, then name (in the order Finden searches), then place in
     // the file: of equal names the first in the file comes first. `vergleich`
@@ -324,6 +359,14 @@ const ProfilAbbild::Eintrag* ProfilAbbild::Finden(std::string_view sektion, std:
         }
     }
     return nullptr;
+}
+
+void ProfilAbbild::FremdzeilenDurchgehen(const std::function<void(const Fremdzeile&)>& f) const {
+    if (!fremdzeilen_) return;
+    ZeilenDurchgehen(Text(), [&](std::string_view z, std::uint32_t zeile) {
+        const Zeile d = ZeileDeuten(z);
+        if (d.art == Zeile::Fremd) f(Fremdzeile{d.fremd, d.name, zeile});
+    });
 }
 
 std::optional<std::string_view> ProfilAbbild::Wert(std::string_view sektion, std::string_view schluessel) const {

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,7 +11,7 @@
 #include <vector>
 
 // Our own reader of Windows-style INI files, standing in for the profile service.
-// Lines end in LF or CR LF; a UTF-8 byte-order mark at the start is skipped; a
+// Lines end in LF or CR LF (in a file without any LF: CR); a UTF-8 byte-order mark at the start is skipped; a
 // line whose first non-blank character is ';' is a comment; "[" name "]" opens a
 // section (blanks around the name ignored); "key = value" lines, key = text before
 // the first '=', trimmed; value trimmed of blanks and tabs, one matching pair of
@@ -69,6 +70,21 @@ public:
     dev_t geraet() const { return geraet_; }
     ino_t inode() const { return inode_; }
 
+    // A line that is neither empty, a comment, a section nor a key line.
+    struct Fremdzeile {
+        enum class Art : std::uint8_t {
+            OhneGleich,        // no '=' ("Garbage line")
+            Raute,             // begins with '#' (comments begin with ';')
+            OffenerAbschnitt,  // '[' without ']'
+            OhneSchluessel,    // nothing before the '='
+        } art;
+        std::string_view text;  // the line, trimmed
+        std::uint32_t zeile;
+    };
+    // Each such line in file order (read from the text again: the snapshot
+    // keeps no list of them).
+    void FremdzeilenDurchgehen(const std::function<void(const Fremdzeile&)>& f) const;
+
     // The key of the first section of that name, or nullptr.
     const Eintrag* Finden(std::string_view sektion, std::string_view schluessel) const;
     // Its value, or nullopt.
@@ -86,6 +102,7 @@ private:
     Zustand zustand_ = Zustand::Fehlt;
     int fehlernummer_ = 0;
     bool keine_datei_ = false;
+    bool fremdzeilen_ = false;  // the text has a line FremdzeilenDurchgehen tells of
     std::string pfad_;
     dev_t geraet_ = 0;
     ino_t inode_ = 0;

@@ -51,17 +51,22 @@ SignalSperre::SignalSperre() {
 SignalSperre::~SignalSperre() { ::sigprocmask(SIG_SETMASK, &alt_, nullptr); }
 
 void SignaleEinrichten() {
+    // One call per signal: each handler is set and the old action read at
+    // once; one that was ignored gets its SIG_IGN back. Blocked meanwhile, so
+    // that an ignored signal arriving in between stays ignored.
     const sigset_t menge = AbbruchMenge();
+    sigset_t vorher;
+    ::sigprocmask(SIG_BLOCK, &menge, &vorher);
+    struct sigaction neu {};
+    neu.sa_handler = AbbruchBehandeln;
+    neu.sa_mask = menge;
+    neu.sa_flags = SA_RESTART;
     for (int s = 1; s <= SIGRTMAX; ++s) {
         if (sigismember(&menge, s) != 1) continue;
         struct sigaction alt {};
-        if (::sigaction(s, nullptr, &alt) == 0 && alt.sa_handler == SIG_IGN) continue;
-        struct sigaction neu {};
-        neu.sa_handler = AbbruchBehandeln;
-        neu.sa_mask = menge;
-        neu.sa_flags = SA_RESTART;
-        ::sigaction(s, &neu, nullptr);
+        if (::sigaction(s, &neu, &alt) == 0 && alt.sa_handler == SIG_IGN) ::sigaction(s, &alt, nullptr);
     }
+    ::sigprocmask(SIG_SETMASK, &vorher, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
 }

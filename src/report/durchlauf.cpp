@@ -30,16 +30,19 @@ constexpr int kNamenBreiteObjekte = 9;
 constexpr int kNamenBreiteDaemmerung = 12;
 // The comet's name in the object table: cut so that one blank stays before the cells.
 constexpr std::size_t kKometEtikett = kNamenBreiteObjekte - 1;
-constexpr int16_t kKometNr = static_cast<int16_t>(Koerper::Komet);  // PlanetNr of the comet entry
 
 void AuffuellenBis(std::string& s, int breite) {
     if (breite > 0 && s.size() < static_cast<std::size_t>(breite)) s.append(breite - s.size(), ' ');
 }
 
-// The object of the twilight table, as the main section selects it.
-astro::Objekt DaemmerungsObjekt(const settings::EinstellungsSatz& e) {
-    return astro::Objekt::AusNummer(e.Objekt, e.PlanetNr);
+// The object numbers of the main section, by their rules.
+astro::Objektwahl Objektwahl(const settings::EinstellungsSatz& e) {
+    return astro::ObjekteWaehlen(e.Objekt, e.PlanetNr, !e.KometName.empty(),
+                                 e.Komet.status == settings::KometStatus::Brauchbar);
 }
+
+// The object of the twilight table, as the main section selects it.
+astro::Objekt DaemmerungsObjekt(const settings::EinstellungsSatz& e) { return Objektwahl(e).daemmerung; }
 
 lines::Zeilenauftrag Auftrag(const Laufkontext& lauf, const Tafelzustand& tafel, const astro::Objekt& objekt,
                              const settings::ObjektEinstellungen& oe) {
@@ -160,16 +163,10 @@ bool ObjektDurchlauf(const Laufkontext& lauf, Berichtschreiber& bericht, Tafelzu
         KoerperZeile(lauf, bericht, tafel, astro::Objekt::Von(d.koerper), oe, std::move(etikett), nullptr);
         if (d.koerper == Koerper::Mond) bericht.AusgabeZeile("");
     }
-    // The selected planet's elements again; without a selected planet the last
-    // one shown stays. With the comet entry or a number of no planet selected
-    // (PlanetNr 9 and above) the twilight table's object number names its
-    // planet: the last one shown would be a stale choice (Saturn with the
-    // default table, nothing at all when every planet is hidden).
-    const astro::Objekt daemmerung = DaemmerungsObjekt(e);
-    if (e.PlanetNr >= kKometNr && daemmerung.Daten() != nullptr && astro::IstPlanet(daemmerung.Daten()->koerper))
-        settings::PlanetWaehlen(daemmerung.Nummer(), tafel.akt_planet);
-    else
-        settings::PlanetWaehlen(e.PlanetNr, tafel.akt_planet);
+    // The elements the twilight table's planet lines use (the object-number
+    // rules say which); without such a planet the last one shown stays.
+    if (const std::optional<Koerper> p = Objektwahl(e).planet)
+        settings::PlanetWaehlen(static_cast<int16_t>(astro::PlanetNummer(*p)), tafel.akt_planet);
     return gezeigt;
 }
 

@@ -102,10 +102,8 @@ std::string NameAus(const std::string& wert, std::size_t max, bool utf8) {
 
 // Object 9 selects the comet for the twilight table; without a comet that
 // has a place (no elements, or unusable ones) its lines would have nothing to
-// show: the Sun's are shown instead, and the user is told.
-void KometObjektPruefen(EinstellungsSatz& e) {
-    if (e.Objekt != kKometNr || e.PlanetNr != kKometNr || e.Komet.status == KometStatus::Brauchbar) return;
-    e.Objekt = static_cast<int16_t>(astro::Koerper::Sonne);
+// show: the Sun's are shown instead (astro::ObjekteWaehlen), and the user is told.
+void KometObjektErsetzt(EinstellungsSatz& e) {
     e.Komet.warnungen.push_back({"Objekt", std::to_string(kKometNr),
                                  std::string(platform::Text("kein Komet mit brauchbaren Bahnelementen in [Komet]",
                                                   "no comet with usable orbital elements in [Komet]")),
@@ -169,6 +167,7 @@ Geladen EinstellungenAus(const IniDateien& dateien, const platform::Uhrzeit& jet
     e.Ort.Breite = h.Real48("Ort.Breite");
     e.Tabelle = h.Bool("Tabelle");
     e.Startdat = h.Real("Startdat");
+    if (!DatumDarstellbar(e.Startdat)) e.Startdat = Regel("Startdat").vorgabe;
     e.DeltaTab = h.Real("DeltaTab");
     e.BasisZeitzone = h.Float("BasisZeitzone");
     e.AutoSommerzeit = h.Bool("AutoSommerzeit");
@@ -182,12 +181,13 @@ Geladen EinstellungenAus(const IniDateien& dateien, const platform::Uhrzeit& jet
 
     e.Zeitzone = e.BasisZeitzone;
 
-    // planet selection: the comet entry needs a name; 1..8 loads AktPlanet
-    if (e.PlanetNr == kKometNr && e.KometName.empty()) e.PlanetNr = 1;
-    if (e.PlanetNr < 1) e.PlanetNr = 1;
-    if (e.PlanetNr < kKometNr) e.PlanetNr = PlanetWaehlen(e.PlanetNr, e.AktPlanet);
-    if (e.Objekt > e.PlanetNr) e.Objekt = e.PlanetNr;
-    KometObjektPruefen(e);
+    // the object numbers by their rules; a planet number 1..8 loads AktPlanet
+    const astro::Objektwahl wahl = astro::ObjekteWaehlen(e.Objekt, e.PlanetNr, !e.KometName.empty(),
+                                                         e.Komet.status == KometStatus::Brauchbar);
+    e.PlanetNr = wahl.planet_nr;
+    if (e.PlanetNr < kKometNr) PlanetWaehlen(e.PlanetNr, e.AktPlanet);
+    e.Objekt = wahl.objekt;
+    if (wahl.komet_ersetzt) KometObjektErsetzt(e);
 
     // the clock is read as standard time; the summer-time rule (or the named
     // zone) then sets the zone
@@ -198,13 +198,15 @@ Geladen EinstellungenAus(const IniDateien& dateien, const platform::Uhrzeit& jet
         e.AktDatum = e.Startdat;
     else
         e.Startdat = e.AktDatum;
+    if (e.Tabelle && !DatumDarstellbar(e.Startdat + e.DeltaTab)) e.DeltaTab = Regel("DeltaTab").vorgabe;
 
     e.EchoOutput = h.Bool("EchoOutput");
     e.Ausgabefile = h.Text("Ausgabefile");
     e.Startfile = h.Text("Startfile");
     e.Endfile = h.Text("Endfile");
-    for (int k = static_cast<int>(astro::Koerper::Sonne); k <= static_cast<int>(astro::Koerper::Komet); ++k) {
-        const astro::KoerperDaten& d = astro::Daten(static_cast<astro::Koerper>(k));
+    for (const astro::Koerper k : astro::kKoerper) {
+        const astro::KoerperDaten& d = astro::Daten(k);
+        if (!d.im_objektdurchlauf) continue;  // the north point has no section
         e.Objekte[ObjektPlatz(d.koerper)] =
             JahrbuchOptionenLesen(a, std::string(kSektionsVorsatz) + d.name, d.sichtbar_vorgabe);
     }

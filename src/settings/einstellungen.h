@@ -47,12 +47,11 @@ struct ObjektEinstellungen {
     bool MondTopozentrisch = false;
 };
 
-// The place of a body's section among the run's sections (Sonne first, the
-// comet's last), and how many there are.
-inline constexpr int kObjektSektionen = static_cast<int>(astro::Koerper::Komet) - static_cast<int>(astro::Koerper::Sonne) + 1;
-constexpr std::size_t ObjektPlatz(astro::Koerper k) {
-    return static_cast<std::size_t>(static_cast<int>(k) - static_cast<int>(astro::Koerper::Sonne));
-}
+// The place of a body's section among the run's sections: its slot in the
+// body table (the north point's slot stays unused: it has no section), and
+// how many there are.
+inline constexpr std::size_t kObjektSektionen = astro::kKoerperAnzahl;
+constexpr std::size_t ObjektPlatz(astro::Koerper k) { return astro::KoerperIndex(k); }
 
 struct OrtTyp {
     std::string Name;  // at most 25 characters, Windows-1252 (UTF-8 with Zeichensatz=UTF-8)
@@ -125,6 +124,11 @@ struct Schluesselregel {
 };
 // Every key of the main section besides the column switches, with its default.
 std::span<const Schluesselregel> HauptSchluessel();
+
+// TRUE for a Julian date within the years -4712 .. 9999, the dates the report
+// can print; Startdat and the second table's date outside them give their
+// defaults (with a warning).
+constexpr bool DatumDarstellbar(long double jd) { return jd >= -0.5L && jd < 5373484.5L; }
 
 // Julian date (UT) of the clock's instant: what a clock set to the zone [h east]
 // reads then (platform::UhrInZone), converted back into UT with the same zone

@@ -101,7 +101,7 @@ std::optional<IniFehler> DateinameZuLang(const platform::ProfilAbbild& abbild, s
     const platform::ProfilAbbild::Eintrag* e = abbild.Finden(sektion, schluessel);
     if (e == nullptr || e->wert.size() <= kMaxWertLaenge) return std::nullopt;
     const std::string_view s = abbild.Sektionen()[std::size_t(e->sektion)].name;
-    return IniFehler{abbild.pfad() + ":" + std::to_string(e->zeile) + ": " + platform::Sichtbar(s) + " " +
+    return IniFehler{platform::Sichtbar(abbild.pfad()) + ":" + std::to_string(e->zeile) + ": " + platform::Sichtbar(s) + " " +
                          platform::Sichtbar(e->schluessel) + " = \"" + platform::Sichtbar(e->wert) + "\": " +
                          std::string(platform::Text("Fehler: ein Dateiname hat hier h\xC3\xB6" "chstens ",
                                                     "error: a file name here has at most ")) +

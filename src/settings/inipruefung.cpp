@@ -16,6 +16,7 @@
 #include "astro/numerik.h"
 #include "platform/profil.h"
 #include "platform/sprache.h"
+#include "platform/zeichensatz.h"
 #include "settings/berichtsform.h"
 #include "settings/einstellungen.h"
 #include "settings/genauigkeit.h"
@@ -32,6 +33,7 @@ using platform::ProfilAbbild;
 
 constexpr std::size_t kMaxGezeigterWert = 200;  // bytes of a value a warning shows
 constexpr std::size_t kMaxWertLaenge = 253;     // value text of a key, as the typed reads see it
+constexpr std::size_t kMaxOrtName = 25;         // characters of Ort.Name (settings/einstellungen.cpp)
 constexpr std::string_view kIniSektion = "Ini";
 constexpr std::string_view kKometSektion = "Komet";
 
@@ -58,9 +60,8 @@ const astro::KoerperDaten* SektionsKoerper(std::string_view name) {
     const std::string_view vorsatz = kSektionsVorsatz;
     if (name.size() > vorsatz.size() && Gleich(name.substr(0, vorsatz.size()), vorsatz)) {
         const std::string_view koerper = name.substr(vorsatz.size());
-        for (int k = static_cast<int>(astro::Koerper::Sonne); k <= static_cast<int>(astro::Koerper::Komet); ++k)
-            if (Gleich(koerper, astro::Daten(static_cast<astro::Koerper>(k)).name))
-                return &astro::Daten(static_cast<astro::Koerper>(k));
+        for (const astro::Koerper k : astro::kKoerper)
+            if (astro::Daten(k).im_objektdurchlauf && Gleich(koerper, astro::Daten(k).name)) return &astro::Daten(k);
     }
     return nullptr;
 }
@@ -75,8 +76,8 @@ Art SektionsArt(std::string_view name) {
 
 std::vector<std::string> SektionsNamen() {
     std::vector<std::string> n{std::string(kIniSektion), kHauptSektion, std::string(kKometSektion)};
-    for (int k = static_cast<int>(astro::Koerper::Sonne); k <= static_cast<int>(astro::Koerper::Komet); ++k)
-        n.push_back(std::string(kSektionsVorsatz) + astro::Daten(static_cast<astro::Koerper>(k)).name);
+    for (const astro::Koerper k : astro::kKoerper)
+        if (astro::Daten(k).im_objektdurchlauf) n.push_back(std::string(kSektionsVorsatz) + astro::Daten(k).name);
     return n;
 }
 
@@ -223,33 +224,88 @@ std::optional<double> GradMinuten(std::string_view t) {
     return std::signbit(*g) ? -betrag : betrag;
 }
 
+// A calendar date written where a Julian date belongs ("24.12.2026",
+// "2026-12-24", "20261224" for the years 1900..2100): the Julian date of
+// that day at 12 h UT; "" for any other text.
+std::string DatumsHinweis(std::string_view w) {
+    int a = 0, b = 0, c = 0, n = 0;
+    const std::string s(w);
+    int jahr = 0, monat = 0, tag = 0;
+    if (std::sscanf(s.c_str(), "%d.%d.%d%n", &a, &b, &c, &n) == 3 && std::size_t(n) == s.size()) {
+        tag = a, monat = b, jahr = c;
+    } else if (std::sscanf(s.c_str(), "%d-%d-%d%n", &a, &b, &c, &n) == 3 && std::size_t(n) == s.size()) {
+        jahr = a, monat = b, tag = c;
+    } else if (s.size() == 8 && std::all_of(s.begin(), s.end(), [](char z) { return z >= '0' && z <= '9'; })) {
+        const long x = std::stol(s);
+        if (x >= 19000101 && x <= 21001231) jahr = int(x / 10000), monat = int(x / 100 % 100), tag = int(x % 100);
+    }
+    if (jahr < 1 || jahr > 9999 || monat < 1 || monat > 12 || tag < 1 || tag > 31) return "";
+    const astro::JulDatum jd = astro::KalenderNachJD(static_cast<int16_t>(jahr), static_cast<int16_t>(monat),
+                                                     static_cast<float>(tag) + 0.5F);
+    char datum[32];
+    std::snprintf(datum, sizeof datum, "%02d.%02d.%04d", tag, monat, jahr);
+    return std::string(platform::Text(" (ein julianisches Datum, z. B. ", " (a Julian date, e.g. ")) +
+           ZahlZeigen(static_cast<double>(jd), 1) + std::string(platform::Text(" f\xC3\xBCr den ", " for ")) + datum +
+           ", 12 h UT)";
+}
+
+// The calendar date (Julian calendar before 15 October 1582, Gregorian from
+// then on) of a Julian date of any year, as "TT.MM.JJJJ"; nullopt where the
+// number is too large for one.
+std::optional<std::string> KalenderText(long double jd) {
+    if (!(std::fabs(jd) < 1e12L)) return std::nullopt;
+    const long double z = std::floor(jd + 0.5L);
+    long double a = z;
+    if (z >= 2299161.0L) {
+        const long double alpha = std::floor((z - 1867216.25L) / 36524.25L);
+        a = z + 1 + alpha - std::floor(alpha / 4);
+    }
+    const long double b = a + 1524;
+    const long double c = std::floor((b - 122.1L) / 365.25L);
+    const long double d = std::floor(365.25L * c);
+    const long double e = std::floor((b - d) / 30.6001L);
+    const long long tag = static_cast<long long>(b - d - std::floor(30.6001L * e));
+    const long long monat = static_cast<long long>(e < 14 ? e - 1 : e - 13);
+    const long long jahr = static_cast<long long>(monat > 2 ? c - 4716 : c - 4715);
+    char text[48];
+    std::snprintf(text, sizeof text, "%02lld.%02lld.%lld", tag, monat, jahr);
+    return std::string(text);
+}
+
+std::string AusserhalbText(long double jd) {
+    const std::optional<std::string> datum = KalenderText(jd);
+    return std::string(platform::Text("au\xC3\x9F" "erhalb der Jahre -4712 bis 9999 (", "outside the years -4712 to 9999 (")) +
+           (datum ? *datum : std::string(platform::Text("kein Kalenderdatum", "no calendar date"))) + ")";
+}
+
 // A hint after "keine Zahl" for the forms people write instead of a decimal
 // number; "" when none fits.
 std::string ZahlHinweis(std::string_view schluessel, std::string_view w) {
+    // a typographic minus (U+2212) or a no-break space (U+00A0) in a number
+    if (w.find("\xE2\x88\x92") != std::string_view::npos || w.find("\xC2\xA0") != std::string_view::npos) {
+        std::string ascii;
+        for (std::size_t i = 0; i < w.size(); ++i) {
+            if (w.substr(i, 3) == "\xE2\x88\x92") {
+                ascii += '-';
+                i += 2;
+            } else if (w.substr(i, 2) == "\xC2\xA0") {
+                ++i;
+            } else {
+                ascii += w[i];
+            }
+        }
+        if (Zahl(ascii))
+            return std::string(platform::Text(" (nur ASCII-Zeichen in Zahlen: ", " (ASCII characters only in numbers: ")) +
+                   ascii + ")";
+    }
     // a comment after the value
     if (const std::size_t p = w.find_first_of(";#"); p != std::string_view::npos && p > 0)
         if (const auto x = Zahl(w.substr(0, p)))
             return std::string(platform::Text(" (kein Kommentar hinter einem Wert: ", " (no comment after a value: ")) +
                    std::string(w.substr(0, w.find_last_not_of(' ', p - 1) + 1)) + ")";
     // a calendar date where a Julian date belongs
-    if (Gleich(schluessel, "Startdat")) {
-        int a = 0, b = 0, c = 0, n = 0;
-        const std::string s(w);
-        int jahr = 0, monat = 0, tag = 0;
-        if (std::sscanf(s.c_str(), "%d.%d.%d%n", &a, &b, &c, &n) == 3 && std::size_t(n) == s.size())
-            tag = a, monat = b, jahr = c;
-        else if (std::sscanf(s.c_str(), "%d-%d-%d%n", &a, &b, &c, &n) == 3 && std::size_t(n) == s.size())
-            jahr = a, monat = b, tag = c;
-        if (jahr >= 1 && jahr <= 9999 && monat >= 1 && monat <= 12 && tag >= 1 && tag <= 31) {
-            const astro::JulDatum jd = astro::KalenderNachJD(static_cast<int16_t>(jahr), static_cast<int16_t>(monat),
-                                                             static_cast<float>(tag) + 0.5F);
-            char datum[32];
-            std::snprintf(datum, sizeof datum, "%02d.%02d.%04d", tag, monat, jahr);
-            return std::string(platform::Text(" (ein julianisches Datum, z. B. ", " (a Julian date, e.g. ")) +
-                   ZahlZeigen(static_cast<double>(jd), 1) + std::string(platform::Text(" f\xC3\xBCr den ", " for ")) + datum +
-                   ", 12 h UT)";
-        }
-    }
+    if (Gleich(schluessel, "Startdat"))
+        if (std::string h = DatumsHinweis(w); !h.empty()) return h;
     // hours and minutes
     if (w.find(':') != std::string_view::npos) {
         const std::size_t p = w.find(':');
@@ -357,7 +413,21 @@ std::pair<std::string, std::string> WertBeurteilen(const ProfilAbbild::Eintrag& 
             } else if (regel.art == Wertart::Int16) {
                 const double n = astro::RundeGerade(wert);
                 if (n < -32768.0 || n > 32767.0) return zu_gross();
+                // the comet entry without a comet to show
+                if (Gleich(regel.name, "PlanetNr") && n == static_cast<double>(astro::Koerper::Komet) &&
+                    satz.PlanetNr != static_cast<int16_t>(astro::Koerper::Komet))
+                    return {std::string(platform::Text("kein Komet in [Komet] (Name oder brauchbare Bahnelemente)",
+                                                       "no comet in [Komet] (a name or usable orbital elements)")),
+                            std::string(platform::Text("es gilt 1 (Merkur)", "using 1 (Mercury)"))};
             }
+            // a table date no calendar of the report can print
+            if (Gleich(regel.name, "Startdat") && satz.DatSpeichern && !DatumDarstellbar(wert))
+                return {AusserhalbText(wert) + DatumsHinweis(e.wert),
+                        vorgabe_zahl() + " (" + KalenderText(regel.vorgabe).value_or("") + ")"};
+            if (Gleich(regel.name, "DeltaTab") && satz.Tabelle && !DatumDarstellbar(satz.Startdat + wert))
+                return {std::string(platform::Text("die zweite Tabelle l\xC3\xA4ge ", "the second table would lie ")) +
+                            AusserhalbText(satz.Startdat + wert),
+                        vorgabe_zahl()};
             if (regel.grenze > 0 && std::fabs(wert) > regel.grenze)
                 return {std::string(platform::Text(regel.grenze_de, regel.grenze_en)),
                         std::string(platform::Text("wird so verwendet", "used as it is"))};
@@ -380,6 +450,20 @@ std::pair<std::string, std::string> WertBeurteilen(const ProfilAbbild::Eintrag& 
                     std::string(platform::Text("es gelten BasisZeitzone und AutoSommerzeit",
                                                "using BasisZeitzone and AutoSommerzeit"))};
         case Wertart::Text:
+            // the site's name is cut to its field
+            if (Gleich(regel.name, "Ort.Name")) {
+                const std::string wert(e.wert.substr(0, kMaxWertLaenge));
+                const std::size_t zeichen = satz.Utf8Bericht ? platform::Utf8Laenge(platform::NachUtf8(wert))
+                                                             : platform::Utf8NachCp1252(wert).size();
+                if (zeichen > kMaxOrtName) {
+                    const std::string gekuerzt =
+                        satz.Utf8Bericht ? satz.Ort.Name : platform::Cp1252NachUtf8(satz.Ort.Name);
+                    return {std::string(platform::Text("l\xC3\xA4nger als 25 Zeichen", "longer than 25 characters")),
+                            std::string(platform::Text("gek\xC3\xBCrzt auf \"", "cut to \"")) + platform::Sichtbar(gekuerzt) +
+                                "\""};
+                }
+            }
+            return {};
         case Wertart::Dateiname:
             return {};
     }
@@ -399,16 +483,24 @@ void WertePruefen(Sammler& w, const ProfilAbbild& a, const EinstellungsSatz& sat
         arten.push_back(s.gilt ? SektionsArt(s.name) : Art::Unbekannt);
         koerper.push_back(arten.back() == Art::Koerper ? SektionsKoerper(s.name) : nullptr);
     }
+    // the switches' names measured once, not for every key line
+    struct Name {
+        std::string_view name;
+        const Schalter* schalter;
+    };
+    std::vector<Name> schalter_namen;
+    for (const Schalter& sch : Schalterliste()) schalter_namen.push_back({sch.schluessel, &sch});
     for (const ProfilAbbild::Eintrag& e : a.Eintraege()) {
         if (e.sektion < 0 || !e.gilt) continue;
         const std::size_t k = static_cast<std::size_t>(e.sektion);
         Schluesselregel regel{e.schluessel, Wertart::Text, 0};
         bool gelesen = false;
         const auto schalter = [&](bool sichtbar_vorgabe) {
-            for (const Schalter& sch : Schalterliste())
-                if (Gleich(sch.schluessel, e.schluessel)) {
+            for (const Name& n : schalter_namen)
+                if (Gleich(n.name, e.schluessel)) {
+                    const Schalter& sch = *n.schalter;
                     const bool vorgabe = sch.feld == &JahrbuchOptionen::ObjDarstell ? sichtbar_vorgabe : sch.vorgabe;
-                    regel = {sch.schluessel, Wertart::Wahrheitswert, vorgabe ? 1.0 : 0.0};
+                    regel = {n.name, Wertart::Wahrheitswert, vorgabe ? 1.0 : 0.0};
                     return true;
                 }
             return false;
@@ -449,11 +541,60 @@ void WertePruefen(Sammler& w, const ProfilAbbild& a, const EinstellungsSatz& sat
     }
 }
 
-// (b)..(d) of the file the settings are read from.
+// The element key of [Komet] another name means (the English names, the
+// usual symbols), else the nearest by spelling.
+std::string KometVorschlag(std::string_view name) {
+    struct Bedeutung {
+        std::string_view name, schluessel;
+    };
+    constexpr Bedeutung kBedeutungen[] = {
+        {"Node", "Knoten"},      {"AscNode", "Knoten"},   {"Peri", "Perihel"}, {"w", "Perihel"},
+        {"ArgPeri", "Perihel"},  {"Incl", "i"},           {"Ecc", "e"},        {"Epoch", "Epoche"},
+        {"Equinox", "Aequinoktium"}, {"Tp", "T"},         {"Slope", "G"},      {"Mag", "H"},
+    };
+    for (const Bedeutung& b : kBedeutungen)
+        if (Gleich(name, b.name)) return std::string(b.schluessel);
+    return Vorschlag(name, kKometSchluessel);
+}
+
+// (g) lines that are neither a section nor a key line: they are not read.
+void FremdePruefen(Sammler& w, const ProfilAbbild& a) {
+    using F = ProfilAbbild::Fremdzeile::Art;
+    a.FremdzeilenDurchgehen([&](const ProfilAbbild::Fremdzeile& f) {
+        w.Melden(a, static_cast<long>(f.zeile), [&] {
+            std::string_view was;
+            switch (f.art) {
+                case F::OhneGleich:
+                    was = platform::Text("weder Abschnitt noch Schl\xC3\xBCssel = Wert", "neither a section nor key = value");
+                    break;
+                case F::Raute:
+                    was = platform::Text("ein Kommentar beginnt mit ; (nicht #)", "a comment begins with ; (not #)");
+                    break;
+                case F::OffenerAbschnitt:
+                    was = platform::Text("Abschnitt ohne ]", "a section without ]");
+                    break;
+                case F::OhneSchluessel:
+                    was = platform::Text("kein Schl\xC3\xBCssel vor =", "no key before =");
+                    break;
+            }
+            const IniStelle st{a.pfad(), static_cast<long>(f.zeile), "", "", "", false};
+            // appended piece by piece (g++ 12 warns falsely about "\"" + string here)
+            std::string zeile(1, '"');
+            zeile += platform::Sichtbar(Gezeigt(f.text));
+            zeile += "\": ";
+            zeile += was;
+            return WarnZeile(st, zeile, platform::Text("wird nicht gelesen", "ignored"));
+        });
+    });
+}
+
+// (b)..(d) and (g) of the file the settings are read from.
 void GelesenePruefen(Sammler& w, const ProfilAbbild& a, bool umleitungsziel) {
+    FremdePruefen(w, a);
     const std::vector<std::string> namen = SektionsNamen();
     const std::vector<std::string_view> sektionen(namen.begin(), namen.end());
-    // the section that counts, by its name in lower case
+    // the section that counts, by its name in lower case, for the names that
+    // are repeated (a file of millions of sections needs no map of them all)
     std::unordered_map<std::string, const ProfilAbbild::Sektion*> geltende;
     const auto klein = [](std::string_view n) {
         std::string k(n);
@@ -462,7 +603,11 @@ void GelesenePruefen(Sammler& w, const ProfilAbbild& a, bool umleitungsziel) {
         return k;
     };
     for (const ProfilAbbild::Sektion& s : a.Sektionen())
-        if (s.gilt) geltende.emplace(klein(s.name), &s);
+        if (!s.gilt) geltende.emplace(klein(s.name), nullptr);
+    if (!geltende.empty())
+        for (const ProfilAbbild::Sektion& s : a.Sektionen())
+            if (s.gilt)
+                if (const auto it = geltende.find(klein(s.name)); it != geltende.end()) it->second = &s;
     const std::vector<std::string_view> kSchluessel[] = {SchluesselVon(Art::Unbekannt), SchluesselVon(Art::Ini),
                                                          SchluesselVon(Art::Haupt), SchluesselVon(Art::Koerper),
                                                          SchluesselVon(Art::Komet)};
@@ -527,7 +672,7 @@ void GelesenePruefen(Sammler& w, const ProfilAbbild& a, bool umleitungsziel) {
         if (!Enthalten(bekannte, e.schluessel)) {
             w.Melden(a, zeile, [&] {
                 std::string was(platform::Text("unbekannter Schl\xC3\xBCssel", "unknown key"));
-                const std::string v = Vorschlag(e.schluessel, bekannte);
+                const std::string v = art == Art::Komet ? KometVorschlag(e.schluessel) : Vorschlag(e.schluessel, bekannte);
                 if (!v.empty()) {
                     was += std::string(platform::Text(" (gemeint: ", " (did you mean ")) + v + "?)";
                 } else {
@@ -551,6 +696,7 @@ void GelesenePruefen(Sammler& w, const ProfilAbbild& a, bool umleitungsziel) {
 
 // A file that redirects: its keys are not read, but those of its [Ini].
 void UmleitendePruefen(Sammler& w, const ProfilAbbild& a, const ProfilAbbild& ziel) {
+    FremdePruefen(w, a);
     for (const ProfilAbbild::Sektion& s : a.Sektionen()) {
         if (s.gilt || SektionsArt(s.name) != Art::Ini) continue;
         w.Melden(a, static_cast<long>(s.zeile), [&] {

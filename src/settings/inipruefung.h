@@ -15,7 +15,8 @@
 // that is not read in the section where it stands, (c) a section the program
 // does not know, (d) a repeated section or key whose later copy is ignored,
 // (e) an INI that is not text (UTF-16, NUL bytes), (f) an IniFile redirection
-// to a file that does not exist. The report and the exit status do not
+// to a file that does not exist, (g) a line that is neither a section nor a
+// key line (no '=', a '#' comment, a '[' without ']', no key). The report and the exit status do not
 // change; a clean INI gives no output. The texts are German, English when the
 // locale asks for another language.
 //

@@ -1,6 +1,7 @@
 #include "settings/warnungen.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "platform/sprache.h"
@@ -10,6 +11,26 @@ namespace settings {
 namespace {
 
 char Klein(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// A section or key name as written. Outside a UTF-8 locale the messages go
+// out in ASCII, where "Ort.L\u00e4nge" would read as the known "Ort.Laenge":
+// there the bytes of non-ASCII characters show as \xNN.
+std::string Name(std::string_view name) {
+    std::string s = platform::Sichtbar(name);
+    if (platform::Utf8Gebiet()) return s;
+    std::string r;
+    for (const char c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            r += c;
+            continue;
+        }
+        char puffer[5];
+        std::snprintf(puffer, sizeof puffer, "\\x%02X", b);
+        r += puffer;
+    }
+    return r;
+}
 
 }  // namespace
 
@@ -27,12 +48,12 @@ std::string WarnZeile(const IniStelle& stelle, std::string_view was, std::string
     std::string ort;
     if (!stelle.sektion.empty()) {
         ort += '[';
-        ort += platform::Sichtbar(stelle.sektion);
+        ort += Name(stelle.sektion);
         ort += ']';
     }
     if (!stelle.schluessel.empty()) {
         if (!ort.empty()) ort += ' ';
-        ort += platform::Sichtbar(stelle.schluessel);
+        ort += Name(stelle.schluessel);
     }
     if (stelle.mit_wert) {
         ort += ort.empty() ? "= \"" : " = \"";

@@ -589,7 +589,8 @@ TEST(GenauBericht, OhneGenauigkeitsangabe) {
         {"2201", "Startdat=2524999\n", kOhne},
         {"second table beyond 2200", "Startdat=2524500\nTabelle=1\nDeltaTab=200\n", kOhne},
         {"second table within", "Startdat=2524500\nTabelle=1\nDeltaTab=7\n", kMit},
-        {"beyond the theories", "Startdat=-1e7\n", kOhne},
+        {"beyond the theories", "Startdat=5373000\n", kOhne},  // AD 9998
+        {"beyond every calendar: the default date", "Startdat=-1e7\n", kMit},
         {"1799, Pluto shown", std::string("Startdat=2378400\n") + kPluto, kOhne},
         {"1700, Pluto shown", std::string("Startdat=2341973\n") + kPluto, kOhnePluto},
         {"1700, Pluto not shown", "Startdat=2341973\n", kOhne},

@@ -252,6 +252,49 @@ TEST(KometZeile, OhneHLeereHelligkeit) {
     }
 }
 
+// A value that does not fit its cell leaves the cell blank in its width, and
+// no cell prints inf or nan: the comet's line stays as wide as Mercury's with
+// the same columns, each cell in its column. (An orbit 150 AU out once glued
+// "150.01051" to the elongation, absurd elements printed "10000000000.00707",
+// H = G = 1e308 printed "inf".)
+TEST(KometZeile, ZellenBleibenInIhrerBreite) {
+    const std::string spalten = "Entfernung=1\nHelligkeit=1\nDurchmesser=1\nPhysEph=1\n";
+    const std::string haupt = "[Astronomieprogramm Einstellungen]\n[Jahrbucheinstellungen Merkur]\n" + spalten +
+                              "[Jahrbucheinstellungen Komet]\n" + spalten;
+    struct Fall {
+        const char* was;
+        const char* elemente;
+        bool entfernung_leer, helligkeit_leer;
+    };
+    const Fall faelle[] = {
+        {"50 AU: the distance fits", "T=2453198\nq=50\ne=0.5\ni=10\nKnoten=10\nPerihel=10\nH=5\n", false, false},
+        {"150 AU: nine digits leave no blank before them", "T=2453198\nq=150\ne=0.5\ni=10\nKnoten=10\nPerihel=10\nH=5\n",
+         true, false},
+        {"q = 1e10 AU", "T=2453198\nq=1e10\ne=0.5\ni=10\nKnoten=10\nPerihel=10\nH=5\n", true, false},
+        {"a magnitude of 1e3", "T=2453198\nq=50\ne=0.5\ni=10\nKnoten=10\nPerihel=10\nH=1000\n", false, true},
+        {"H = G = 1e308: no magnitude", "Epoche=2453198\nM=10\na=2.5\ne=0.1\ni=10\nKnoten=10\nPerihel=10\nH=1e308\nG=1e308\n",
+         false, true},
+    };
+    // label, weekday, date, time, RA, Dec, events; the elongation; the distance; the magnitude
+    constexpr std::size_t kEntf = 9 + 64 + 7, kHell = kEntf + 9;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const Bericht b = Lauf(haupt + "[Komet]\nName=Fern\n" + f.elemente);
+        const std::string merkur = ZeileMit(b, "Merkur   ");
+        const std::string komet = ZeileMit(b, "Fern     ");
+        ASSERT_FALSE(komet.empty()) << b.lauf.fehler;
+        EXPECT_EQ(komet.size(), merkur.size()) << komet;
+        EXPECT_EQ(komet.find("inf"), std::string::npos) << komet;
+        EXPECT_EQ(komet.find("nan"), std::string::npos) << komet;
+        const std::string entf = komet.substr(kEntf, 9), hell = komet.substr(kHell, 7);
+        EXPECT_EQ(entf == std::string(9, ' '), f.entfernung_leer) << komet;
+        EXPECT_EQ(hell == std::string(7, ' '), f.helligkeit_leer) << komet;
+        // a number keeps the blank that separates it from the cell before
+        EXPECT_EQ(entf[0], ' ') << komet;
+        EXPECT_EQ(hell[0], ' ') << komet;
+    }
+}
+
 // The twilight table's object with PlanetNr 9 (or a number of no planet). A planet's number: that planet
 // (it was the last one the object table showed, Saturn by default, and
 // nothing at all with every planet hidden: "nan" cells). Object 9 without a

@@ -175,6 +175,20 @@ TEST(Pruefen, GenannteIniFehlt) {
     EXPECT_EQ(e.aus.rfind("INI-Datei:       \"zylmarek.ini\" (fehlt: alle Vorgaben)\n", 0), 0u) << e.aus;
 }
 
+// The hour angle without the equinox of date: the check says that a run
+// asks, and that a run without a terminal leaves those lines out.
+TEST(Pruefen, FrageOhneTerminal) {
+    TempVerzeichnis dir;
+    dir.schreiben("zylmarek.ini", "[Jahrbucheinstellungen Sonne]\nStdwDe=1\n[Jahrbucheinstellungen Uranus]\nStdwDe=1\n");
+    const e2e::Ergebnis e = Ausfuehren(dir.pfad(), {"--check"}, {"LC_ALL=C"});
+    EXPECT_EQ(e.status, 1);
+    EXPECT_EQ(e.fehler, "zylmarek: [Jahrbucheinstellungen Sonne] StdwDe = 1 ohne AequinTag = 1: der Lauf fragt, ob er "
+                        "weiterrechnen soll; ohne Terminal (cron) fehlen die Zeilen dieses Abschnitts\n")
+        << "Uranus is hidden: no question for it";
+    dir.schreiben("zylmarek.ini", "[Astronomieprogramm Einstellungen]\nStdwDe=1\nAequinTag=1\n");
+    EXPECT_EQ(Ausfuehren(dir.pfad(), {"--check"}, {"LC_ALL=C"}).fehler, "");
+}
+
 // Zeichensatz=UTF-8: the report's own text in UTF-8, German letters as
 // entities, names as typed and cut by characters, copied lines' UTF-8 letters
 // as entities however they are split; the default stays Windows-1252.

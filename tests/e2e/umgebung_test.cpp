@@ -107,29 +107,30 @@ struct FremdesProgramm {
     std::string pfad, grund;
     std::unique_ptr<TempVerzeichnis> kopie;
 };
-const FremdesProgramm& ProgrammFuerNobody() {
-    static const FremdesProgramm p = [] {
-        FremdesProgramm f;
-        if (::geteuid() != 0) {
-            f.grund = "needs root able to switch to the user nobody";
-            return f;
-        }
-        if (NobodyDarf(Pruefling())) {
-            f.pfad = Pruefling();
-            return f;
-        }
-        f.kopie = std::make_unique<TempVerzeichnis>("zyl_nobody");
-        const std::string ziel = f.kopie->datei("zylmarek");
-        std::error_code ec;
-        std::filesystem::copy_file(Pruefling(), ziel, ec);
-        ::chmod(f.kopie->pfad().c_str(), 0755);
-        ::chmod(ziel.c_str(), 0755);
-        if (!ec && NobodyDarf(ziel)) f.pfad = ziel;
-        else
-            f.grund = "the user nobody can neither execute " + Pruefling() + " nor a copy of it in " +
-                      f.kopie->pfad() + ", or cannot enter " + std::filesystem::temp_directory_path().string();
+FremdesProgramm FuerNobody(const std::string& programm) {
+    FremdesProgramm f;
+    if (::geteuid() != 0) {
+        f.grund = "needs root able to switch to the user nobody";
         return f;
-    }();
+    }
+    if (NobodyDarf(programm)) {
+        f.pfad = programm;
+        return f;
+    }
+    f.kopie = std::make_unique<TempVerzeichnis>("zyl_nobody");
+    const std::string ziel = f.kopie->datei("zylmarek");
+    std::error_code ec;
+    std::filesystem::copy_file(programm, ziel, ec);
+    ::chmod(f.kopie->pfad().c_str(), 0755);
+    ::chmod(ziel.c_str(), 0755);
+    if (!ec && NobodyDarf(ziel)) f.pfad = ziel;
+    else
+        f.grund = "the user nobody can neither execute " + programm + " nor a copy of it in " + f.kopie->pfad() +
+                  ", or cannot enter " + std::filesystem::temp_directory_path().string();
+    return f;
+}
+const FremdesProgramm& ProgrammFuerNobody() {
+    static const FremdesProgramm p = FuerNobody(Pruefling());
     return p;
 }
 
@@ -674,7 +675,7 @@ const Fall kFaelle[] = {
          // a pseudo-terminal whose other end never reads: the run waits its
          // deadline (the wait's end is injected: no answer within it)
          const int herr = ::posix_openpt(O_RDWR | O_NOCTTY);
-         ASSERT_GE(herr, 0);
+         if (herr < 0) GTEST_SKIP() << "no pseudo-terminal: " << std::strerror(errno);
          p.offen.push_back(herr);
          ASSERT_EQ(::grantpt(herr), 0);
          ASSERT_EQ(::unlockpt(herr), 0);
@@ -1168,6 +1169,13 @@ const Fall kFaelle[] = {
              << e.fehler;
          EXPECT_EQ(e.fehler.find("Fehler"), std::string::npos) << e.fehler;
      }},
+    {"P17_SteuerzeichenImIniNamen", Bedarf::Nichts, "",
+     [](Platz& p, Aufruf& a) {
+         Datei(p, "k\x1B[2J.ini", kStummIni + "Ausgabefile=" + std::string(300, 'a') + "\n");
+         a.args = {"--ini", "k\x1B[2J.ini"};
+     },
+     Ausgang::Alt, 1, "zylmarek: k\\x1B[2J.ini:3: ",
+     [](Platz&, const Ende& e) { EXPECT_EQ(e.fehler.find('\x1B'), std::string::npos) << e.fehler; }},
     {"P17_AntwortOhneTerminalEnglisch", Bedarf::Nichts, kFrageIni,
      [](Platz&, Aufruf& a) { a.env = {"LC_ALL", "LC_MESSAGES", "LANG=en_US.UTF-8"}; }, Ausgang::Neu, 0,
      "zylmarek: Answer: no (no terminal)\n", nullptr},
@@ -1230,7 +1238,7 @@ TEST_P(Umgebung, Fall) {
     p.dir.schreiben("ZylMarek.htm", kAlt);
     Aufruf a;
     if (f.vorbereiten) f.vorbereiten(p, a);
-    if (HasFatalFailure()) return;
+    if (HasFatalFailure() || IsSkipped()) return;
     const Ende e = Starten(p.dir.pfad(), a);
 
     EXPECT_FALSE(e.zeit) << "no end within " << kZeitlimitS << " s";
@@ -1322,6 +1330,38 @@ TEST(Umgebung, Speichergrenze) {
         EXPECT_EQ(dir.lesen("ZylMarek.htm"), kAlt);
         EXPECT_EQ(Tempdateien(dir.pfad()), std::vector<std::string>{});
     }
+}
+
+// The rows that run as nobody, with the build tree below a directory only
+// root may enter (a fresh clone under `mktemp -d`): they run a copy nobody may
+// execute, and do not fail for want of it.
+TEST(Umgebung, NobodyUnterGesperrtemVerzeichnis) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root able to switch to the user nobody";
+    TempVerzeichnis gesperrt("zyl_0700");
+    ::chmod(gesperrt.pfad().c_str(), 0700);
+    const std::string programm = gesperrt.datei("zylmarek");
+    std::filesystem::copy_file(Pruefling(), programm);
+    ASSERT_FALSE(NobodyDarf(programm));
+    const FremdesProgramm f = FuerNobody(programm);
+    ASSERT_NE(f.pfad, "") << f.grund;
+    EXPECT_NE(f.pfad, programm);
+    TempVerzeichnis dir;
+    ::chmod(dir.pfad().c_str(), 0777);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        if (::chdir(dir.pfad().c_str()) != 0 || ::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 ||
+            ::setuid(kNobody) != 0)
+            ::_exit(126);
+        ::execl(f.pfad.c_str(), f.pfad.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int st = 0;
+    ::waitpid(pid, &st, 0);
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), 0);
+    EXPECT_NE(dir.lesen("ZylMarek.htm").find(kEndMarke), std::string::npos);
 }
 
 // 9. A working directory deeper than PATH_MAX: the INI is opened relative to

@@ -17,6 +17,7 @@
 namespace {
 
 using astro::Ereignis;
+using astro::Koerper;
 using astro::OhneEreignis;
 using astro::Tageslauf;
 using referenz::RiseSetZeile;
@@ -25,19 +26,25 @@ using referenz::RiseSetZeile;
 // minutes of the unrounded times.
 struct ArtFall {
     const char* koerper;  // body column of riseset.csv
-    int16_t code;
+    Koerper suche;        // the Sun or the Moon; the Sun with a depth: twilight
+    float tiefe_grad;
     double tol_auf, tol_kulm, tol_unt;  // [min]; tol_kulm < 0: no culmination
 };
 const ArtFall kArten[] = {
     // the low-precision Sun is good to about 1' (4 s of time, more at grazing crossings)
-    {"Sun", -1, 2.0, 2.0, 2.0},
+    {"Sun", Koerper::Sonne, 0.0f, 2.0, 2.0, 2.0},
     // the Moon's series carries a few arc-minutes; at the culmination the
     // altitude is flat, so 1' in the parabola's vertex is minutes of time
-    {"MoonGeo", 0, 2.0, 13.0, 2.0},
-    {"Twilight6", 96, 2.0, -1.0, 2.0},
-    {"Twilight12", 102, 2.0, -1.0, 2.0},
-    {"Twilight18", 108, 2.0, -1.0, 2.0},
+    {"MoonGeo", Koerper::Mond, 0.0f, 2.0, 13.0, 2.0},
+    {"Twilight6", Koerper::Sonne, 6.0f, 2.0, -1.0, 2.0},
+    {"Twilight12", Koerper::Sonne, 12.0f, 2.0, -1.0, 2.0},
+    {"Twilight18", Koerper::Sonne, 18.0f, 2.0, -1.0, 2.0},
 };
+
+Tageslauf Suchen(const ArtFall& a, long double jd, float zone, float lw, float phi) {
+    if (a.tiefe_grad > 0.0f) return lines::DaemmerungsSuche(a.tiefe_grad, jd, zone, lw, phi);
+    return lines::AufKulmUntSuche(a.suche, jd, zone, lw, phi);
+}
 
 struct Abweichung {
     double min = 0;
@@ -95,8 +102,7 @@ TEST(AufKulmUntSuche, GegenReferenz) {
             SCOPED_TRACE(name);
             ++n;
             // any instant of the local date: here 6 h after local midnight
-            const Tageslauf l = lines::AufKulmUntSuche(a.code, z.jd_mitternacht + 0.25L, float(z.zone),
-                                                       float(-z.laenge), float(z.breite));
+            const Tageslauf l = Suchen(a, z.jd_mitternacht + 0.25L, float(z.zone), float(-z.laenge), float(z.breite));
             const bool daemm = a.tol_kulm < 0.0;
             ASSERT_EQ(l.mit_kulmination, !daemm);
             const auto gezeigt = daemm ? Gezeigt({&z.auf, &z.unt}) : Gezeigt({&z.auf, &z.kulm, &z.unt});
@@ -132,7 +138,7 @@ TEST(AufKulmUntSuche, GegenReferenz) {
 TEST(AufKulmUntSuche, ZweiAufgaengeDerFruehereGezeigt) {
     const float zone = 1.0f, lw = -18.96f, phi = 69.65f;
     const long double mitternacht = 2451723.5L - 1.0L / 24.0L;  // 2000 Jun 28, 0h MEZ
-    const Tageslauf l = lines::AufKulmUntSuche(0, mitternacht + 0.5L, zone, lw, phi);
+    const Tageslauf l = lines::AufKulmUntSuche(Koerper::Mond, mitternacht + 0.5L, zone, lw, phi);
     ASSERT_TRUE(l.auf.Da() && l.kulm.Da() && l.unt.Da());
     EXPECT_NEAR(l.auf.Stunden() * 60.0, 3.0, 2.0);
     EXPECT_NEAR(l.kulm.Stunden(), 8.0 + 33.0 / 60.0, 13.0 / 60.0);
@@ -296,10 +302,10 @@ TEST(AufKulmUntSuche, TagesanfangVorMJDNull) {
     const float zone = 1.0f, lw = -7.19f, phi = 51.74f;
     const long double jd0 = 2378496.5L - 1.0L / 24.0L;
     const double mjd0 = -21504.0 - 1.0 / 24.0;
-    const Tageslauf l = lines::AufKulmUntSuche(0, jd0 + 0.5L, zone, lw, phi);
+    const Tageslauf l = lines::AufKulmUntSuche(Koerper::Mond, jd0 + 0.5L, zone, lw, phi);
     ASSERT_TRUE(l.auf.Da());
     const double rad = M_PI / 180.0;
-    const double sinh = lines::SinHoehe(1, mjd0, l.auf.Stunden(), lw, std::cos(phi * rad), std::sin(phi * rad));
+    const double sinh = lines::SinHoehe(true, mjd0, l.auf.Stunden(), lw, std::cos(phi * rad), std::sin(phi * rad));
     EXPECT_NEAR(sinh, std::sin(8.0 / 60.0 * rad), 0.001);
 }
 
@@ -312,7 +318,9 @@ TEST(AufKulmUntSuche, TagesanfangSchub) {
     };
     for (const Fall& f : kFaelle) {
         SCOPED_TRACE(f.was);
-        const auto moon = [](long double jd) { return lines::AufKulmUntSuche(0, jd, 1.0f, -7.19f, 51.74f); };
+        const auto moon = [](long double jd) {
+            return lines::AufKulmUntSuche(Koerper::Mond, jd, 1.0f, -7.19f, 51.74f);
+        };
         const Tageslauf heute = moon(f.jd0 + 0.5L);
         const Tageslauf gestern = moon(f.jd0 - 0.5L);
         ASSERT_NE(heute, gestern);
@@ -322,22 +330,43 @@ TEST(AufKulmUntSuche, TagesanfangSchub) {
     }
 }
 
-TEST(AufKulmUntSuche, Codes) {
+// The twilight search's code is the rounded depth + 90; at depths no twilight
+// has it keeps the search's other kinds: the Sun's and the Moon's rise and
+// set, the internal kinds 1..3 (the Moon, the Sun, the Sun at -12 deg), and
+// no kind at all below -1.
+TEST(AufKulmUntSuche, DaemmerungsCodes) {
     const long double jd = 2451545.0L;
-    const auto suche = [&](int16_t code) { return lines::AufKulmUntSuche(code, jd, 1.0f, -7.19f, 51.74f); };
-    // the internal kinds 1..3 are the Moon, the Sun and the Sun at -12 deg
-    EXPECT_EQ(suche(1), suche(0));
-    EXPECT_EQ(suche(2), suche(-1));
-    EXPECT_EQ(suche(3), suche(102));
-    EXPECT_TRUE(suche(-1).mit_kulmination);
-    EXPECT_FALSE(suche(108).mit_kulmination);
-    // codes below -1 have no kind: a twilight pair without events
-    for (const int16_t code : {int16_t(-2), int16_t(-32768)}) {
-        SCOPED_TRACE(code);
-        const Tageslauf l = suche(code);
+    const auto daemmerung = [&](float tiefe) { return lines::DaemmerungsSuche(tiefe, jd, 1.0f, -7.19f, 51.74f); };
+    const auto lauf = [&](Koerper k) { return lines::AufKulmUntSuche(k, jd, 1.0f, -7.19f, 51.74f); };
+    EXPECT_EQ(daemmerung(-91.0f), lauf(Koerper::Sonne));
+    EXPECT_EQ(daemmerung(-90.0f), lauf(Koerper::Mond));
+    EXPECT_EQ(daemmerung(-89.0f), lauf(Koerper::Mond));
+    EXPECT_EQ(daemmerung(-87.0f), daemmerung(12.0f));
+    EXPECT_EQ(daemmerung(12.4f), daemmerung(12.0f));
+    EXPECT_TRUE(lauf(Koerper::Sonne).mit_kulmination);
+    EXPECT_FALSE(daemmerung(18.0f).mit_kulmination);
+    // below -91 deg, and NaN: no kind, a twilight pair without events
+    for (const float tiefe : {-92.0f, -1e30f, std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(tiefe);
+        const Tageslauf l = daemmerung(tiefe);
         EXPECT_FALSE(l.mit_kulmination);
         EXPECT_FALSE(l.auf.Da() || l.unt.Da());
     }
+    // a body other than the Sun and the Moon has no events here
+    EXPECT_EQ(lauf(Koerper::Mars), Tageslauf{});
+}
+
+// The events' instants and dates: the Sun at Haltern on 2004 Jul 11 (zone
+// +1) rises at 4h26m, that is 3h26m UT of that date.
+TEST(AufKulmUntSuche, ZeitpunktUndDatum) {
+    const long double mitternacht = 2453197.5L - 1.0L / 24.0L;
+    const Tageslauf l = lines::AufKulmUntSuche(Koerper::Sonne, mitternacht + 0.5L, 1.0f, -7.19f, 51.74f);
+    for (const Ereignis& e : {l.auf, l.kulm, l.unt}) {
+        ASSERT_TRUE(e.Da());
+        EXPECT_EQ(e.Tag(), 2453198.0L);
+        EXPECT_NEAR(double((e.Zeitpunkt() - mitternacht) * 24.0L), e.Stunden(), 1e-9);
+    }
+    EXPECT_NEAR(double(l.auf.Zeitpunkt() - 2453197.5L) * 24.0, 3.0 + 26.0 / 60.0, 1.0 / 60.0);
 }
 
 // Absurd inputs end with a day's events or none, without hanging; the
@@ -345,31 +374,38 @@ TEST(AufKulmUntSuche, Codes) {
 TEST(AufKulmUntSuche, AbsurdeEingaben) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    struct Fall { const char* was; int16_t code; long double jd; float zone, lw, phi; };
+    // kind: the Sun (-1), the Moon (0), twilight of 18 deg (18)
+    struct Fall { const char* was; int art; long double jd; float zone, lw, phi; };
     const Fall kFaelle[] = {
         {"NaN date", -1, (long double)nan, 1, -7, 51},
         {"infinite date", 0, (long double)inf, 1, -7, 51},
         {"date 1e30", 0, 1e30L, 1, -7, 51},
         {"date -1e30", -1, -1e30L, 1, -7, 51},
-        {"date 1e4000", 108, 1e4000L, 1, -7, 51},
+        {"date 1e4000", 18, 1e4000L, 1, -7, 51},
         {"latitude 100", -1, 2451545.0L, 1, -7, 100},
         {"latitude 1e30", 0, 2451545.0L, 1, -7, 1e30f},
-        {"latitude NaN", 96, 2451545.0L, 1, -7, float(nan)},
+        {"latitude NaN", 18, 2451545.0L, 1, -7, float(nan)},
         {"longitude 1e30", 0, 2451545.0L, 1, 1e30f, 51},
         {"zone 1e30", -1, 2451545.0L, 1e30f, -7, 51},
-        {"code 32767", 32767, 2451545.0L, 1, -7, 51},
     };
     for (const Fall& f : kFaelle) {
         SCOPED_TRACE(f.was);
-        const Tageslauf l = lines::AufKulmUntSuche(f.code, f.jd, f.zone, f.lw, f.phi);
-        EXPECT_EQ(l.mit_kulmination, f.code == -1 || f.code == 0);
+        const Tageslauf l = f.art == 18   ? lines::DaemmerungsSuche(18.0f, f.jd, f.zone, f.lw, f.phi)
+                            : f.art == -1 ? lines::AufKulmUntSuche(Koerper::Sonne, f.jd, f.zone, f.lw, f.phi)
+                                          : lines::AufKulmUntSuche(Koerper::Mond, f.jd, f.zone, f.lw, f.phi);
+        EXPECT_EQ(l.mit_kulmination, f.art != 18);
         for (const Ereignis& e : {l.auf, l.kulm, l.unt}) {
             if (e.Da()) {
                 EXPECT_TRUE(e.Stunden() >= 0.0 && e.Stunden() <= 24.0) << e.Stunden();
             }
         }
     }
-    const Tageslauf l = lines::AufKulmUntSuche(0, (long double)nan, 1, -7, 51);
+    // the largest depth a code holds, and beyond
+    for (const float tiefe : {32677.0f, 1e30f}) {
+        const Tageslauf l = lines::DaemmerungsSuche(tiefe, 2451545.0L, 1, -7, 51);
+        EXPECT_FALSE(l.auf.Da() || l.unt.Da());
+    }
+    const Tageslauf l = lines::AufKulmUntSuche(Koerper::Mond, (long double)nan, 1, -7, 51);
     EXPECT_FALSE(l.auf.Da() || l.kulm.Da() || l.unt.Da());
 }
 
