@@ -46,8 +46,8 @@ constexpr long double kGeschwSchritt = 1e-3L;
 using LnHelio = void (*)(double, ln_helio_posn*);
 using LnAequ = void (*)(double, ln_equ_posn*);
 
-// Per planet: the libnova routines (none for Pluto: its table, pluto.h), the nodes of the heliocentric fit over a
-// day and the light time before it (largest error seen from the Earth at the
+// Per planet: the libnova routines (none for Pluto: its table, pluto.h), the
+// nodes of the heliocentric fit over a day and the light time before it (largest error seen from the Earth at the
 // planet's least distance: Mercury 0.007" with 4 nodes, Venus 0.0001" with 4,
 // 0.07" with 3; Mars 0.005" with 3, the outer planets below 0.0001") and the
 // largest geocentric distance [AU], which bounds the light time the fit must
@@ -274,6 +274,18 @@ GenauOrt Ortsdaten(Koerper koerper, const Vek3& g, const Vek3& e, double Delta) 
     return o;
 }
 
+// The Moon's astrometric place at jd_tt, seen from the Earth e of jd_tt: its
+// geocentric vector of one light time earlier plus the Earth's motion since.
+// scheinbar_j2000: that vector alone, the Moon seen from the Earth of then,
+// the direction of its apparent place (the Earth's motion standing for the
+// aberration).
+GenauOrt MondOrt(JulDatum jd_tt, const Vek3& e, Vek3& scheinbar_j2000) {
+    const double Delta = Betrag(MondGeo(jd_tt));
+    const JulDatum vorher = jd_tt - kLichtzeitTageProAE * Delta;
+    scheinbar_j2000 = MondGeo(vorher);
+    return Ortsdaten(Koerper::Mond, scheinbar_j2000 + (ErdeHelio(vorher) - e), e, Delta);
+}
+
 // --- Chebyshev fits --------------------------------------------------------
 
 // Time of node k of n over [a, b]: the zeros of T_n.
@@ -399,9 +411,8 @@ GenauOrt GenauAstrometrisch(Koerper koerper, JulDatum jd_tt) {
     const Vek3 e = ErdeHelio(jd_tt);
     if (koerper == Koerper::Sonne) return Ortsdaten(koerper, -1.0 * e, e, Betrag(e));
     if (koerper == Koerper::Mond) {
-        const Vek3 m0 = MondGeo(jd_tt);
-        const JulDatum vorher = jd_tt - kLichtzeitTageProAE * Betrag(m0);
-        return Ortsdaten(koerper, MondGeo(vorher) + (ErdeHelio(vorher) - e), e, Betrag(m0));
+        Vek3 m{};
+        return MondOrt(jd_tt, e, m);
     }
     const auto p = [koerper](JulDatum t) { return PlanetHelio(koerper, t); };
     const Vek3 g = MitLichtzeit(p, jd_tt, e);
@@ -431,15 +442,16 @@ Vek3 ScheinbarerVektor(const Vek3& g, JulDatum jd_tt, bool mit_aberration) {
 }
 
 GenauOrt GenauScheinbar(Koerper koerper, JulDatum jd_tt) {
+    if (koerper == Koerper::Mond) {
+        Vek3 m{};
+        GenauOrt o = MondOrt(jd_tt, ErdeHelio(jd_tt), m);
+        Winkel(ScheinbarerVektor(m, jd_tt, false), o.alpha, o.delta);
+        return o;
+    }
     GenauOrt o = GenauAstrometrisch(koerper, jd_tt);
     Vek3 g{};
-    if (koerper == Koerper::Mond) {
-        const Vek3 m0 = MondGeo(jd_tt);
-        g = MondGeo(jd_tt - kLichtzeitTageProAE * Betrag(m0));
-    } else {
-        PolarInKart(g.x, g.y, g.z, 1.0, o.alpha, o.delta);
-    }
-    Winkel(ScheinbarerVektor(g, jd_tt, koerper != Koerper::Mond), o.alpha, o.delta);
+    PolarInKart(g.x, g.y, g.z, 1.0, o.alpha, o.delta);
+    Winkel(ScheinbarerVektor(g, jd_tt, true), o.alpha, o.delta);
     return o;
 }
 
