@@ -68,24 +68,19 @@ struct Suche {
     }
 };
 
-struct Wurzel {
-    JulDatum t;
-    bool konvergiert;
-};
-
 // A root of g in [a, b], where g(a) and g(b) differ in sign (g(a) < 0 <= g(b)
 // or the reverse), by the Illinois variant of regula falsi, which keeps the
-// bracket at every step.
+// bracket at every step. A bracket not closed within the cap, or a value that
+// is no number, gives the last estimate.
 template <typename G>
-Wurzel Illinois(const G& g, JulDatum a, double ga, JulDatum b, double gb) {
+JulDatum Illinois(const G& g, JulDatum a, double ga, JulDatum b, double gb) {
     for (int schritt = 0; schritt < kMaxWurzelSchritte; ++schritt) {
-        if (std::fabs(b - a) <= kZeitTol) return {0.5L * (a + b), true};
+        if (std::fabs(b - a) <= kZeitTol) return 0.5L * (a + b);
         JulDatum c = b - gb * (b - a) / (gb - ga);
         // guard against a secant step that leaves the bracket in rounding
         if (!(c > std::min(a, b) && c < std::max(a, b))) c = 0.5L * (a + b);
         const double gc = g(c);
-        if (!std::isfinite(gc)) return {c, false};
-        if (gc == 0.0) return {c, true};
+        if (!std::isfinite(gc) || gc == 0.0) return c;
         if ((gc < 0.0) == (gb < 0.0)) {
             // c replaces b on the same side: the kept end's value is halved
             ga *= 0.5;
@@ -95,9 +90,9 @@ Wurzel Illinois(const G& g, JulDatum a, double ga, JulDatum b, double gb) {
         }
         b = c;
         gb = gc;
-        if (std::fabs(b - a) <= kZeitTol) return {b, true};
+        if (std::fabs(b - a) <= kZeitTol) return b;
     }
-    return {b, false};
+    return b;
 }
 
 // The maximum of g on [a, b] by golden section; returns the probe there.
@@ -128,7 +123,6 @@ enum Art { kAuf = 0, kKulm = 1, kUnt = 2 };
 struct Fund {
     JulDatum t;
     Art art;
-    bool konvergiert;
 };
 
 struct Tagesergebnis {
@@ -185,8 +179,7 @@ Tagesergebnis TagSuchen(const Suche& suche, JulDatum t0, float zone, bool mit_ku
         f_min = std::min(f_min, b.f);
         f_max = std::max(f_max, b.f);
         if ((a.f < 0.0) == (b.f < 0.0)) continue;
-        const Wurzel w = Illinois(f_plus, a.t, a.f, b.t, b.f);
-        funde.push_back({w.t, a.f < 0.0 ? kAuf : kUnt, w.konvergiert});
+        funde.push_back({Illinois(f_plus, a.t, a.f, b.t, b.f), a.f < 0.0 ? kAuf : kUnt});
     }
 
     // upper transits: the hour angle through 0 upwards (not the wrap at +-pi)
@@ -196,8 +189,7 @@ Tagesergebnis TagSuchen(const Suche& suche, JulDatum t0, float zone, bool mit_ku
             const Probe& a = probe[i];
             const Probe& b = probe[i + 1];
             if (a.H < 0.0 && b.H >= 0.0 && b.H - a.H < double(kPi)) {
-                const Wurzel w = Illinois(H, a.t, a.H, b.t, b.H);
-                funde.push_back({w.t, kKulm, w.konvergiert});
+                funde.push_back({Illinois(H, a.t, a.H, b.t, b.H), kKulm});
             }
         }
     }

@@ -28,7 +28,9 @@ constexpr float kAequinokt1950 = 1950.0f;
 
 }  // namespace
 
-Rechenweg RechenwegFuer(const werte::Bedarf& b, const astro::KoerperDaten& d, bool mond_topozentrisch) {
+Rechenweg RechenwegFuer(const werte::Bedarf& bedarf, const astro::KoerperDaten& d, bool mond_topozentrisch) {
+    // only what the body has a value for
+    const werte::Bedarf b = werte::KoerperBedarf(bedarf, d);
     Rechenweg r;
     r.stundenwinkel = b.Hat(Groesse::Stundenwinkel) || b.Hat(Groesse::Horizont);
     r.horizont = b.Hat(Groesse::Horizont);
@@ -159,7 +161,7 @@ werte::Zeilenwerte WerteAusArbeit(const Zeilenauftrag& a, const Rechenweg& weg, 
     z.koerper = &d;
     z.jd = jd;
     z.zone = a.zone;
-    z.berechnet = a.bedarf;
+    z.berechnet = werte::KoerperBedarf(a.bedarf, d);
     z.aequinokt = a.aequinokt;
     z.aequin_tag = a.aequin_tag;
     if (weg.lauf) z.lauf = a.suche->AufKulmUnt(d.koerper, jd, a.zone, ort, w.alpha_datum, w.delta_datum);
@@ -175,7 +177,7 @@ werte::Zeilenwerte WerteAusArbeit(const Zeilenauftrag& a, const Rechenweg& weg, 
     }
 
     // in degrees, what was demanded
-    const werte::Bedarf& b = a.bedarf;
+    const werte::Bedarf& b = z.berechnet;
     if (b.Hat(Groesse::Aequator)) {
         z.rektaszension_grad = RadInGrad(w.alpha);
         z.deklination_grad = RadInGrad(w.delta);

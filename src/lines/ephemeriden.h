@@ -23,7 +23,9 @@ class GenauRechnung;  // the precise mode's day fits and events (genau_suche.h)
 
 struct Zeilenauftrag {
     astro::Objekt objekt;                  // the body of the line
-    werte::Bedarf bedarf;                  // what to compute (werte::ZeilenBedarf of its shown columns)
+    // What to compute (werte::ZeilenBedarf of its shown columns); of it, what
+    // the body has a value for.
+    werte::Bedarf bedarf;
     bool mond_topozentrisch = false;       // the Moon's place topocentric
     astro::JulDatum jd = 0;                // instant [JD, UT]
     float zone = 0;                        // local time = UT + zone [h]
@@ -50,7 +52,8 @@ bool OrtBekannt(const Zeilenauftrag& a);
 std::optional<werte::Zeilenwerte> EphemeridenZeile(const Zeilenauftrag& a);
 
 // How a demand becomes work, the same for the standard and the precise line:
-// which steps of the chain run for the quantities demanded of the body.
+// which steps of the chain run for the quantities demanded of the body (those
+// it has a value for).
 struct Rechenweg {
     bool aequator = false;       // equatorial coordinates (the standard line: the B1950 chain)
     bool datum = false;          // and those of date (hour angle, horizon, the fixed-position events)

@@ -80,8 +80,11 @@ std::string_view OhneBom(std::string_view text) {
     return text;
 }
 
-std::size_t ZeilenZahl(std::string_view text) {
-    return std::size_t(std::count(text.begin(), text.end(), ZeilenEnde(text))) + 1;
+// At most how many key lines the text has: each is a line with a '='.
+std::size_t HoechstensEintraege(std::string_view text) {
+    const auto zeilen = std::count(text.begin(), text.end(), ZeilenEnde(text)) + 1;
+    const auto gleich = std::count(text.begin(), text.end(), '=');
+    return std::size_t(std::min(zeilen, gleich));
 }
 
 // Each line of the text (a UTF-8 byte-order mark at the start skipped) with
@@ -227,16 +230,17 @@ void ProfilAbbild::Indexieren() {
 
     // every line in file order
     std::int32_t sektion = -1;
-    // at most one key line per line: no growing and copying of the list for a
-    // file of millions of lines (pages reserved but never written cost nothing)
-    eintraege_.reserve(ZeilenZahl(text));
+    // no growing and copying of the list for a file of millions of key lines
+    eintraege_.reserve(HoechstensEintraege(text));
     ZeilenDurchgehen(text, [&](std::string_view z, std::uint32_t zeile) {
         const Zeile d = ZeileDeuten(z);
         if (d.art == Zeile::Sektion) {
             sektion = std::int32_t(sektionen_.size());
             sektionen_.push_back({d.name, zeile, false});
         } else if (d.art == Zeile::Eintrag) {
-            eintraege_.push_back({d.name, d.wert, zeile, sektion, false});
+            const auto platz = [&text](std::string_view v) { return std::uint32_t(v.data() - text.data()); };
+            eintraege_.push_back({platz(d.name), std::uint32_t(d.name.size()), platz(d.wert),
+                                  std::uint32_t(d.wert.size()), zeile, sektion, false});
         } else if (d.art == Zeile::Fremd) {
             fremdzeilen_ = true;
         }
@@ -245,12 +249,25 @@ void ProfilAbbild::Indexieren() {
     // Sorted by hash, then name (in the order Finden searches), then place in
     // the file: of equal names the first in the file comes first. `vergleich`
     // compares the names of two indices as <0, 0, >0.
+    // By hash and place first, names compared only within a run of equal
+    // hashes, and sorted by them only where they differ: a file of millions of
+    // lines of one name costs one comparison of names for each.
     const auto ordnen = [](std::vector<Verweis>& v, const auto& vergleich) {
-        std::sort(v.begin(), v.end(), [&](const Verweis& a, const Verweis& b) {
-            if (a.hash != b.hash) return a.hash < b.hash;
-            const int n = vergleich(a.eintrag, b.eintrag);
-            return n != 0 ? n < 0 : a.eintrag < b.eintrag;
+        std::sort(v.begin(), v.end(), [](const Verweis& a, const Verweis& b) {
+            return a.hash != b.hash ? a.hash < b.hash : a.eintrag < b.eintrag;
         });
+        for (std::size_t i = 0; i < v.size();) {
+            std::size_t j = i + 1;
+            bool verschieden = false;
+            for (; j < v.size() && v[j].hash == v[i].hash; ++j)
+                verschieden = verschieden || vergleich(v[i].eintrag, v[j].eintrag) != 0;
+            const auto nach_namen = [&](const Verweis& a, const Verweis& b) {
+                const int n = vergleich(a.eintrag, b.eintrag);
+                return n != 0 ? n < 0 : a.eintrag < b.eintrag;
+            };
+            if (verschieden) std::sort(v.begin() + std::ptrdiff_t(i), v.begin() + std::ptrdiff_t(j), nach_namen);
+            i = j;
+        }
     };
     const auto erste_ihres_namens = [](const std::vector<Verweis>& v, std::size_t k, const auto& vergleich) {
         return k == 0 || v[k].hash != v[k - 1].hash || vergleich(v[k].eintrag, v[k - 1].eintrag) != 0;
@@ -275,14 +292,14 @@ void ProfilAbbild::Indexieren() {
     for (std::uint32_t i = 0; i < eintraege_.size(); ++i) {
         const Eintrag& e = eintraege_[i];
         if (e.sektion >= 0 && sektionen_[std::size_t(e.sektion)].gilt)
-            index_.push_back({NamenHash(sektionen_[std::size_t(e.sektion)].name, e.schluessel), i});
+            index_.push_back({NamenHash(sektionen_[std::size_t(e.sektion)].name, SchluesselVon(e)), i});
     }
     const auto vergleich = [&](std::uint32_t a, std::uint32_t b) {
         const Eintrag& ea = eintraege_[a];
         const Eintrag& eb = eintraege_[b];
         const int n = GefaltetVergleichen(gefaltet(sektionen_[std::size_t(ea.sektion)].name),
                                           gefaltet(sektionen_[std::size_t(eb.sektion)].name));
-        return n != 0 ? n : GefaltetVergleichen(gefaltet(ea.schluessel), gefaltet(eb.schluessel));
+        return n != 0 ? n : GefaltetVergleichen(gefaltet(SchluesselVon(ea)), gefaltet(SchluesselVon(eb)));
     };
     ordnen(index_, vergleich);
     std::size_t behalten = 0;
@@ -293,7 +310,7 @@ void ProfilAbbild::Indexieren() {
         Eintrag& e = eintraege_[v.eintrag];
         e.gilt = true;
         sektions_laengen_ |= LaengenBit(sektionen_[std::size_t(e.sektion)].name);
-        schluessel_laengen_ |= LaengenBit(e.schluessel);
+        schluessel_laengen_ |= LaengenBit(SchluesselVon(e));
     }
 
     // the table: at least twice as many slots as key lines, a power of two
@@ -325,7 +342,7 @@ const ProfilAbbild::Eintrag* ProfilAbbild::Finden(std::string_view sektion, std:
     const auto gleich = [&](const Verweis& v) -> const Eintrag* {
         const Eintrag& e = eintraege_[v.eintrag];
         if (v.hash != hash || !GefaltetGleich(gefaltet(sektion_von(e)), sektion) ||
-            !GefaltetGleich(gefaltet(e.schluessel), schluessel))
+            !GefaltetGleich(gefaltet(SchluesselVon(e)), schluessel))
             return nullptr;
         return &e;
     };
@@ -347,7 +364,7 @@ const ProfilAbbild::Eintrag* ProfilAbbild::Finden(std::string_view sektion, std:
         if (c == 0) {
             if (const Eintrag* e = gleich(v)) return e;
             const Eintrag& e = eintraege_[v.eintrag];
-            const std::string_view s = gefaltet(sektion_von(e)), k = gefaltet(e.schluessel);
+            const std::string_view s = gefaltet(sektion_von(e)), k = gefaltet(SchluesselVon(e));
             c = GefaltetVergleichen(s, sektion);
             if (c == 0) c = GefaltetVergleichen(k, schluessel);
         }
@@ -372,7 +389,7 @@ void ProfilAbbild::FremdzeilenDurchgehen(const std::function<void(const Fremdzei
 std::optional<std::string_view> ProfilAbbild::Wert(std::string_view sektion, std::string_view schluessel) const {
     const Eintrag* e = Finden(sektion, schluessel);
     if (e == nullptr) return std::nullopt;
-    return e->wert;
+    return WertVon(*e);
 }
 
 const ProfilAbbild& ProfilSammlung::Abbild(const std::string& pfad) {

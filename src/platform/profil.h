@@ -50,14 +50,22 @@ public:
         std::uint32_t zeile;  // 1 = the first line of the file
         bool gilt;
     };
-    // A key line. sektion: index into Sektionen(), -1 before the first section.
-    // `gilt`: the one a lookup of its section and name finds.
+    // A key line: its key and its value as places in Text() (SchluesselVon and
+    // WertVon give them: 28 bytes for a line, not 48), sektion: index into
+    // Sektionen(), -1 before the first section. `gilt`: the one a lookup of
+    // its section and name finds.
     struct Eintrag {
-        std::string_view schluessel, wert;
+        std::uint32_t schluessel_anfang, schluessel_laenge, wert_anfang, wert_laenge;
         std::uint32_t zeile;
         std::int32_t sektion;
         bool gilt;
     };
+    std::string_view SchluesselVon(const Eintrag& e) const {
+        return std::string_view(text_->data() + e.schluessel_anfang, e.schluessel_laenge);
+    }
+    std::string_view WertVon(const Eintrag& e) const {
+        return std::string_view(text_->data() + e.wert_anfang, e.wert_laenge);
+    }
 
     ProfilAbbild() = default;  // no file: Fehlt
     // The text as a file's content, read from pfad (for tests and the fuzz targets).

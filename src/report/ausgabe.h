@@ -2,7 +2,7 @@
 
 #include <string>
 
-// The entity conversion of the line writer (report/lauf.h, Lauf::AusgabeZeile).
+// The entity conversion of the line writer (report/lauf.h, Berichtschreiber::AusgabeZeile).
 
 namespace report {
 

@@ -44,13 +44,18 @@ astro::Objektwahl Objektwahl(const settings::EinstellungsSatz& e) {
 // The object of the twilight table, as the main section selects it.
 astro::Objekt DaemmerungsObjekt(const settings::EinstellungsSatz& e) { return Objektwahl(e).daemmerung; }
 
-lines::Zeilenauftrag Auftrag(const Laufkontext& lauf, const Tafelzustand& tafel, const astro::Objekt& objekt,
-                             const settings::ObjektEinstellungen& oe) {
+}  // namespace
+
+lines::Zeilenauftrag ZeilenAuftrag(const Laufkontext& lauf, const Tafelzustand& tafel, const astro::Objekt& objekt,
+                                   const settings::ObjektEinstellungen& oe, const werte::Bedarf& bedarf,
+                                   const astro::MittlereElemente* planet) {
     const settings::EinstellungsSatz& e = lauf.einstellungen;
     const astro::KoerperDaten* d = objekt.Daten();
+    if (planet == nullptr && d != nullptr && astro::IstPlanet(d->koerper))
+        planet = &astro::PlanetTabelle(astro::PlanetNummer(d->koerper));
     return lines::Zeilenauftrag{
         .objekt = objekt,
-        .bedarf = d != nullptr ? werte::ZeilenBedarf(settings::SpaltenwahlVon(oe.optionen), *d) : werte::Bedarf{},
+        .bedarf = bedarf,
         .mond_topozentrisch = oe.MondTopozentrisch,
         .jd = tafel.akt_datum,
         .zone = tafel.zeitzone,
@@ -58,14 +63,12 @@ lines::Zeilenauftrag Auftrag(const Laufkontext& lauf, const Tafelzustand& tafel,
         .aequinokt = e.Aequinokt,
         .aequin_tag = e.AequinTag,
         .daemm_tiefe = tafel.daemm_tiefe,
-        .planet = &tafel.akt_planet,
+        .planet = planet,
         .bahn = d != nullptr ? lauf.Umlaufbahn(d->koerper) : nullptr,
         .suche = lauf.Suche(),
         .genau = lauf.genau.get(),
     };
 }
-
-}  // namespace
 
 void KoerperZeile(const Laufkontext& lauf, Berichtschreiber& bericht, const Tafelzustand& tafel,
                   const astro::Objekt& objekt, const settings::ObjektEinstellungen& oe, std::string zeile_text,
@@ -73,7 +76,12 @@ void KoerperZeile(const Laufkontext& lauf, Berichtschreiber& bericht, const Tafe
     const settings::EinstellungsSatz& e = lauf.einstellungen;
     const settings::JahrbuchOptionen& o = oe.optionen;
     const werte::Spaltenwahl wahl = settings::SpaltenwahlVon(o);
-    const lines::Zeilenauftrag auftrag = Auftrag(lauf, tafel, objekt, oe);
+    const astro::KoerperDaten* d = objekt.Daten();
+    // the table's planet: in the object table the line's own, in the twilight
+    // table the one the object-number rules chose
+    const lines::Zeilenauftrag auftrag = ZeilenAuftrag(lauf, tafel, objekt, oe,
+                                                       d != nullptr ? werte::ZeilenBedarf(wahl, *d) : werte::Bedarf{},
+                                                       &tafel.akt_planet);
     // No position exists for an object number that names no body (it can come
     // only from a stray "Objekt" key into the twilight table): no line rather than junk.
     if (!lines::OrtBekannt(auftrag)) return;

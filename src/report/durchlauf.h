@@ -3,7 +3,9 @@
 #include <string>
 
 #include "astro/koerper.h"
+#include "lines/ephemeriden.h"
 #include "settings/einstellungen.h"
+#include "werte/spalten.h"
 
 // The object table (Sun, Moon, Mercury..Pluto with their own INI sections),
 // the twilight table, and the writing of one body's line with its question,
@@ -15,6 +17,16 @@ class Berichtschreiber;
 class Laufkontext;
 struct Tafelzustand;
 
+// The line engine's order for the object's line in this table, computing
+// what bedarf names (werte::ZeilenBedarf of its shown columns; another
+// writer may ask for werte::Bedarf::Alle(), every quantity the body has):
+// the run's site, equinox, search and orbits, the table's date, zone and
+// depth. A planet's place comes from its own elements, or from planet when
+// given (the twilight table's lines use the elements the object-number rules
+// chose).
+lines::Zeilenauftrag ZeilenAuftrag(const Laufkontext& lauf, const Tafelzustand& tafel, const astro::Objekt& objekt,
+                                   const settings::ObjektEinstellungen& oe, const werte::Bedarf& bedarf,
+                                   const astro::MittlereElemente* planet = nullptr);
 // Header line and one line per shown body; tafel.akt_planet follows the
 // planets shown, and ends at the planet the twilight table needs. TRUE when
 // a body was shown (handed to the engine).

@@ -38,15 +38,11 @@ std::string BlockTitel(const astro::Objekt& objekt, const settings::JahrbuchOpti
     const astro::KoerperDaten* d = objekt.Daten();
     if (d == nullptr) return "";
     if (d->ort == astro::Ortsart::Bahn) return e.KometName;  // the comet entry's name
-    switch (d->koerper) {
-        case astro::Koerper::Mond:
-            if (mond_topozentrisch && (o.RaDe || o.StdwDe || o.AzimKoor || o.EklipKoor))
-                return std::string(d->name) + "  (topozentrische Koordinaten)";
-            return d->name;
-        case astro::Koerper::Nordpunkt: return e.Titel;
-        case astro::Koerper::Sonne: return d->name;
-        default: return planet.Name;
-    }
+    if (astro::IstPlanet(d->koerper)) return planet.Name;
+    if (d->koerper == astro::Koerper::Nordpunkt) return e.Titel;
+    if (d->koerper == astro::Koerper::Mond && mond_topozentrisch && (o.RaDe || o.StdwDe || o.AzimKoor || o.EklipKoor))
+        return std::string(d->name) + "  (topozentrische Koordinaten)";
+    return d->name;
 }
 
 }  // namespace report

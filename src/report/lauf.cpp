@@ -1,18 +1,24 @@
 #include "report/lauf.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "astro/kalender.h"
+#include "astro/koerper.h"
 #include "astro/numerik.h"
 #include "platform/dateien.h"
 #include "platform/konsole.h"
 #include "platform/nachricht.h"
+#include "platform/sprache.h"
 #include "platform/zeichensatz.h"
 #include "report/ausgabe.h"
 #include "report/durchlauf.h"
 #include "report/genauigkeit.h"
 #include "settings/einstellungen.h"
+#include "settings/komet.h"
 #include "settings/inipruefung.h"
 #include "settings/zonenwahl.h"
 #include "text/texte.h"
@@ -115,6 +121,31 @@ settings::Geladen EinstellungenLesen(const std::string& ini_name, bool ausdrueck
     return g;
 }
 
+std::vector<std::string> FragenOhneAntwort(const settings::EinstellungsSatz& e) {
+    std::vector<std::string> fragen;
+    if (e.AequinTag) return fragen;
+    const auto melden = [&](const std::string& sektion, std::string_view was_de, std::string_view was_en) {
+        fragen.push_back("[" + sektion + "] StdwDe = 1" +
+                         std::string(platform::Text(" ohne AequinTag = 1: der Lauf fragt, ob er weiterrechnen soll; "
+                                                    "ohne Terminal (cron) fehlen ",
+                                                    " without AequinTag = 1: a run asks whether to go on; without "
+                                                    "a terminal (cron) ")) +
+                         std::string(platform::Text(was_de, was_en)));
+    };
+    for (const astro::Koerper k : astro::kKoerper) {
+        const astro::KoerperDaten& d = astro::Daten(k);
+        const settings::ObjektEinstellungen& oe = e.Objekte[settings::ObjektPlatz(d.koerper)];
+        if (!d.im_objektdurchlauf || !oe.optionen.ObjDarstell || !oe.optionen.StdwDe) continue;
+        if (d.ort == astro::Ortsart::Bahn && e.Komet.status != settings::KometStatus::Brauchbar) continue;
+        melden(std::string(settings::kSektionsVorsatz) + d.name, "die Zeilen dieses Abschnitts",
+               "this section's lines are left out");
+    }
+    if (e.Optionen.StdwDe)
+        melden(settings::kHauptSektion, "die Zeilen der D\xC3\xA4mmerungstabelle",
+               "the twilight table's lines are left out");
+    return fragen;
+}
+
 void FehlerMelden(const settings::IniFehler& fehler) {
     if (!fehler.verweigert.empty()) {
         platform::EingabeOeffnung o;
@@ -142,10 +173,12 @@ Laufkontext::Laufkontext(const platform::Uhrzeit& jetzt, settings::EinstellungsS
         genau = std::make_unique<lines::GenauRechnung>();
         suche = genau.get();
     }
-    // the bodies of orbital elements: the comet entry's orbit, when usable
+    // A body of orbital elements gets the orbit of the INI section of its
+    // name: the comet entry's ([Komet]), when its elements are usable.
     if (s.Komet.status != settings::KometStatus::Brauchbar) return;
     for (const astro::Koerper k : astro::kKoerper) {
-        if (astro::Daten(k).ort != astro::Ortsart::Bahn) continue;
+        const astro::KoerperDaten& d = astro::Daten(k);
+        if (d.ort != astro::Ortsart::Bahn || std::string_view(d.name) != settings::kKometSektion) continue;
         umlaufbahnen_[astro::KoerperIndex(k)] = s.Komet.bahn;
         if (genau) genau->BahnSetzen(k, s.Komet.bahn);
     }
@@ -213,6 +246,9 @@ int ProgrammLauf(const std::string& ini_name, bool ausdruecklich) {
         FehlerMelden(g.fehler);
         return 1;
     }
+    // nobody to answer the hour angle's question (cron, a pipe): said before it is asked
+    if (!::isatty(0) || !::isatty(2))
+        for (const std::string& frage : FragenOhneAntwort(*g.einstellungen)) platform::Nachricht(frage);
     const Laufkontext lauf(jetzt, std::move(*g.einstellungen));
     return BerichtSchreiben(lauf);
 }

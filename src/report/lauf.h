@@ -104,6 +104,10 @@ private:
 // clock's reading jetzt; every warning about the INI (the comet's first) is
 // told here, the error (no settings) is left to the caller.
 settings::Geladen EinstellungenLesen(const std::string& ini_name, bool ausdruecklich, const platform::Uhrzeit& jetzt);
+// The sections whose hour angle a run asks about (StdwDe without AequinTag,
+// for a body that is shown or the twilight table): a run without a terminal
+// answers no and leaves their lines out. One message line each.
+std::vector<std::string> FragenOhneAntwort(const settings::EinstellungsSatz& e);
 // Tells why the settings cannot be loaded (a refused link among them).
 void FehlerMelden(const settings::IniFehler& fehler);
 

@@ -121,7 +121,7 @@ std::string_view SektionVon(const ProfilAbbild& a, const ProfilAbbild::Eintrag& 
 
 IniStelle StelleVon(const ProfilAbbild& a, const ProfilAbbild::Eintrag& e) {
     return IniStelle{a.pfad(), static_cast<long>(e.zeile), std::string(SektionVon(a, e)),
-                     std::string(e.schluessel), Gezeigt(e.wert), true};
+                     std::string(a.SchluesselVon(e)), Gezeigt(a.WertVon(e)), true};
 }
 
 // The warnings of one check: the first kMaxIniWarnungen in file and line
@@ -274,7 +274,8 @@ std::optional<std::string> KalenderText(long double jd) {
 
 std::string AusserhalbText(long double jd) {
     const std::optional<std::string> datum = KalenderText(jd);
-    return std::string(platform::Text("au\xC3\x9F" "erhalb der Jahre -4712 bis 9999 (", "outside the years -4712 to 9999 (")) +
+    return std::string(platform::Text("au\xC3\x9F" "erhalb der Jahre -4712 bis 9999 (",
+                                      "outside the years -4712 to 9999 (")) +
            (datum ? *datum : std::string(platform::Text("kein Kalenderdatum", "no calendar date"))) + ")";
 }
 
@@ -295,7 +296,8 @@ std::string ZahlHinweis(std::string_view schluessel, std::string_view w) {
             }
         }
         if (Zahl(ascii))
-            return std::string(platform::Text(" (nur ASCII-Zeichen in Zahlen: ", " (ASCII characters only in numbers: ")) +
+            return std::string(platform::Text(" (nur ASCII-Zeichen in Zahlen: ",
+                                              " (ASCII characters only in numbers: ")) +
                    ascii + ")";
     }
     // a comment after the value
@@ -382,7 +384,7 @@ std::string InZeile(std::string_view de, std::string_view en, std::uint32_t zeil
 
 // (a) for one key line that is read: what is wrong with its value, and what
 // is used instead; "" when nothing is. `regel`: how the key is read.
-std::pair<std::string, std::string> WertBeurteilen(const ProfilAbbild::Eintrag& e, const Schluesselregel& regel,
+std::pair<std::string, std::string> WertBeurteilen(std::string_view wert_text, const Schluesselregel& regel,
                                                    const EinstellungsSatz& satz) {
     const auto vorgabe_zahl = [&] { return Vorgabe(ZahlZeigen(regel.vorgabe, 6)); };
     const auto zu_gross = [&] {
@@ -391,7 +393,7 @@ std::pair<std::string, std::string> WertBeurteilen(const ProfilAbbild::Eintrag& 
     };
     switch (regel.art) {
         case Wertart::Wahrheitswert:
-            if (IniWahrheitswert(e.wert)) return {};
+            if (IniWahrheitswert(wert_text)) return {};
             return {std::string(platform::Text("kein Wahrheitswert (1, 0, TRUE oder FALSE)",
                                                "not a boolean (1, 0, TRUE or FALSE)")),
                     Vorgabe(regel.vorgabe != 0 ? "1" : "0")};
@@ -399,9 +401,9 @@ std::pair<std::string, std::string> WertBeurteilen(const ProfilAbbild::Eintrag& 
         case Wertart::Real48:
         case Wertart::Float:
         case Wertart::Int16: {
-            const std::optional<double> x = IniZahl(e.wert.substr(0, kMaxWertLaenge));
+            const std::optional<double> x = IniZahl(wert_text.substr(0, kMaxWertLaenge));
             if (!x)
-                return {std::string(platform::Text("keine Zahl", "not a number")) + ZahlHinweis(regel.name, e.wert),
+                return {std::string(platform::Text("keine Zahl", "not a number")) + ZahlHinweis(regel.name, wert_text),
                         vorgabe_zahl()};
             double wert = *x;
             if (regel.art == Wertart::Real48) {
@@ -422,7 +424,7 @@ std::pair<std::string, std::string> WertBeurteilen(const ProfilAbbild::Eintrag& 
             }
             // a table date no calendar of the report can print
             if (Gleich(regel.name, "Startdat") && satz.DatSpeichern && !DatumDarstellbar(wert))
-                return {AusserhalbText(wert) + DatumsHinweis(e.wert),
+                return {AusserhalbText(wert) + DatumsHinweis(wert_text),
                         vorgabe_zahl() + " (" + KalenderText(regel.vorgabe).value_or("") + ")"};
             if (Gleich(regel.name, "DeltaTab") && satz.Tabelle && !DatumDarstellbar(satz.Startdat + wert))
                 return {std::string(platform::Text("die zweite Tabelle l\xC3\xA4ge ", "the second table would lie ")) +
@@ -434,16 +436,17 @@ std::pair<std::string, std::string> WertBeurteilen(const ProfilAbbild::Eintrag& 
             return {};
         }
         case Wertart::Zeichensatz:
-            if (ZeichensatzAusText(e.wert)) return {};
+            if (ZeichensatzAusText(wert_text)) return {};
             return {std::string(platform::Text("unbekannter Zeichensatz (Windows-1252 oder UTF-8)",
                                                "unknown character set (Windows-1252 or UTF-8)")),
                     std::string(platform::Text("es gilt Windows-1252", "using Windows-1252"))};
         case Wertart::Genauigkeit:
-            if (GenauigkeitAusText(e.wert)) return {};
+            if (GenauigkeitAusText(wert_text)) return {};
             return {std::string(platform::Text("keine Genauigkeit (Entwurf oder hoch)", "no precision (Entwurf or hoch)")),
                     std::string(platform::Text("es gilt die Vorgabe Entwurf", "using the default Entwurf"))};
         case Wertart::Zeitzone:
-            if (Trimmen(std::string(e.wert.substr(0, kMaxWertLaenge))).empty() || !satz.ZeitzonenName.empty()) return {};
+            if (Trimmen(std::string(wert_text.substr(0, kMaxWertLaenge))).empty() || !satz.ZeitzonenName.empty())
+                return {};
             return {std::string(platform::Text(
                         "keine Zeitzone der Zeitzonen-Datenbank des Systems (Paket tzdata, /usr/share/zoneinfo)",
                         "not a zone of the system's time-zone database (package tzdata, /usr/share/zoneinfo)")),
@@ -452,15 +455,15 @@ std::pair<std::string, std::string> WertBeurteilen(const ProfilAbbild::Eintrag& 
         case Wertart::Text:
             // the site's name is cut to its field
             if (Gleich(regel.name, "Ort.Name")) {
-                const std::string wert(e.wert.substr(0, kMaxWertLaenge));
+                const std::string wert(wert_text.substr(0, kMaxWertLaenge));
                 const std::size_t zeichen = satz.Utf8Bericht ? platform::Utf8Laenge(platform::NachUtf8(wert))
                                                              : platform::Utf8NachCp1252(wert).size();
                 if (zeichen > kMaxOrtName) {
                     const std::string gekuerzt =
                         satz.Utf8Bericht ? satz.Ort.Name : platform::Cp1252NachUtf8(satz.Ort.Name);
                     return {std::string(platform::Text("l\xC3\xA4nger als 25 Zeichen", "longer than 25 characters")),
-                            std::string(platform::Text("gek\xC3\xBCrzt auf \"", "cut to \"")) + platform::Sichtbar(gekuerzt) +
-                                "\""};
+                            std::string(platform::Text("gek\xC3\xBCrzt auf \"", "cut to \"")) +
+                                platform::Sichtbar(gekuerzt) + "\""};
                 }
             }
             return {};
@@ -493,11 +496,11 @@ void WertePruefen(Sammler& w, const ProfilAbbild& a, const EinstellungsSatz& sat
     for (const ProfilAbbild::Eintrag& e : a.Eintraege()) {
         if (e.sektion < 0 || !e.gilt) continue;
         const std::size_t k = static_cast<std::size_t>(e.sektion);
-        Schluesselregel regel{e.schluessel, Wertart::Text, 0};
+        Schluesselregel regel{a.SchluesselVon(e), Wertart::Text, 0};
         bool gelesen = false;
         const auto schalter = [&](bool sichtbar_vorgabe) {
             for (const Name& n : schalter_namen)
-                if (Gleich(n.name, e.schluessel)) {
+                if (Gleich(n.name, a.SchluesselVon(e))) {
                     const Schalter& sch = *n.schalter;
                     const bool vorgabe = sch.feld == &JahrbuchOptionen::ObjDarstell ? sichtbar_vorgabe : sch.vorgabe;
                     regel = {n.name, Wertart::Wahrheitswert, vorgabe ? 1.0 : 0.0};
@@ -507,7 +510,7 @@ void WertePruefen(Sammler& w, const ProfilAbbild& a, const EinstellungsSatz& sat
         };
         switch (arten[k]) {
             case Art::Ini:
-                if (ini && Gleich(e.schluessel, "UseWinDir")) {
+                if (ini && Gleich(a.SchluesselVon(e), "UseWinDir")) {
                     regel = {"UseWinDir", Wertart::Wahrheitswert, 0};
                     gelesen = true;
                 }
@@ -515,7 +518,7 @@ void WertePruefen(Sammler& w, const ProfilAbbild& a, const EinstellungsSatz& sat
             case Art::Haupt:
                 if (!haupt) break;
                 for (const Schluesselregel& r : HauptSchluessel())
-                    if (Gleich(r.name, e.schluessel)) {
+                    if (Gleich(r.name, a.SchluesselVon(e))) {
                         regel = r;
                         gelesen = true;
                         break;
@@ -525,7 +528,7 @@ void WertePruefen(Sammler& w, const ProfilAbbild& a, const EinstellungsSatz& sat
             case Art::Koerper:
                 if (!haupt) break;
                 gelesen = schalter(koerper[k]->sichtbar_vorgabe);
-                if (!gelesen && Gleich(e.schluessel, "MondTopozentrisch")) {
+                if (!gelesen && Gleich(a.SchluesselVon(e), "MondTopozentrisch")) {
                     regel = {"MondTopozentrisch", Wertart::Wahrheitswert, 0};
                     gelesen = true;
                 }
@@ -535,9 +538,10 @@ void WertePruefen(Sammler& w, const ProfilAbbild& a, const EinstellungsSatz& sat
                 break;
         }
         if (!gelesen) continue;
-        const std::pair<std::string, std::string> urteil = WertBeurteilen(e, regel, satz);
+        const std::pair<std::string, std::string> urteil = WertBeurteilen(a.WertVon(e), regel, satz);
         if (urteil.first.empty()) continue;
-        w.Melden(a, static_cast<long>(e.zeile), [&] { return WarnZeile(StelleVon(a, e), urteil.first, urteil.second); });
+        w.Melden(a, static_cast<long>(e.zeile),
+                 [&] { return WarnZeile(StelleVon(a, e), urteil.first, urteil.second); });
     }
 }
 
@@ -645,7 +649,7 @@ void GelesenePruefen(Sammler& w, const ProfilAbbild& a, bool umleitungsziel) {
             const Art art = arten[k];
             // a key that is read, the first of its name: nothing to say (most lines)
             if (a.Sektionen()[k].gilt && e.gilt && art != Art::Unbekannt && !(art == Art::Ini && umleitungsziel) &&
-                Enthalten(kSchluessel[static_cast<int>(art)], e.schluessel))
+                Enthalten(kSchluessel[static_cast<int>(art)], a.SchluesselVon(e)))
                 continue;
         }
         const long zeile = static_cast<long>(e.zeile);
@@ -669,22 +673,23 @@ void GelesenePruefen(Sammler& w, const ProfilAbbild& a, bool umleitungsziel) {
             continue;
         }
         const std::vector<std::string_view>& bekannte = kSchluessel[static_cast<int>(art)];
-        if (!Enthalten(bekannte, e.schluessel)) {
+        if (!Enthalten(bekannte, a.SchluesselVon(e))) {
             w.Melden(a, zeile, [&] {
                 std::string was(platform::Text("unbekannter Schl\xC3\xBCssel", "unknown key"));
-                const std::string v = art == Art::Komet ? KometVorschlag(e.schluessel) : Vorschlag(e.schluessel, bekannte);
+                const std::string v = art == Art::Komet ? KometVorschlag(a.SchluesselVon(e))
+                                                        : Vorschlag(a.SchluesselVon(e), bekannte);
                 if (!v.empty()) {
                     was += std::string(platform::Text(" (gemeint: ", " (did you mean ")) + v + "?)";
                 } else {
                     // a key of another section
-                    if (art != Art::Haupt && Enthalten(kSchluessel[static_cast<int>(Art::Haupt)], e.schluessel))
+                    if (art != Art::Haupt && Enthalten(kSchluessel[static_cast<int>(Art::Haupt)], a.SchluesselVon(e)))
                         was += std::string(platform::Text(" (gilt nur in [", " (read only in [")) + kHauptSektion + "])";
                 }
                 return WarnZeile(StelleVon(a, e), was, platform::Text("wird nicht gelesen", "ignored"));
             });
         } else if (!e.gilt) {
             w.Melden(a, zeile, [&] {
-                const ProfilAbbild::Eintrag* erster = a.Finden(s.name, e.schluessel);
+                const ProfilAbbild::Eintrag* erster = a.Finden(s.name, a.SchluesselVon(e));
                 return WarnZeile(StelleVon(a, e),
                                  InZeile("wiederholter Schl\xC3\xBCssel (zuerst in Zeile ", "repeated key (first in line ",
                                          erster != nullptr ? erster->zeile : 0),
@@ -710,16 +715,16 @@ void UmleitendePruefen(Sammler& w, const ProfilAbbild& a, const ProfilAbbild& zi
         const long zeile = static_cast<long>(e.zeile);
         const ProfilAbbild::Sektion* s = e.sektion < 0 ? nullptr : &a.Sektionen()[static_cast<std::size_t>(e.sektion)];
         if (s != nullptr && s->gilt && SektionsArt(s->name) == Art::Ini) {
-            if (!Enthalten(ini, e.schluessel)) {
+            if (!Enthalten(ini, a.SchluesselVon(e))) {
                 w.Melden(a, zeile, [&] {
                     std::string was(platform::Text("unbekannter Schl\xC3\xBCssel", "unknown key"));
-                    const std::string v = Vorschlag(e.schluessel, ini);
+                    const std::string v = Vorschlag(a.SchluesselVon(e), ini);
                     if (!v.empty()) was += std::string(platform::Text(" (gemeint: ", " (did you mean ")) + v + "?)";
                     return WarnZeile(StelleVon(a, e), was, platform::Text("wird nicht gelesen", "ignored"));
                 });
             } else if (!e.gilt) {
                 w.Melden(a, zeile, [&] {
-                    const ProfilAbbild::Eintrag* erster = a.Finden(s->name, e.schluessel);
+                    const ProfilAbbild::Eintrag* erster = a.Finden(s->name, a.SchluesselVon(e));
                     return WarnZeile(StelleVon(a, e),
                                      InZeile("wiederholter Schl\xC3\xBCssel (zuerst in Zeile ", "repeated key (first in line ",
                                              erster != nullptr ? erster->zeile : 0),
@@ -767,7 +772,7 @@ IniPruefung IniPruefen(const IniDateien& dateien, const EinstellungsSatz& satz) 
         if (ziel.zustand() == ProfilAbbild::Zustand::Fehlt) {
             if (const ProfilAbbild::Eintrag* e = erste.Finden(kIniSektion, "IniFile")) {
                 w.Melden(erste, static_cast<long>(e->zeile), [&] {
-                    const std::string wohin = ziel.pfad().empty() ? std::string(e->wert) : ziel.pfad();
+                    const std::string wohin = ziel.pfad().empty() ? std::string(erste.WertVon(*e)) : ziel.pfad();
                     const std::string was =
                         ziel.pfad().empty()
                             ? std::string(platform::Text(

@@ -384,7 +384,8 @@ KometEingabe KometLesen(const KometWertLesen& wert) {
     return ein;
 }
 
-std::vector<std::string> KometWarnZeilen(const std::vector<KometWarnung>& warnungen, const platform::ProfilAbbild& abbild) {
+std::vector<std::string> KometWarnZeilen(const std::vector<KometWarnung>& warnungen,
+                                         const platform::ProfilAbbild& abbild) {
     std::vector<std::string> zeilen;
     for (const KometWarnung& w : warnungen) {
         IniStelle stelle;
@@ -401,8 +402,8 @@ std::vector<std::string> KometWarnZeilen(const std::vector<KometWarnung>& warnun
         // a key that is there: its line, its name and value as written
         if (const platform::ProfilAbbild::Eintrag* e = abbild.Finden(w.sektion, w.schluessel)) {
             stelle.zeile = static_cast<long>(e->zeile);
-            stelle.schluessel = std::string(e->schluessel);
-            stelle.wert = std::string(e->wert);
+            stelle.schluessel = std::string(abbild.SchluesselVon(*e));
+            stelle.wert = std::string(abbild.WertVon(*e));
             stelle.mit_wert = true;
         }
         zeilen.push_back(WarnZeile(stelle, w.grund, w.statt));

@@ -71,16 +71,20 @@ bool KoerperZeigt(const astro::KoerperDaten& d, Groesse g) {
     return false;
 }
 
+Bedarf KoerperBedarf(const Bedarf& b, const astro::KoerperDaten& koerper) {
+    Bedarf r;
+    for (int g = 0; g < kGroessenAnzahl; ++g) {
+        const auto groesse = static_cast<Groesse>(g);
+        if (b.Hat(groesse) && KoerperZeigt(koerper, groesse)) r.Dazu(groesse);
+    }
+    return r;
+}
+
 Bedarf ZeilenBedarf(const Spaltenwahl& wahl, const astro::KoerperDaten& koerper) {
     Bedarf b;
-    for (const Spaltenbedarf& s : kBedarf) {
-        if (!wahl.Hat(s.spalte)) continue;
-        for (int g = 0; g < kGroessenAnzahl; ++g) {
-            const auto groesse = static_cast<Groesse>(g);
-            if (s.bedarf.Hat(groesse) && KoerperZeigt(koerper, groesse)) b.Dazu(groesse);
-        }
-    }
-    return b;
+    for (const Spaltenbedarf& s : kBedarf)
+        if (wahl.Hat(s.spalte)) b.Dazu(s.bedarf);
+    return KoerperBedarf(b, koerper);
 }
 
 }  // namespace werte

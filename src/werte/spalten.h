@@ -99,7 +99,10 @@ Bedarf SpaltenBedarf(Spalte s);
 // phase and age the Moon, the elongation the planets and the comet, and so on
 // (its row in astro/koerper.h).
 bool KoerperZeigt(const astro::KoerperDaten& koerper, Groesse g);
-// The quantities of a line of the body with these switches.
+// Of the quantities b, those the body has (KoerperZeigt).
+Bedarf KoerperBedarf(const Bedarf& b, const astro::KoerperDaten& koerper);
+// The quantities of a line of the body with these switches (every quantity
+// of the body: Spaltenwahl::Alle()).
 Bedarf ZeilenBedarf(const Spaltenwahl& wahl, const astro::KoerperDaten& koerper);
 
 }  // namespace werte

@@ -189,9 +189,9 @@ TEST(IniWarnungen, ObergrenzeUndSpeicher) {
     EXPECT_EQ(zeilen[100], "zylmarek: " + std::to_string(kZeilen - 100) + " weitere Warnungen zur INI-Datei werden nicht gezeigt");
     EXPECT_EQ(dir.lesen("ZylMarek.htm"), VorgabeBericht());
 #ifndef __SANITIZE_ADDRESS__
-    // ru_maxrss in KiB: at most 32 bytes for each byte of the file (the run
+    // ru_maxrss in KiB: at most 16 bytes for each byte of the file (the run
     // before the cap took 7 GB and wrote 2.6 GB of warnings)
-    EXPECT_LT(r.ru_maxrss, 32L * (64L << 10)) << "peak KiB";
+    EXPECT_LT(r.ru_maxrss, 16L * (64L << 10)) << "peak KiB";
 #endif
 }
 

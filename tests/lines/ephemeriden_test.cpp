@@ -98,6 +98,32 @@ TEST(EphemeridenZeile, Nordpunkt) {
     EXPECT_NEAR(z->hoehe_grad * 3600, 0.0, 1.0);
 }
 
+// The fixed-position events belong to one transit, not to the local date:
+// Uranus at Haltern on 2004 Jun 28 culminates at 4h37m MEZ and sets at 9h46m,
+// but rose at 23h29m the evening before. Each event carries its instant and
+// the local date of that instant, so a writer of instants can tell.
+TEST(EphemeridenZeile, AufgangAmVorabend) {
+    const long double jd = 2453185.0L;  // 2004 Jun 28, 12h UT
+    lines::Zeilenauftrag a = Auftrag(Objekt::Von(Koerper::Uranus), Wahl({Spalte::AufKulmUnt}), jd);
+    a.planet = &astro::PlanetTabelle(astro::PlanetNummer(Koerper::Uranus));
+    const std::optional<werte::Zeilenwerte> z = lines::EphemeridenZeile(a);
+    ASSERT_TRUE(z);
+    const astro::Tageslauf& l = z->lauf;
+    ASSERT_TRUE(l.auf.Da() && l.kulm.Da() && l.unt.Da());
+    EXPECT_NEAR(l.auf.Stunden(), 23.0 + 29.0 / 60.0, 1.0 / 60.0);
+    EXPECT_EQ(l.auf.Tag(), 2453184.0L);   // Jun 27
+    EXPECT_EQ(l.kulm.Tag(), 2453185.0L);  // Jun 28
+    EXPECT_EQ(l.unt.Tag(), 2453185.0L);
+    EXPECT_LT(l.auf.Zeitpunkt(), l.kulm.Zeitpunkt());
+    EXPECT_LT(l.kulm.Zeitpunkt(), l.unt.Zeitpunkt());
+    // the time of day of each instant on its date, in zone +1 (the cell's
+    // hours are the method's, with its day start 0.864 s early)
+    for (const astro::Ereignis& e : {l.auf, l.kulm, l.unt}) {
+        const double stunden = double((e.Zeitpunkt() - (e.Tag() - 0.5L) + 1.0L / 24.0L) * 24.0L);
+        EXPECT_NEAR(stunden, e.Stunden(), 1.0 / 3600.0);
+    }
+}
+
 // An object number that names no body has no line.
 TEST(EphemeridenZeile, OhneKoerperKeinOrt) {
     for (const int16_t nummer : {int16_t(-5), int16_t(10), int16_t(9)}) {

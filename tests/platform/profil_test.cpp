@@ -141,7 +141,7 @@ TEST(Profil, ZeilenUndWiederholungen) {
     ASSERT_EQ(a.Eintraege().size(), std::size(eintraege));
     for (std::size_t i = 0; i < std::size(eintraege); ++i) {
         SCOPED_TRACE(std::to_string(eintraege[i].zeile) + " " + eintraege[i].schluessel);
-        EXPECT_EQ(a.Eintraege()[i].schluessel, eintraege[i].schluessel);
+        EXPECT_EQ(a.SchluesselVon(a.Eintraege()[i]), eintraege[i].schluessel);
         EXPECT_EQ(a.Eintraege()[i].zeile, eintraege[i].zeile);
         EXPECT_EQ(a.Eintraege()[i].sektion, eintraege[i].sektion);
         EXPECT_EQ(a.Eintraege()[i].gilt, eintraege[i].gilt);
