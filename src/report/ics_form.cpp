@@ -134,7 +134,7 @@ std::string IcsText(const Wertesammlung& s) {
     std::snprintf(ort_streu, sizeof ort_streu, "%016llx",
                   static_cast<unsigned long long>(
                       Streuwert(s.ort_name + "|" + Grad(s.breite_grad) + "|" + Grad(s.laenge_grad))));
-    const std::string stempel = IcsUtc(2440587.5L + static_cast<long double>(s.erstellt.utc_hundertstel / 100) / 86400.0L);
+    const std::string stempel = IcsUtc(s.erstellt);
 
     std::string aus;
     aus += IcsZeile("BEGIN:VCALENDAR");

@@ -41,9 +41,7 @@ double Umlauf(double grad) {
 // A quantity, only when it is a number.
 void Feld(json& j, const char* name, double wert, int stellen) {
     if (!std::isfinite(wert)) return;
-    double x = Auf(wert, stellen);
-    if (x == 0) x = 0;  // no negative zero
-    j[name] = x;
+    j[name] = Auf(wert, stellen) + 0.0;  // + 0.0: no negative zero
 }
 
 }  // namespace

@@ -80,6 +80,16 @@ std::string DatumText(const Zerlegt& z) {
     return puffer;
 }
 
+// "20270103T064512Z"
+std::string UtcText(const Zerlegt& z) {
+    std::string s;
+    for (const char c : DatumText(z))
+        if (c != '-') s += c;
+    char puffer[16];
+    std::snprintf(puffer, sizeof puffer, "T%02d%02d%02dZ", z.stunde, z.minute, z.sekunde);
+    return s + puffer;
+}
+
 std::string NachUtf8(const std::string& s, bool utf8) { return utf8 ? s : platform::Cp1252NachUtf8(s); }
 
 // Whether two output names name the same file (the same name once links are
@@ -146,15 +156,10 @@ std::string IsoUhrzeit(astro::JulDatum jd, float zone) {
     return puffer;
 }
 
-std::string IcsUtc(astro::JulDatum jd) {
-    const Zerlegt z = Zerlegen(OrtsSekunden(jd, 0.0f));
-    std::string d = DatumText(z);
-    std::string s;
-    for (const char c : d)
-        if (c != '-') s += c;
-    char puffer[16];
-    std::snprintf(puffer, sizeof puffer, "T%02d%02d%02dZ", z.stunde, z.minute, z.sekunde);
-    return s + puffer;
+std::string IcsUtc(astro::JulDatum jd) { return UtcText(Zerlegen(OrtsSekunden(jd, 0.0f))); }
+
+std::string IcsUtc(const platform::Uhrzeit& uhr) {
+    return UtcText(Zerlegen(GanzAbwaerts(uhr.utc_hundertstel, 100)));
 }
 
 std::string IsoUhrzeitpunkt(const platform::Uhrzeit& uhr) {
@@ -239,7 +244,7 @@ void Werteformen::Zeile(const lines::Zeilenauftrag& auftrag) {
     if (!w) return;
     const settings::EinstellungsSatz& e = lauf_.einstellungen;
     const std::string name = d->ort == astro::Ortsart::Bahn ? e.KometName : std::string(d->name);
-    sammlung_.tafeln.back().koerper.push_back({std::move(*w), NachUtf8(name, e.Utf8Bericht)});
+    sammlung_.tafeln.back().koerper.push_back({*w, NachUtf8(name, e.Utf8Bericht)});
 }
 
 void Werteformen::Schreiben() const {

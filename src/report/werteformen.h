@@ -95,6 +95,8 @@ std::string IsoDatum(astro::JulDatum jd, float zone);
 std::string IsoUhrzeit(astro::JulDatum jd, float zone);
 // The instant in UTC as iCalendar writes it: "20270103T064512Z".
 std::string IcsUtc(astro::JulDatum jd);
+// The clock's instant the same way.
+std::string IcsUtc(const platform::Uhrzeit& uhr);
 // The clock's instant as ISO 8601 UTC: "2027-01-03T10:21:29Z".
 std::string IsoUhrzeitpunkt(const platform::Uhrzeit& uhr);
 
