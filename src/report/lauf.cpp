@@ -119,9 +119,10 @@ int BerichtSchreiben(const Laufkontext& lauf) {
     bericht.AusgabeZeile(kEndMarke);
     bericht.AusgabeZeile("</PRE>");
     DateiKopieren(bericht, e.Endfile);
-    // the data files first: a failure among them leaves the old report
-    if (formen) formen->Schreiben();
     bericht.Schliessen();
+    // The data files after the report, one after the other: the signals'
+    // slot holds one named temporary file, the report's until its rename.
+    if (formen) formen->Schreiben();
     std::fflush(stdout);
     return 0;
 }

@@ -198,8 +198,10 @@ void Werteformen::ZielePruefen(const settings::EinstellungsSatz& e) {
                     platform::Sichtbar(*o) +
                     std::string(platform::Text("\xE2\x80\x9C des Laufs; nichts wird ersetzt", "\"; nothing is replaced"))));
         }
-        const platform::Berichtsziel z = platform::BerichtszielBeurteilen(*f, Eingaben(e));
-        if (z.art == platform::Berichtsziel::Art::Fehler) platform::LaufAbbrechen(z.meldung);
+        // the file made as it will be at the end, and dropped again: only making
+        // it tells whether the directory takes a file (root may pass every access check)
+        platform::AusgabeDatei probe;
+        AbbrechenBeiFehler(probe.Erzeugen(*f, Eingaben(e)));
     }
 }
 

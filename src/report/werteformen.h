@@ -63,8 +63,9 @@ public:
     // Whether any data form is on.
     static bool Gewuenscht(const settings::EinstellungsSatz& e);
     // Judges every data form's file before anything is written: not one of
-    // the run's inputs, not the report or another form's file, a directory
-    // the run may write. Ends the run (status 1) with the message otherwise.
+    // the run's inputs, not the report or another form's file, and a
+    // temporary file can be made for it (then dropped). Ends the run (status
+    // 1) with the message otherwise.
     static void ZielePruefen(const settings::EinstellungsSatz& e);
 
     // A new table begins; its twilight is computed at once.

@@ -265,6 +265,7 @@ TEST(Formen, FalscheNamenUndZiele) {
         const char* zeilen;       // of the main section
         int status;
         const char* meldung;      // in standard error
+        bool bericht_alt = true;  // the old report kept (a refusal before anything is written)
     };
     const Fall faelle[] = {
         {"JSON as the report", "JSONfile=ZylMarek.htm\n", 1, "zugleich die Ausgabedatei"},
@@ -274,7 +275,9 @@ TEST(Formen, FalscheNamenUndZiele) {
         {"JSON where nobody may create files", "JSONfile=/proc/werte.json\n", 1, "/proc/werte.json"},
         {"an unknown calendar word", "ICSfile=werte.ics\nICSInhalt=Sonne, Planeten\n", 0,
          "ICSInhalt = \"Sonne, Planeten\": unbekannt (Sonne, Mond, Daemmerung, Ereignisse): \"Planeten\"; "
-         "es gilt Sonne"},
+         "es gilt Sonne", false},
+        // a device that takes nothing: found only while writing, after the report is in place
+        {"JSON that cannot be written", "JSONfile=/dev/full\nCSVfile=werte.csv\n", 1, "\"/dev/full\"", false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -287,9 +290,9 @@ TEST(Formen, FalscheNamenUndZiele) {
         EXPECT_EQ(e.status, f.status) << e.fehler;
         EXPECT_NE(e.fehler.find(f.meldung), std::string::npos) << e.fehler;
         EXPECT_EQ(dir.lesen("zylmarek.ini"), ini);
+        EXPECT_EQ(dir.lesen("ZylMarek.htm") == "alt\r\n", f.bericht_alt);
         if (f.status != 0) {
-            // nothing replaced, nothing left behind
-            EXPECT_EQ(dir.lesen("ZylMarek.htm"), "alt\r\n");
+            // nothing else replaced, nothing left behind (the CSV comes after the JSON)
             EXPECT_EQ(dir.lesen("werte.json"), "{}");
             EXPECT_EQ(dir.eintraege().size(), 3u);
         }
