@@ -26,9 +26,10 @@
 //
 // Against the astrometric places of PyEphem 4.1.4 (an independent build of
 // the same theories) at 40 instants 1950..2050, largest angle: Sun 0.1",
-// Moon 0.0", Mercury 0.2", Venus 0.7", Mars 1.5", Jupiter 0.1", Saturn 0.2",
-// Uranus 0.1", Neptune 0.3", Pluto 14" (the reference's own Pluto is up to
-// ~20" off a DE431-based ephemeris). Distances within 2e-5 AU.
+// Moon 0.9" (its rows moved to the Earth at the instant by the Earth's motion
+// over the light time), Mercury 0.2", Venus 0.7", Mars 1.5", Jupiter 0.1",
+// Saturn 0.2", Uranus 0.1", Neptune 0.3", Pluto 14" (the reference's own
+// Pluto is up to ~20" off a DE431-based ephemeris). Distances within 2e-5 AU.
 //
 // libnova keeps static caches of the last date: none of this is thread-safe.
 
