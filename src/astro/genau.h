@@ -72,7 +72,7 @@ struct GenauOrt {
 
 // True for the Sun, the Moon and Mercury..Pluto.
 bool GenauKoerper(Koerper koerper);
-// Pluto's table holds for 1795 Jan 1 <= jd_tt < 2209 Dec 1 (PlutoTafelGilt).
+// Pluto's table holds for 1795 Jan 1 <= jd_tt < 2209 Dec 9 (PlutoTafelGilt).
 bool PlutoTheorieGilt(JulDatum jd_tt);
 
 // One instant, straight from the theories (a GenauKoerper; jd_tt: TT [d]).
