@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,7 @@
 #include "report/ausgabe.h"
 #include "report/durchlauf.h"
 #include "report/genauigkeit.h"
+#include "report/werteformen.h"
 #include "settings/einstellungen.h"
 #include "settings/komet.h"
 #include "settings/inipruefung.h"
@@ -66,6 +68,12 @@ void TafelBeginnen(Tafelzustand& t, const settings::Tafelbeginn& b) {
 int BerichtSchreiben(const Laufkontext& lauf) {
     const settings::EinstellungsSatz& e = lauf.einstellungen;
     Berichtschreiber bericht(e.EchoOutput, e.Utf8Bericht);
+    // the data forms' files are judged before anything is written
+    std::optional<Werteformen> formen;
+    if (Werteformen::Gewuenscht(e)) {
+        Werteformen::ZielePruefen(e);
+        formen.emplace(lauf);
+    }
     // the report must not replace what the run reads
     bericht.Erzeugen(e.Ausgabefile, {e.IniName, e.IniPfad, e.Startfile, e.Endfile});
 
@@ -80,6 +88,10 @@ int BerichtSchreiben(const Laufkontext& lauf) {
     Tafelzustand tafel{e.AktDatum, e.Zeitzone, e.DaemmTiefe, e.AktPlanet};
     const settings::Tafelbeginn erste = settings::ErsteTafel(e);
     TafelBeginnen(tafel, erste);
+    if (formen) {
+        tafel.formen = &*formen;
+        formen->TafelBeginnen(tafel);
+    }
     bericht.AusgabeZeile("<B>Auf-, Unterg\xE4nge und Kulminationen <BR>f\xFCr " + e.Ort.Name + "</B>");
     bericht.AusgabeZeile("am " + WochentagUndDatum(tafel) + ", Zeiten in " +
                          text::ZeitzonenText(tafel.zeitzone, 1, tafel.mez_namen));
@@ -92,6 +104,7 @@ int BerichtSchreiben(const Laufkontext& lauf) {
         // one zone for the whole table; across a change of zone the local time of day stays
         TafelBeginnen(tafel, settings::ZweiteTafel(e, erste.zone));
         tafel.daemm_tiefe = kDaemmTiefeZweiteTafel;
+        if (formen) formen->TafelBeginnen(tafel);
         bericht.AusgabeZeile("<HR>");
         // "in einer Woche" is chosen by the rounded value, the number shown is DeltaTab itself.
         if (astro::RundeGerade(e.DeltaTab) == kEineWoche)
@@ -106,6 +119,8 @@ int BerichtSchreiben(const Laufkontext& lauf) {
     bericht.AusgabeZeile(kEndMarke);
     bericht.AusgabeZeile("</PRE>");
     DateiKopieren(bericht, e.Endfile);
+    // the data files first: a failure among them leaves the old report
+    if (formen) formen->Schreiben();
     bericht.Schliessen();
     std::fflush(stdout);
     return 0;

@@ -29,6 +29,8 @@
 
 namespace report {
 
+class Werteformen;
+
 // What a run changes from one table to the next.
 struct Tafelzustand {
     astro::JulDatum akt_datum = 0;  // the table's date [JD, UT]
@@ -38,6 +40,7 @@ struct Tafelzustand {
     // the last planet the object table showed.
     astro::MittlereElemente akt_planet;
     bool mez_namen = true;  // zones 1 and 2 h named MEZ and MESZ (a named zone: only for CET, CEST)
+    Werteformen* formen = nullptr;  // the data forms, which take every body line written (nullptr: none is on)
 };
 
 // The depth of the Sun's twilight pair in the second table: the astronomical

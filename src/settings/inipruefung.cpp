@@ -469,6 +469,17 @@ std::pair<std::string, std::string> WertBeurteilen(std::string_view wert_text, c
             return {};
         case Wertart::Dateiname:
             return {};
+        case Wertart::IcsInhalt: {
+            std::vector<std::string> unbekannt;
+            const IcsInhalt inhalt = IcsInhaltAusText(wert_text, &unbekannt);
+            if (unbekannt.empty()) return {};
+            std::string woerter;
+            for (const std::string& u : unbekannt)
+                woerter += (woerter.empty() ? "\"" : ", \"") + platform::Sichtbar(u) + "\"";
+            return {std::string(platform::Text("unbekannt (Sonne, Mond, Daemmerung, Ereignisse): ",
+                                               "unknown (Sonne, Mond, Daemmerung, Ereignisse): ")) + woerter,
+                    std::string(platform::Text("es gilt ", "using ")) + IcsInhaltText(inhalt)};
+        }
     }
     return {};
 }
