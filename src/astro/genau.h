@@ -26,9 +26,10 @@
 //
 // Against the astrometric places of PyEphem 4.1.4 (an independent build of
 // the same theories) at 40 instants 1950..2050, largest angle: Sun 0.1",
-// Moon 0.0", Mercury 0.2", Venus 0.7", Mars 1.5", Jupiter 0.1", Saturn 0.2",
-// Uranus 0.1", Neptune 0.3", Pluto 14" (the reference's own Pluto is up to
-// ~20" off a DE431-based ephemeris). Distances within 2e-5 AU.
+// Moon 0.9" (its rows moved to the Earth at the instant by the Earth's motion
+// over the light time), Mercury 0.2", Venus 0.7", Mars 1.5", Jupiter 0.1",
+// Saturn 0.2", Uranus 0.1", Neptune 0.3", Pluto 14" (the reference's own
+// Pluto is up to ~20" off a DE431-based ephemeris). Distances within 2e-5 AU.
 //
 // libnova keeps static caches of the last date: none of this is thread-safe.
 
@@ -71,7 +72,7 @@ struct GenauOrt {
 
 // True for the Sun, the Moon and Mercury..Pluto.
 bool GenauKoerper(Koerper koerper);
-// Pluto's table holds for 1795 Jan 1 <= jd_tt < 2209 Dec 1 (PlutoTafelGilt).
+// Pluto's table holds for 1795 Jan 1 <= jd_tt < 2209 Dec 9 (PlutoTafelGilt).
 bool PlutoTheorieGilt(JulDatum jd_tt);
 
 // One instant, straight from the theories (a GenauKoerper; jd_tt: TT [d]).

@@ -10,7 +10,7 @@
 // J2000 fitted by least squares to Meeus' Pluto (libnova) over 1885..2099,
 // where it agrees with that theory within 1" (tests/astro/pluto_test.cpp).
 // Beyond those years the integration carries the orbit on; the table spans
-// 1795..2205.
+// 1795 Jan 1 to 2209 Dec 9 (TT). A position costs some 40 ns.
 
 namespace astro {
 

@@ -1,11 +1,13 @@
-// Writes src/astro/pluto_tafel.cpp: Pluto's heliocentric positions 1795..2205
-// as Chebyshev series, from its orbit integrated under the Sun and the giant
-// planets with the state at J2000 fitted to Meeus' Pluto over 1885..2099.
+// Writes src/astro/pluto_tafel.cpp: Pluto's heliocentric positions from 1795
+// Jan 1 to at least 2205 Jan 1 (whole intervals) as Chebyshev series, from its
+// orbit integrated under the Sun and the giant planets with the state at J2000
+// fitted to Meeus' Pluto over 1885..2099.
 //
-//   pluto_erzeugen OUT.cpp [INTERVALL_TAGE [TERME]]   (defaults 512 and 12)
+//   pluto_erzeugen OUT.cpp [INTERVALL_TAGE [TERME]]   (defaults 2048 and 12,
+//                                                      those of the file kept)
 //
-// Run once by hand (about a minute); what it measures goes to standard error
-// and into the file's head.
+// Run once by hand (some 12 s); what it measures goes to standard error and
+// into the file's head.
 
 #include <libnova/libnova.h>
 
@@ -27,7 +29,7 @@ constexpr double kBogensekProRad = 206264.80624709636;
 
 constexpr long double kJ2000 = 2451545.0L;
 constexpr long double kTafelAnfang = 2376670.5L;  // 1795 Jan 1, 0h TT
-constexpr long double kTafelEnde = 2526419.5L;    // 2205 Jan 1
+constexpr long double kTafelEnde = 2526419.5L;    // 2205 Jan 1: the last interval reaches beyond
 constexpr long double kMeeusAnfang = 2409177.5L;  // 1885 Jan 1
 constexpr long double kMeeusEnde = 2488069.5L;    // 2100 Jan 1
 constexpr long double kSchritt = 1.0L;            // integration step [d]
@@ -82,8 +84,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: pluto_erzeugen OUT.cpp [INTERVALL_TAGE [TERME]]\n");
         return 2;
     }
-    const long double laenge = argc > 2 ? std::strtold(argv[2], nullptr) : 512.0L;
+    const long double laenge = argc > 2 ? std::strtold(argv[2], nullptr) : 2048.0L;
     const int terme = argc > 3 ? std::atoi(argv[3]) : 12;
+    if (!(laenge >= 16.0L && laenge <= 36525.0L) || terme < 2 || terme > 40) {
+        std::fprintf(stderr, "pluto_erzeugen: INTERVALL_TAGE 16..36525, TERME 2..40\n");
+        return 2;
+    }
 
     std::fprintf(stderr, "giants from VSOP87 ...\n");
     const werkzeug::Riesen riesen(kTafelAnfang - 10.0L, kTafelEnde + laenge + 10.0L);
