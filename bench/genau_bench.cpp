@@ -15,6 +15,7 @@
 #include "astro/deltat.h"
 #include "astro/genau.h"
 #include "astro/genau_ereignisse.h"
+#include "astro/pluto.h"
 #include "report/lauf.h"
 #include "settings/arbeitsverzeichnis.h"
 
@@ -37,6 +38,18 @@ void GenauAstrometrischEinzeln(benchmark::State& state) {
     }
 }
 BENCHMARK(GenauAstrometrischEinzeln)->DenseRange(-1, 8)->Unit(benchmark::kMicrosecond);
+
+// Pluto's heliocentric position from its table of Chebyshev series: what a
+// run adds per Pluto place (3 per day fit, and the light time's).
+void GenauPlutoTafel(benchmark::State& state) {
+    JulDatum jd = kStart;
+    for (auto _ : state) {
+        const Vek3 p = PlutoTafelOrt(jd);
+        benchmark::DoNotOptimize(p);
+        jd += kTagSchritt;
+    }
+}
+BENCHMARK(GenauPlutoTafel)->Unit(benchmark::kNanosecond);
 
 void GenauErdbahn(benchmark::State& state) {
     JulDatum t0 = kStart;

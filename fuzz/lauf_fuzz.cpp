@@ -10,13 +10,14 @@
 // root, an INI file naming any path could overwrite any file, so the names of
 // the files are fixed: the INI text is written behind a first "Ini" section
 // and a first main section that name zylmarek.ini itself, ZylMarek.htm,
-// Start.txt and End.txt. The reader takes the first section of a name, so the
-// input cannot change these; its lines before its first section line are keys
+// Start.txt, End.txt and the data files. The reader takes the first section
+// of a name and the first key of a name in it, so the input cannot change
+// these; its lines before its first section line are keys
 // of the main section, and every other section is its own. Settings are thus
 // fuzzed in full, file names not (the end-to-end tests cover those).
 //
 // Besides the sanitizers, the run must return 0 and leave exactly the report
-// in the directory; the report's lines all end in CR LF, and it holds the
+// and the data files in the directory; the report's lines all end in CR LF, and it holds the
 // start and end file, line by line, around the markers; run again, the same
 // input gives the same report.
 
@@ -52,7 +53,10 @@ constexpr std::string_view kFesteNamen =
     "[Astronomieprogramm Einstellungen]\n"
     "Ausgabefile=ZylMarek.htm\n"
     "Startfile=Start.txt\n"
-    "Endfile=End.txt\n";
+    "Endfile=End.txt\n"
+    "JSONfile=Werte.json\n"
+    "ICSfile=Werte.ics\n"
+    "CSVfile=Werte.csv\n";
 constexpr std::string_view kStartMarke = "<!Start ZYLMAREK-Insertion ***************************>";
 constexpr std::string_view kEndMarke = "<!End ZYLMAREK-Insertion ***************************>";
 
@@ -160,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
     else ::unlink("Start.txt");
     if (ende) Schreiben("End.txt", *ende);
     else ::unlink("End.txt");
-    ::unlink("ZylMarek.htm");
+    for (const char* name : {"ZylMarek.htm", "Werte.json", "Werte.ics", "Werte.csv"}) ::unlink(name);
 
     // Every run is a fresh run object: nothing to reset between inputs.
     Pruefen(report::ProgrammLauf() == 0, "the run returns 0");
@@ -173,7 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
         Pruefen(Lesen("ZylMarek.htm") == erster, "the same input gives the same report");
     }
 
-    std::set<std::string> erwartet = {"zylmarek.ini", "ZylMarek.htm"};
+    std::set<std::string> erwartet = {"zylmarek.ini", "ZylMarek.htm", "Werte.json", "Werte.ics", "Werte.csv"};
     if (start) erwartet.insert("Start.txt");
     if (ende) erwartet.insert("End.txt");
     Pruefen(Eintraege() == erwartet, "the report and the input files, nothing else, are left");

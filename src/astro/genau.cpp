@@ -8,6 +8,7 @@
 #include "astro/deltat.h"
 #include "astro/numerik.h"
 #include "astro/planeten.h"
+#include "astro/pluto.h"
 #include "astro/praezession.h"
 #include "astro/sonne.h"
 
@@ -30,10 +31,6 @@ constexpr double kSonnenRadiusKm = 696000.0;
 constexpr double kMondRadiusKm = 1738.0;
 constexpr double kMondPraezision = 1e-7;  // ELP2000-82B truncation: ~2" for ~1.5x the cost of 1e-6
 
-// Meeus' Pluto: 1885 Jan 1 0h and 2100 Jan 1 0h (TT).
-constexpr long double kPlutoAnfang = 2409177.5L;
-constexpr long double kPlutoEnde = 2488069.5L;
-
 // Light-time iterations after the geometric start: each one gains the factor
 // (radial velocity / c) ~ 1e-4, so two leave less than 1e-6" for every planet.
 constexpr int kLichtzeitSchritte = 2;
@@ -49,8 +46,8 @@ constexpr long double kGeschwSchritt = 1e-3L;
 using LnHelio = void (*)(double, ln_helio_posn*);
 using LnAequ = void (*)(double, ln_equ_posn*);
 
-// Per planet: the libnova routines, the nodes of the heliocentric fit over a
-// day and the light time before it (largest error seen from the Earth at the
+// Per planet: the libnova routines (none for Pluto: its table, pluto.h), the
+// nodes of the heliocentric fit over a day and the light time before it (largest error seen from the Earth at the
 // planet's least distance: Mercury 0.007" with 4 nodes, Venus 0.0001" with 4,
 // 0.07" with 3; Mars 0.005" with 3, the outer planets below 0.0001") and the
 // largest geocentric distance [AU], which bounds the light time the fit must
@@ -71,7 +68,7 @@ constexpr PlanetTheorie kPlaneten[kPlanetAnzahl] = {
     { Koerper::Saturn,  ln_get_saturn_helio_coords,  ln_get_saturn_equ_coords,  3, 11.1 },
     { Koerper::Uranus,  ln_get_uranus_helio_coords,  ln_get_uranus_equ_coords,  3, 21.1 },
     { Koerper::Neptun,  ln_get_neptune_helio_coords, ln_get_neptune_equ_coords, 3, 31.4 },
-    { Koerper::Pluto,   ln_get_pluto_helio_coords,   ln_get_pluto_equ_coords,   3, 50.5 },
+    { Koerper::Pluto,   nullptr,                     nullptr,                   3, 50.5 },
 };
 // clang-format on
 
@@ -244,8 +241,12 @@ Vek3 EigenerPlutoHelio(JulDatum jd_tt) {
     return EklJ2000InAequ(v);
 }
 
+Vek3 PlutoHelio(JulDatum jd_tt) {
+    return PlutoTheorieGilt(jd_tt) ? EklJ2000InAequ(PlutoTafelOrt(jd_tt)) : EigenerPlutoHelio(jd_tt);
+}
+
 Vek3 PlanetHelio(Koerper koerper, JulDatum jd_tt) {
-    if (koerper == Koerper::Pluto && !PlutoTheorieGilt(jd_tt)) return EigenerPlutoHelio(jd_tt);
+    if (koerper == Koerper::Pluto) return PlutoHelio(jd_tt);
     ln_helio_posn h{};
     Theorie(koerper).helio(double(jd_tt), &h);
     return EklJ2000InAequ(AusPolar(h));
@@ -284,6 +285,18 @@ GenauOrt Ortsdaten(Koerper koerper, const Vek3& g, const Vek3& e, double Delta) 
     // west of the Sun: the body's ecliptic longitude is the smaller one
     if (se.x * ge.y - se.y * ge.x < 0.0) o.psi = -o.psi;
     return o;
+}
+
+// The Moon's astrometric place at jd_tt, seen from the Earth e of jd_tt: its
+// geocentric vector of one light time earlier plus the Earth's motion since.
+// scheinbar_j2000: that vector alone, the Moon seen from the Earth of then,
+// the direction of its apparent place (the Earth's motion standing for the
+// aberration).
+GenauOrt MondOrt(JulDatum jd_tt, const Vek3& e, Vek3& scheinbar_j2000) {
+    const double Delta = Betrag(MondGeo(jd_tt));
+    const JulDatum vorher = jd_tt - kLichtzeitTageProAE * Delta;
+    scheinbar_j2000 = MondGeo(vorher);
+    return Ortsdaten(Koerper::Mond, scheinbar_j2000 + (ErdeHelio(vorher) - e), e, Delta);
 }
 
 // --- Chebyshev fits --------------------------------------------------------
@@ -343,7 +356,10 @@ Vek3 Ableitung(const Tschebyschew& t, JulDatum jd) {
 }
 
 // Astrometric and apparent fits on the common nodes from the geocentric
-// astrometric vector at a TT instant.
+// astrometric vector at a TT instant. The Moon's geo is the Moon one light
+// time earlier seen from the Earth of then, its apparent direction (the
+// Earth's motion over the light time stands for the aberration); its
+// astrometric place is seen from the Earth at the instant: that motion added.
 template <typename GeoF>
 void GemeinsameFits(Tagesbahn& b, const GeoF& geo, bool aberration) {
     const Erdbahn& e = b.erde;
@@ -351,9 +367,13 @@ void GemeinsameFits(Tagesbahn& b, const GeoF& geo, bool aberration) {
     Vek3 astr[kKnotenGemeinsam], sch[kKnotenGemeinsam];
     for (int k = 0; k < kKnotenGemeinsam; ++k) {
         const JulDatum t = Knoten(a, z, kKnotenGemeinsam, k);
-        astr[k] = geo(t);
-        const Vek3 g = aberration ? Aberration(astr[k], Ableitung(e.erde, t)) : astr[k];
-        sch[k] = Mal(e.np[k], g);
+        const Vek3 g = geo(t);
+        astr[k] = g;
+        if (b.koerper == Koerper::Mond) {
+            const JulDatum vorher = t - kLichtzeitTageProAE * Betrag(g);
+            astr[k] = g + (Auswerten(e.erde, vorher) - Auswerten(e.erde, t));
+        }
+        sch[k] = Mal(e.np[k], aberration ? Aberration(g, Ableitung(e.erde, t)) : g);
     }
     b.astrometrisch = AusStuetzwerten(a, z, kKnotenGemeinsam, astr);
     b.scheinbar = AusStuetzwerten(a, z, kKnotenGemeinsam, sch);
@@ -387,7 +407,7 @@ Beobachter BeobachterAnlegen(double laenge_grad_ost, double breite_grad) {
 
 bool GenauKoerper(Koerper koerper) { return koerper >= Koerper::Sonne && koerper <= Koerper::Pluto; }
 
-bool PlutoTheorieGilt(JulDatum jd_tt) { return jd_tt >= kPlutoAnfang && jd_tt < kPlutoEnde; }
+bool PlutoTheorieGilt(JulDatum jd_tt) { return PlutoTafelGilt(jd_tt); }
 
 double MittlereSchiefe(JulDatum jd_tt) {
     const double T = double((jd_tt - kJ2000) / kTageJhdt);
@@ -404,15 +424,14 @@ GenauOrt GenauAstrometrisch(Koerper koerper, JulDatum jd_tt) {
     const Vek3 e = ErdeHelio(jd_tt);
     if (koerper == Koerper::Sonne) return Ortsdaten(koerper, -1.0 * e, e, Betrag(e));
     if (koerper == Koerper::Mond) {
-        const Vek3 m0 = MondGeo(jd_tt);
-        const Vek3 m = MondGeo(jd_tt - kLichtzeitTageProAE * Betrag(m0));
-        return Ortsdaten(koerper, m, e, Betrag(m0));
+        Vek3 m{};
+        return MondOrt(jd_tt, e, m);
     }
     const auto p = [koerper](JulDatum t) { return PlanetHelio(koerper, t); };
     const Vek3 g = MitLichtzeit(p, jd_tt, e);
     GenauOrt o = Ortsdaten(koerper, g, e, Betrag(p(jd_tt) - e));
-    if (koerper == Koerper::Pluto && !PlutoTheorieGilt(jd_tt)) {
-        o.eigenesPluto = true;
+    if (koerper == Koerper::Pluto) {
+        o.eigenesPluto = !PlutoTheorieGilt(jd_tt);
         return o;
     }
     // the direction as libnova composes it (the same as g's within 0.01")
@@ -436,10 +455,16 @@ Vek3 ScheinbarerVektor(const Vek3& g, JulDatum jd_tt, bool mit_aberration) {
 }
 
 GenauOrt GenauScheinbar(Koerper koerper, JulDatum jd_tt) {
+    if (koerper == Koerper::Mond) {
+        Vek3 m{};
+        GenauOrt o = MondOrt(jd_tt, ErdeHelio(jd_tt), m);
+        Winkel(ScheinbarerVektor(m, jd_tt, false), o.alpha, o.delta);
+        return o;
+    }
     GenauOrt o = GenauAstrometrisch(koerper, jd_tt);
     Vek3 g{};
     PolarInKart(g.x, g.y, g.z, 1.0, o.alpha, o.delta);
-    Winkel(ScheinbarerVektor(g, jd_tt, koerper != Koerper::Mond), o.alpha, o.delta);
+    Winkel(ScheinbarerVektor(g, jd_tt, true), o.alpha, o.delta);
     return o;
 }
 
@@ -475,7 +500,7 @@ Tagesbahn TagesbahnBerechnen(Koerper koerper, const Erdbahn& erde) {
             },
             false);
     } else {
-        // Meeus' Pluto only where it holds over the whole interval
+        // Pluto's table only where it holds over the whole interval
         const bool eigen =
             koerper == Koerper::Pluto &&
             !(PlutoTheorieGilt(a - kLichtzeitTageProAE * Theorie(Koerper::Pluto).max_entfernung) &&
@@ -484,6 +509,8 @@ Tagesbahn TagesbahnBerechnen(Koerper koerper, const Erdbahn& erde) {
         const PlanetTheorie& th = Theorie(koerper);
         if (eigen) {
             HelioBahn(b, EigenerPlutoHelio, th.knoten, th.max_entfernung);
+        } else if (koerper == Koerper::Pluto) {
+            HelioBahn(b, [](JulDatum t) { return EklJ2000InAequ(PlutoTafelOrt(t)); }, th.knoten, th.max_entfernung);
         } else {
             HelioBahn(b, [&th](JulDatum t) {
                 ln_helio_posn h{};

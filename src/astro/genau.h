@@ -6,14 +6,18 @@
 #include "astro/konstanten.h"
 
 // Precise geocentric places of the Sun, the Moon and the planets from libnova
-// 0.16: VSOP87 for the Earth and the planets, ELP2000-82B for the Moon, Meeus'
-// Pluto (Astronomical Algorithms, 2nd ed., ch. 37; valid 1885..2099). Their time
-// argument is TT (Julian Ephemeris Date; Delta T from deltat.h), never UT, and
-// libnova's own Delta T is not used.
+// 0.16: VSOP87 for the Earth and the planets, ELP2000-82B for the Moon; Pluto
+// from its table (pluto.h: its orbit integrated under the Sun and the giants,
+// fitted to Meeus' Pluto, 1795..2209). Their time argument is TT (Julian
+// Ephemeris Date; Delta T from deltat.h), never UT, and libnova's own Delta T
+// is not used.
 //
 // Astrometric place: geocentric, light time applied, no aberration, no
 // nutation; mean equator and equinox J2000 (the theories' ecliptic of J2000
-// turned by the obliquity 84381.448"). Apparent place: annual aberration
+// turned by the obliquity 84381.448"): the body one light time earlier seen
+// from the Earth at the instant (the Moon: its geocentric vector one light
+// time earlier plus the Earth's heliocentric motion over that time, about
+// 38 km). Apparent place: annual aberration
 // (first order, from the Earth's VSOP87 velocity; not for the Moon, whose
 // geocentric light time already stands for it), precession J2000 -> date
 // (IAU 1976, Lieske et al. 1977) and nutation (IAU 1980, libnova): true
@@ -22,9 +26,10 @@
 //
 // Against the astrometric places of PyEphem 4.1.4 (an independent build of
 // the same theories) at 40 instants 1950..2050, largest angle: Sun 0.1",
-// Moon 0.0", Mercury 0.2", Venus 0.7", Mars 1.5", Jupiter 0.1", Saturn 0.2",
-// Uranus 0.1", Neptune 0.3", Pluto 14" (the reference's own Pluto is up to
-// ~20" off a DE431-based ephemeris). Distances within 2e-5 AU.
+// Moon 0.9" (its rows moved to the Earth at the instant by the Earth's motion
+// over the light time), Mercury 0.2", Venus 0.7", Mars 1.5", Jupiter 0.1",
+// Saturn 0.2", Uranus 0.1", Neptune 0.3", Pluto 14" (the reference's own
+// Pluto is up to ~20" off a DE431-based ephemeris). Distances within 2e-5 AU.
 //
 // libnova keeps static caches of the last date: none of this is thread-safe.
 
@@ -61,20 +66,21 @@ struct GenauOrt {
     double R;           // Earth - Sun [AU]
     double psi;         // geocentric elongation from the Sun [rad, -pi..pi]: negative
                         // when the body lies west of the Sun (morning sky); Sun: 0
-    bool eigenesPluto;  // Pluto outside 1885..2099: taken from the program's mean
-                        // elements (planeten.h, good to a few tenths of a degree)
+    bool eigenesPluto;  // Pluto outside its table (1795..2209): taken from the program's
+                        // mean elements (planeten.h, good to a few tenths of a degree)
 };
 
 // True for the Sun, the Moon and Mercury..Pluto.
 bool GenauKoerper(Koerper koerper);
-// Meeus' Pluto holds for 1885 Jan 1 <= jd_tt < 2100 Jan 1.
+// Pluto's table holds for 1795 Jan 1 <= jd_tt < 2209 Dec 9 (PlutoTafelGilt).
 bool PlutoTheorieGilt(JulDatum jd_tt);
 
 // One instant, straight from the theories (a GenauKoerper; jd_tt: TT [d]).
 // Sun: the negated heliocentric Earth; Moon: ELP2000-82B at jd_tt - light
-// time (precision 1e-7); planets: ln_get_<body>_equ_coords, with the
-// distances from the heliocentric coordinates. Cost on the build machine
-// 20 us (Sun, Pluto) to 330 us (Mercury), see bench/genau_bench.cpp.
+// time, moved by the Earth's motion over it (precision 1e-7); planets:
+// ln_get_<body>_equ_coords, with the distances from the heliocentric
+// coordinates; Pluto from its table. Cost on the build machine 20 us (Sun,
+// Pluto) to 330 us (Mercury), see bench/genau_bench.cpp.
 GenauOrt GenauAstrometrisch(Koerper koerper, JulDatum jd_tt);
 // The apparent place at the same instant (true equator and equinox of date).
 GenauOrt GenauScheinbar(Koerper koerper, JulDatum jd_tt);

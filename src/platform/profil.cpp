@@ -249,12 +249,25 @@ void ProfilAbbild::Indexieren() {
     // Sorted by hash, then name (in the order Finden searches), then place in
     // the file: of equal names the first in the file comes first. `vergleich`
     // compares the names of two indices as <0, 0, >0.
+    // By hash and place first, names compared only within a run of equal
+    // hashes, and sorted by them only where they differ: a file of millions of
+    // lines of one name costs one comparison of names for each.
     const auto ordnen = [](std::vector<Verweis>& v, const auto& vergleich) {
-        std::sort(v.begin(), v.end(), [&](const Verweis& a, const Verweis& b) {
-            if (a.hash != b.hash) return a.hash < b.hash;
-            const int n = vergleich(a.eintrag, b.eintrag);
-            return n != 0 ? n < 0 : a.eintrag < b.eintrag;
+        std::sort(v.begin(), v.end(), [](const Verweis& a, const Verweis& b) {
+            return a.hash != b.hash ? a.hash < b.hash : a.eintrag < b.eintrag;
         });
+        for (std::size_t i = 0; i < v.size();) {
+            std::size_t j = i + 1;
+            bool verschieden = false;
+            for (; j < v.size() && v[j].hash == v[i].hash; ++j)
+                verschieden = verschieden || vergleich(v[i].eintrag, v[j].eintrag) != 0;
+            const auto nach_namen = [&](const Verweis& a, const Verweis& b) {
+                const int n = vergleich(a.eintrag, b.eintrag);
+                return n != 0 ? n < 0 : a.eintrag < b.eintrag;
+            };
+            if (verschieden) std::sort(v.begin() + std::ptrdiff_t(i), v.begin() + std::ptrdiff_t(j), nach_namen);
+            i = j;
+        }
     };
     const auto erste_ihres_namens = [](const std::vector<Verweis>& v, std::size_t k, const auto& vergleich) {
         return k == 0 || v[k].hash != v[k - 1].hash || vergleich(v[k].eintrag, v[k - 1].eintrag) != 0;

@@ -13,6 +13,7 @@
 #include "platform/nachricht.h"
 #include "report/kopfzeilen.h"
 #include "report/lauf.h"
+#include "report/werteformen.h"
 #include "settings/komet.h"
 #include "settings/spalten.h"
 #include "settings/warnungen.h"
@@ -136,6 +137,7 @@ void KoerperZeile(const Laufkontext& lauf, Berichtschreiber& bericht, const Tafe
     }
     zeile_text += text::Zellen(wahl, objekt, *zeilenwerte);
     bericht.AusgabeZeile(zeile_text);
+    if (tafel.formen != nullptr) tafel.formen->Zeile(auftrag);
 }
 
 bool ObjektDurchlauf(const Laufkontext& lauf, Berichtschreiber& bericht, Tafelzustand& tafel) {
@@ -200,6 +202,7 @@ void DaemmerungsTabelle(const Laufkontext& lauf, Berichtschreiber& bericht, cons
     for (const Tiefe& t : kTiefen) {
         Tafelzustand tiefe = tafel;
         tiefe.daemm_tiefe = t.grad;
+        tiefe.formen = nullptr;  // the data forms have twilight of their own, no body lines of it
         std::string etikett = t.name;
         AuffuellenBis(etikett, kNamenBreiteDaemmerung);
         KoerperZeile(lauf, bericht, tiefe, objekt, haupt, std::move(etikett),

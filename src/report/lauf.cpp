@@ -1,18 +1,24 @@
 #include "report/lauf.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "astro/kalender.h"
+#include "astro/koerper.h"
 #include "astro/numerik.h"
 #include "platform/dateien.h"
 #include "platform/konsole.h"
 #include "platform/nachricht.h"
+#include "platform/sprache.h"
 #include "platform/zeichensatz.h"
 #include "report/ausgabe.h"
 #include "report/durchlauf.h"
 #include "report/genauigkeit.h"
+#include "report/werteformen.h"
 #include "settings/einstellungen.h"
 #include "settings/komet.h"
 #include "settings/inipruefung.h"
@@ -62,6 +68,12 @@ void TafelBeginnen(Tafelzustand& t, const settings::Tafelbeginn& b) {
 int BerichtSchreiben(const Laufkontext& lauf) {
     const settings::EinstellungsSatz& e = lauf.einstellungen;
     Berichtschreiber bericht(e.EchoOutput, e.Utf8Bericht);
+    // the data forms' files are judged before anything is written
+    std::optional<Werteformen> formen;
+    if (Werteformen::Gewuenscht(e)) {
+        Werteformen::ZielePruefen(e);
+        formen.emplace(lauf);
+    }
     // the report must not replace what the run reads
     bericht.Erzeugen(e.Ausgabefile, {e.IniName, e.IniPfad, e.Startfile, e.Endfile});
 
@@ -76,6 +88,10 @@ int BerichtSchreiben(const Laufkontext& lauf) {
     Tafelzustand tafel{e.AktDatum, e.Zeitzone, e.DaemmTiefe, e.AktPlanet};
     const settings::Tafelbeginn erste = settings::ErsteTafel(e);
     TafelBeginnen(tafel, erste);
+    if (formen) {
+        tafel.formen = &*formen;
+        formen->TafelBeginnen(tafel);
+    }
     bericht.AusgabeZeile("<B>Auf-, Unterg\xE4nge und Kulminationen <BR>f\xFCr " + e.Ort.Name + "</B>");
     bericht.AusgabeZeile("am " + WochentagUndDatum(tafel) + ", Zeiten in " +
                          text::ZeitzonenText(tafel.zeitzone, 1, tafel.mez_namen));
@@ -88,6 +104,7 @@ int BerichtSchreiben(const Laufkontext& lauf) {
         // one zone for the whole table; across a change of zone the local time of day stays
         TafelBeginnen(tafel, settings::ZweiteTafel(e, erste.zone));
         tafel.daemm_tiefe = kDaemmTiefeZweiteTafel;
+        if (formen) formen->TafelBeginnen(tafel);
         bericht.AusgabeZeile("<HR>");
         // "in einer Woche" is chosen by the rounded value, the number shown is DeltaTab itself.
         if (astro::RundeGerade(e.DeltaTab) == kEineWoche)
@@ -103,6 +120,9 @@ int BerichtSchreiben(const Laufkontext& lauf) {
     bericht.AusgabeZeile("</PRE>");
     DateiKopieren(bericht, e.Endfile);
     bericht.Schliessen();
+    // The data files after the report, one after the other: the signals'
+    // slot holds one named temporary file, the report's until its rename.
+    if (formen) formen->Schreiben();
     std::fflush(stdout);
     return 0;
 }
@@ -115,6 +135,31 @@ settings::Geladen EinstellungenLesen(const std::string& ini_name, bool ausdrueck
     for (const std::string& w : g.warnungen) platform::Nachricht(w);
     if (g.weitere_warnungen > 0) platform::Nachricht(settings::WeitereWarnungenText(g.weitere_warnungen));
     return g;
+}
+
+std::vector<std::string> FragenOhneAntwort(const settings::EinstellungsSatz& e) {
+    std::vector<std::string> fragen;
+    if (e.AequinTag) return fragen;
+    const auto melden = [&](const std::string& sektion, std::string_view was_de, std::string_view was_en) {
+        fragen.push_back("[" + sektion + "] StdwDe = 1" +
+                         std::string(platform::Text(" ohne AequinTag = 1: der Lauf fragt, ob er weiterrechnen soll; "
+                                                    "ohne Terminal (cron) fehlen ",
+                                                    " without AequinTag = 1: a run asks whether to go on; without "
+                                                    "a terminal (cron) ")) +
+                         std::string(platform::Text(was_de, was_en)));
+    };
+    for (const astro::Koerper k : astro::kKoerper) {
+        const astro::KoerperDaten& d = astro::Daten(k);
+        const settings::ObjektEinstellungen& oe = e.Objekte[settings::ObjektPlatz(d.koerper)];
+        if (!d.im_objektdurchlauf || !oe.optionen.ObjDarstell || !oe.optionen.StdwDe) continue;
+        if (d.ort == astro::Ortsart::Bahn && e.Komet.status != settings::KometStatus::Brauchbar) continue;
+        melden(std::string(settings::kSektionsVorsatz) + d.name, "die Zeilen dieses Abschnitts",
+               "this section's lines are left out");
+    }
+    if (e.Optionen.StdwDe)
+        melden(settings::kHauptSektion, "die Zeilen der D\xC3\xA4mmerungstabelle",
+               "the twilight table's lines are left out");
+    return fragen;
 }
 
 void FehlerMelden(const settings::IniFehler& fehler) {
@@ -217,6 +262,9 @@ int ProgrammLauf(const std::string& ini_name, bool ausdruecklich) {
         FehlerMelden(g.fehler);
         return 1;
     }
+    // nobody to answer the hour angle's question (cron, a pipe): said before it is asked
+    if (!::isatty(0) || !::isatty(2))
+        for (const std::string& frage : FragenOhneAntwort(*g.einstellungen)) platform::Nachricht(frage);
     const Laufkontext lauf(jetzt, std::move(*g.einstellungen));
     return BerichtSchreiben(lauf);
 }

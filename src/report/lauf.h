@@ -29,6 +29,8 @@
 
 namespace report {
 
+class Werteformen;
+
 // What a run changes from one table to the next.
 struct Tafelzustand {
     astro::JulDatum akt_datum = 0;  // the table's date [JD, UT]
@@ -38,6 +40,7 @@ struct Tafelzustand {
     // the last planet the object table showed.
     astro::MittlereElemente akt_planet;
     bool mez_namen = true;  // zones 1 and 2 h named MEZ and MESZ (a named zone: only for CET, CEST)
+    Werteformen* formen = nullptr;  // the data forms, which take every body line written (nullptr: none is on)
 };
 
 // The depth of the Sun's twilight pair in the second table: the astronomical
@@ -104,6 +107,10 @@ private:
 // clock's reading jetzt; every warning about the INI (the comet's first) is
 // told here, the error (no settings) is left to the caller.
 settings::Geladen EinstellungenLesen(const std::string& ini_name, bool ausdruecklich, const platform::Uhrzeit& jetzt);
+// The sections whose hour angle a run asks about (StdwDe without AequinTag,
+// for a body that is shown or the twilight table): a run without a terminal
+// answers no and leaves their lines out. One message line each.
+std::vector<std::string> FragenOhneAntwort(const settings::EinstellungsSatz& e);
 // Tells why the settings cannot be loaded (a refused link among them).
 void FehlerMelden(const settings::IniFehler& fehler);
 

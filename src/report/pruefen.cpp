@@ -78,6 +78,9 @@ std::string GenauigkeitsText(const settings::EinstellungsSatz& e) {
     if (GenauigkeitsKommentar(e) != kGenauigkeitHoch)
         s += Text(", ohne Genauigkeitsangabe: \xCE\x94T au\xC3\x9F" "erhalb 1800..2200 gesch\xC3\xA4tzt",
                   ", no accuracy stated: \xCE\x94T estimated outside 1800..2200");
+    if (PlutoAusBahnelementen(e))
+        s += Text(", Pluto au\xC3\x9F" "erhalb 1795..2209 aus mittleren Bahnelementen",
+                  ", Pluto from mean elements outside 1795..2209");
     return s + ")";
 }
 
@@ -146,29 +149,6 @@ std::string IniDateiText(const settings::EinstellungsSatz& e) {
     return s;
 }
 
-// The hour angle without the equinox of date: a run asks whether to go on,
-// and one without a terminal (cron) answers no and leaves the line out.
-void FragenMelden(Meldungen& m, const settings::EinstellungsSatz& e) {
-    if (e.AequinTag) return;
-    const auto melden = [&](const std::string& sektion, std::string_view was_de, std::string_view was_en) {
-        m.Melden("[" + sektion + "] StdwDe = 1" +
-                 std::string(Text(" ohne AequinTag = 1: der Lauf fragt, ob er weiterrechnen soll; ohne Terminal "
-                                  "(cron) fehlen ",
-                                  " without AequinTag = 1: a run asks whether to go on; without a terminal (cron) ")) +
-                 std::string(Text(was_de, was_en)));
-    };
-    for (const astro::Koerper k : astro::kKoerper) {
-        const astro::KoerperDaten& d = astro::Daten(k);
-        const settings::ObjektEinstellungen& oe = e.Objekte[settings::ObjektPlatz(d.koerper)];
-        if (!d.im_objektdurchlauf || !oe.optionen.ObjDarstell || !oe.optionen.StdwDe) continue;
-        if (d.ort == astro::Ortsart::Bahn && e.Komet.status != settings::KometStatus::Brauchbar) continue;
-        melden(std::string(settings::kSektionsVorsatz) + d.name, "die Zeilen dieses Abschnitts",
-               "this section's lines are left out");
-    }
-    if (e.Optionen.StdwDe)
-        melden(settings::kHauptSektion, "die Zeilen der D\xC3\xA4mmerungstabelle", "the twilight table's lines are left out");
-}
-
 }  // namespace
 
 int EinstellungenPruefen(const std::string& ini_name, bool ausdruecklich) {
@@ -180,7 +160,7 @@ int EinstellungenPruefen(const std::string& ini_name, bool ausdruecklich) {
         return 1;
     }
     const settings::EinstellungsSatz& e = *g.einstellungen;
-    FragenMelden(m, e);
+    for (const std::string& frage : FragenOhneAntwort(e)) m.Melden(frage);
     const std::string& ausgabefile = e.Ausgabefile;
     const std::string& startfile = e.Startfile;
     const std::string& endfile = e.Endfile;

@@ -5,7 +5,9 @@
 // "UTF-8". Any other value is warned about and gives the default.
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/profil.h"
 
@@ -18,5 +20,20 @@ enum class Zeichensatz : unsigned char { Windows1252, Utf8 };
 std::optional<Zeichensatz> ZeichensatzAusText(std::string_view wert);
 // The key's value in the snapshot, the default where it names none.
 Zeichensatz ZeichensatzLesen(const platform::ProfilAbbild& a);
+
+// What the calendar file (key ICSfile) holds, key ICSInhalt: a comma list of
+// "Sonne", "Mond" (their rise and set), "Daemmerung" (begin and end of the
+// three twilights) and "Ereignisse" (the sky events), default
+// "Sonne,Mond,Ereignisse".
+struct IcsInhalt {
+    bool sonne = true, mond = true, daemmerung = false, ereignisse = true;
+    bool operator==(const IcsInhalt&) const = default;
+};
+// The words of the value (blanks around each ignored, any ASCII case); words
+// it does not know are left out and listed in `unbekannt`. An empty value, or
+// one without a known word, is the default.
+IcsInhalt IcsInhaltAusText(std::string_view wert, std::vector<std::string>* unbekannt = nullptr);
+// The list as the key writes it ("Sonne,Mond").
+std::string IcsInhaltText(const IcsInhalt& inhalt);
 
 }  // namespace settings

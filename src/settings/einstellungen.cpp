@@ -34,7 +34,8 @@ constexpr Schluesselregel kHaupt[] = {
     {"Ort.Name", W::Text, 0, "Haltern"},
     {"Ort.Laenge", W::Real48, 7.19, {}, 180, "L\xC3\xA4nge jenseits von \xC2\xB1" "180\xC2\xB0",
      "longitude beyond \xC2\xB1" "180\xC2\xB0"},
-    {"Ort.Breite", W::Real48, 51.74, {}, 90, "Breite jenseits von \xC2\xB1" "90\xC2\xB0", "latitude beyond \xC2\xB1" "90\xC2\xB0"},
+    {"Ort.Breite", W::Real48, 51.74, {}, 90, "Breite jenseits von \xC2\xB1" "90\xC2\xB0",
+     "latitude beyond \xC2\xB1" "90\xC2\xB0"},
     {"Tabelle", W::Wahrheitswert, 0},
     {"Startdat", W::Zahl, 2453198.0},
     {"DeltaTab", W::Zahl, 30.0},
@@ -54,6 +55,10 @@ constexpr Schluesselregel kHaupt[] = {
     {"ZeitzonenName", W::Zeitzone, 0},
     {"Zeichensatz", W::Zeichensatz, 0},
     {"Genauigkeit", W::Genauigkeit, 0},
+    {"JSONfile", W::Dateiname, 0, ""},
+    {"ICSfile", W::Dateiname, 0, ""},
+    {"ICSInhalt", W::IcsInhalt, 0, "Sonne,Mond,Ereignisse"},
+    {"CSVfile", W::Dateiname, 0, ""},
 };
 
 const Schluesselregel& Regel(std::string_view name) {
@@ -204,6 +209,10 @@ Geladen EinstellungenAus(const IniDateien& dateien, const platform::Uhrzeit& jet
     e.Ausgabefile = h.Text("Ausgabefile");
     e.Startfile = h.Text("Startfile");
     e.Endfile = h.Text("Endfile");
+    e.JSONfile = h.Text("JSONfile");
+    e.ICSfile = h.Text("ICSfile");
+    e.CSVfile = h.Text("CSVfile");
+    e.ICSInhalt = IcsInhaltAusText(h.Text("ICSInhalt"));
     for (const astro::Koerper k : astro::kKoerper) {
         const astro::KoerperDaten& d = astro::Daten(k);
         if (!d.im_objektdurchlauf) continue;  // the north point has no section
@@ -215,7 +224,7 @@ Geladen EinstellungenAus(const IniDateien& dateien, const platform::Uhrzeit& jet
     Geladen g;
     g.warnungen = KometWarnZeilen(e.Komet.warnungen, a);
     // a file name that is too long would name another file
-    for (const char* k : {"Ausgabefile", "Startfile", "Endfile"})
+    for (const char* k : {"Ausgabefile", "Startfile", "Endfile", "JSONfile", "ICSfile", "CSVfile"})
         if (auto f = DateinameZuLang(a, kHauptSektion, k)) {
             g.fehler = std::move(*f);
             return g;

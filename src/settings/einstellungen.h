@@ -14,6 +14,7 @@
 #include "astro/planeten.h"
 #include "platform/profil.h"
 #include "platform/uhr.h"
+#include "settings/berichtsform.h"
 #include "settings/genauigkeit.h"
 #include "settings/ini.h"
 #include "settings/komet.h"
@@ -94,6 +95,10 @@ struct EinstellungsSatz {
     bool Utf8Bericht;           // key Zeichensatz = UTF-8: the report in UTF-8, names kept as typed
     bool EchoOutput;            // echo every report line on standard output
     std::string Ausgabefile, Startfile, Endfile;  // the report, the start and the end file
+    // The run's values as data: JSON, iCalendar and CSV files ("" none), and
+    // what the calendar holds.
+    std::string JSONfile, ICSfile, CSVfile;
+    IcsInhalt ICSInhalt;
     // Each body's section (ObjektPlatz): its switches, "ObjDarstell" with the
     // body's own default.
     std::array<ObjektEinstellungen, kObjektSektionen> Objekte;
@@ -112,6 +117,7 @@ enum class Wertart : std::uint8_t {
     Zeichensatz,    // Windows-1252 or UTF-8 (berichtsform.h)
     Genauigkeit,    // Entwurf or hoch (genauigkeit.h)
     Zeitzone,       // a zone of the system's database (zonenwahl.h)
+    IcsInhalt,      // a comma list of what the calendar file holds (berichtsform.h)
 };
 struct Schluesselregel {
     std::string_view name;

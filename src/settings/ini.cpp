@@ -58,19 +58,21 @@ std::optional<IniFehler> Beurteilen(const platform::ProfilAbbild& a, bool ausdru
         case Z::Fehlt:
             if (!ausdruecklich) return std::nullopt;
             if (a.keine_datei())
-                return IniFehler{LeseFehlerText(a.pfad(), platform::Text("keine gew\xC3\xB6hnliche Datei (eine INI-Datei "
-                                                                        "wird nur als gew\xC3\xB6hnliche Datei gelesen)",
-                                                                        "not a regular file (an INI file is read only "
-                                                                        "as a regular file)")),
+                return IniFehler{LeseFehlerText(a.pfad(), platform::Text("keine gew\xC3\xB6hnliche Datei (eine "
+                                                                        "INI-Datei wird nur als gew\xC3\xB6hnliche "
+                                                                        "Datei gelesen)",
+                                                                        "not a regular file (an INI file is read "
+                                                                        "only as a regular file)")),
                                  ""};
             return IniFehler{LeseFehlerText(a.pfad(), SystemFehlerText(ENOENT)), ""};
         case Z::Unlesbar:
             return IniFehler{LeseFehlerText(a.pfad(), SystemFehlerText(a.fehlernummer() != 0 ? a.fehlernummer() : EIO)),
                              ""};
         case Z::ZuGross:
-            return IniFehler{LeseFehlerText(a.pfad(), platform::Text("gr\xC3\xB6\xC3\x9F" "er als 64 MiB, eine INI-Datei "
-                                                                    "wird so gro\xC3\x9F nicht gelesen",
-                                                                    "larger than 64 MiB, an INI file that large is not read")),
+            return IniFehler{LeseFehlerText(a.pfad(), platform::Text("gr\xC3\xB6\xC3\x9F" "er als 64 MiB, eine "
+                                                                    "INI-Datei wird so gro\xC3\x9F nicht gelesen",
+                                                                    "larger than 64 MiB, an INI file that large "
+                                                                    "is not read")),
                              ""};
         case Z::Verweigert:
             return IniFehler{"", a.pfad()};
@@ -101,13 +103,15 @@ std::optional<IniFehler> DateinameZuLang(const platform::ProfilAbbild& abbild, s
     const platform::ProfilAbbild::Eintrag* e = abbild.Finden(sektion, schluessel);
     if (e == nullptr || e->wert_laenge <= kMaxWertLaenge) return std::nullopt;
     const std::string_view s = abbild.Sektionen()[std::size_t(e->sektion)].name;
-    return IniFehler{platform::Sichtbar(abbild.pfad()) + ":" + std::to_string(e->zeile) + ": " + platform::Sichtbar(s) + " " +
-                         platform::Sichtbar(abbild.SchluesselVon(*e)) + " = \"" + platform::Sichtbar(abbild.WertVon(*e)) + "\": " +
-                         std::string(platform::Text("Fehler: ein Dateiname hat hier h\xC3\xB6" "chstens ",
-                                                    "error: a file name here has at most ")) +
-                         std::to_string(kMaxWertLaenge) + std::string(platform::Text(" Zeichen, dieser ", " characters, this one ")) +
-                         std::to_string(e->wert_laenge) + std::string(platform::Text("; nichts geschrieben", "; nothing written")),
-                     ""};
+    std::string meldung = platform::Sichtbar(abbild.pfad()) + ":" + std::to_string(e->zeile) + ": " +
+                          platform::Sichtbar(s) + " " + platform::Sichtbar(abbild.SchluesselVon(*e)) + " = \"" +
+                          platform::Sichtbar(abbild.WertVon(*e)) + "\": ";
+    meldung += platform::Text("Fehler: ein Dateiname hat hier h\xC3\xB6" "chstens ", "error: a file name here has at most ");
+    meldung += std::to_string(kMaxWertLaenge);
+    meldung += platform::Text(" Zeichen, dieser ", " characters, this one ");
+    meldung += std::to_string(e->wert_laenge);
+    meldung += platform::Text("; nichts geschrieben", "; nothing written");
+    return IniFehler{meldung, ""};
 }
 
 IniLadung IniLadung::Laden(const std::string& name, bool ausdruecklich) {

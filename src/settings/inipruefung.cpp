@@ -274,7 +274,8 @@ std::optional<std::string> KalenderText(long double jd) {
 
 std::string AusserhalbText(long double jd) {
     const std::optional<std::string> datum = KalenderText(jd);
-    return std::string(platform::Text("au\xC3\x9F" "erhalb der Jahre -4712 bis 9999 (", "outside the years -4712 to 9999 (")) +
+    return std::string(platform::Text("au\xC3\x9F" "erhalb der Jahre -4712 bis 9999 (",
+                                      "outside the years -4712 to 9999 (")) +
            (datum ? *datum : std::string(platform::Text("kein Kalenderdatum", "no calendar date"))) + ")";
 }
 
@@ -295,7 +296,8 @@ std::string ZahlHinweis(std::string_view schluessel, std::string_view w) {
             }
         }
         if (Zahl(ascii))
-            return std::string(platform::Text(" (nur ASCII-Zeichen in Zahlen: ", " (ASCII characters only in numbers: ")) +
+            return std::string(platform::Text(" (nur ASCII-Zeichen in Zahlen: ",
+                                              " (ASCII characters only in numbers: ")) +
                    ascii + ")";
     }
     // a comment after the value
@@ -443,7 +445,8 @@ std::pair<std::string, std::string> WertBeurteilen(std::string_view wert_text, c
             return {std::string(platform::Text("keine Genauigkeit (Entwurf oder hoch)", "no precision (Entwurf or hoch)")),
                     std::string(platform::Text("es gilt die Vorgabe Entwurf", "using the default Entwurf"))};
         case Wertart::Zeitzone:
-            if (Trimmen(std::string(wert_text.substr(0, kMaxWertLaenge))).empty() || !satz.ZeitzonenName.empty()) return {};
+            if (Trimmen(std::string(wert_text.substr(0, kMaxWertLaenge))).empty() || !satz.ZeitzonenName.empty())
+                return {};
             return {std::string(platform::Text(
                         "keine Zeitzone der Zeitzonen-Datenbank des Systems (Paket tzdata, /usr/share/zoneinfo)",
                         "not a zone of the system's time-zone database (package tzdata, /usr/share/zoneinfo)")),
@@ -459,13 +462,24 @@ std::pair<std::string, std::string> WertBeurteilen(std::string_view wert_text, c
                     const std::string gekuerzt =
                         satz.Utf8Bericht ? satz.Ort.Name : platform::Cp1252NachUtf8(satz.Ort.Name);
                     return {std::string(platform::Text("l\xC3\xA4nger als 25 Zeichen", "longer than 25 characters")),
-                            std::string(platform::Text("gek\xC3\xBCrzt auf \"", "cut to \"")) + platform::Sichtbar(gekuerzt) +
-                                "\""};
+                            std::string(platform::Text("gek\xC3\xBCrzt auf \"", "cut to \"")) +
+                                platform::Sichtbar(gekuerzt) + "\""};
                 }
             }
             return {};
         case Wertart::Dateiname:
             return {};
+        case Wertart::IcsInhalt: {
+            std::vector<std::string> unbekannt;
+            const IcsInhalt inhalt = IcsInhaltAusText(wert_text, &unbekannt);
+            if (unbekannt.empty()) return {};
+            std::string woerter;
+            for (const std::string& u : unbekannt)
+                woerter += (woerter.empty() ? "\"" : ", \"") + platform::Sichtbar(u) + "\"";
+            return {std::string(platform::Text("unbekannt (Sonne, Mond, Daemmerung, Ereignisse): ",
+                                               "unknown (Sonne, Mond, Daemmerung, Ereignisse): ")) + woerter,
+                    std::string(platform::Text("es gilt ", "using ")) + IcsInhaltText(inhalt)};
+        }
     }
     return {};
 }
@@ -537,7 +551,8 @@ void WertePruefen(Sammler& w, const ProfilAbbild& a, const EinstellungsSatz& sat
         if (!gelesen) continue;
         const std::pair<std::string, std::string> urteil = WertBeurteilen(a.WertVon(e), regel, satz);
         if (urteil.first.empty()) continue;
-        w.Melden(a, static_cast<long>(e.zeile), [&] { return WarnZeile(StelleVon(a, e), urteil.first, urteil.second); });
+        w.Melden(a, static_cast<long>(e.zeile),
+                 [&] { return WarnZeile(StelleVon(a, e), urteil.first, urteil.second); });
     }
 }
 
@@ -672,7 +687,8 @@ void GelesenePruefen(Sammler& w, const ProfilAbbild& a, bool umleitungsziel) {
         if (!Enthalten(bekannte, a.SchluesselVon(e))) {
             w.Melden(a, zeile, [&] {
                 std::string was(platform::Text("unbekannter Schl\xC3\xBCssel", "unknown key"));
-                const std::string v = art == Art::Komet ? KometVorschlag(a.SchluesselVon(e)) : Vorschlag(a.SchluesselVon(e), bekannte);
+                const std::string v = art == Art::Komet ? KometVorschlag(a.SchluesselVon(e))
+                                                        : Vorschlag(a.SchluesselVon(e), bekannte);
                 if (!v.empty()) {
                     was += std::string(platform::Text(" (gemeint: ", " (did you mean ")) + v + "?)";
                 } else {

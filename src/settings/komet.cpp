@@ -384,7 +384,8 @@ KometEingabe KometLesen(const KometWertLesen& wert) {
     return ein;
 }
 
-std::vector<std::string> KometWarnZeilen(const std::vector<KometWarnung>& warnungen, const platform::ProfilAbbild& abbild) {
+std::vector<std::string> KometWarnZeilen(const std::vector<KometWarnung>& warnungen,
+                                         const platform::ProfilAbbild& abbild) {
     std::vector<std::string> zeilen;
     for (const KometWarnung& w : warnungen) {
         IniStelle stelle;

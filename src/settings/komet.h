@@ -67,6 +67,7 @@ KometEingabe KometAusIni(const platform::ProfilAbbild& a);
 // The warnings as lines for the user, in the form of settings::WarnZeile:
 // the INI file of the snapshot and the line of the key, or of its section for
 // a key that is missing.
-std::vector<std::string> KometWarnZeilen(const std::vector<KometWarnung>& warnungen, const platform::ProfilAbbild& abbild);
+std::vector<std::string> KometWarnZeilen(const std::vector<KometWarnung>& warnungen,
+                                         const platform::ProfilAbbild& abbild);
 
 }  // namespace settings

@@ -149,19 +149,22 @@ TEST(Genau, ScheinbarerOrtNachMeeus) {
     EXPECT_NEAR((delta - delta_erw) * kBogensekProRad, 0.0, 0.05);
 }
 
-// Pluto beyond Meeus' range comes from the program's own elements, flagged.
-TEST(Genau, PlutoAusserhalbDesGueltigkeitsbereichs) {
+// Pluto comes from its table (1795 Jan 1 .. 2209 Dec 9, TT), beyond it from
+// the program's own elements, flagged.
+TEST(Genau, PlutoAusserhalbDerTafel) {
     struct Fall {
         const char* name;
         long double jd_tt;
         bool eigen;
     };
     const Fall faelle[] = {
-        {"1884 Dec 31", 2409176.5L, true},
-        {"1885 Jan 1", 2409177.5L, false},
-        {"2099 Dec 31, 12h", 2488069.0L, false},
-        {"2100 Jan 1", 2488069.5L, true},
-        {"2150 Jun 1", 2506451.5L, true},
+        {"1794 Dec 31", 2376669.5L, true},
+        {"1795 Jan 1", 2376670.5L, false},
+        {"1884 Dec 31", 2409176.5L, false},
+        {"2150 Jun 1", 2506451.5L, false},
+        {"2209 Dec 8, 12h", 2528222.0L, false},
+        {"2209 Dec 9", 2528222.5L, true},
+        {"2300 Jan 1", 2561117.5L, true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -175,7 +178,7 @@ TEST(Genau, PlutoAusserhalbDesGueltigkeitsbereichs) {
     // the fallback is the program's Pluto: its geocentric B1950 place turned to
     // the J2000 equator agrees to the light time (Pluto's own motion over
     // ~0.2 d: 3") and the two Earths (libnova's and the program's Sun: 2")
-    for (const long double jd : {2409176.5L, 2506451.5L}) {
+    for (const long double jd : {2376669.5L, 2561117.5L}) {
         double l = 0, b = 0, Delta = 0, psi = 0, r = 0, R = 0;
         PlanetPosition(PlanetTabelle(PlanetNummer(Koerper::Pluto)), jd, l, b, Delta, psi, r, R);
         double alpha = 0, delta = 0;
@@ -185,8 +188,8 @@ TEST(Genau, PlutoAusserhalbDesGueltigkeitsbereichs) {
         EXPECT_LT(Abstand(o.alpha, o.delta, alpha, delta), 10.0);
         EXPECT_NEAR(o.Delta, Delta, 1e-4);
     }
-    // and a day reaching over the range's end takes it throughout
-    const long double jd = 2488069.0L;
+    // and a day reaching over the table's end takes the elements throughout
+    const long double jd = 2528222.0L;
     const Erdbahn erde = ErdbahnBerechnen(jd - 0.5L, jd + 0.5L);
     EXPECT_TRUE(TagesbahnBerechnen(Koerper::Pluto, erde).eigenesPluto);
     const Erdbahn davor = ErdbahnBerechnen(jd - 1.5L, jd - 0.5L);

@@ -214,11 +214,36 @@ TEST(GenauBericht, KoordinatenGegenReferenz) {
     EXPECT_EQ(geprueft, 400);
 }
 
+// The Moon's astrometric place from its geometric one (a Position): seen from
+// the Earth at the instant, the Moon of one light time earlier lies back by
+// the Earth's motion over that time, up to 21". The Earth's velocity taken as
+// 29.78 km/s towards the Sun's longitude minus 90 deg in the ecliptic (its
+// eccentricity: 0.4"), the obliquity as 23.44 deg in both frames; the Moon's
+// own geocentric motion over the light time (0.7") is left out.
+referenz::Position MondAstrometrisch(referenz::Position p, double sonne_lon_grad) {
+    constexpr double grad = 3.14159265358979324 / 180.0;
+    const double versatz = -29.78 / 149597870.7 * 499.004784 * p.dist_ae;  // [AU]
+    const double l = (sonne_lon_grad - 90.0) * grad, eps = 23.44 * grad;
+    const double dx = versatz * std::cos(l), dy = versatz * std::sin(l);
+    const auto verschieben = [&p](double& lon, double& lat, double vx, double vy, double vz) {
+        const double x = p.dist_ae * std::cos(lat * grad) * std::cos(lon * grad) + vx;
+        const double y = p.dist_ae * std::cos(lat * grad) * std::sin(lon * grad) + vy;
+        const double z = p.dist_ae * std::sin(lat * grad) + vz;
+        lon = std::atan2(y, x) / grad;
+        if (lon < 0.0) lon += 360.0;
+        lat = std::atan2(z, std::hypot(x, y)) / grad;
+    };
+    verschieben(p.ra_grad, p.dec_grad, dx, dy * std::cos(eps), dy * std::sin(eps));
+    verschieben(p.lon_grad, p.lat_grad, dx, dy, 0.0);
+    return p;
+}
+
 // The ecliptic and the equinox of date: the Sun and the Moon of positions.csv
-// (geometric places: the Sun's light time leaves its direction unchanged, the
-// Moon's moves it by 0.7"; the reference Moon, ERFA moon98, is good to 5"),
-// its JD taken as TT, so the run's date is JD - Delta T with Delta T from
-// deltat.csv. Frames: J2000 (printed equinox 2000) and of date (AequinTag).
+// (geometric places: the Sun's light time leaves its direction unchanged; the
+// Moon's astrometric place from its geometric one by MondAstrometrisch; the
+// reference Moon, ERFA moon98, is good to 5"), its JD taken as TT, so the
+// run's date is JD - Delta T with Delta T from deltat.csv. Frames: J2000
+// (printed equinox 2000) and of date (AequinTag).
 TEST(GenauBericht, EkliptikUndAequinoktiumDesTages) {
     std::vector<std::pair<double, double>> delta_t;  // JD (UT), seconds
     {
@@ -247,9 +272,10 @@ TEST(GenauBericht, EkliptikUndAequinoktiumDesTages) {
         for (std::size_t i = 0; i < sonne.size(); ++i) {
             SCOPED_TRACE(std::string(rahmen) + " " + sonne[i].iso);
             const long double jd_ut = sonne[i].jd - DeltaTTage(sonne[i].jd);
+            const referenz::Position mond_astr = MondAstrometrisch(mond[i], sonne[i].lon_grad);
             const std::vector<std::string> tabelle = Tabelle(GenauIni(
                 "Startdat=" + Zahl(jd_ut) + "\n" + (datum ? "AequinTag=1\n" : ""), {}, {"RaDe", "EklipKoor"}));
-            for (const referenz::Position* p : {&sonne[i], &mond[i]}) {
+            for (const referenz::Position* p : {&sonne[i], &mond_astr}) {
                 SCOPED_TRACE(p->koerper);
                 const std::string zellen = ZellenVon(tabelle, p->koerper == "Sun" ? "Sonne" : "Mond");
                 ASSERT_GE(zellen.size(), 44u) << zellen;
@@ -531,6 +557,11 @@ TEST(GenauBericht, PruefungNenntDieGenauigkeit) {
     const e2e::Ergebnis e = Ausfuehren(dir.pfad(), {"--check"}, {"LC_ALL=C.utf8", "LANG=", "LC_MESSAGES="});
     EXPECT_EQ(e.status, 0) << e.fehler;
     EXPECT_NE(e.aus.find("\nGenauigkeit:     hoch (TT = UT + 64.6 s)\n"), std::string::npos) << e.aus;
+    // Pluto shown in 1700: beyond its table
+    dir.schreiben("zylmarek.ini", "[Astronomieprogramm Einstellungen]\nGenauigkeit=hoch\nStartdat=2341973\n"
+                                  "[Jahrbucheinstellungen Pluto]\nObjDarstell=1\n");
+    const std::string pluto = Ausfuehren(dir.pfad(), {"--check"}, {"LC_ALL=C.utf8", "LANG=", "LC_MESSAGES="}).aus;
+    EXPECT_NE(pluto.find(" 1795..2209 aus mittleren Bahnelementen)\n"), std::string::npos) << pluto;
     dir.schreiben("zylmarek.ini", "[Astronomieprogramm Einstellungen]\nGenauigkeit=Entwurf\n");
     EXPECT_EQ(Ausfuehren(dir.pfad(), {"--check"}, {"LC_ALL=C.utf8"}).aus.find("Genauigkeit"), std::string::npos);
 }
@@ -539,21 +570,33 @@ TEST(GenauBericht, PruefungNenntDieGenauigkeit) {
 // the first table's date, and for the second one's with Tabelle. (JD 2378496.5
 // is 1800 Jan 1 0h UT, 2524593.5 is 2200 Jan 1 0h UT.)
 TEST(GenauBericht, OhneGenauigkeitsangabe) {
+    constexpr const char* kMit = "<!Genauigkeit hoch>";
+    constexpr const char* kOhne = "<!Genauigkeit hoch ohne Genauigkeitsangabe>";
+    // Pluto's table spans 1795..2209; beyond it Pluto, when computed, comes
+    // from the mean elements, and the comment says so
+    constexpr const char* kOhnePluto = "<!Genauigkeit hoch ohne Genauigkeitsangabe, Pluto aus Bahnelementen>";
+    constexpr const char* kPluto = "[Jahrbucheinstellungen Pluto]\nObjDarstell=1\n";
     struct Fall {
         const char* name;
-        const char* schluessel;
-        bool angabe;
+        std::string schluessel;
+        const char* kommentar;
     };
     const Fall faelle[] = {
-        {"2004", "Startdat=2453198\n", true},
-        {"1800 Jan 1 12h", "Startdat=2378497\n", true},
-        {"1799", "Startdat=2378400\n", false},
-        {"2199 Dec 31", "Startdat=2524593\n", true},
-        {"2201", "Startdat=2524999\n", false},
-        {"second table beyond 2200", "Startdat=2524500\nTabelle=1\nDeltaTab=200\n", false},
-        {"second table within", "Startdat=2524500\nTabelle=1\nDeltaTab=7\n", true},
-        {"beyond the theories", "Startdat=5373000\n", false},  // AD 9998
-        {"beyond every calendar: the default date", "Startdat=-1e7\n", true},
+        {"2004", "Startdat=2453198\n", kMit},
+        {"1800 Jan 1 12h", "Startdat=2378497\n", kMit},
+        {"1799", "Startdat=2378400\n", kOhne},
+        {"2199 Dec 31", "Startdat=2524593\n", kMit},
+        {"2201", "Startdat=2524999\n", kOhne},
+        {"second table beyond 2200", "Startdat=2524500\nTabelle=1\nDeltaTab=200\n", kOhne},
+        {"second table within", "Startdat=2524500\nTabelle=1\nDeltaTab=7\n", kMit},
+        {"beyond the theories", "Startdat=5373000\n", kOhne},  // AD 9998
+        {"beyond every calendar: the default date", "Startdat=-1e7\n", kMit},
+        {"1799, Pluto shown", std::string("Startdat=2378400\n") + kPluto, kOhne},
+        {"1700, Pluto shown", std::string("Startdat=2341973\n") + kPluto, kOhnePluto},
+        {"1700, Pluto not shown", "Startdat=2341973\n", kOhne},
+        {"2300, Pluto the twilight table's object", "Startdat=2561118\nPlanetNr=8\nObjekt=8\n", kOhnePluto},
+        {"second table in 2250, Pluto shown", std::string("Startdat=2524500\nTabelle=1\nDeltaTab=18000\n") + kPluto,
+         kOhnePluto},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -561,7 +604,7 @@ TEST(GenauBericht, OhneGenauigkeitsangabe) {
         const std::vector<std::string> z = e2e::Zeilen(Bericht(
             std::string("[Astronomieprogramm Einstellungen]\nGenauigkeit=hoch\n") + f.schluessel, fehler));
         ASSERT_GE(z.size(), 3u);
-        EXPECT_EQ(z[2], f.angabe ? "<!Genauigkeit hoch>" : "<!Genauigkeit hoch ohne Genauigkeitsangabe>");
+        EXPECT_EQ(z[2], f.kommentar);
     }
 }
 

@@ -12,14 +12,18 @@
 namespace {
 
 TEST(Meldungen, FrageNachDemGebiet) {
-    const std::string text_utf8 =
+    // nobody can answer: said first, with what is left out
+    const std::string kein_terminal =
+        "zylmarek: [Jahrbucheinstellungen Sonne] StdwDe = 1 ohne AequinTag = 1: der Lauf fragt, ob er weiterrechnen "
+        "soll; ohne Terminal (cron) fehlen die Zeilen dieses Abschnitts\n";
+    const std::string text_utf8 = kein_terminal +
         "zylmarek: Falsches \xC3\x84quinoktium:\n"
         "Der Stundenwinkel ist nur bei Rechnung\n"
         "mit dem \xC3\x84quinoktium des Tages genau!\n"
         "Trotzdem weiterrechnen?\n"
         "zylmarek: Antwort: Nein (kein Terminal)\n";
     // the raw 0xC4 that once reached the C locale
-    const std::string text_ascii =
+    const std::string text_ascii = kein_terminal +
         "zylmarek: Falsches Aequinoktium:\n"
         "Der Stundenwinkel ist nur bei Rechnung\n"
         "mit dem Aequinoktium des Tages genau!\n"
@@ -43,7 +47,9 @@ TEST(Meldungen, FrageNachDemGebiet) {
     dir.schreiben("zylmarek.ini", "[Jahrbucheinstellungen Sonne]\nStdwDe=1\n[Astronomieprogramm Einstellungen]\nEchoOutput=0\n");
     const e2e::Ergebnis e = e2e::Ausfuehren(dir.pfad(), {}, {"LC_ALL=", "LC_CTYPE=", "LANG=en_US.UTF-8"});
     EXPECT_EQ(e.status, 0);
-    EXPECT_EQ(e.fehler.rfind("zylmarek: Wrong equinox:\nThe hour angle is exact only when computed\n"
+    EXPECT_EQ(e.fehler.rfind("zylmarek: [Jahrbucheinstellungen Sonne] StdwDe = 1 without AequinTag = 1: a run asks "
+                             "whether to go on; without a terminal (cron) this section's lines are left out\n"
+                             "zylmarek: Wrong equinox:\nThe hour angle is exact only when computed\n"
                              "for the equinox of date!\nCompute it all the same?\n", 0),
               0u)
         << e.fehler;

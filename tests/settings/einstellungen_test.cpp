@@ -5,9 +5,11 @@
 #include <cmath>
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/sprache.h"
 #include "platform/uhr.h"
 #include "settings/arbeitsverzeichnis.h"
 #include "settings/ini.h"
@@ -300,11 +302,15 @@ TEST(Einstellungen, AusTextOhneDatei) {
     EXPECT_EQ(e.IniPfad, "berlin.ini");
     EXPECT_FALSE(e.Objekte[settings::ObjektPlatz(astro::Koerper::Uranus)].optionen.ObjDarstell);
     EXPECT_TRUE(e.Objekte[settings::ObjektPlatz(astro::Koerper::Saturn)].optionen.ObjDarstell);
-    const std::string b = " = \"ja\": kein Wahrheitswert (1, 0, TRUE oder FALSE); es gilt die Vorgabe ";
+    // in the language the locale of the test asks for
+    const auto t = [](std::string_view de, std::string_view en) { return std::string(platform::Text(de, en)); };
+    const std::string b = " = \"ja\": " + t("kein Wahrheitswert (1, 0, TRUE oder FALSE); es gilt die Vorgabe ",
+                                              "not a boolean (1, 0, TRUE or FALSE); using the default ");
     EXPECT_EQ(g.warnungen,
               (std::vector<std::string>{
-                  "berlin.ini:3: [Astronomieprogramm Einstellungen] Ort.Laenge = \"13,4\": keine Zahl (Dezimalpunkt "
-                  "statt Komma: 13.4); es gilt die Vorgabe 7.19",
+                  "berlin.ini:3: [Astronomieprogramm Einstellungen] Ort.Laenge = \"13,4\": " +
+                      t("keine Zahl (Dezimalpunkt statt Komma: 13.4); es gilt die Vorgabe 7.19",
+                        "not a number (decimal point, not comma: 13.4); using the default 7.19"),
                   "berlin.ini:6: [Jahrbucheinstellungen Uranus] ObjDarstell" + b + "0",
                   "berlin.ini:8: [Jahrbucheinstellungen Saturn] ObjDarstell" + b + "1"}));
     EXPECT_EQ(g.weitere_warnungen, 0u);

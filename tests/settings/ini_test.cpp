@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sprache.h"
 #include "settings/arbeitsverzeichnis.h"
 
 namespace {
@@ -168,8 +169,11 @@ TEST(Ini, DateinameZuLang) {
     EXPECT_FALSE(DateinameZuLang(a, "W", "fehlt"));
     const std::optional<IniFehler> f = DateinameZuLang(a, "W", "k1");
     ASSERT_TRUE(f.has_value());
-    EXPECT_EQ(f->meldung, "zylmarek.ini:3: W k1 = \"" + std::string(254, 'b') +
-                              "\": Fehler: ein Dateiname hat hier h\xC3\xB6" "chstens 253 Zeichen, dieser 254; nichts geschrieben");
+    EXPECT_EQ(f->meldung, "zylmarek.ini:3: W k1 = \"" + std::string(254, 'b') + "\": " +
+                              std::string(platform::Text("Fehler: ein Dateiname hat hier h\xC3\xB6" "chstens 253 Zeichen, "
+                                                         "dieser 254; nichts geschrieben",
+                                                         "error: a file name here has at most 253 characters, this "
+                                                         "one 254; nothing written")));
 }
 
 // Where IniLaden("zylmarek.ini") lands for a given content of the file
@@ -281,7 +285,9 @@ TEST(Ini, UmleitungZuLang) {
     const IniLadung l = IniLaden("zylmarek.ini");
     EXPECT_FALSE(l.dateien.has_value());
     EXPECT_NE(l.fehler.meldung.find("zylmarek.ini:2: Ini IniFile = \"xxx"), std::string::npos) << l.fehler.meldung;
-    EXPECT_NE(l.fehler.meldung.find("\": Fehler: ein Dateiname"), std::string::npos) << l.fehler.meldung;
+    EXPECT_NE(l.fehler.meldung.find(platform::Text("\": Fehler: ein Dateiname", "\": error: a file name")),
+              std::string::npos)
+        << l.fehler.meldung;
 }
 
 // A file named on the command line must be there and be a regular file; the
@@ -294,12 +300,18 @@ TEST(Ini, AusdruecklichGenannt) {
         bool ausdruecklich;
         const char* fehler;  // nullptr: loaded
     };
+    // in the language the locale of the test asks for
+    const std::string lesen(platform::Text("Fehler beim Lesen der Datei \"", "Error reading the file \""));
+    const std::string fehlt = lesen + "fehlt.ini\": No such file or directory" +
+                              std::string(platform::Text(" (E/A-Fehler 2)", " (I/O error 2)"));
+    const std::string keine(platform::Text("\": keine gew\xC3\xB6hnliche Datei", "\": not a regular file"));
+    const std::string fifo = lesen + "fifo.ini" + keine, verzeichnis = lesen + "." + keine;
     const Fall kFaelle[] = {
         {"fehlt.ini", false, nullptr},
-        {"fehlt.ini", true, "Fehler beim Lesen der Datei \"fehlt.ini\": No such file or directory (E/A-Fehler 2)"},
+        {"fehlt.ini", true, fehlt.c_str()},
         {"fifo.ini", false, nullptr},
-        {"fifo.ini", true, "Fehler beim Lesen der Datei \"fifo.ini\": keine gew\xC3\xB6hnliche Datei"},
-        {".", true, "Fehler beim Lesen der Datei \".\": keine gew\xC3\xB6hnliche Datei"},
+        {"fifo.ini", true, fifo.c_str()},
+        {".", true, verzeichnis.c_str()},
     };
     for (const Fall& f : kFaelle) {
         SCOPED_TRACE(std::string(f.name) + (f.ausdruecklich ? " (named)" : ""));

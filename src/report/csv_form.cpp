@@ -1,0 +1,76 @@
+#include "report/csv_form.h"
+
+#include <string>
+#include <string_view>
+
+#include "report/json_form.h"
+
+namespace report {
+
+namespace {
+
+// The columns after date, body and name and the three events.
+constexpr const char* kGroessen[] = {
+    "ra_hours",        "dec_deg",         "hour_angle_hours",   "ecl_lon_deg",        "ecl_lat_deg",
+    "azimuth_deg",     "altitude_deg",    "distance_au",        "distance_km",        "elongation_deg",
+    "magnitude",       "diameter_arcsec", "ring_arcsec",        "phase_angle_deg",    "position_angle_deg",
+    "earth_latitude_deg", "central_meridian_deg", "central_meridian_ii_deg", "phase", "age_days",
+};
+constexpr const char* kEreignisse[] = {"rise", "transit", "set"};
+
+// A field, quoted when it holds a comma, a quote or a line end.
+void FeldAnhaengen(std::string& zeile, std::string_view feld) {
+    if (!zeile.empty()) zeile += ',';
+    if (feld.find_first_of(",\"\r\n") == std::string_view::npos) {
+        zeile += feld;
+        return;
+    }
+    zeile += '"';
+    for (const char c : feld) {
+        if (c == '"') zeile += '"';
+        zeile += c;
+    }
+    zeile += '"';
+}
+
+}  // namespace
+
+std::string CsvText(const Wertesammlung& s) {
+    std::string aus;
+    std::string kopf;
+    for (const char* f : {"date", "body", "name"}) FeldAnhaengen(kopf, f);
+    for (const char* e : kEreignisse) {
+        FeldAnhaengen(kopf, e);
+        FeldAnhaengen(kopf, std::string(e) + "_instant");
+    }
+    for (const char* g : kGroessen) FeldAnhaengen(kopf, g);
+    aus += kopf + "\r\n";
+    for (const FormTafel& t : s.tafeln) {
+        const std::string datum = IsoDatum(t.datum, t.zone);
+        for (const FormKoerper& k : t.koerper) {
+            const nlohmann::ordered_json felder = KoerperFelder(k, t.zone);
+            std::string zeile;
+            FeldAnhaengen(zeile, datum);
+            FeldAnhaengen(zeile, felder["id"].get<std::string>());
+            FeldAnhaengen(zeile, k.name);
+            const astro::Ereignis* ereignisse[] = {&k.werte.lauf.auf, &k.werte.lauf.kulm, &k.werte.lauf.unt};
+            for (const astro::Ereignis* e : ereignisse) {
+                if (e->Da()) {
+                    FeldAnhaengen(zeile, IsoUhrzeit(e->Zeitpunkt(), t.zone));
+                    FeldAnhaengen(zeile, IsoZeitpunkt(e->Zeitpunkt(), t.zone));
+                } else {
+                    FeldAnhaengen(zeile, OhneWort(e->Grund()));
+                    FeldAnhaengen(zeile, "");
+                }
+            }
+            for (const char* g : kGroessen) {
+                const auto it = felder.find(g);
+                FeldAnhaengen(zeile, it == felder.end() ? std::string() : it->dump());
+            }
+            aus += zeile + "\r\n";
+        }
+    }
+    return aus;
+}
+
+}  // namespace report

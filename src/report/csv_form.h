@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "report/werteformen.h"
+
+// The run's values as CSV (RFC 4180, UTF-8, CR LF): a header row, then one
+// row per body and table with the fields and units of the JSON document
+// (json_form.h); each event as its local time "HH:MM" (or the word of why
+// there is none) and its ISO 8601 instant in the column beside it. A quantity
+// the body has not is an empty field.
+
+namespace report {
+
+std::string CsvText(const Wertesammlung& s);
+
+}  // namespace report

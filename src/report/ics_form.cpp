@@ -1,0 +1,174 @@
+#include "report/ics_form.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "astro/koerper.h"
+#include "text/texte.h"
+
+#ifndef ZYL_VERSION
+#define ZYL_VERSION "0"
+#endif
+
+namespace report {
+
+namespace {
+
+constexpr std::size_t kZeilenOktette = 75;
+
+struct Termin {
+    std::string art;      // the kind and body, part of the UID: "sonne-aufgang"
+    std::string titel;    // the summary without the time
+    astro::Ereignis ereignis;
+    float zone;
+    std::int64_t sekunde;  // the instant to the second, for order and doubles
+};
+
+// The local time of day as the table's cells write it ("7h45m", "13h 5m").
+std::string Zeittext(const astro::Ereignis& e) {
+    std::string s = text::StundenMinutenText(static_cast<float>(e.Stunden()));
+    s.erase(0, s.find_first_not_of(' '));
+    return s;
+}
+
+std::int64_t Sekunde(astro::JulDatum jd) {
+    return static_cast<std::int64_t>(std::llround((jd - 2440587.5L) * 86400.0L));
+}
+
+// FNV-1a, 64 bit: the site's part of the UID.
+std::uint64_t Streuwert(std::string_view s) {
+    std::uint64_t h = 14695981039346656037ULL;
+    for (const char c : s) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+std::string Grad(double x) {
+    char puffer[32];
+    std::snprintf(puffer, sizeof puffer, "%.6f", x);
+    return puffer;
+}
+
+}  // namespace
+
+std::string IcsTextWert(std::string_view text) {
+    std::string s;
+    for (const char c : text) {
+        if (c == '\\' || c == ';' || c == ',') {
+            s += '\\';
+            s += c;
+        } else if (c == '\n') {
+            s += "\\n";
+        } else if (c != '\r') {
+            s += c;
+        }
+    }
+    return s;
+}
+
+std::string IcsZeile(std::string_view zeile) {
+    std::string s;
+    std::size_t platz = kZeilenOktette;
+    while (zeile.size() > platz) {
+        std::size_t n = platz;
+        // not inside a UTF-8 sequence: back to the byte that begins a character
+        while (n > 0 && (static_cast<unsigned char>(zeile[n]) & 0xC0) == 0x80) --n;
+        if (n == 0) n = platz;
+        s.append(zeile.substr(0, n));
+        s += "\r\n ";
+        zeile.remove_prefix(n);
+        platz = kZeilenOktette - 1;  // the blank counts
+    }
+    s.append(zeile);
+    s += "\r\n";
+    return s;
+}
+
+std::string IcsText(const Wertesammlung& s) {
+    const settings::IcsInhalt& inhalt = s.ics_inhalt;
+    std::vector<Termin> termine;
+    const auto dazu = [&](const char* art, const char* titel, const astro::Ereignis& e, float zone) {
+        if (e.Da()) termine.push_back({art, titel, e, zone, Sekunde(e.Zeitpunkt())});
+    };
+    for (const FormTafel& t : s.tafeln) {
+        for (const FormKoerper& k : t.koerper) {
+            const astro::Koerper kk = k.werte.koerper->koerper;
+            if (kk == astro::Koerper::Sonne && inhalt.sonne) {
+                dazu("sonne-aufgang", "Sonnenaufgang", k.werte.lauf.auf, t.zone);
+                dazu("sonne-untergang", "Sonnenuntergang", k.werte.lauf.unt, t.zone);
+            } else if (kk == astro::Koerper::Mond && inhalt.mond) {
+                dazu("mond-aufgang", "Mondaufgang", k.werte.lauf.auf, t.zone);
+                dazu("mond-untergang", "Monduntergang", k.werte.lauf.unt, t.zone);
+            }
+        }
+        if (!inhalt.daemmerung) continue;
+        for (const FormDaemmerung& d : t.daemmerung) {
+            const std::string_view n = d.name;
+            if (n == "civil") {
+                dazu("daemmerung-buergerlich-beginn", "Beginn der b\xC3\xBCrgerlichen D\xC3\xA4mmerung", d.lauf.auf, t.zone);
+                dazu("daemmerung-buergerlich-ende", "Ende der b\xC3\xBCrgerlichen D\xC3\xA4mmerung", d.lauf.unt, t.zone);
+            } else if (n == "nautical") {
+                dazu("daemmerung-nautisch-beginn", "Beginn der nautischen D\xC3\xA4mmerung", d.lauf.auf, t.zone);
+                dazu("daemmerung-nautisch-ende", "Ende der nautischen D\xC3\xA4mmerung", d.lauf.unt, t.zone);
+            } else if (n == "astronomical") {
+                dazu("daemmerung-astronomisch-beginn", "Beginn der astronomischen D\xC3\xA4mmerung", d.lauf.auf, t.zone);
+                dazu("daemmerung-astronomisch-ende", "Ende der astronomischen D\xC3\xA4mmerung", d.lauf.unt, t.zone);
+            }
+        }
+    }
+    // in time order; an event two tables both hold once
+    std::stable_sort(termine.begin(), termine.end(),
+                     [](const Termin& a, const Termin& b) { return a.sekunde < b.sekunde; });
+    termine.erase(std::unique(termine.begin(), termine.end(),
+                              [](const Termin& a, const Termin& b) { return a.sekunde == b.sekunde && a.art == b.art; }),
+                  termine.end());
+
+    const std::string ort = IcsTextWert(s.ort_name);
+    char ort_streu[24];
+    std::snprintf(ort_streu, sizeof ort_streu, "%016llx",
+                  static_cast<unsigned long long>(
+                      Streuwert(s.ort_name + "|" + Grad(s.breite_grad) + "|" + Grad(s.laenge_grad))));
+    const std::string stempel = IcsUtc(s.erstellt);
+
+    std::string aus;
+    aus += IcsZeile("BEGIN:VCALENDAR");
+    aus += IcsZeile("VERSION:2.0");
+    aus += IcsZeile("PRODID:-//zylmarek//zylmarek " ZYL_VERSION "//DE");
+    aus += IcsZeile("CALSCALE:GREGORIAN");
+    aus += IcsZeile("METHOD:PUBLISH");
+    aus += IcsZeile("X-WR-CALNAME:" + ort);
+    if (!s.zonen_name.empty()) aus += IcsZeile("X-WR-TIMEZONE:" + IcsTextWert(s.zonen_name));
+    // the rank among the events of the same kind on the same local date
+    std::vector<std::pair<std::string, int>> raenge;
+    for (const Termin& t : termine) {
+        const std::string datum = IsoDatum(t.ereignis.Zeitpunkt(), t.zone);
+        const std::string schluessel = datum + "|" + t.art;
+        int rang = 1;
+        for (auto& r : raenge)
+            if (r.first == schluessel) rang = ++r.second;
+        if (rang == 1) raenge.emplace_back(schluessel, 1);
+        std::string tag;
+        for (const char c : datum)
+            if (c != '-') tag += c;
+        aus += IcsZeile("BEGIN:VEVENT");
+        aus += IcsZeile("UID:" + tag + "-" + t.art + "-" + std::to_string(rang) + "-" + ort_streu + "@zylmarek");
+        aus += IcsZeile("DTSTAMP:" + stempel);
+        aus += IcsZeile("DTSTART:" + IcsUtc(t.ereignis.Zeitpunkt()));
+        aus += IcsZeile("DURATION:PT1M");
+        aus += IcsZeile("SUMMARY:" + IcsTextWert(t.titel + " " + Zeittext(t.ereignis)));
+        aus += IcsZeile("LOCATION:" + ort);
+        aus += IcsZeile("GEO:" + Grad(s.breite_grad) + ";" + Grad(s.laenge_grad));
+        aus += IcsZeile("TRANSP:TRANSPARENT");
+        aus += IcsZeile("END:VEVENT");
+    }
+    aus += IcsZeile("END:VCALENDAR");
+    return aus;
+}
+
+}  // namespace report

@@ -1,0 +1,259 @@
+#include "report/werteformen.h"
+
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "astro/koerper.h"
+#include "platform/dateien.h"
+#include "platform/sprache.h"
+#include "platform/zeichensatz.h"
+#include "report/csv_form.h"
+#include "report/ics_form.h"
+#include "report/json_form.h"
+#include "report/lauf.h"
+#include "werte/spalten.h"
+
+namespace report {
+
+namespace {
+
+using astro::Koerper;
+
+constexpr astro::JulDatum kJdUnixNull = 2440587.5L;  // 1970-01-01 0h UT
+constexpr std::int64_t kTagSek = 86400;
+
+// The three depths of the twilight table, and the line depth of the table
+// when it is none of them.
+struct Tiefe {
+    float grad;
+    const char* name;
+};
+constexpr Tiefe kTiefen[] = {{6.0f, "civil"}, {12.0f, "nautical"}, {18.0f, "astronomical"}};
+
+std::int64_t GanzAbwaerts(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+// Date and time of day of a count of seconds since 1970-01-01 0h (proleptic
+// Gregorian; H. Hinnant's days-to-civil).
+struct Zerlegt {
+    std::int64_t jahr;
+    int monat, tag, stunde, minute, sekunde;
+};
+Zerlegt Zerlegen(std::int64_t sek) {
+    const std::int64_t tage = GanzAbwaerts(sek, kTagSek);
+    const std::int64_t im_tag = sek - tage * kTagSek;
+    const std::int64_t z = tage + 719468;
+    const std::int64_t era = GanzAbwaerts(z, 146097);
+    const std::int64_t doe = z - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    const int tag = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    const int monat = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    const std::int64_t jahr = yoe + era * 400 + (monat <= 2 ? 1 : 0);
+    return {jahr, monat, tag, static_cast<int>(im_tag / 3600), static_cast<int>(im_tag / 60 % 60),
+            static_cast<int>(im_tag % 60)};
+}
+
+int OffsetMinuten(float zone) { return static_cast<int>(std::lround(static_cast<double>(zone) * 60.0)); }
+
+// Seconds of local time since 1970 of the instant, to the nearest second.
+std::int64_t OrtsSekunden(astro::JulDatum jd, float zone) {
+    return static_cast<std::int64_t>(std::llround((jd - kJdUnixNull) * kTagSek)) +
+           static_cast<std::int64_t>(OffsetMinuten(zone)) * 60;
+}
+
+std::string DatumText(const Zerlegt& z) {
+    char puffer[48];
+    // ISO 8601: four digits, a sign before a year outside 0 .. 9999
+    if (z.jahr >= 0 && z.jahr <= 9999)
+        std::snprintf(puffer, sizeof puffer, "%04lld-%02d-%02d", static_cast<long long>(z.jahr), z.monat, z.tag);
+    else
+        std::snprintf(puffer, sizeof puffer, "%+05lld-%02d-%02d", static_cast<long long>(z.jahr), z.monat, z.tag);
+    return puffer;
+}
+
+// "20270103T064512Z"
+std::string UtcText(const Zerlegt& z) {
+    std::string s;
+    for (const char c : DatumText(z))
+        if (c != '-') s += c;
+    char puffer[16];
+    std::snprintf(puffer, sizeof puffer, "T%02d%02d%02dZ", z.stunde, z.minute, z.sekunde);
+    return s + puffer;
+}
+
+std::string NachUtf8(const std::string& s, bool utf8) { return utf8 ? s : platform::Cp1252NachUtf8(s); }
+
+// Whether two output names name the same file (the same name once links are
+// followed); a character device (/dev/null) may take more than one.
+bool SelbeAusgabe(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    std::error_code f1, f2;
+    const std::filesystem::path pa = a == b ? std::filesystem::path(a) : std::filesystem::weakly_canonical(a, f1);
+    const std::filesystem::path pb = a == b ? std::filesystem::path(b) : std::filesystem::weakly_canonical(b, f2);
+    if (a != b && (f1 || f2 || pa != pb)) return false;
+    struct stat st {};
+    return !(::stat(a.c_str(), &st) == 0 && S_ISCHR(st.st_mode));
+}
+
+std::vector<std::string> Eingaben(const settings::EinstellungsSatz& e) {
+    return {e.IniName, e.IniPfad, e.Startfile, e.Endfile};
+}
+
+void FormSchreiben(const std::string& name, const std::string& inhalt, const settings::EinstellungsSatz& e) {
+    if (name.empty()) return;
+    platform::AusgabeDatei datei;
+    AbbrechenBeiFehler(datei.Erzeugen(name, Eingaben(e)));
+    AbbrechenBeiFehler(datei.Schreiben(inhalt));
+    AbbrechenBeiFehler(datei.Schliessen());
+}
+
+}  // namespace
+
+const char* KoerperId(Koerper k) {
+    switch (k) {
+        case Koerper::Nordpunkt: return "north_point";
+        case Koerper::Sonne: return "sun";
+        case Koerper::Mond: return "moon";
+        case Koerper::Merkur: return "mercury";
+        case Koerper::Venus: return "venus";
+        case Koerper::Mars: return "mars";
+        case Koerper::Jupiter: return "jupiter";
+        case Koerper::Saturn: return "saturn";
+        case Koerper::Uranus: return "uranus";
+        case Koerper::Neptun: return "neptune";
+        case Koerper::Pluto: return "pluto";
+        case Koerper::Komet: return "comet";
+    }
+    return "";
+}
+
+std::string IsoZeitpunkt(astro::JulDatum jd, float zone) {
+    const Zerlegt z = Zerlegen(OrtsSekunden(jd, zone));
+    const int off = OffsetMinuten(zone);
+    const int betrag = off < 0 ? -off : off;
+    char puffer[48];
+    std::snprintf(puffer, sizeof puffer, "T%02d:%02d:%02d%c%02d:%02d", z.stunde, z.minute, z.sekunde,
+                  off < 0 ? '-' : '+', betrag / 60, betrag % 60);
+    return DatumText(z) + puffer;
+}
+
+std::string IsoDatum(astro::JulDatum jd, float zone) { return DatumText(Zerlegen(OrtsSekunden(jd, zone))); }
+
+std::string IsoUhrzeit(astro::JulDatum jd, float zone) {
+    // the second rounded first, then the minute (as the instant's text reads)
+    const Zerlegt z = Zerlegen(GanzAbwaerts(OrtsSekunden(jd, zone) + 30, 60) * 60);
+    char puffer[16];
+    std::snprintf(puffer, sizeof puffer, "%02d:%02d", z.stunde, z.minute);
+    return puffer;
+}
+
+std::string IcsUtc(astro::JulDatum jd) { return UtcText(Zerlegen(OrtsSekunden(jd, 0.0f))); }
+
+std::string IcsUtc(const platform::Uhrzeit& uhr) {
+    return UtcText(Zerlegen(GanzAbwaerts(uhr.utc_hundertstel, 100)));
+}
+
+std::string IsoUhrzeitpunkt(const platform::Uhrzeit& uhr) {
+    const Zerlegt z = Zerlegen(GanzAbwaerts(uhr.utc_hundertstel, 100));
+    char puffer[16];
+    std::snprintf(puffer, sizeof puffer, "T%02d:%02d:%02dZ", z.stunde, z.minute, z.sekunde);
+    return DatumText(z) + puffer;
+}
+
+Werteformen::Werteformen(const Laufkontext& lauf) : lauf_(lauf) {
+    const settings::EinstellungsSatz& e = lauf.einstellungen;
+    sammlung_.erstellt = lauf.uhr;
+    sammlung_.ort_name = NachUtf8(e.Ort.Name, e.Utf8Bericht);
+    sammlung_.breite_grad = e.Ort.Breite;
+    sammlung_.laenge_grad = e.Ort.Laenge;
+    sammlung_.zonen_name = e.ZeitzonenName;
+    sammlung_.aequinokt = e.Aequinokt;
+    sammlung_.aequin_tag = e.AequinTag;
+    sammlung_.hoch = e.Genauigkeit == settings::GenauigkeitsStufe::Hoch;
+    sammlung_.ics_inhalt = e.ICSInhalt;
+}
+
+bool Werteformen::Gewuenscht(const settings::EinstellungsSatz& e) {
+    return !e.JSONfile.empty() || !e.ICSfile.empty() || !e.CSVfile.empty();
+}
+
+void Werteformen::ZielePruefen(const settings::EinstellungsSatz& e) {
+    const std::string* const ausgaben[] = {&e.Ausgabefile, &e.JSONfile, &e.ICSfile, &e.CSVfile};
+    for (const std::string* f : ausgaben) {
+        if (f == ausgaben[0] || f->empty()) continue;
+        for (const std::string* o : ausgaben) {
+            if (o == f || !SelbeAusgabe(*f, *o)) continue;
+            platform::LaufAbbrechen(platform::DateiFehlerText(
+                *f, platform::Vorgang::Erzeugen,
+                std::string(platform::Text("zugleich die Ausgabedatei \xE2\x80\x9E", "it is also the run's output file \"")) +
+                    platform::Sichtbar(*o) +
+                    std::string(platform::Text("\xE2\x80\x9C des Laufs; nichts wird ersetzt", "\"; nothing is replaced"))));
+        }
+        // the file made as it will be at the end, and dropped again: only making
+        // it tells whether the directory takes a file (root may pass every access check)
+        platform::AusgabeDatei probe;
+        AbbrechenBeiFehler(probe.Erzeugen(*f, Eingaben(e)));
+    }
+}
+
+void Werteformen::TafelBeginnen(const Tafelzustand& tafel) {
+    const settings::EinstellungsSatz& e = lauf_.einstellungen;
+    FormTafel t;
+    t.datum = tafel.akt_datum;
+    t.zone = tafel.zeitzone;
+    // the Sun's twilight at the table's three depths, and at the line depth when it is none of them
+    std::vector<Tiefe> tiefen(std::begin(kTiefen), std::end(kTiefen));
+    bool eigene = true;
+    for (const Tiefe& k : kTiefen) eigene = eigene && k.grad != tafel.daemm_tiefe;
+    if (eigene) tiefen.push_back({tafel.daemm_tiefe, "custom"});
+    for (const Tiefe& k : tiefen) {
+        const lines::Zeilenauftrag a{
+            .objekt = astro::Objekt::Von(Koerper::Sonne),
+            .bedarf = werte::Bedarf{}.Dazu(werte::Groesse::Daemmerung),
+            .mond_topozentrisch = false,
+            .jd = tafel.akt_datum,
+            .zone = tafel.zeitzone,
+            .ort = &e.Ort,
+            .aequinokt = e.Aequinokt,
+            .aequin_tag = e.AequinTag,
+            .daemm_tiefe = k.grad,
+            .planet = &tafel.akt_planet,
+            .bahn = nullptr,
+            .suche = lauf_.Suche(),
+            .genau = lauf_.genau.get(),
+        };
+        const std::optional<werte::Zeilenwerte> w = lines::EphemeridenZeile(a);
+        if (w) t.daemmerung.push_back({k.name, k.grad, w->daemmerung});
+    }
+    sammlung_.tafeln.push_back(std::move(t));
+}
+
+void Werteformen::Zeile(const lines::Zeilenauftrag& auftrag) {
+    const astro::KoerperDaten* d = auftrag.objekt.Daten();
+    if (d == nullptr || sammlung_.tafeln.empty()) return;
+    lines::Zeilenauftrag a = auftrag;
+    a.bedarf = werte::ZeilenBedarf(werte::Spaltenwahl::Alle(), *d);
+    std::optional<werte::Zeilenwerte> w = lines::EphemeridenZeile(a);
+    if (!w) return;
+    const settings::EinstellungsSatz& e = lauf_.einstellungen;
+    const std::string name = d->ort == astro::Ortsart::Bahn ? e.KometName : std::string(d->name);
+    sammlung_.tafeln.back().koerper.push_back({*w, NachUtf8(name, e.Utf8Bericht)});
+}
+
+void Werteformen::Schreiben() const {
+    const settings::EinstellungsSatz& e = lauf_.einstellungen;
+    if (!e.JSONfile.empty()) FormSchreiben(e.JSONfile, JsonText(sammlung_), e);
+    if (!e.ICSfile.empty()) FormSchreiben(e.ICSfile, IcsText(sammlung_), e);
+    if (!e.CSVfile.empty()) FormSchreiben(e.CSVfile, CsvText(sammlung_), e);
+}
+
+}  // namespace report

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "astro/ereignis.h"
+#include "astro/konstanten.h"
+#include "lines/ephemeriden.h"
+#include "platform/uhr.h"
+#include "settings/einstellungen.h"
+#include "werte/zeilenwerte.h"
+
+// The run's values as data files beside the report: JSON (json_form.h),
+// iCalendar (ics_form.h) and CSV (csv_form.h). The run hands every body line
+// it writes to Werteformen, which computes the body's record once more with
+// every quantity the body has (whatever columns are shown), and the Sun's
+// twilight at the three depths; at the end each form is a writer over these
+// records. Times are instants: ISO 8601 with the offset of the table's zone.
+
+namespace report {
+
+class Laufkontext;
+struct Tafelzustand;
+
+// A body line of a table: the record with every quantity of its body.
+struct FormKoerper {
+    werte::Zeilenwerte werte;
+    std::string name;  // the full name, UTF-8
+};
+
+// Begin and end of the Sun's twilight at one depth.
+struct FormDaemmerung {
+    const char* name;  // civil, nautical, astronomical, custom
+    float tiefe_grad;
+    astro::Tageslauf lauf;
+};
+
+struct FormTafel {
+    astro::JulDatum datum = 0;  // the table's instant [JD, UT]
+    float zone = 0;             // its zone [h east]
+    std::vector<FormKoerper> koerper;
+    std::vector<FormDaemmerung> daemmerung;
+};
+
+// Everything the forms write.
+struct Wertesammlung {
+    platform::Uhrzeit erstellt;  // the run's clock
+    std::string ort_name;        // UTF-8
+    double breite_grad = 0, laenge_grad = 0;  // east positive
+    std::string zonen_name;      // IANA name, or empty
+    float aequinokt = 2000.0f;
+    bool aequin_tag = false;
+    bool hoch = false;           // Genauigkeit=hoch
+    settings::IcsInhalt ics_inhalt;
+    std::vector<FormTafel> tafeln;
+};
+
+class Werteformen {
+public:
+    explicit Werteformen(const Laufkontext& lauf);
+
+    // Whether any data form is on.
+    static bool Gewuenscht(const settings::EinstellungsSatz& e);
+    // Judges every data form's file before anything is written: not one of
+    // the run's inputs, not the report or another form's file, and a
+    // temporary file can be made for it (then dropped). Ends the run (status
+    // 1) with the message otherwise.
+    static void ZielePruefen(const settings::EinstellungsSatz& e);
+
+    // A new table begins; its twilight is computed at once.
+    void TafelBeginnen(const Tafelzustand& tafel);
+    // A body line that was written, by the order that computed it.
+    void Zeile(const lines::Zeilenauftrag& auftrag);
+    // Writes every form that is on (each durably, as the report); a failure
+    // ends the run (status 1) and names the file.
+    void Schreiben() const;
+
+    const Wertesammlung& Sammlung() const { return sammlung_; }
+
+private:
+    const Laufkontext& lauf_;
+    Wertesammlung sammlung_;
+};
+
+// The body's id in the data forms: sun, moon, mercury .. pluto, comet.
+const char* KoerperId(astro::Koerper k);
+
+// An instant [JD, UT] as local time of the zone [h east] to the second, with
+// the offset: "2027-01-03T07:45:12+01:00" (proleptic Gregorian; the offset to
+// the whole minute, the instant exact).
+std::string IsoZeitpunkt(astro::JulDatum jd, float zone);
+// The local date of the instant: "2027-01-03".
+std::string IsoDatum(astro::JulDatum jd, float zone);
+// The local time of day of the instant to the nearest minute: "07:45".
+std::string IsoUhrzeit(astro::JulDatum jd, float zone);
+// The instant in UTC as iCalendar writes it: "20270103T064512Z".
+std::string IcsUtc(astro::JulDatum jd);
+// The clock's instant the same way.
+std::string IcsUtc(const platform::Uhrzeit& uhr);
+// The clock's instant as ISO 8601 UTC: "2027-01-03T10:21:29Z".
+std::string IsoUhrzeitpunkt(const platform::Uhrzeit& uhr);
+
+}  // namespace report
