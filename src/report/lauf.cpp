@@ -18,10 +18,13 @@
 #include "report/ausgabe.h"
 #include "report/durchlauf.h"
 #include "report/genauigkeit.h"
+#include "report/html_form.h"
 #include "report/werteformen.h"
+#include "report/zeichensatzangabe.h"
 #include "settings/einstellungen.h"
 #include "settings/komet.h"
 #include "settings/inipruefung.h"
+#include "settings/warnungen.h"
 #include "settings/zonenwahl.h"
 #include "text/texte.h"
 #include "text/zone.h"
@@ -41,16 +44,42 @@ constexpr long double kEineWoche = 7.0L;  // days: the second block's heading sa
 // Copies a start or end file line by line through the line writer, in pieces;
 // a missing file is skipped without a word. An empty file gives one empty line.
 // A file that shrinks meanwhile gives a warning.
-void DateiKopieren(Berichtschreiber& bericht, const std::string& name) {
+// A character set the file declares for the page other than the report's
+// (utf8) is warned about: a browser would read the report in it.
+void DateiKopieren(Berichtschreiber& bericht, const std::string& name, bool utf8) {
     platform::EingabeDatei datei;
     bool offen = false;
     AbbrechenBeiFehler(datei.Oeffnen(name, offen));
     if (!offen) return;
     std::string warnung;
-    AbbrechenBeiFehler(datei.ZeilenKopieren([&](std::string_view teil) { bericht.AusgabeTeil(teil); },
-                                            [&] { bericht.AusgabeZeilenEnde(); }, warnung));
+    ZeichensatzSpuerer spuerer;
+    AbbrechenBeiFehler(datei.ZeilenKopieren(
+        [&](std::string_view teil) {
+            bericht.AusgabeTeil(teil);
+            spuerer.Teil(teil);
+        },
+        [&] {
+            bericht.AusgabeZeilenEnde();
+            spuerer.ZeilenEnde();
+        },
+        warnung));
     if (!warnung.empty()) platform::Nachricht(warnung);
     AbbrechenBeiFehler(datei.Schliessen());
+    const std::optional<Zeichensatzangabe>& angabe = spuerer.Angabe();
+    if (angabe && !GleicherZeichensatz(angabe->name, utf8)) {
+        settings::IniStelle stelle;
+        stelle.datei = name;
+        stelle.zeile = angabe->zeile;
+        const std::string was = std::string(platform::Text("erkl\xC3\xA4rt den Zeichensatz \"",
+                                                           "declares the character set \"")) +
+                                platform::Sichtbar(angabe->name) +
+                                std::string(platform::Text("\", der Bericht ist in ", "\", the report is in ")) +
+                                (utf8 ? "UTF-8" : "Windows-1252");
+        platform::Nachricht(settings::WarnZeile(
+            stelle, was,
+            platform::Text("ein Browser liest den Bericht falsch; unver\xC3\xA4ndert kopiert",
+                           "a browser misreads the report; copied as it is")));
+    }
 }
 
 std::string WochentagUndDatum(const Tafelzustand& t) {
@@ -64,10 +93,18 @@ void TafelBeginnen(Tafelzustand& t, const settings::Tafelbeginn& b) {
 }
 
 // The report from the loaded settings: frame, first table with the twilight
-// table, the second table, end file.
+// table, the second table, end file. With Format=HTML the tables are made
+// from the same lines (their fixed-width text goes nowhere) and written as
+// HTML between the markers.
 int BerichtSchreiben(const Laufkontext& lauf) {
     const settings::EinstellungsSatz& e = lauf.einstellungen;
-    Berichtschreiber bericht(e.EchoOutput, e.Utf8Bericht);
+    const bool html = e.Format == settings::Tabellenform::Html;
+    Berichtschreiber bericht(e.EchoOutput, e.Utf8Bericht,
+                             html ? Berichtschreiber::Art::Roh : Berichtschreiber::Art::Entitaeten);
+    Berichtschreiber verworfen(false, e.Utf8Bericht, Berichtschreiber::Art::Verworfen);
+    Berichtschreiber& zeilen = html ? verworfen : bericht;
+    std::optional<HtmlTafeln> tafeln;
+    if (html) tafeln.emplace(e);
     // the data forms' files are judged before anything is written
     std::optional<Werteformen> formen;
     if (Werteformen::Gewuenscht(e)) {
@@ -81,10 +118,10 @@ int BerichtSchreiben(const Laufkontext& lauf) {
     bericht.AusgabeZeile("<!Date " + text::DatumText(settings::JDDerUhr(lauf.uhr, kDatumStempelZone), kDatumStempelZone) +
                          " >");
     if (lauf.genau) bericht.AusgabeZeile(GenauigkeitsKommentar(e));
-    DateiKopieren(bericht, e.Startfile);
+    DateiKopieren(bericht, e.Startfile, e.Utf8Bericht);
 
     bericht.AusgabeZeile(kStartMarke);
-    bericht.AusgabeZeile("<PRE>");
+    if (!html) bericht.AusgabeZeile("<PRE>");
     Tafelzustand tafel{e.AktDatum, e.Zeitzone, e.DaemmTiefe, e.AktPlanet};
     const settings::Tafelbeginn erste = settings::ErsteTafel(e);
     TafelBeginnen(tafel, erste);
@@ -92,33 +129,42 @@ int BerichtSchreiben(const Laufkontext& lauf) {
         tafel.formen = &*formen;
         formen->TafelBeginnen(tafel);
     }
-    bericht.AusgabeZeile("<B>Auf-, Unterg\xE4nge und Kulminationen <BR>f\xFCr " + e.Ort.Name + "</B>");
-    bericht.AusgabeZeile("am " + WochentagUndDatum(tafel) + ", Zeiten in " +
-                         text::ZeitzonenText(tafel.zeitzone, 1, tafel.mez_namen));
-    bericht.AusgabeZeile("");
+    const std::string zeiten = "am " + WochentagUndDatum(tafel) + ", Zeiten in " +
+                               text::ZeitzonenText(tafel.zeitzone, 1, tafel.mez_namen);
+    if (tafeln) {
+        tafel.html = &*tafeln;
+        tafeln->TafelBeginnen(HtmlTafelart::Objekte,
+                              {"Auf-, Unterg\xE4nge und Kulminationen f\xFCr " + e.Ort.Name, zeiten});
+    }
+    zeilen.AusgabeZeile("<B>Auf-, Unterg\xE4nge und Kulminationen <BR>f\xFCr " + e.Ort.Name + "</B>");
+    zeilen.AusgabeZeile(zeiten);
+    zeilen.AusgabeZeile("");
 
-    const bool koerper_gezeigt = ObjektDurchlauf(lauf, bericht, tafel);
-    DaemmerungsTabelle(lauf, bericht, tafel, !koerper_gezeigt);
+    const bool koerper_gezeigt = ObjektDurchlauf(lauf, zeilen, tafel);
+    if (tafeln) tafeln->TafelBeginnen(HtmlTafelart::Daemmerung, {"Anfang und Ende der D\xE4mmerung"});
+    DaemmerungsTabelle(lauf, zeilen, tafel, !koerper_gezeigt);
 
     if (e.Tabelle) {
         // one zone for the whole table; across a change of zone the local time of day stays
         TafelBeginnen(tafel, settings::ZweiteTafel(e, erste.zone));
         tafel.daemm_tiefe = kDaemmTiefeZweiteTafel;
         if (formen) formen->TafelBeginnen(tafel);
-        bericht.AusgabeZeile("<HR>");
+        zeilen.AusgabeZeile("<HR>");
         // "in einer Woche" is chosen by the rounded value, the number shown is DeltaTab itself.
-        if (astro::RundeGerade(e.DeltaTab) == kEineWoche)
-            bericht.AusgabeZeile("<B>in einer Woche</B> (" + WochentagUndDatum(tafel) + "):");
-        else
-            bericht.AusgabeZeile("<B>in " + text::ZahlText(e.DeltaTab, 1, -3) + " Tagen</B> (" +
-                                 WochentagUndDatum(tafel) + "):");
-        bericht.AusgabeZeile("");
-        ObjektDurchlauf(lauf, bericht, tafel);
+        const std::string spaeter = astro::RundeGerade(e.DeltaTab) == kEineWoche
+                                        ? std::string("in einer Woche")
+                                        : "in " + text::ZahlText(e.DeltaTab, 1, -3) + " Tagen";
+        if (tafeln) tafeln->TafelBeginnen(HtmlTafelart::Objekte, {spaeter + " (" + WochentagUndDatum(tafel) + ")"});
+        zeilen.AusgabeZeile("<B>" + spaeter + "</B> (" + WochentagUndDatum(tafel) + "):");
+        zeilen.AusgabeZeile("");
+        ObjektDurchlauf(lauf, zeilen, tafel);
     }
 
+    if (tafeln)
+        for (const std::string& z : tafeln->Zeilen()) bericht.AusgabeZeile(z);
     bericht.AusgabeZeile(kEndMarke);
-    bericht.AusgabeZeile("</PRE>");
-    DateiKopieren(bericht, e.Endfile);
+    if (!html) bericht.AusgabeZeile("</PRE>");
+    DateiKopieren(bericht, e.Endfile, e.Utf8Bericht);
     bericht.Schliessen();
     // The data files after the report, one after the other: the signals'
     // slot holds one named temporary file, the report's until its rename.
@@ -210,6 +256,16 @@ const settings::ObjektEinstellungen& Laufkontext::Objekt(astro::Koerper koerper)
 }
 
 void Berichtschreiber::AusgabeZeile(const std::string& zeile) {
+    if (art_ == Art::Verworfen) return;
+    if (art_ == Art::Roh) {
+        const std::string s = platform::BerichtNachUtf8(zeile);
+        if (echo_) {
+            platform::EchoText(s);
+            platform::EchoText("\n");
+        }
+        AbbrechenBeiFehler(ausgabe_.ZeileSchreiben(s));
+        return;
+    }
     if (utf8_) {
         // UTF-8 already: the echo shows it as it is
         std::string s;
@@ -229,6 +285,12 @@ void Berichtschreiber::AusgabeZeile(const std::string& zeile) {
 }
 
 void Berichtschreiber::AusgabeTeil(std::string_view teil) {
+    if (art_ == Art::Verworfen) return;
+    if (art_ == Art::Roh) {
+        if (echo_) platform::EchoText(teil);
+        AbbrechenBeiFehler(ausgabe_.Schreiben(teil));
+        return;
+    }
     std::string s;
     if (utf8_) utf8_entitaeten_.Anhaengen(s, teil);
     else platform::EntitaetenAnhaengen(s, teil);
@@ -240,7 +302,8 @@ void Berichtschreiber::AusgabeTeil(std::string_view teil) {
 }
 
 void Berichtschreiber::AusgabeZeilenEnde() {
-    if (utf8_) {
+    if (art_ == Art::Verworfen) return;
+    if (utf8_ && art_ == Art::Entitaeten) {
         std::string rest;
         utf8_entitaeten_.Ende(rest);
         if (!rest.empty()) {
