@@ -299,4 +299,27 @@ TEST(Formen, FalscheNamenUndZiele) {
     }
 }
 
+TEST(Formen, PruefungZeigtDieDatenDateien) {
+    struct Fall {
+        const char* zeilen;
+        int status;
+        const char* aus;  // the data files' lines of --check
+    };
+    const Fall faelle[] = {
+        {"JSONfile=werte.json\nICSfile=werte.ics\n", 0,
+         "JSON:            \"werte.json\" (made anew)\niCalendar:       \"werte.ics\" (made anew)\n"},
+        {"CSVfile=ZylMarek.htm\n", 1, "CSV:             \"ZylMarek.htm\" (the run stops here)\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeilen);
+        TempVerzeichnis dir;
+        dir.schreiben("zylmarek.ini", std::string("[Astronomieprogramm Einstellungen]\n") + f.zeilen);
+        const e2e::Ergebnis e = Ausfuehren(dir.pfad(), {"--check"}, {"LC_ALL=", "LANG=en_US.UTF-8"});
+        EXPECT_EQ(e.status, f.status) << e.fehler;
+        EXPECT_NE(e.aus.find(f.aus), std::string::npos) << e.aus;
+        EXPECT_EQ(e.fehler.find("output file") != std::string::npos, f.status != 0) << e.fehler;
+        EXPECT_EQ(dir.eintraege(), std::vector<std::string>{"zylmarek.ini"});
+    }
+}
+
 }  // namespace
