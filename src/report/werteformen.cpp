@@ -191,7 +191,8 @@ std::string Werteformen::ZielKonflikt(const settings::EinstellungsSatz& e, const
         if (o == &name || !SelbeAusgabe(name, *o)) continue;
         return platform::DateiFehlerText(
             name, platform::Vorgang::Erzeugen,
-            std::string(platform::Text("zugleich die Ausgabedatei \xE2\x80\x9E", "it is also the run's output file \"")) +
+            std::string(platform::Text("zugleich die Ausgabedatei \xE2\x80\x9E",
+                                       "it is also the run's output file \"")) +
                 platform::Sichtbar(*o) +
                 std::string(platform::Text("\xE2\x80\x9C des Laufs; nichts wird ersetzt", "\"; nothing is replaced")));
     }
