@@ -17,6 +17,7 @@
 
 #include "e2e/lauf_hilfe.h"
 #include "report/ics_form.h"
+#include "settings/berichtsform.h"
 
 namespace {
 
@@ -235,6 +236,29 @@ TEST(Formen, UidsZweierLaeufeAnFolgetagen) {
     }
     // rise and set of the Sun and the Moon and six twilight times on the middle day
     EXPECT_GE(gemeinsam, 9);
+}
+
+TEST(Formen, IcsInhaltAusDemText) {
+    struct Fall {
+        const char* wert;
+        const char* inhalt;     // as the key writes it
+        const char* unbekannt;  // the words left out, joined by "|"
+    };
+    const Fall faelle[] = {
+        {"", "Sonne,Mond,Ereignisse", ""},
+        {"Daemmerung", "Daemmerung", ""},
+        {" mond , SONNE,,daemmerung ", "Sonne,Mond,Daemmerung", ""},
+        {"Sonne,Planeten,D\xC3\xA4mmerung", "Sonne", "Planeten|D\xC3\xA4mmerung"},
+        {"Planeten", "Sonne,Mond,Ereignisse", "Planeten"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wert);
+        std::vector<std::string> unbekannt;
+        EXPECT_EQ(settings::IcsInhaltText(settings::IcsInhaltAusText(f.wert, &unbekannt)), f.inhalt);
+        std::string w;
+        for (const std::string& u : unbekannt) w += (w.empty() ? "" : "|") + u;
+        EXPECT_EQ(w, f.unbekannt);
+    }
 }
 
 TEST(Formen, ZeilenfaltungUndMaskierung) {
