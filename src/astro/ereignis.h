@@ -44,11 +44,12 @@ public:
 
 private:
     constexpr Ereignis(bool da, double stunden, JulDatum zeitpunkt, JulDatum tag, OhneEreignis grund)
-        : da_(da), stunden_(stunden), zeitpunkt_(zeitpunkt), tag_(tag), grund_(grund) {}
-    bool da_;
-    double stunden_;
+        : zeitpunkt_(zeitpunkt), tag_(tag), stunden_(stunden), da_(da), grund_(grund) {}
+    // (the widest first: no padding between the fields)
     JulDatum zeitpunkt_;
     JulDatum tag_;
+    double stunden_;
+    bool da_;
     OhneEreignis grund_;
 };
 

@@ -53,23 +53,36 @@ using LnAequ = void (*)(double, ln_equ_posn*);
 // largest geocentric distance [AU], which bounds the light time the fit must
 // reach back.
 struct PlanetTheorie {
+    Koerper koerper;
     LnHelio helio;
     LnAequ aequ;
     int knoten;
     double max_entfernung;
 };
 // clang-format off
-const PlanetTheorie kPlaneten[8] = {
-    { ln_get_mercury_helio_coords, ln_get_mercury_equ_coords, 4,  1.5 },
-    { ln_get_venus_helio_coords,   ln_get_venus_equ_coords,   4,  1.8 },
-    { ln_get_mars_helio_coords,    ln_get_mars_equ_coords,    3,  2.7 },
-    { ln_get_jupiter_helio_coords, ln_get_jupiter_equ_coords, 3,  6.5 },
-    { ln_get_saturn_helio_coords,  ln_get_saturn_equ_coords,  3, 11.1 },
-    { ln_get_uranus_helio_coords,  ln_get_uranus_equ_coords,  3, 21.1 },
-    { ln_get_neptune_helio_coords, ln_get_neptune_equ_coords, 3, 31.4 },
-    { nullptr,                     nullptr,                   3, 50.5 },
+constexpr PlanetTheorie kPlaneten[kPlanetAnzahl] = {
+    { Koerper::Merkur,  ln_get_mercury_helio_coords, ln_get_mercury_equ_coords, 4,  1.5 },
+    { Koerper::Venus,   ln_get_venus_helio_coords,   ln_get_venus_equ_coords,   4,  1.8 },
+    { Koerper::Mars,    ln_get_mars_helio_coords,    ln_get_mars_equ_coords,    3,  2.7 },
+    { Koerper::Jupiter, ln_get_jupiter_helio_coords, ln_get_jupiter_equ_coords, 3,  6.5 },
+    { Koerper::Saturn,  ln_get_saturn_helio_coords,  ln_get_saturn_equ_coords,  3, 11.1 },
+    { Koerper::Uranus,  ln_get_uranus_helio_coords,  ln_get_uranus_equ_coords,  3, 21.1 },
+    { Koerper::Neptun,  ln_get_neptune_helio_coords, ln_get_neptune_equ_coords, 3, 31.4 },
+    { Koerper::Pluto,   nullptr,                     nullptr,                   3, 50.5 },
 };
 // clang-format on
+
+// Row i names planet i + 1 (object numbers 1 .. 8).
+constexpr bool TheorienGeordnet() {
+    for (int n = 0; n < kPlanetAnzahl; ++n)
+        if (kPlaneten[n].koerper != PlanetMitNummer(n + 1)) return false;
+    return true;
+}
+static_assert(TheorienGeordnet(), "one row per planet, row i naming planet i + 1");
+
+// The theory of a planet.
+const PlanetTheorie& Theorie(Koerper koerper) { return kPlaneten[PlanetNummer(koerper) - 1]; }
+
 constexpr int kKnotenBahnkoerper = 4;
 
 // --- vectors and matrices --------------------------------------------------
@@ -235,7 +248,7 @@ Vek3 PlutoHelio(JulDatum jd_tt) {
 Vek3 PlanetHelio(Koerper koerper, JulDatum jd_tt) {
     if (koerper == Koerper::Pluto) return PlutoHelio(jd_tt);
     ln_helio_posn h{};
-    kPlaneten[PlanetNummer(koerper) - 1].helio(double(jd_tt), &h);
+    Theorie(koerper).helio(double(jd_tt), &h);
     return EklJ2000InAequ(AusPolar(h));
 }
 
@@ -423,7 +436,7 @@ GenauOrt GenauAstrometrisch(Koerper koerper, JulDatum jd_tt) {
     }
     // the direction as libnova composes it (the same as g's within 0.01")
     ln_equ_posn q{};
-    kPlaneten[PlanetNummer(koerper) - 1].aequ(double(jd_tt), &q);
+    Theorie(koerper).aequ(double(jd_tt), &q);
     o.alpha = q.ra / kGradProRad;
     o.delta = q.dec / kGradProRad;
     return o;
@@ -490,9 +503,10 @@ Tagesbahn TagesbahnBerechnen(Koerper koerper, const Erdbahn& erde) {
         // Pluto's table only where it holds over the whole interval
         const bool eigen =
             koerper == Koerper::Pluto &&
-            !(PlutoTheorieGilt(a - kLichtzeitTageProAE * kPlaneten[7].max_entfernung) && PlutoTheorieGilt(z));
+            !(PlutoTheorieGilt(a - kLichtzeitTageProAE * Theorie(Koerper::Pluto).max_entfernung) &&
+              PlutoTheorieGilt(z));
         b.eigenesPluto = eigen;
-        const PlanetTheorie& th = kPlaneten[PlanetNummer(koerper) - 1];
+        const PlanetTheorie& th = Theorie(koerper);
         if (eigen) {
             HelioBahn(b, EigenerPlutoHelio, th.knoten, th.max_entfernung);
         } else if (koerper == Koerper::Pluto) {

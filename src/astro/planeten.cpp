@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "astro/koerper.h"
 #include "astro/numerik.h"
 #include "astro/sonne.h"
 
@@ -16,28 +17,37 @@ namespace {
 // a [AU]; e [1], eRate [1/century]; angles [deg], rates [deg/century].
 // Perihel is the longitude of perihelion (node + argument of perihelion).
 struct ElementeGrad {
+    Koerper koerper;
     const char* name;
     long double a, e, eRate, i, iRate, Knoten, KnotenRate, Perihel, PerihelRate, M0, M0Rate;
 };
 // clang-format off
-constexpr ElementeGrad kElementeGrad[8] = {
-    //  name                      a           e          eRate       i         iRate     Knoten      KnotenRate  Perihel     PerihelRate  M0           M0Rate
-    { "Merkur         ",  0.387099L, 0.205614L,  0.000002L,  7.0068L, -0.0059L,  47.802L,   -0.126L,  76.5983L, 0.1582L,  102.2974L,  149472.5153L  },
-    { "Venus          ",  0.723332L, 0.006821L, -0.000048L,  3.3946L, -0.0009L,  76.369L,   -0.279L, 130.8623L, 0.011L,   212.6032L,   58517.8039L  },
-    { "Mars           ",  1.523692L, 0.093313L,  0.000092L,  1.8541L, -0.0082L,  49.319L,   -0.295L, 334.9165L, 0.4439L,  319.5294L,   19139.8585L  },
-    { "Jupiter        ",  5.202965L, 0.048154L,  0.0L,       1.3065L,  0.0L,    100.0436L,   0.0L,    14.9574L, 0.0L,    -136.8686L,    3034.767337L },
-    { "Saturn         ",  9.52839L,  0.054141L,  0.0L,       2.489L,   0.0L,    113.1228L,   0.0L,    90.9652L, 0.0L,    -185.8223L,    1224.128091L },
-    { "Uranus         ", 19.183611L, 0.04594L,   0.0L,       0.7721L,  0.0L,     73.822L,    0.0L,   169.6333L, 0.0L,      74.60995L,   428.4565125L },
-    { "Neptun         ", 30.080755L, 0.010036L,  0.0L,       1.7735L,  0.0L,    131.259L,    0.0L,    36.9919L, 0.0L,      49.17716L,   218.207655L  },
-    { "Pluto          ", 39.325849L, 0.246157L,  0.0L,      17.1444L,  0.0L,    109.6228L,   0.0L,   223.6377L, 0.0L,     228.8093L,    145.975815L  },
+constexpr ElementeGrad kElementeGrad[kPlanetAnzahl] = {
+    //  body              name                      a           e          eRate       i         iRate     Knoten      KnotenRate  Perihel     PerihelRate  M0           M0Rate
+    { Koerper::Merkur,  "Merkur         ",  0.387099L, 0.205614L,  0.000002L,  7.0068L, -0.0059L,  47.802L,   -0.126L,  76.5983L, 0.1582L,  102.2974L,  149472.5153L  },
+    { Koerper::Venus,   "Venus          ",  0.723332L, 0.006821L, -0.000048L,  3.3946L, -0.0009L,  76.369L,   -0.279L, 130.8623L, 0.011L,   212.6032L,   58517.8039L  },
+    { Koerper::Mars,    "Mars           ",  1.523692L, 0.093313L,  0.000092L,  1.8541L, -0.0082L,  49.319L,   -0.295L, 334.9165L, 0.4439L,  319.5294L,   19139.8585L  },
+    { Koerper::Jupiter, "Jupiter        ",  5.202965L, 0.048154L,  0.0L,       1.3065L,  0.0L,    100.0436L,   0.0L,    14.9574L, 0.0L,    -136.8686L,    3034.767337L },
+    { Koerper::Saturn,  "Saturn         ",  9.52839L,  0.054141L,  0.0L,       2.489L,   0.0L,    113.1228L,   0.0L,    90.9652L, 0.0L,    -185.8223L,    1224.128091L },
+    { Koerper::Uranus,  "Uranus         ", 19.183611L, 0.04594L,   0.0L,       0.7721L,  0.0L,     73.822L,    0.0L,   169.6333L, 0.0L,      74.60995L,   428.4565125L },
+    { Koerper::Neptun,  "Neptun         ", 30.080755L, 0.010036L,  0.0L,       1.7735L,  0.0L,    131.259L,    0.0L,    36.9919L, 0.0L,      49.17716L,   218.207655L  },
+    { Koerper::Pluto,   "Pluto          ", 39.325849L, 0.246157L,  0.0L,      17.1444L,  0.0L,    109.6228L,   0.0L,   223.6377L, 0.0L,     228.8093L,    145.975815L  },
 };
 // clang-format on
+
+// Row i names planet i + 1 (object numbers 1 .. 8).
+constexpr bool ElementeGeordnet() {
+    for (int n = 0; n < kPlanetAnzahl; ++n)
+        if (kElementeGrad[n].koerper != PlanetMitNummer(n + 1)) return false;
+    return true;
+}
+static_assert(ElementeGeordnet(), "one row per planet, row i naming planet i + 1");
 
 // A table angle in degrees, stored in radians as a 48-bit real.
 double Bogen48(long double grad) { return Real48(grad * kPi / 180.0L); }
 
-std::array<MittlereElemente, 8> BaueTabelle() {
-    std::array<MittlereElemente, 8> t{};
+std::array<MittlereElemente, kPlanetAnzahl> BaueTabelle() {
+    std::array<MittlereElemente, kPlanetAnzahl> t{};
     for (std::size_t n = 0; n < t.size(); ++n) {
         const ElementeGrad& g = kElementeGrad[n];
         t[n] = MittlereElemente{g.name,
@@ -69,8 +79,8 @@ constexpr int    kKeplerMaxSchritte = 100;
 }  // namespace
 
 const MittlereElemente& PlanetTabelle(int n) {
-    assert(n >= 1 && n <= 8);
-    static const std::array<MittlereElemente, 8> kTabelle = BaueTabelle();
+    assert(n >= 1 && n <= kPlanetAnzahl);
+    static const std::array<MittlereElemente, kPlanetAnzahl> kTabelle = BaueTabelle();
     return kTabelle[static_cast<std::size_t>(n - 1)];
 }
 

@@ -27,6 +27,7 @@ constexpr double kMjdJ2000 = 51544.5;      // Modified Julian Date of J2000.0
 constexpr long double kMjdNull = 2400000.5L;  // JD of MJD 0
 // A JD up to 0.864 s before local midnight counts for the following date.
 constexpr long double kTagesanfangSchub = 0.00001L;
+constexpr long double kTageJeStunde = 1.0L / 24.0L;
 // An extremum slightly outside its window still belongs to it; its time is then
 // checked against the day instead.
 constexpr double kKulmFenster = 1.05;
@@ -293,7 +294,7 @@ astro::Tageslauf Suche(int16_t code, astro::JulDatum jd, float zeitzone, float l
     const double MJD0 = double(tag_mjd - zone_tage);
     // the events' date (the Julian day number of its noon) and instants
     const long double tag = tag_mjd + kMjdNull + 0.5L;
-    const auto um = [&](double t) { return Ereignis::Um(t, kMjdNull + MJD0 + t / 24.0L, tag); };
+    const auto um = [&](double t) { return Ereignis::Um(t, kMjdNull + MJD0 + t * kTageJeStunde, tag); };
 
     const double sin_phi = SinGrad(breite_grad);
     const double cos_phi = CosGrad(breite_grad);

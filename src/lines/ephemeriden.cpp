@@ -29,9 +29,10 @@ constexpr float kAequinokt1950 = 1950.0f;
 }  // namespace
 
 Rechenweg RechenwegFuer(const werte::Bedarf& bedarf, const astro::KoerperDaten& d, bool mond_topozentrisch) {
-    // only what the body has a value for
-    const werte::Bedarf b = werte::KoerperBedarf(bedarf, d);
     Rechenweg r;
+    // only what the body has a value for
+    r.bedarf = werte::KoerperBedarf(bedarf, d);
+    const werte::Bedarf& b = r.bedarf;
     r.stundenwinkel = b.Hat(Groesse::Stundenwinkel) || b.Hat(Groesse::Horizont);
     r.horizont = b.Hat(Groesse::Horizont);
     r.lauf = b.Hat(Groesse::Lauf);
@@ -161,7 +162,7 @@ werte::Zeilenwerte WerteAusArbeit(const Zeilenauftrag& a, const Rechenweg& weg, 
     z.koerper = &d;
     z.jd = jd;
     z.zone = a.zone;
-    z.berechnet = werte::KoerperBedarf(a.bedarf, d);
+    z.berechnet = weg.bedarf;
     z.aequinokt = a.aequinokt;
     z.aequin_tag = a.aequin_tag;
     if (weg.lauf) z.lauf = a.suche->AufKulmUnt(d.koerper, jd, a.zone, ort, w.alpha_datum, w.delta_datum);
@@ -195,8 +196,8 @@ werte::Zeilenwerte WerteAusArbeit(const Zeilenauftrag& a, const Rechenweg& weg, 
     z.mondalter_tage = kMondalterTageJePhase * w.phasenwert;
     if (b.Hat(Groesse::Elongation)) z.elongation_grad = RadInGrad(w.psi);
     z.entfernung_ae = w.Delta;
-    if (weg.phys_eph) {
-        z.phasenwinkel_grad = RadInGrad(w.phasenwinkel);
+    if (b.Hat(Groesse::Phasenwinkel)) z.phasenwinkel_grad = RadInGrad(w.phasenwinkel);
+    if (b.Hat(Groesse::PhysEph)) {
         z.positionswinkel_grad = RadInGrad(w.P);
         z.breite_erde_grad = RadInGrad(w.B);
         z.zentralmeridian_grad = RadInGrad(w.ZM);

@@ -55,6 +55,7 @@ std::optional<werte::Zeilenwerte> EphemeridenZeile(const Zeilenauftrag& a);
 // which steps of the chain run for the quantities demanded of the body (those
 // it has a value for).
 struct Rechenweg {
+    werte::Bedarf bedarf;        // the quantities demanded that the body has
     bool aequator = false;       // equatorial coordinates (the standard line: the B1950 chain)
     bool datum = false;          // and those of date (hour angle, horizon, the fixed-position events)
     bool stundenwinkel = false;  // the hour angle (also for the horizon)

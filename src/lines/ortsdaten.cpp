@@ -26,6 +26,7 @@ constexpr long double kSterntagStunden = 23.93447L;
 constexpr double kGradProStunde = 15.04107;
 
 constexpr float kAequinokt1950 = 1950.0f;
+constexpr long double kTageJeStunde = 1.0L / 24.0L;
 constexpr int kTageszeitSchritte = 4;  // bound of the reduction into 0..24 h
 
 // The unreduced sidereal-time sum [h]; laenge_grad east positive.
@@ -84,9 +85,10 @@ astro::Tageslauf PlanetAufKulmUnt(astro::JulDatum jd, double alpha, double delta
     const double H = double(theta) - astro::RadInGrad(alpha) / 15.0;
     const astro::JulDatum transit = jd - H / kSterntagStunden;  // [JD, UT]
     const long double ortstag = transit + zone / 24.0L + kHalbTagSchub;
-    float tK = float(24.0L * astro::Frac(ortstag));
+    const long double tagesbruch = astro::Frac(ortstag);
+    float tK = float(24.0L * tagesbruch);
     // the transit's local date (the Julian day number of its noon)
-    const long double tag_kulm = ortstag - astro::Frac(ortstag);
+    const long double tag_kulm = ortstag - tagesbruch;
 
     // Semi-diurnal arc [h] on the geometric horizon: cos H0 = -tan(delta) tan(phi).
     // The quotient below is tan(delta) tan(phi); |q| > 1 means the body never
@@ -121,7 +123,8 @@ astro::Tageslauf PlanetAufKulmUnt(astro::JulDatum jd, double alpha, double delta
     // neighbouring date): its instant, and the date its time of day t belongs to.
     const double hK = double(tK);
     const auto um = [&](float t, double h) {
-        return Ereignis::Um(t, transit + (h - hK) / 24.0L, tag_kulm + std::floor(h / 24.0));
+        const double tage = h >= 0.0 && h < 24.0 ? 0.0 : std::floor(h / 24.0);
+        return Ereignis::Um(t, transit + (h - hK) * kTageJeStunde, tag_kulm + tage);
     };
     tK = Tageszeit(hK);
 

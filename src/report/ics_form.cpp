@@ -49,6 +49,18 @@ std::uint64_t Streuwert(std::string_view s) {
     return h;
 }
 
+// The twilights of the calendar: the JSON's name, the UID's word, the summary's adjective.
+struct Daemmerungsart {
+    const char* name;
+    const char* art;
+    const char* adjektiv;
+};
+constexpr Daemmerungsart kDaemmerungen[] = {
+    {"civil", "buergerlich", "b\xC3\xBCrgerlichen"},
+    {"nautical", "nautisch", "nautischen"},
+    {"astronomical", "astronomisch", "astronomischen"},
+};
+
 std::string Grad(double x) {
     char puffer[32];
     std::snprintf(puffer, sizeof puffer, "%.6f", x);
@@ -93,7 +105,7 @@ std::string IcsZeile(std::string_view zeile) {
 std::string IcsText(const Wertesammlung& s) {
     const settings::IcsInhalt& inhalt = s.ics_inhalt;
     std::vector<Termin> termine;
-    const auto dazu = [&](const char* art, const char* titel, const astro::Ereignis& e, float zone) {
+    const auto dazu = [&](const std::string& art, const std::string& titel, const astro::Ereignis& e, float zone) {
         if (e.Da()) termine.push_back({art, titel, e, zone, Sekunde(e.Zeitpunkt())});
     };
     for (const FormTafel& t : s.tafeln) {
@@ -108,26 +120,20 @@ std::string IcsText(const Wertesammlung& s) {
             }
         }
         if (!inhalt.daemmerung) continue;
-        for (const FormDaemmerung& d : t.daemmerung) {
-            const std::string_view n = d.name;
-            if (n == "civil") {
-                dazu("daemmerung-buergerlich-beginn", "Beginn der b\xC3\xBCrgerlichen D\xC3\xA4mmerung", d.lauf.auf, t.zone);
-                dazu("daemmerung-buergerlich-ende", "Ende der b\xC3\xBCrgerlichen D\xC3\xA4mmerung", d.lauf.unt, t.zone);
-            } else if (n == "nautical") {
-                dazu("daemmerung-nautisch-beginn", "Beginn der nautischen D\xC3\xA4mmerung", d.lauf.auf, t.zone);
-                dazu("daemmerung-nautisch-ende", "Ende der nautischen D\xC3\xA4mmerung", d.lauf.unt, t.zone);
-            } else if (n == "astronomical") {
-                dazu("daemmerung-astronomisch-beginn", "Beginn der astronomischen D\xC3\xA4mmerung", d.lauf.auf, t.zone);
-                dazu("daemmerung-astronomisch-ende", "Ende der astronomischen D\xC3\xA4mmerung", d.lauf.unt, t.zone);
+        for (const FormDaemmerung& d : t.daemmerung)
+            for (const Daemmerungsart& a : kDaemmerungen) {
+                if (std::string_view(d.name) != a.name) continue;
+                const std::string art = std::string("daemmerung-") + a.art;
+                const std::string titel = std::string(a.adjektiv) + " D\xC3\xA4mmerung";
+                dazu(art + "-beginn", "Beginn der " + titel, d.lauf.auf, t.zone);
+                dazu(art + "-ende", "Ende der " + titel, d.lauf.unt, t.zone);
             }
-        }
     }
     // in time order; an event two tables both hold once
     std::stable_sort(termine.begin(), termine.end(),
                      [](const Termin& a, const Termin& b) { return a.sekunde < b.sekunde; });
-    termine.erase(std::unique(termine.begin(), termine.end(),
-                              [](const Termin& a, const Termin& b) { return a.sekunde == b.sekunde && a.art == b.art; }),
-                  termine.end());
+    const auto selbes = [](const Termin& a, const Termin& b) { return a.sekunde == b.sekunde && a.art == b.art; };
+    termine.erase(std::unique(termine.begin(), termine.end(), selbes), termine.end());
 
     const std::string ort = IcsTextWert(s.ort_name);
     char ort_streu[24];

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "astro/deltat.h"
@@ -20,6 +21,7 @@
 #include "platform/zeichensatz.h"
 #include "report/genauigkeit.h"
 #include "report/lauf.h"
+#include "report/werteformen.h"
 #include "settings/einstellungen.h"
 #include "settings/ini.h"
 #include "settings/inipruefung.h"
@@ -180,6 +182,17 @@ int EinstellungenPruefen(const std::string& ini_name, bool ausdruecklich) {
               (e.Utf8Bericht ? ", UTF-8" : ", Windows-1252"));
     Zeile(Text("Startdatei", "Start file"), Eingabe(m, startfile));
     Zeile(Text("Enddatei", "End file"), Eingabe(m, endfile));
+    // the data files that are on
+    const std::pair<const char*, const std::string*> daten[] = {
+        {"JSON", &e.JSONfile}, {"iCalendar", &e.ICSfile}, {"CSV", &e.CSVfile}};
+    for (const auto& [form, name] : daten) {
+        if (name->empty()) continue;
+        const std::string konflikt = Werteformen::ZielKonflikt(e, *name);
+        if (!konflikt.empty()) m.Melden(konflikt);
+        Zeile(form, konflikt.empty() ? Ausgabe(m, *name, {e.IniName, e.IniPfad, startfile, endfile})
+                                     : Zitat(*name) + std::string(Text(" (der Lauf bricht hier ab)",
+                                                                       " (the run stops here)")));
+    }
     std::fflush(stdout);
     return m.anzahl > 0 ? 1 : 0;
 }

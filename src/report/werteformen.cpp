@@ -186,18 +186,24 @@ bool Werteformen::Gewuenscht(const settings::EinstellungsSatz& e) {
     return !e.JSONfile.empty() || !e.ICSfile.empty() || !e.CSVfile.empty();
 }
 
+std::string Werteformen::ZielKonflikt(const settings::EinstellungsSatz& e, const std::string& name) {
+    for (const std::string* o : {&e.Ausgabefile, &e.JSONfile, &e.ICSfile, &e.CSVfile}) {
+        if (o == &name || !SelbeAusgabe(name, *o)) continue;
+        return platform::DateiFehlerText(
+            name, platform::Vorgang::Erzeugen,
+            std::string(platform::Text("zugleich die Ausgabedatei \xE2\x80\x9E",
+                                       "it is also the run's output file \"")) +
+                platform::Sichtbar(*o) +
+                std::string(platform::Text("\xE2\x80\x9C des Laufs; nichts wird ersetzt", "\"; nothing is replaced")));
+    }
+    return {};
+}
+
 void Werteformen::ZielePruefen(const settings::EinstellungsSatz& e) {
-    const std::string* const ausgaben[] = {&e.Ausgabefile, &e.JSONfile, &e.ICSfile, &e.CSVfile};
-    for (const std::string* f : ausgaben) {
-        if (f == ausgaben[0] || f->empty()) continue;
-        for (const std::string* o : ausgaben) {
-            if (o == f || !SelbeAusgabe(*f, *o)) continue;
-            platform::LaufAbbrechen(platform::DateiFehlerText(
-                *f, platform::Vorgang::Erzeugen,
-                std::string(platform::Text("zugleich die Ausgabedatei \xE2\x80\x9E", "it is also the run's output file \"")) +
-                    platform::Sichtbar(*o) +
-                    std::string(platform::Text("\xE2\x80\x9C des Laufs; nichts wird ersetzt", "\"; nothing is replaced"))));
-        }
+    for (const std::string* f : {&e.JSONfile, &e.ICSfile, &e.CSVfile}) {
+        if (f->empty()) continue;
+        const std::string konflikt = ZielKonflikt(e, *f);
+        if (!konflikt.empty()) platform::LaufAbbrechen(konflikt);
         // the file made as it will be at the end, and dropped again: only making
         // it tells whether the directory takes a file (root may pass every access check)
         platform::AusgabeDatei probe;

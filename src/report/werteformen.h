@@ -67,6 +67,9 @@ public:
     // temporary file can be made for it (then dropped). Ends the run (status
     // 1) with the message otherwise.
     static void ZielePruefen(const settings::EinstellungsSatz& e);
+    // The error when the data file `name` (a field of e) is the report or
+    // another data file, else empty.
+    static std::string ZielKonflikt(const settings::EinstellungsSatz& e, const std::string& name);
 
     // A new table begins; its twilight is computed at once.
     void TafelBeginnen(const Tafelzustand& tafel);

@@ -37,8 +37,10 @@ constexpr Zelle kZellen[] = {
     {[](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::Wochentag); }, "   ", nullptr, ZelleWochentag},
     {[](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::Datum); }, "   Datum  ", nullptr, ZelleDatum},
     {[](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::Uhrzeit); }, nullptr, KopfUhrzeit, ZelleUhrzeit},
-    {[](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::RaDe); }, "    Rektasz.", nullptr, ZelleRektaszension},
-    {[](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::StdwDe); }, "   Stundenw.", nullptr, ZelleStundenwinkel},
+    {[](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::RaDe); },
+     "    Rektasz.", nullptr, ZelleRektaszension},
+    {[](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::StdwDe); },
+     "   Stundenw.", nullptr, ZelleStundenwinkel},
     // the declination stands beside the right ascension and beside the hour angle
     {[](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::RaDe) || s.Hat(Spalte::StdwDe); },
      "   Deklin.", nullptr, ZelleDeklination},

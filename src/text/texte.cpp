@@ -36,8 +36,9 @@ std::string RechtsText(int64_t n, int breite) {
 }
 
 // Whole turns off an angle [deg], keeping its sign: (-360, 360). Exact, so an
-// angle already in that range (as astro::RadInGrad gives it) stays as it is.
-double OhneUmlauf(double grad) { return std::fmod(grad, 360.0); }
+// angle already in that range (as astro::RadInGrad gives it) stays as it is
+// (and costs no division).
+double OhneUmlauf(double grad) { return grad > -360.0 && grad < 360.0 ? grad : std::fmod(grad, 360.0); }
 
 // The first `n` characters of s.
 std::string Anfang(const std::string& s, size_t n) { return s.size() > n ? s.substr(0, n) : s; }

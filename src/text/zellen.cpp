@@ -27,15 +27,17 @@ bool OhneGroesse(const werte::Zeilenwerte& w) {
 // number that needs more, and a value that is no finite number, leave the
 // cell blank.
 void ZahlZelle(std::string& zeile, long double x, int16_t breite, int16_t dezimalen, int16_t feld) {
+    const std::size_t vorher = zeile.size();
+    const auto b = static_cast<std::size_t>(breite);
     if (std::isfinite(x)) {
-        const std::string s = ZahlText(x, breite, dezimalen);
-        if (s.size() == static_cast<std::size_t>(breite) &&
-            s.find_first_not_of(' ') >= static_cast<std::size_t>(breite - feld)) {
-            zeile += s;
-            return;
-        }
+        zeile += ZahlText(x, breite, dezimalen);
+        // right-aligned: it fits when it is as wide as the cell and the place
+        // before its field is a blank
+        const std::size_t vor_feld = vorher + b - static_cast<std::size_t>(feld) - 1;
+        if (zeile.size() - vorher == b && (feld >= breite || zeile[vor_feld] == ' ')) return;
+        zeile.resize(vorher);
     }
-    zeile.append(static_cast<std::size_t>(breite), ' ');
+    zeile.append(b, ' ');
 }
 
 }  // namespace

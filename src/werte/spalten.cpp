@@ -52,32 +52,18 @@ static_assert(BedarfGeordnet(), "one row per switch, row i names switch i");
 
 Bedarf SpaltenBedarf(Spalte s) { return kBedarf[static_cast<std::size_t>(s)].bedarf; }
 
-bool KoerperZeigt(const astro::KoerperDaten& d, Groesse g) {
-    switch (g) {
-        case G::Daemmerung: return d.daemmerung;
-        case G::Mondphase: return d.mondphase;
-        case G::Elongation: return d.elongation;
-        case G::Entfernung: return d.entfernung;
-        case G::Helligkeit: return d.formel != astro::Helligkeitsformel::Keine;
-        case G::Durchmesser: return d.durchmesser;
-        case G::Phasenwinkel: return d.phasenwinkel;
-        case G::PhysEph: return d.physeph;
-        case G::Aequator:
-        case G::Stundenwinkel:
-        case G::Ekliptik:
-        case G::Horizont:
-        case G::Lauf: return true;
-    }
-    return false;
-}
-
 Bedarf KoerperBedarf(const Bedarf& b, const astro::KoerperDaten& koerper) {
-    Bedarf r;
-    for (int g = 0; g < kGroessenAnzahl; ++g) {
-        const auto groesse = static_cast<Groesse>(g);
-        if (b.Hat(groesse) && KoerperZeigt(koerper, groesse)) r.Dazu(groesse);
-    }
-    return r;
+    // the quantities of every body, then those of its row
+    Bedarf hat = Aus({G::Aequator, G::Stundenwinkel, G::Ekliptik, G::Horizont, G::Lauf});
+    if (koerper.daemmerung) hat.Dazu(G::Daemmerung);
+    if (koerper.mondphase) hat.Dazu(G::Mondphase);
+    if (koerper.elongation) hat.Dazu(G::Elongation);
+    if (koerper.entfernung) hat.Dazu(G::Entfernung);
+    if (koerper.formel != astro::Helligkeitsformel::Keine) hat.Dazu(G::Helligkeit);
+    if (koerper.durchmesser) hat.Dazu(G::Durchmesser);
+    if (koerper.phasenwinkel) hat.Dazu(G::Phasenwinkel);
+    if (koerper.physeph) hat.Dazu(G::PhysEph);
+    return b.Und(hat);
 }
 
 Bedarf ZeilenBedarf(const Spaltenwahl& wahl, const astro::KoerperDaten& koerper) {

@@ -84,6 +84,8 @@ public:
         bits_ |= b.bits_;
         return *this;
     }
+    // Those of b that are in both.
+    constexpr Bedarf Und(const Bedarf& b) const { return Bedarf(bits_ & b.bits_); }
     constexpr bool operator==(const Bedarf&) const = default;
 
 private:
@@ -95,11 +97,10 @@ private:
 // What a switch's cells show (the weekday, date and time cells show the
 // line's instant and need nothing computed).
 Bedarf SpaltenBedarf(Spalte s);
-// Whether the body has a cell for the quantity: the twilight pair the Sun,
-// phase and age the Moon, the elongation the planets and the comet, and so on
-// (its row in astro/koerper.h).
-bool KoerperZeigt(const astro::KoerperDaten& koerper, Groesse g);
-// Of the quantities b, those the body has (KoerperZeigt).
+// Of the quantities b, those the body has a value for: every body its
+// coordinates and events, the Sun the twilight pair, the Moon phase and age,
+// the planets and the comet the elongation, and so on (its row in
+// astro/koerper.h).
 Bedarf KoerperBedarf(const Bedarf& b, const astro::KoerperDaten& koerper);
 // The quantities of a line of the body with these switches (every quantity
 // of the body: Spaltenwahl::Alle()).

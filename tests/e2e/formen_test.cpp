@@ -17,6 +17,7 @@
 
 #include "e2e/lauf_hilfe.h"
 #include "report/ics_form.h"
+#include "settings/berichtsform.h"
 
 namespace {
 
@@ -237,6 +238,29 @@ TEST(Formen, UidsZweierLaeufeAnFolgetagen) {
     EXPECT_GE(gemeinsam, 9);
 }
 
+TEST(Formen, IcsInhaltAusDemText) {
+    struct Fall {
+        const char* wert;
+        const char* inhalt;     // as the key writes it
+        const char* unbekannt;  // the words left out, joined by "|"
+    };
+    const Fall faelle[] = {
+        {"", "Sonne,Mond,Ereignisse", ""},
+        {"Daemmerung", "Daemmerung", ""},
+        {" mond , SONNE,,daemmerung ", "Sonne,Mond,Daemmerung", ""},
+        {"Sonne,Planeten,D\xC3\xA4mmerung", "Sonne", "Planeten|D\xC3\xA4mmerung"},
+        {"Planeten", "Sonne,Mond,Ereignisse", "Planeten"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wert);
+        std::vector<std::string> unbekannt;
+        EXPECT_EQ(settings::IcsInhaltText(settings::IcsInhaltAusText(f.wert, &unbekannt)), f.inhalt);
+        std::string w;
+        for (const std::string& u : unbekannt) w += (w.empty() ? "" : "|") + u;
+        EXPECT_EQ(w, f.unbekannt);
+    }
+}
+
 TEST(Formen, ZeilenfaltungUndMaskierung) {
     EXPECT_EQ(report::IcsTextWert("a,b;c\\d\ne"), "a\\,b\\;c\\\\d\\ne");
     // 100 two-octet letters: folded before 75 octets, never inside a letter
@@ -296,6 +320,29 @@ TEST(Formen, FalscheNamenUndZiele) {
             EXPECT_EQ(dir.lesen("werte.json"), "{}");
             EXPECT_EQ(dir.eintraege().size(), 3u);
         }
+    }
+}
+
+TEST(Formen, PruefungZeigtDieDatenDateien) {
+    struct Fall {
+        const char* zeilen;
+        int status;
+        const char* aus;  // the data files' lines of --check
+    };
+    const Fall faelle[] = {
+        {"JSONfile=werte.json\nICSfile=werte.ics\n", 0,
+         "JSON:            \"werte.json\" (made anew)\niCalendar:       \"werte.ics\" (made anew)\n"},
+        {"CSVfile=ZylMarek.htm\n", 1, "CSV:             \"ZylMarek.htm\" (the run stops here)\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeilen);
+        TempVerzeichnis dir;
+        dir.schreiben("zylmarek.ini", std::string("[Astronomieprogramm Einstellungen]\n") + f.zeilen);
+        const e2e::Ergebnis e = Ausfuehren(dir.pfad(), {"--check"}, {"LC_ALL=", "LANG=en_US.UTF-8"});
+        EXPECT_EQ(e.status, f.status) << e.fehler;
+        EXPECT_NE(e.aus.find(f.aus), std::string::npos) << e.aus;
+        EXPECT_EQ(e.fehler.find("output file") != std::string::npos, f.status != 0) << e.fehler;
+        EXPECT_EQ(dir.eintraege(), std::vector<std::string>{"zylmarek.ini"});
     }
 }
 
