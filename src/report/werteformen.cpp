@@ -16,6 +16,7 @@
 #include "platform/sprache.h"
 #include "platform/zeichensatz.h"
 #include "report/csv_form.h"
+#include "report/durchlauf.h"
 #include "report/ics_form.h"
 #include "report/json_form.h"
 #include "report/lauf.h"
@@ -212,7 +213,6 @@ void Werteformen::ZielePruefen(const settings::EinstellungsSatz& e) {
 }
 
 void Werteformen::TafelBeginnen(const Tafelzustand& tafel) {
-    const settings::EinstellungsSatz& e = lauf_.einstellungen;
     FormTafel t;
     t.datum = tafel.akt_datum;
     t.zone = tafel.zeitzone;
@@ -221,22 +221,12 @@ void Werteformen::TafelBeginnen(const Tafelzustand& tafel) {
     bool eigene = true;
     for (const Tiefe& k : kTiefen) eigene = eigene && k.grad != tafel.daemm_tiefe;
     if (eigene) tiefen.push_back({tafel.daemm_tiefe, "custom"});
+    const settings::ObjektEinstellungen sonne{};
     for (const Tiefe& k : tiefen) {
-        const lines::Zeilenauftrag a{
-            .objekt = astro::Objekt::Von(Koerper::Sonne),
-            .bedarf = werte::Bedarf{}.Dazu(werte::Groesse::Daemmerung),
-            .mond_topozentrisch = false,
-            .jd = tafel.akt_datum,
-            .zone = tafel.zeitzone,
-            .ort = &e.Ort,
-            .aequinokt = e.Aequinokt,
-            .aequin_tag = e.AequinTag,
-            .daemm_tiefe = k.grad,
-            .planet = &tafel.akt_planet,
-            .bahn = nullptr,
-            .suche = lauf_.Suche(),
-            .genau = lauf_.genau.get(),
-        };
+        Tafelzustand tiefe = tafel;
+        tiefe.daemm_tiefe = k.grad;
+        const lines::Zeilenauftrag a = ZeilenAuftrag(lauf_, tiefe, astro::Objekt::Von(Koerper::Sonne), sonne,
+                                                     werte::Bedarf{}.Dazu(werte::Groesse::Daemmerung));
         const std::optional<werte::Zeilenwerte> w = lines::EphemeridenZeile(a);
         if (w) t.daemmerung.push_back({k.name, k.grad, w->daemmerung});
     }

@@ -213,6 +213,54 @@ TEST(Formen, InhaltDerFaelle) {
     for (const char* f : {"distance_km", "phase", "age_days"}) EXPECT_TRUE(mond.contains(f)) << f;
 }
 
+// The local time of day of an ISO instant as a cell of the table writes it,
+// to the nearest minute: "2027-01-04T08:37:22+01:00" is " 8h37m".
+std::string Zelle(const std::string& iso) {
+    int h = std::atoi(iso.c_str() + 11), m = std::atoi(iso.c_str() + 14);
+    if (std::atoi(iso.c_str() + 17) >= 30 && ++m == 60) {
+        m = 0;
+        ++h;
+    }
+    char puffer[16];
+    std::snprintf(puffer, sizeof puffer, "%2dh%2dm", h, m);
+    return puffer;
+}
+
+TEST(Formen, ZeitenWieDieZellen) {
+    // the events of every body line and the Sun's own twilight pair (DaemmTiefe 9 in the first
+    // table, 18 in the second) are the report's cells
+    TempVerzeichnis dir;
+    dir.schreiben("zylmarek.ini", kFormen + "Startdat=2461409.5\nTabelle=1\nDeltaTab=1\nDaemmTiefe=9\n");
+    ASSERT_EQ(Ausfuehren(dir.pfad()).status, 0);
+    const std::string bericht = dir.lesen("ZylMarek.htm");
+    const nlohmann::json doc = nlohmann::json::parse(dir.lesen("werte.json"));
+    ASSERT_EQ(doc["tables"].size(), 2u);
+    int geprueft = 0;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto& t = doc["tables"][i];
+        for (const auto& b : t["bodies"]) {
+            std::string zellen = b["name"].get<std::string>();
+            for (const char* k : {"rise", "transit", "set"}) {
+                ASSERT_TRUE(b[k].is_string()) << b["id"] << k;
+                zellen += (zellen.back() == ' ' ? "" : " ") + Zelle(b[k]);
+            }
+            if (b["id"] == "sun")
+                for (const auto& d : t["twilight"])
+                    if (d["depth_deg"] == (i == 0 ? 9.0 : 18.0))
+                        zellen += " " + Zelle(d["begin"]) + " " + Zelle(d["end"]);
+            // the line's label, then the cells after the coordinates
+            const std::size_t ab = i == 0 ? 0 : bericht.find("<HR>");
+            const std::size_t zeile = bericht.find(b["name"].get<std::string>() + " ", ab);
+            ASSERT_NE(zeile, std::string::npos) << b["id"];
+            const std::string z = bericht.substr(zeile, bericht.find('\r', zeile) - zeile);
+            EXPECT_NE(z.find(zellen.substr(b["name"].get<std::string>().size())), std::string::npos)
+                << b["id"] << ": " << zellen << "\n" << z;
+            ++geprueft;
+        }
+    }
+    EXPECT_EQ(geprueft, 14);
+}
+
 TEST(Formen, FalscheDokumenteScheitern) {
     TempVerzeichnis dir;
     dir.schreiben("zylmarek.ini", kFormen);
