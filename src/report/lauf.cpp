@@ -23,6 +23,7 @@
 #include "settings/komet.h"
 #include "settings/inipruefung.h"
 #include "settings/zonenwahl.h"
+#include "text/form.h"
 #include "text/texte.h"
 #include "text/zone.h"
 
@@ -53,8 +54,9 @@ void DateiKopieren(Berichtschreiber& bericht, const std::string& name) {
     AbbrechenBeiFehler(datei.Schliessen());
 }
 
-std::string WochentagUndDatum(const Tafelzustand& t) {
-    return text::WochentagText(t.akt_datum, t.zeitzone) + " " + text::DatumText(t.akt_datum, t.zeitzone);
+std::string WochentagUndDatum(const Tafelzustand& t, text::Sprache sprache) {
+    return text::WochentagText(t.akt_datum, t.zeitzone, sprache) + " " +
+           text::DatumText(t.akt_datum, t.zeitzone, sprache);
 }
 
 void TafelBeginnen(Tafelzustand& t, const settings::Tafelbeginn& b) {
@@ -92,9 +94,13 @@ int BerichtSchreiben(const Laufkontext& lauf) {
         tafel.formen = &*formen;
         formen->TafelBeginnen(tafel);
     }
-    bericht.AusgabeZeile("<B>Auf-, Unterg\xE4nge und Kulminationen <BR>f\xFCr " + e.Ort.Name + "</B>");
-    bericht.AusgabeZeile("am " + WochentagUndDatum(tafel) + ", Zeiten in " +
-                         text::ZeitzonenText(tafel.zeitzone, 1, tafel.mez_namen));
+    const text::Sprache sprache = e.Sprache;
+    bericht.AusgabeZeile(std::string(text::Wort(sprache, "<B>Auf-, Unterg\xE4nge und Kulminationen <BR>f\xFCr ",
+                                                "<B>Rising, setting and culmination <BR>for ")) +
+                         e.Ort.Name + "</B>");
+    bericht.AusgabeZeile(text::Wort(sprache, "am ", "on ") + WochentagUndDatum(tafel, sprache) +
+                         text::Wort(sprache, ", Zeiten in ", ", times in ") +
+                         text::ZeitzonenText(tafel.zeitzone, 1, tafel.mez_namen, sprache));
     bericht.AusgabeZeile("");
 
     const bool koerper_gezeigt = ObjektDurchlauf(lauf, bericht, tafel);
@@ -108,10 +114,12 @@ int BerichtSchreiben(const Laufkontext& lauf) {
         bericht.AusgabeZeile("<HR>");
         // "in einer Woche" is chosen by the rounded value, the number shown is DeltaTab itself.
         if (astro::RundeGerade(e.DeltaTab) == kEineWoche)
-            bericht.AusgabeZeile("<B>in einer Woche</B> (" + WochentagUndDatum(tafel) + "):");
+            bericht.AusgabeZeile(text::Wort(sprache, "<B>in einer Woche</B> (", "<B>in one week</B> (") +
+                                 WochentagUndDatum(tafel, sprache) + "):");
         else
-            bericht.AusgabeZeile("<B>in " + text::ZahlText(e.DeltaTab, 1, -3) + " Tagen</B> (" +
-                                 WochentagUndDatum(tafel) + "):");
+            bericht.AusgabeZeile("<B>in " + text::ZahlText(e.DeltaTab, 1, -3) +
+                                 text::Wort(sprache, " Tagen</B> (", " days</B> (") + WochentagUndDatum(tafel, sprache) +
+                                 "):");
         bericht.AusgabeZeile("");
         ObjektDurchlauf(lauf, bericht, tafel);
     }

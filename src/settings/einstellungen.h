@@ -99,6 +99,12 @@ struct EinstellungsSatz {
     // what the calendar holds.
     std::string JSONfile, ICSfile, CSVfile;
     IcsInhalt ICSInhalt;
+    werte::Zeitformat Zeitformat;  // how times of day are written
+    werte::Sprache Sprache;        // the report's language (the messages keep the locale's)
+    bool Vorlage;                 // the start and end files' {{name}} placeholders are replaced
+
+    // The times and words of the report's texts.
+    werte::Textform Form() const { return {Zeitformat, Sprache}; }
     // Each body's section (ObjektPlatz): its switches, "ObjDarstell" with the
     // body's own default.
     std::array<ObjektEinstellungen, kObjektSektionen> Objekte;
@@ -118,6 +124,8 @@ enum class Wertart : std::uint8_t {
     Genauigkeit,    // Entwurf or hoch (genauigkeit.h)
     Zeitzone,       // a zone of the system's database (zonenwahl.h)
     IcsInhalt,      // a comma list of what the calendar file holds (berichtsform.h)
+    Zeitformat,     // klassisch, 24h or 12h (berichtsform.h)
+    Sprache,        // de or en (berichtsform.h)
 };
 struct Schluesselregel {
     std::string_view name;
