@@ -11,6 +11,7 @@
 #include "platform/sprache.h"
 #include "platform/zeichensatz.h"
 #include "platform/nachricht.h"
+#include "report/html_form.h"
 #include "report/kopfzeilen.h"
 #include "report/lauf.h"
 #include "report/werteformen.h"
@@ -139,6 +140,7 @@ void KoerperZeile(const Laufkontext& lauf, Berichtschreiber& bericht, const Tafe
         platform::Nachricht(settings::WarnZeile(stelle, was, platform::Text("keine Kometenzeile", "no comet line")));
         return;
     }
+    if (tafel.html != nullptr) tafel.html->Zeile(tafel, zeile_text, objekt, wahl, *zeilenwerte);
     zeile_text += text::Zellen(wahl, objekt, *zeilenwerte, form);
     bericht.AusgabeZeile(zeile_text);
     if (tafel.formen != nullptr) tafel.formen->Zeile(auftrag);

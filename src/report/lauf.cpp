@@ -18,10 +18,13 @@
 #include "report/ausgabe.h"
 #include "report/durchlauf.h"
 #include "report/genauigkeit.h"
+#include "report/html_form.h"
 #include "report/werteformen.h"
+#include "report/zeichensatzangabe.h"
 #include "settings/einstellungen.h"
 #include "settings/komet.h"
 #include "settings/inipruefung.h"
+#include "settings/warnungen.h"
 #include "settings/zonenwahl.h"
 #include "text/form.h"
 #include "text/texte.h"
@@ -42,16 +45,42 @@ constexpr long double kEineWoche = 7.0L;  // days: the second block's heading sa
 // Copies a start or end file line by line through the line writer, in pieces;
 // a missing file is skipped without a word. An empty file gives one empty line.
 // A file that shrinks meanwhile gives a warning.
-void DateiKopieren(Berichtschreiber& bericht, const std::string& name) {
+// A character set the file declares for the page other than the report's
+// (utf8) is warned about: a browser would read the report in it.
+void DateiKopieren(Berichtschreiber& bericht, const std::string& name, bool utf8) {
     platform::EingabeDatei datei;
     bool offen = false;
     AbbrechenBeiFehler(datei.Oeffnen(name, offen));
     if (!offen) return;
     std::string warnung;
-    AbbrechenBeiFehler(datei.ZeilenKopieren([&](std::string_view teil) { bericht.AusgabeTeil(teil); },
-                                            [&] { bericht.AusgabeZeilenEnde(); }, warnung));
+    ZeichensatzSpuerer spuerer;
+    AbbrechenBeiFehler(datei.ZeilenKopieren(
+        [&](std::string_view teil) {
+            bericht.AusgabeTeil(teil);
+            spuerer.Teil(teil);
+        },
+        [&] {
+            bericht.AusgabeZeilenEnde();
+            spuerer.ZeilenEnde();
+        },
+        warnung));
     if (!warnung.empty()) platform::Nachricht(warnung);
     AbbrechenBeiFehler(datei.Schliessen());
+    const std::optional<Zeichensatzangabe>& angabe = spuerer.Angabe();
+    if (angabe && !GleicherZeichensatz(angabe->name, utf8)) {
+        settings::IniStelle stelle;
+        stelle.datei = name;
+        stelle.zeile = angabe->zeile;
+        const std::string was = std::string(platform::Text("erkl\xC3\xA4rt den Zeichensatz \"",
+                                                           "declares the character set \"")) +
+                                platform::Sichtbar(angabe->name) +
+                                std::string(platform::Text("\", der Bericht ist in ", "\", the report is in ")) +
+                                (utf8 ? "UTF-8" : "Windows-1252");
+        platform::Nachricht(settings::WarnZeile(
+            stelle, was,
+            platform::Text("ein Browser liest den Bericht falsch; unver\xC3\xA4ndert kopiert",
+                           "a browser misreads the report; copied as it is")));
+    }
 }
 
 std::string WochentagUndDatum(const Tafelzustand& t, text::Sprache sprache) {
@@ -66,10 +95,18 @@ void TafelBeginnen(Tafelzustand& t, const settings::Tafelbeginn& b) {
 }
 
 // The report from the loaded settings: frame, first table with the twilight
-// table, the second table, end file.
+// table, the second table, end file. With Format=HTML the tables are made
+// from the same lines (their fixed-width text goes nowhere) and written as
+// HTML between the markers.
 int BerichtSchreiben(const Laufkontext& lauf) {
     const settings::EinstellungsSatz& e = lauf.einstellungen;
-    Berichtschreiber bericht(e.EchoOutput, e.Utf8Bericht);
+    const bool html = e.Format == settings::Tabellenform::Html;
+    Berichtschreiber bericht(e.EchoOutput, e.Utf8Bericht,
+                             html ? Berichtschreiber::Art::Roh : Berichtschreiber::Art::Entitaeten);
+    Berichtschreiber verworfen(false, e.Utf8Bericht, Berichtschreiber::Art::Verworfen);
+    Berichtschreiber& zeilen = html ? verworfen : bericht;
+    std::optional<HtmlTafeln> tafeln;
+    if (html) tafeln.emplace(e);
     // the data forms' files are judged before anything is written
     std::optional<Werteformen> formen;
     if (Werteformen::Gewuenscht(e)) {
@@ -83,10 +120,10 @@ int BerichtSchreiben(const Laufkontext& lauf) {
     bericht.AusgabeZeile("<!Date " + text::DatumText(settings::JDDerUhr(lauf.uhr, kDatumStempelZone), kDatumStempelZone) +
                          " >");
     if (lauf.genau) bericht.AusgabeZeile(GenauigkeitsKommentar(e));
-    DateiKopieren(bericht, e.Startfile);
+    DateiKopieren(bericht, e.Startfile, e.Utf8Bericht);
 
     bericht.AusgabeZeile(kStartMarke);
-    bericht.AusgabeZeile("<PRE>");
+    if (!html) bericht.AusgabeZeile("<PRE>");
     Tafelzustand tafel{e.AktDatum, e.Zeitzone, e.DaemmTiefe, e.AktPlanet};
     const settings::Tafelbeginn erste = settings::ErsteTafel(e);
     TafelBeginnen(tafel, erste);
@@ -95,38 +132,51 @@ int BerichtSchreiben(const Laufkontext& lauf) {
         formen->TafelBeginnen(tafel);
     }
     const text::Sprache sprache = e.Sprache;
-    bericht.AusgabeZeile(std::string(text::Wort(sprache, "<B>Auf-, Unterg\xE4nge und Kulminationen <BR>f\xFCr ",
-                                                "<B>Rising, setting and culmination <BR>for ")) +
-                         e.Ort.Name + "</B>");
-    bericht.AusgabeZeile(text::Wort(sprache, "am ", "on ") + WochentagUndDatum(tafel, sprache) +
-                         text::Wort(sprache, ", Zeiten in ", ", times in ") +
-                         text::ZeitzonenText(tafel.zeitzone, 1, tafel.mez_namen, sprache));
-    bericht.AusgabeZeile("");
+    const std::string titel = std::string(text::Wort(sprache, "Auf-, Unterg\xE4nge und Kulminationen ",
+                                                     "Rising, setting and culmination ")) +
+                              text::Wort(sprache, "f\xFCr ", "for ") + e.Ort.Name;
+    const std::string zeiten = text::Wort(sprache, "am ", "on ") + WochentagUndDatum(tafel, sprache) +
+                               text::Wort(sprache, ", Zeiten in ", ", times in ") +
+                               text::ZeitzonenText(tafel.zeitzone, 1, tafel.mez_namen, sprache);
+    if (tafeln) {
+        tafel.html = &*tafeln;
+        tafeln->TafelBeginnen(HtmlTafelart::Objekte, {titel, zeiten});
+    }
+    zeilen.AusgabeZeile(std::string(text::Wort(sprache, "<B>Auf-, Unterg\xE4nge und Kulminationen <BR>f\xFCr ",
+                                               "<B>Rising, setting and culmination <BR>for ")) +
+                        e.Ort.Name + "</B>");
+    zeilen.AusgabeZeile(zeiten);
+    zeilen.AusgabeZeile("");
 
-    const bool koerper_gezeigt = ObjektDurchlauf(lauf, bericht, tafel);
-    DaemmerungsTabelle(lauf, bericht, tafel, !koerper_gezeigt);
+    const bool koerper_gezeigt = ObjektDurchlauf(lauf, zeilen, tafel);
+    if (tafeln)
+        tafeln->TafelBeginnen(HtmlTafelart::Daemmerung,
+                              {text::Wort(sprache, "Anfang und Ende der D\xE4mmerung", "Beginning and end of twilight")});
+    DaemmerungsTabelle(lauf, zeilen, tafel, !koerper_gezeigt);
 
     if (e.Tabelle) {
         // one zone for the whole table; across a change of zone the local time of day stays
         TafelBeginnen(tafel, settings::ZweiteTafel(e, erste.zone));
         tafel.daemm_tiefe = kDaemmTiefeZweiteTafel;
         if (formen) formen->TafelBeginnen(tafel);
-        bericht.AusgabeZeile("<HR>");
+        zeilen.AusgabeZeile("<HR>");
         // "in einer Woche" is chosen by the rounded value, the number shown is DeltaTab itself.
-        if (astro::RundeGerade(e.DeltaTab) == kEineWoche)
-            bericht.AusgabeZeile(text::Wort(sprache, "<B>in einer Woche</B> (", "<B>in one week</B> (") +
-                                 WochentagUndDatum(tafel, sprache) + "):");
-        else
-            bericht.AusgabeZeile("<B>in " + text::ZahlText(e.DeltaTab, 1, -3) +
-                                 text::Wort(sprache, " Tagen</B> (", " days</B> (") + WochentagUndDatum(tafel, sprache) +
-                                 "):");
-        bericht.AusgabeZeile("");
-        ObjektDurchlauf(lauf, bericht, tafel);
+        const std::string spaeter =
+            astro::RundeGerade(e.DeltaTab) == kEineWoche
+                ? std::string(text::Wort(sprache, "in einer Woche", "in one week"))
+                : "in " + text::ZahlText(e.DeltaTab, 1, -3) + text::Wort(sprache, " Tagen", " days");
+        const std::string datum = WochentagUndDatum(tafel, sprache);
+        if (tafeln) tafeln->TafelBeginnen(HtmlTafelart::Objekte, {spaeter + " (" + datum + ")"});
+        zeilen.AusgabeZeile("<B>" + spaeter + "</B> (" + datum + "):");
+        zeilen.AusgabeZeile("");
+        ObjektDurchlauf(lauf, zeilen, tafel);
     }
 
+    if (tafeln)
+        for (const std::string& z : tafeln->Zeilen()) bericht.AusgabeZeile(z);
     bericht.AusgabeZeile(kEndMarke);
-    bericht.AusgabeZeile("</PRE>");
-    DateiKopieren(bericht, e.Endfile);
+    if (!html) bericht.AusgabeZeile("</PRE>");
+    DateiKopieren(bericht, e.Endfile, e.Utf8Bericht);
     bericht.Schliessen();
     // The data files after the report, one after the other: the signals'
     // slot holds one named temporary file, the report's until its rename.
@@ -218,6 +268,16 @@ const settings::ObjektEinstellungen& Laufkontext::Objekt(astro::Koerper koerper)
 }
 
 void Berichtschreiber::AusgabeZeile(const std::string& zeile) {
+    if (art_ == Art::Verworfen) return;
+    if (art_ == Art::Roh) {
+        const std::string s = platform::BerichtNachUtf8(zeile);
+        if (echo_) {
+            platform::EchoText(s);
+            platform::EchoText("\n");
+        }
+        AbbrechenBeiFehler(ausgabe_.ZeileSchreiben(s));
+        return;
+    }
     if (utf8_) {
         // UTF-8 already: the echo shows it as it is
         std::string s;
@@ -237,6 +297,12 @@ void Berichtschreiber::AusgabeZeile(const std::string& zeile) {
 }
 
 void Berichtschreiber::AusgabeTeil(std::string_view teil) {
+    if (art_ == Art::Verworfen) return;
+    if (art_ == Art::Roh) {
+        if (echo_) platform::EchoText(teil);
+        AbbrechenBeiFehler(ausgabe_.Schreiben(teil));
+        return;
+    }
     std::string s;
     if (utf8_) utf8_entitaeten_.Anhaengen(s, teil);
     else platform::EntitaetenAnhaengen(s, teil);
@@ -248,7 +314,8 @@ void Berichtschreiber::AusgabeTeil(std::string_view teil) {
 }
 
 void Berichtschreiber::AusgabeZeilenEnde() {
-    if (utf8_) {
+    if (art_ == Art::Verworfen) return;
+    if (utf8_ && art_ == Art::Entitaeten) {
         std::string rest;
         utf8_entitaeten_.Ende(rest);
         if (!rest.empty()) {

@@ -243,7 +243,8 @@ void Werteformen::Zeile(const lines::Zeilenauftrag& auftrag) {
     std::optional<werte::Zeilenwerte> w = lines::EphemeridenZeile(a);
     if (!w) return;
     const settings::EinstellungsSatz& e = lauf_.einstellungen;
-    const std::string name = d->ort == astro::Ortsart::Bahn ? e.KometName : std::string(text::KoerperName(*d, e.Sprache));
+    const std::string name =
+        d->ort == astro::Ortsart::Bahn ? e.KometName : std::string(text::KoerperName(*d, e.Sprache));
     sammlung_.tafeln.back().koerper.push_back({*w, NachUtf8(name, e.Utf8Bericht)});
 }
 

@@ -9,6 +9,17 @@
 
 namespace settings {
 
+std::optional<Tabellenform> TabellenformAusText(std::string_view text) {
+    const std::string wert = Trimmen(std::string(text.substr(0, 253)));
+    if (wert.empty() || Editierabstand(wert, "PRE", 0) == 0) return Tabellenform::Pre;
+    if (Editierabstand(wert, "HTML", 0) == 0) return Tabellenform::Html;
+    return std::nullopt;
+}
+
+Tabellenform TabellenformLesen(const platform::ProfilAbbild& a) {
+    return TabellenformAusText(LeseIniString(a, kHauptSektion, "Format", "")).value_or(Tabellenform::Pre);
+}
+
 std::optional<Zeichensatz> ZeichensatzAusText(std::string_view text) {
     const std::string wert = Trimmen(std::string(text.substr(0, 253)));
     if (wert.empty() || Editierabstand(wert, "Windows-1252", 0) == 0) return Zeichensatz::Windows1252;

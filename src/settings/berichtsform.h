@@ -14,6 +14,17 @@
 
 namespace settings {
 
+// How the tables are written (main-section key Format): "PRE" (the default:
+// the fixed-width block) or "HTML" (semantic tables, the report in UTF-8).
+// Any other value is warned about and gives the default.
+enum class Tabellenform : unsigned char { Pre, Html };
+
+// The form a value names (blanks around it ignored, any ASCII case); an empty
+// value is the default; nullopt for any other.
+std::optional<Tabellenform> TabellenformAusText(std::string_view wert);
+// The key's value in the snapshot, the default where it names none.
+Tabellenform TabellenformLesen(const platform::ProfilAbbild& a);
+
 enum class Zeichensatz : unsigned char { Windows1252, Utf8 };
 
 // The character set a value names (blanks around it ignored, any ASCII case);

@@ -92,7 +92,8 @@ struct EinstellungsSatz {
     bool IniGelesen;      // IniPfad was read (else missing: every value its default)
     GenauigkeitsStufe Genauigkeit;  // the key "Genauigkeit": Entwurf (default) or hoch
     std::string ZeitzonenName;  // a zone of the system's database (settings/zonenwahl.h), or empty
-    bool Utf8Bericht;           // key Zeichensatz = UTF-8: the report in UTF-8, names kept as typed
+    bool Utf8Bericht;           // key Zeichensatz = UTF-8 (or Format = HTML): the report in UTF-8, names kept as typed
+    Tabellenform Format;        // the tables as the fixed-width block or as HTML tables
     bool EchoOutput;            // echo every report line on standard output
     std::string Ausgabefile, Startfile, Endfile;  // the report, the start and the end file
     // The run's values as data: JSON, iCalendar and CSV files ("" none), and
@@ -124,6 +125,7 @@ enum class Wertart : std::uint8_t {
     Genauigkeit,    // Entwurf or hoch (genauigkeit.h)
     Zeitzone,       // a zone of the system's database (zonenwahl.h)
     IcsInhalt,      // a comma list of what the calendar file holds (berichtsform.h)
+    Format,         // PRE or HTML (berichtsform.h)
     Zeitformat,     // klassisch, 24h or 12h (berichtsform.h)
     Sprache,        // de or en (berichtsform.h)
 };

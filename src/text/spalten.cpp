@@ -53,9 +53,12 @@ std::string KopfPhysEph(float, bool, const Objekt& objekt, const Textform& form)
 
 // clang-format off
 constexpr Zelle kZellen[] = {
-    {[](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::Wochentag); }, "   ", "   ", nullptr, ZelleWochentag},
-    {[](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::Datum); }, "   Datum  ", "   Date   ", nullptr, ZelleDatum},
-    {[](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::Uhrzeit); }, nullptr, nullptr, KopfUhrzeit, ZelleUhrzeit},
+    {[](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::Wochentag); },
+     "   ", "   ", nullptr, ZelleWochentag},
+    {[](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::Datum); },
+     "   Datum  ", "   Date   ", nullptr, ZelleDatum},
+    {[](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::Uhrzeit); },
+     nullptr, nullptr, KopfUhrzeit, ZelleUhrzeit},
     {[](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::RaDe); },
      "    Rektasz.", "    R.A.    ", nullptr, ZelleRektaszension},
     {[](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::StdwDe); },
