@@ -179,7 +179,8 @@ int EinstellungenPruefen(const std::string& ini_name, bool ausdruecklich) {
     if (e.Genauigkeit == settings::GenauigkeitsStufe::Hoch) Zeile(Text("Genauigkeit", "Precision"), GenauigkeitsText(e));
     Zeile(Text("Bericht", "Report"),
           Ausgabe(m, ausgabefile, {e.IniName, e.IniPfad, startfile, endfile}) +
-              (e.Utf8Bericht ? ", UTF-8" : ", Windows-1252"));
+              (e.Utf8Bericht ? ", UTF-8" : ", Windows-1252") +
+              (e.Format == settings::Tabellenform::Html ? std::string(Text(", HTML-Tabellen", ", HTML tables")) : ""));
     Zeile(Text("Startdatei", "Start file"), Eingabe(m, startfile));
     Zeile(Text("Enddatei", "End file"), Eingabe(m, endfile));
     // the data files that are on

@@ -22,6 +22,9 @@ const std::string kPython = "/usr/bin/python3";
 const std::string kPruefer = std::string(ZYL_TEST_DATA) + "/../e2e/html_pruefen.py";
 const std::string kBeispiele = std::string(ZYL_TEST_DATA) + "/../../examples";
 
+// the messages in German, UTF-8
+const std::vector<std::string> kDeutsch = {"LC_ALL=", "LC_MESSAGES=", "LC_CTYPE=", "LANG=de_DE.UTF-8"};
+
 const std::string kHtml = "[Astronomieprogramm Einstellungen]\nEchoOutput=0\nDatSpeichern=1\nFormat=HTML\n"
                           "JSONfile=werte.json\n";
 
@@ -119,8 +122,8 @@ TEST(Html, UnbrauchbareWerte) {
         bool html;            // the report has the HTML tables
     };
     const Fall faelle[] = {
-        {"unknown Format", "Format=Tabelle\n", "] Format = \"Tabelle\": unbekanntes Format (PRE oder HTML); es gilt PRE",
-         false},
+        {"unknown Format", "Format=Tabelle\n",
+         "] Format = \"Tabelle\": unbekanntes Format (PRE oder HTML); es gilt PRE", false},
         {"PRE named", "Format= pre \n", nullptr, false},
         {"Windows-1252 with HTML", "Format=html\nZeichensatz=Windows-1252\n",
          "] Zeichensatz = \"Windows-1252\": Format = HTML schreibt UTF-8; es gilt UTF-8", true},
@@ -130,7 +133,7 @@ TEST(Html, UnbrauchbareWerte) {
         SCOPED_TRACE(f.name);
         TempVerzeichnis dir;
         dir.schreiben("zylmarek.ini", "[Astronomieprogramm Einstellungen]\nEchoOutput=0\n" + f.ini);
-        const e2e::Ergebnis e = Ausfuehren(dir.pfad(), {}, {"LC_ALL=", "LC_MESSAGES=", "LC_CTYPE=", "LANG=de_DE.UTF-8"});
+        const e2e::Ergebnis e = Ausfuehren(dir.pfad(), {}, kDeutsch);
         EXPECT_EQ(e.status, 0) << e.fehler;
         if (f.warnung != nullptr) {
             EXPECT_NE(e.fehler.find(f.warnung), std::string::npos) << e.fehler;
@@ -140,6 +143,9 @@ TEST(Html, UnbrauchbareWerte) {
         }
         const std::string b = dir.lesen("ZylMarek.htm");
         EXPECT_EQ(b.find("<PRE>") == std::string::npos, f.html);
+        // the check tells the form
+        const e2e::Ergebnis c = Ausfuehren(dir.pfad(), {"--check"}, kDeutsch);
+        EXPECT_EQ(c.aus.find(", UTF-8, HTML-Tabellen\n") != std::string::npos, f.html) << c.aus;
         EXPECT_EQ(b.find("<table class=\"zylmarek objekte\">") != std::string::npos, f.html);
         // a UTF-8 report without entities, or the classic one with them
         EXPECT_EQ(b.find("Unterg\xC3\xA4nge") != std::string::npos, f.html);
@@ -154,7 +160,8 @@ TEST(Html, ZeichensatzDerStartdatei) {
         const char* warnung;  // nullptr: none
     };
     const std::string utf8 = "<!DOCTYPE html>\n<html><head>\n<meta charset=\"UTF-8\">\n";
-    const std::string cp = "<html><head><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">\n";
+    const std::string cp =
+        "<html><head><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">\n";
     const Fall faelle[] = {
         {"UTF-8 page, classic report", "", utf8,
          "Start.txt:3: erkl\xC3\xA4rt den Zeichensatz \"UTF-8\", der Bericht ist in Windows-1252"},
@@ -173,7 +180,7 @@ TEST(Html, ZeichensatzDerStartdatei) {
         TempVerzeichnis dir;
         dir.schreiben("zylmarek.ini", "[Astronomieprogramm Einstellungen]\nEchoOutput=0\n" + f.ini);
         dir.schreiben("Start.txt", f.kopf);
-        const e2e::Ergebnis e = Ausfuehren(dir.pfad(), {}, {"LC_ALL=", "LC_MESSAGES=", "LC_CTYPE=", "LANG=de_DE.UTF-8"});
+        const e2e::Ergebnis e = Ausfuehren(dir.pfad(), {}, kDeutsch);
         EXPECT_EQ(e.status, 0) << e.fehler;
         if (f.warnung == nullptr) EXPECT_EQ(e.fehler, "");
         else EXPECT_NE(e.fehler.find(f.warnung), std::string::npos) << e.fehler;
@@ -188,7 +195,7 @@ TEST(Html, ZeichensatzDerStartdatei) {
     TempVerzeichnis dir;
     dir.schreiben("zylmarek.ini", "[Astronomieprogramm Einstellungen]\nEchoOutput=0\nFormat=HTML\n");
     dir.schreiben("End.txt", cp);
-    const e2e::Ergebnis e = Ausfuehren(dir.pfad(), {}, {"LC_ALL=", "LC_MESSAGES=", "LC_CTYPE=", "LANG=de_DE.UTF-8"});
+    const e2e::Ergebnis e = Ausfuehren(dir.pfad(), {}, kDeutsch);
     EXPECT_NE(e.fehler.find("End.txt:1: "), std::string::npos) << e.fehler;
 }
 
@@ -260,7 +267,8 @@ document.body.appendChild(p);
         SCOPED_TRACE(breite);
         const std::string seite = "seite" + std::to_string(breite) + ".html";
         dir.schreiben(seite, "<!DOCTYPE html>\n<html><body style=\"margin:0\">\n<iframe id=\"f\" src=\"ZylMarek.htm\" "
-                             "style=\"width:" + std::to_string(breite) + "px;height:900px;border:0\"></iframe>\n<script>\n"
+                             "style=\"width:" + std::to_string(breite) +
+                                 "px;height:900px;border:0\"></iframe>\n<script>\n"
                              "document.getElementById('f').addEventListener('load', () => {\n"
                              "  const d = document.getElementById('f').contentDocument;\n"
                              "  const p = document.createElement('p');\n  p.id = 'aussen';\n"
