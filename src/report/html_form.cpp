@@ -10,6 +10,7 @@
 #include "platform/zeichensatz.h"
 #include "report/lauf.h"
 #include "report/werteformen.h"
+#include "text/form.h"
 #include "text/texte.h"
 #include "text/zellen.h"
 
@@ -45,22 +46,22 @@ std::string Getrimmt(const std::string& s) {
 // A piece of a fixed-width cell (Windows-1252) as escaped UTF-8, its blanks dropped.
 std::string Stueck(const std::string& s) { return HtmlText(platform::Cp1252NachUtf8(Getrimmt(s))); }
 
-std::string Geschrieben(text::ZellenSchreiber schreiben, const Zeilenwerte& w) {
+std::string Geschrieben(text::ZellenSchreiber schreiben, const Zeilenwerte& w, const text::Textform& form) {
     std::string s;
-    schreiben(s, w);
+    schreiben(s, w, form);
     return s;
 }
 
 // The cell of a fixed-width writer as it is.
 template <text::ZellenSchreiber schreiben>
-void Ganz(std::string& aus, const Zeilenwerte& w) {
-    aus += Stueck(Geschrieben(schreiben, w));
+void Ganz(std::string& aus, const Zeilenwerte& w, const text::Textform& form) {
+    aus += Stueck(Geschrieben(schreiben, w, form));
 }
 
 // The two angles of a pair cell ("   109° 31'  - 0°  0'"): the first ends with its minutes' mark.
 template <text::ZellenSchreiber schreiben, bool zweites>
-void PaarTeil(std::string& aus, const Zeilenwerte& w) {
-    const std::string s = Geschrieben(schreiben, w);
+void PaarTeil(std::string& aus, const Zeilenwerte& w, const text::Textform& form) {
+    const std::string s = Geschrieben(schreiben, w, form);
     const std::size_t ende = s.find('\'');
     if (ende == std::string::npos) return;
     aus += Stueck(zweites ? s.substr(ende + 1) : s.substr(0, ende + 1));
@@ -69,40 +70,50 @@ void PaarTeil(std::string& aus, const Zeilenwerte& w) {
 // A field of the physical ephemeris' cell: position angle [0, 6), latitude of
 // the Earth [7, 13), central meridian [13, 20), system II [20, 27).
 template <std::size_t anfang, std::size_t laenge>
-void PhysTeil(std::string& aus, const Zeilenwerte& w) {
-    const std::string s = Geschrieben(text::ZellePhysEph, w);
+void PhysTeil(std::string& aus, const Zeilenwerte& w, const text::Textform& form) {
+    const std::string s = Geschrieben(text::ZellePhysEph, w, form);
     if (s.size() > anfang) aus += Stueck(s.substr(anfang, laenge));
 }
 
-void Entfernung(std::string& aus, const Zeilenwerte& w) {
-    const std::string s = Stueck(Geschrieben(text::ZelleEntfernung, w));
+void Entfernung(std::string& aus, const Zeilenwerte& w, const text::Textform& form) {
+    const std::string s = Stueck(Geschrieben(text::ZelleEntfernung, w, form));
     if (s.empty()) return;
-    aus += s + (w.koerper != nullptr && w.koerper->entfernung_in_km ? " km" : " AE");
+    aus += s + (w.koerper != nullptr && w.koerper->entfernung_in_km ? " km" : text::Wort(form.sprache, " AE", " AU"));
 }
 
-void Zeitangabe(std::string& aus, astro::JulDatum jd, double stunden, float zone) {
-    aus += "<time datetime=\"" + HtmlZeitpunkt(jd, stunden, zone) + "\">" + HtmlText(UhrzeitText(stunden)) +
+void Zeitangabe(std::string& aus, astro::JulDatum jd, double stunden, float zone, text::Zeitformat z) {
+    aus += "<time datetime=\"" + HtmlZeitpunkt(jd, stunden, zone) + "\">" + HtmlText(UhrzeitText(stunden, z)) +
            "</time>";
 }
 
-void Ereigniszelle(std::string& aus, const astro::Ereignis& e, bool suche, float zone) {
-    if (e.Da()) Zeitangabe(aus, e.Zeitpunkt(), e.Stunden(), zone);
+void Ereigniszelle(std::string& aus, const astro::Ereignis& e, bool suche, float zone, text::Zeitformat z) {
+    if (e.Da()) Zeitangabe(aus, e.Zeitpunkt(), e.Stunden(), zone, z);
     else aus += suche ? kOhneSuche : kOhneFesterOrt;
 }
 
 bool Suche(const Zeilenwerte& w) { return w.koerper != nullptr && w.koerper->stundensuche; }
-void Aufgang(std::string& aus, const Zeilenwerte& w) { Ereigniszelle(aus, w.lauf.auf, Suche(w), w.zone); }
-void Kulmination(std::string& aus, const Zeilenwerte& w) { Ereigniszelle(aus, w.lauf.kulm, Suche(w), w.zone); }
-void Untergang(std::string& aus, const Zeilenwerte& w) { Ereigniszelle(aus, w.lauf.unt, Suche(w), w.zone); }
-void DaemmAnfang(std::string& aus, const Zeilenwerte& w) { Ereigniszelle(aus, w.daemmerung.auf, true, w.zone); }
-void DaemmEnde(std::string& aus, const Zeilenwerte& w) { Ereigniszelle(aus, w.daemmerung.unt, true, w.zone); }
-
-void Uhrzeit(std::string& aus, const Zeilenwerte& w) {
-    Zeitangabe(aus, w.jd, static_cast<double>(astro::OrtsZeitStunden(w.jd, w.zone)), w.zone);
+void Aufgang(std::string& aus, const Zeilenwerte& w, const text::Textform& f) {
+    Ereigniszelle(aus, w.lauf.auf, Suche(w), w.zone, f.zeit);
+}
+void Kulmination(std::string& aus, const Zeilenwerte& w, const text::Textform& f) {
+    Ereigniszelle(aus, w.lauf.kulm, Suche(w), w.zone, f.zeit);
+}
+void Untergang(std::string& aus, const Zeilenwerte& w, const text::Textform& f) {
+    Ereigniszelle(aus, w.lauf.unt, Suche(w), w.zone, f.zeit);
+}
+void DaemmAnfang(std::string& aus, const Zeilenwerte& w, const text::Textform& f) {
+    Ereigniszelle(aus, w.daemmerung.auf, true, w.zone, f.zeit);
+}
+void DaemmEnde(std::string& aus, const Zeilenwerte& w, const text::Textform& f) {
+    Ereigniszelle(aus, w.daemmerung.unt, true, w.zone, f.zeit);
 }
 
-void Datum(std::string& aus, const Zeilenwerte& w) {
-    aus += "<time datetime=\"" + IsoDatum(w.jd, w.zone) + "\">" + Stueck(Geschrieben(text::ZelleDatum, w)) +
+void Uhrzeit(std::string& aus, const Zeilenwerte& w, const text::Textform& f) {
+    Zeitangabe(aus, w.jd, static_cast<double>(astro::OrtsZeitStunden(w.jd, w.zone)), w.zone, f.zeit);
+}
+
+void Datum(std::string& aus, const Zeilenwerte& w, const text::Textform& f) {
+    aus += "<time datetime=\"" + IsoDatum(w.jd, w.zone) + "\">" + Stueck(Geschrieben(text::ZelleDatum, w, f)) +
            "</time>";
 }
 
@@ -111,83 +122,91 @@ const KoerperDaten* D(const Objekt& objekt) { return objekt.Daten(); }
 
 struct HtmlSpalte {
     const char* klasse;
-    const char* kopf;  // UTF-8
+    const char* kopf;     // UTF-8
+    const char* kopf_en;  // the same in English
     // whether the line of this object shows the cell (as the fixed-width line does)
     bool (*sichtbar)(const Spaltenwahl& s, const Objekt& objekt);
-    void (*zelle)(std::string& aus, const Zeilenwerte& w);  // the cell's content, UTF-8 and escaped
+    // the cell's content, UTF-8 and escaped, its times and words in the form's
+    void (*zelle)(std::string& aus, const Zeilenwerte& w, const text::Textform& form);
 };
 
 // clang-format off
 constexpr HtmlSpalte kSpalten[] = {
-    {"wochentag", "Tag", [](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::Wochentag); },
+    {"wochentag", "Tag", "Day", [](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::Wochentag); },
      Ganz<text::ZelleWochentag>},
-    {"datum", "Datum", [](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::Datum); }, Datum},
-    {"uhrzeit", "Uhrzeit", [](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::Uhrzeit); }, Uhrzeit},
-    {"rektaszension", "Rektaszension", [](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::RaDe); },
+    {"datum", "Datum", "Date", [](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::Datum); }, Datum},
+    {"uhrzeit", "Uhrzeit", "Time", [](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::Uhrzeit); }, Uhrzeit},
+    {"rektaszension", "Rektaszension", "Right ascension",
+     [](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::RaDe); },
      Ganz<text::ZelleRektaszension>},
-    {"stundenwinkel", "Stundenwinkel", [](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::StdwDe); },
+    {"stundenwinkel", "Stundenwinkel", "Hour angle",
+     [](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::StdwDe); },
      Ganz<text::ZelleStundenwinkel>},
     // the declination stands beside the right ascension and beside the hour angle
-    {"deklination", "Deklination",
+    {"deklination", "Deklination", "Declination",
      [](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::RaDe) || s.Hat(Spalte::StdwDe); },
      Ganz<text::ZelleDeklination>},
-    {"ekl-laenge", "Ekl. L\xC3\xA4nge", [](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::EklipKoor); },
+    {"ekl-laenge", "Ekl. L\xC3\xA4nge", "Ecl. longitude",
+     [](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::EklipKoor); },
      PaarTeil<text::ZelleEkliptik, false>},
-    {"ekl-breite", "Ekl. Breite", [](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::EklipKoor); },
+    {"ekl-breite", "Ekl. Breite", "Ecl. latitude",
+     [](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::EklipKoor); },
      PaarTeil<text::ZelleEkliptik, true>},
-    {"azimut", "Azimut", [](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::AzimKoor); },
+    {"azimut", "Azimut", "Azimuth", [](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::AzimKoor); },
      PaarTeil<text::ZelleHorizont, false>},
-    {"hoehe", "H\xC3\xB6he", [](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::AzimKoor); },
+    {"hoehe", "H\xC3\xB6he", "Altitude", [](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::AzimKoor); },
      PaarTeil<text::ZelleHorizont, true>},
-    {"aufgang", "Aufgang", [](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::AufKulmUnt); }, Aufgang},
-    {"kulmination", "Kulmination", [](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::AufKulmUnt); },
+    {"aufgang", "Aufgang", "Rise",
+     [](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::AufKulmUnt); }, Aufgang},
+    {"kulmination", "Kulmination", "Transit",
+     [](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::AufKulmUnt); },
      Kulmination},
-    {"untergang", "Untergang", [](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::AufKulmUnt); },
+    {"untergang", "Untergang", "Set", [](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::AufKulmUnt); },
      Untergang},
-    {"daemmerung-anfang", "Anfang D\xC3\xA4mmerung",
+    {"daemmerung-anfang", "Anfang D\xC3\xA4mmerung", "Twilight begins",
      [](const Spaltenwahl& s, const Objekt& b) { return s.Hat(Spalte::AEDaemm) && D(b) && D(b)->daemmerung; },
      DaemmAnfang},
-    {"daemmerung-ende", "Ende D\xC3\xA4mmerung",
+    {"daemmerung-ende", "Ende D\xC3\xA4mmerung", "Twilight ends",
      [](const Spaltenwahl& s, const Objekt& b) { return s.Hat(Spalte::AEDaemm) && D(b) && D(b)->daemmerung; },
      DaemmEnde},
-    {"phase", "Phase",
+    {"phase", "Phase", "Phase",
      [](const Spaltenwahl& s, const Objekt& b) { return s.Hat(Spalte::Mondphase) && D(b) && D(b)->mondphase; },
      Ganz<text::ZellePhase>},
-    {"alter", "Alter (d)",
+    {"alter", "Alter (d)", "Age (d)",
      [](const Spaltenwahl& s, const Objekt& b) { return s.Hat(Spalte::Mondalter) && D(b) && D(b)->mondphase; },
      Ganz<text::ZelleAlter>},
     // a number that names no body has the column from 1 on
-    {"elongation", "Elongation (\xC2\xB0)",
+    {"elongation", "Elongation (\xC2\xB0)", "Elongation (\xC2\xB0)",
      [](const Spaltenwahl& s, const Objekt& b) {
          return s.Hat(Spalte::Elongation) && (D(b) ? D(b)->elongation : b.Nummer() >= 1); },
      Ganz<text::ZelleElongation>},
-    {"entfernung", "Entfernung",
+    {"entfernung", "Entfernung", "Distance",
      [](const Spaltenwahl& s, const Objekt& b) { return s.Hat(Spalte::Entfernung) && D(b) && D(b)->entfernung; },
      Entfernung},
-    {"helligkeit", "Helligkeit (mag)",
+    {"helligkeit", "Helligkeit (mag)", "Magnitude (mag)",
      [](const Spaltenwahl& s, const Objekt& b) {
          return s.Hat(Spalte::Helligkeit) && D(b) && D(b)->formel != astro::Helligkeitsformel::Keine; },
      Ganz<text::ZelleHelligkeit>},
-    {"durchmesser", "Durchmesser (\xE2\x80\xB3)",
+    {"durchmesser", "Durchmesser (\xE2\x80\xB3)", "Diameter (\xE2\x80\xB3)",
      [](const Spaltenwahl& s, const Objekt& b) { return s.Hat(Spalte::Durchmesser) && D(b) && D(b)->durchmesser; },
      Ganz<text::ZelleDurchmesser>},
-    {"ring", "Ring (\xE2\x80\xB3)",
+    {"ring", "Ring (\xE2\x80\xB3)", "Ring (\xE2\x80\xB3)",
      [](const Spaltenwahl& s, const Objekt& b) {
          return s.Hat(Spalte::Durchmesser) && D(b) && D(b)->ring_faktor > 0.0L; },
      Ganz<text::ZelleRing>},
-    {"phasenwinkel", "Phasenwinkel (\xC2\xB0)",
+    {"phasenwinkel", "Phasenwinkel (\xC2\xB0)", "Phase angle (\xC2\xB0)",
      [](const Spaltenwahl& s, const Objekt& b) { return s.Hat(Spalte::PhysEph) && D(b) && D(b)->phasenwinkel; },
      Ganz<text::ZellePhasenwinkel>},
-    {"positionswinkel", "Positionswinkel (\xC2\xB0)",
+    {"positionswinkel", "Positionswinkel (\xC2\xB0)", "Position angle (\xC2\xB0)",
      [](const Spaltenwahl& s, const Objekt& b) { return s.Hat(Spalte::PhysEph) && D(b) && D(b)->physeph; },
      PhysTeil<0, 6>},
-    {"breite-erde", "Breite der Erde (\xC2\xB0)",
+    {"breite-erde", "Breite der Erde (\xC2\xB0)", "Latitude of the Earth (\xC2\xB0)",
      [](const Spaltenwahl& s, const Objekt& b) { return s.Hat(Spalte::PhysEph) && D(b) && D(b)->physeph; },
      PhysTeil<7, 6>},
-    {"zentralmeridian", "Zentralmeridian (\xC2\xB0)",
+    {"zentralmeridian", "Zentralmeridian (\xC2\xB0)", "Central meridian (\xC2\xB0)",
      [](const Spaltenwahl& s, const Objekt& b) { return s.Hat(Spalte::PhysEph) && D(b) && D(b)->physeph; },
      PhysTeil<13, 7>},
-    {"zentralmeridian-2", "Zentralmeridian II (\xC2\xB0)",
+    {"zentralmeridian-2", "Zentralmeridian II (\xC2\xB0)", "Central meridian II (\xC2\xB0)",
      [](const Spaltenwahl& s, const Objekt& b) {
          return s.Hat(Spalte::PhysEph) && D(b) && D(b)->physeph && D(b)->rotation && D(b)->rotation->system2; },
      PhysTeil<20, 7>},
@@ -205,7 +224,9 @@ std::string KoerperKlasse(const Objekt& objekt) {
 
 }  // namespace
 
-std::string UhrzeitText(double stunden) { return Getrimmt(text::StundenMinutenText(static_cast<float>(stunden))); }
+std::string UhrzeitText(double stunden, text::Zeitformat z) {
+    return text::UhrzeitText(static_cast<float>(stunden), z);
+}
 
 std::string HtmlZeitpunkt(astro::JulDatum jd, double stunden, float zone) {
     // the minute of the day the cell prints (rounded as UhrzeitText rounds it), 0 .. 1440
@@ -236,7 +257,8 @@ std::string HtmlText(std::string_view text) {
     return s;
 }
 
-HtmlTafeln::HtmlTafeln(const settings::EinstellungsSatz& e) : komet_name_(platform::NachUtf8(e.KometName)) {}
+HtmlTafeln::HtmlTafeln(const settings::EinstellungsSatz& e)
+    : komet_name_(platform::NachUtf8(e.KometName)), form_(e.Form()) {}
 
 void HtmlTafeln::TafelBeginnen(HtmlTafelart art, std::vector<std::string> titel) {
     for (std::string& t : titel) t = platform::BerichtNachUtf8(t);
@@ -279,9 +301,12 @@ std::vector<std::string> HtmlTafeln::Zeilen() const {
         titel.clear();
         z.push_back("<thead>");
         std::string kopf = std::string("<tr><th scope=\"col\" class=\"name\">") +
-                           (daemmerung ? "D\xC3\xA4mmerung" : "Objekt") + "</th>";
+                           (daemmerung ? text::Wort(form_.sprache, "D\xC3\xA4mmerung", "Twilight")
+                                       : text::Wort(form_.sprache, "Objekt", "Body")) +
+                           "</th>";
         for (const HtmlSpalte* s : spalten)
-            kopf += std::string("<th scope=\"col\" class=\"") + s->klasse + "\">" + s->kopf + "</th>";
+            kopf += std::string("<th scope=\"col\" class=\"") + s->klasse + "\">" +
+                    text::Wort(form_.sprache, s->kopf, s->kopf_en) + "</th>";
         z.push_back(kopf + "</tr>");
         z.push_back("</thead>");
         z.push_back("<tbody>");
@@ -290,7 +315,7 @@ std::vector<std::string> HtmlTafeln::Zeilen() const {
                                 HtmlText(r.name) + "</th>";
             for (const HtmlSpalte* s : spalten) {
                 zeile += std::string("<td class=\"") + s->klasse + "\">";
-                if (s->sichtbar(r.wahl, r.objekt)) s->zelle(zeile, r.werte);
+                if (s->sichtbar(r.wahl, r.objekt)) s->zelle(zeile, r.werte, form_);
                 zeile += "</td>";
             }
             z.push_back(zeile + "</tr>");

@@ -8,6 +8,7 @@
 #include "astro/koerper.h"
 #include "astro/konstanten.h"
 #include "settings/einstellungen.h"
+#include "werte/darstellung.h"
 #include "werte/spalten.h"
 #include "werte/zeilenwerte.h"
 
@@ -56,13 +57,14 @@ private:
         std::vector<Reihe> reihen;
     };
     std::string komet_name_;  // UTF-8
+    werte::Textform form_;    // the cells' times and the headers' language
     std::vector<Tafel> tafeln_;
 };
 
 // The text of a time of day in a cell, from the hours of local time the
-// search gives [h]: "7h45m", "13h 5m" (to the nearest minute, as the
-// fixed-width cells round it). The one place that says how a time reads.
-std::string UhrzeitText(double stunden);
+// search gives [h]: "7h45m", "13h 5m"; "7:45"; "7:45 am" (to the nearest
+// minute, as the fixed-width cells round it: text::UhrzeitText).
+std::string UhrzeitText(double stunden, werte::Zeitformat z = werte::Zeitformat::Klassisch);
 // The minute a cell prints as an HTML date and time with the zone's offset:
 // "2027-01-03T07:45+01:00". stunden: the local time of day the cell prints
 // [h]; jd: the instant [JD, UT], which picks the local date (the one whose

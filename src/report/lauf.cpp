@@ -25,6 +25,7 @@
 #include "settings/komet.h"
 #include "settings/inipruefung.h"
 #include "settings/zonenwahl.h"
+#include "text/form.h"
 #include "text/texte.h"
 #include "text/zone.h"
 
@@ -68,8 +69,9 @@ void DateiKopieren(Berichtschreiber& bericht, const std::string& name, bool utf8
         if (const std::optional<std::string> w = ZeichensatzWarnung(name, *angabe, utf8)) platform::Nachricht(*w);
 }
 
-std::string WochentagUndDatum(const Tafelzustand& t) {
-    return text::WochentagText(t.akt_datum, t.zeitzone) + " " + text::DatumText(t.akt_datum, t.zeitzone);
+std::string WochentagUndDatum(const Tafelzustand& t, text::Sprache sprache) {
+    return text::WochentagText(t.akt_datum, t.zeitzone, sprache) + " " +
+           text::DatumText(t.akt_datum, t.zeitzone, sprache);
 }
 
 void TafelBeginnen(Tafelzustand& t, const settings::Tafelbeginn& b) {
@@ -115,19 +117,27 @@ int BerichtSchreiben(const Laufkontext& lauf) {
         tafel.formen = &*formen;
         formen->TafelBeginnen(tafel);
     }
-    const std::string zeiten = "am " + WochentagUndDatum(tafel) + ", Zeiten in " +
-                               text::ZeitzonenText(tafel.zeitzone, 1, tafel.mez_namen);
+    const text::Sprache sprache = e.Sprache;
+    const std::string titel = std::string(text::Wort(sprache, "Auf-, Unterg\xE4nge und Kulminationen ",
+                                                     "Rising, setting and culmination ")) +
+                              text::Wort(sprache, "f\xFCr ", "for ") + e.Ort.Name;
+    const std::string zeiten = text::Wort(sprache, "am ", "on ") + WochentagUndDatum(tafel, sprache) +
+                               text::Wort(sprache, ", Zeiten in ", ", times in ") +
+                               text::ZeitzonenText(tafel.zeitzone, 1, tafel.mez_namen, sprache);
     if (tafeln) {
         tafel.html = &*tafeln;
-        tafeln->TafelBeginnen(HtmlTafelart::Objekte,
-                              {"Auf-, Unterg\xE4nge und Kulminationen f\xFCr " + e.Ort.Name, zeiten});
+        tafeln->TafelBeginnen(HtmlTafelart::Objekte, {titel, zeiten});
     }
-    zeilen.AusgabeZeile("<B>Auf-, Unterg\xE4nge und Kulminationen <BR>f\xFCr " + e.Ort.Name + "</B>");
+    zeilen.AusgabeZeile(std::string(text::Wort(sprache, "<B>Auf-, Unterg\xE4nge und Kulminationen <BR>f\xFCr ",
+                                               "<B>Rising, setting and culmination <BR>for ")) +
+                        e.Ort.Name + "</B>");
     zeilen.AusgabeZeile(zeiten);
     zeilen.AusgabeZeile("");
 
     const bool koerper_gezeigt = ObjektDurchlauf(lauf, zeilen, tafel);
-    if (tafeln) tafeln->TafelBeginnen(HtmlTafelart::Daemmerung, {"Anfang und Ende der D\xE4mmerung"});
+    if (tafeln)
+        tafeln->TafelBeginnen(HtmlTafelart::Daemmerung,
+                              {text::Wort(sprache, "Anfang und Ende der D\xE4mmerung", "Beginning and end of twilight")});
     DaemmerungsTabelle(lauf, zeilen, tafel, !koerper_gezeigt);
 
     if (e.Tabelle) {
@@ -137,11 +147,13 @@ int BerichtSchreiben(const Laufkontext& lauf) {
         if (formen) formen->TafelBeginnen(tafel);
         zeilen.AusgabeZeile("<HR>");
         // "in einer Woche" is chosen by the rounded value, the number shown is DeltaTab itself.
-        const std::string spaeter = astro::RundeGerade(e.DeltaTab) == kEineWoche
-                                        ? std::string("in einer Woche")
-                                        : "in " + text::ZahlText(e.DeltaTab, 1, -3) + " Tagen";
-        if (tafeln) tafeln->TafelBeginnen(HtmlTafelart::Objekte, {spaeter + " (" + WochentagUndDatum(tafel) + ")"});
-        zeilen.AusgabeZeile("<B>" + spaeter + "</B> (" + WochentagUndDatum(tafel) + "):");
+        const std::string spaeter =
+            astro::RundeGerade(e.DeltaTab) == kEineWoche
+                ? std::string(text::Wort(sprache, "in einer Woche", "in one week"))
+                : "in " + text::ZahlText(e.DeltaTab, 1, -3) + text::Wort(sprache, " Tagen", " days");
+        const std::string datum = WochentagUndDatum(tafel, sprache);
+        if (tafeln) tafeln->TafelBeginnen(HtmlTafelart::Objekte, {spaeter + " (" + datum + ")"});
+        zeilen.AusgabeZeile("<B>" + spaeter + "</B> (" + datum + "):");
         zeilen.AusgabeZeile("");
         ObjektDurchlauf(lauf, zeilen, tafel);
     }

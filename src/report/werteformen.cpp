@@ -20,6 +20,7 @@
 #include "report/ics_form.h"
 #include "report/json_form.h"
 #include "report/lauf.h"
+#include "text/form.h"
 #include "werte/spalten.h"
 
 namespace report {
@@ -181,6 +182,7 @@ Werteformen::Werteformen(const Laufkontext& lauf) : lauf_(lauf) {
     sammlung_.aequin_tag = e.AequinTag;
     sammlung_.hoch = e.Genauigkeit == settings::GenauigkeitsStufe::Hoch;
     sammlung_.ics_inhalt = e.ICSInhalt;
+    sammlung_.form = e.Form();
 }
 
 bool Werteformen::Gewuenscht(const settings::EinstellungsSatz& e) {
@@ -241,7 +243,8 @@ void Werteformen::Zeile(const lines::Zeilenauftrag& auftrag) {
     std::optional<werte::Zeilenwerte> w = lines::EphemeridenZeile(a);
     if (!w) return;
     const settings::EinstellungsSatz& e = lauf_.einstellungen;
-    const std::string name = d->ort == astro::Ortsart::Bahn ? e.KometName : std::string(d->name);
+    const std::string name =
+        d->ort == astro::Ortsart::Bahn ? e.KometName : std::string(text::KoerperName(*d, e.Sprache));
     sammlung_.tafeln.back().koerper.push_back({*w, NachUtf8(name, e.Utf8Bericht)});
 }
 

@@ -9,6 +9,7 @@
 #include "lines/ephemeriden.h"
 #include "platform/uhr.h"
 #include "settings/einstellungen.h"
+#include "werte/darstellung.h"
 #include "werte/zeilenwerte.h"
 
 // The run's values as data files beside the report: JSON (json_form.h),
@@ -53,6 +54,7 @@ struct Wertesammlung {
     bool aequin_tag = false;
     bool hoch = false;           // Genauigkeit=hoch
     settings::IcsInhalt ics_inhalt;
+    werte::Textform form;        // the summaries' times and language
     std::vector<FormTafel> tafeln;
 };
 

@@ -31,6 +31,21 @@ Zeichensatz ZeichensatzLesen(const platform::ProfilAbbild& a) {
     return ZeichensatzAusText(LeseIniString(a, kHauptSektion, "Zeichensatz", "")).value_or(Zeichensatz::Windows1252);
 }
 
+std::optional<werte::Zeitformat> ZeitformatAusText(std::string_view text) {
+    const std::string wert = Trimmen(std::string(text.substr(0, 253)));
+    if (wert.empty() || Editierabstand(wert, "klassisch", 0) == 0) return werte::Zeitformat::Klassisch;
+    if (Editierabstand(wert, "24h", 0) == 0) return werte::Zeitformat::H24;
+    if (Editierabstand(wert, "12h", 0) == 0) return werte::Zeitformat::H12;
+    return std::nullopt;
+}
+
+std::optional<werte::Sprache> SpracheAusText(std::string_view text) {
+    const std::string wert = Trimmen(std::string(text.substr(0, 253)));
+    if (wert.empty() || Editierabstand(wert, "de", 0) == 0) return werte::Sprache::De;
+    if (Editierabstand(wert, "en", 0) == 0) return werte::Sprache::En;
+    return std::nullopt;
+}
+
 IcsInhalt IcsInhaltAusText(std::string_view text, std::vector<std::string>* unbekannt) {
     const std::string wert(text.substr(0, 253));
     IcsInhalt r{false, false, false, false};

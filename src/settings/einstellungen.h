@@ -100,6 +100,12 @@ struct EinstellungsSatz {
     // what the calendar holds.
     std::string JSONfile, ICSfile, CSVfile;
     IcsInhalt ICSInhalt;
+    werte::Zeitformat Zeitformat;  // how times of day are written
+    werte::Sprache Sprache;        // the report's language (the messages keep the locale's)
+    bool Vorlage;                 // the start and end files' {{name}} placeholders are replaced
+
+    // The times and words of the report's texts.
+    werte::Textform Form() const { return {Zeitformat, Sprache}; }
     // Each body's section (ObjektPlatz): its switches, "ObjDarstell" with the
     // body's own default.
     std::array<ObjektEinstellungen, kObjektSektionen> Objekte;
@@ -120,6 +126,8 @@ enum class Wertart : std::uint8_t {
     Zeitzone,       // a zone of the system's database (zonenwahl.h)
     IcsInhalt,      // a comma list of what the calendar file holds (berichtsform.h)
     Format,         // PRE or HTML (berichtsform.h)
+    Zeitformat,     // klassisch, 24h or 12h (berichtsform.h)
+    Sprache,        // de or en (berichtsform.h)
 };
 struct Schluesselregel {
     std::string_view name;

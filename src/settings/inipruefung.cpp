@@ -480,6 +480,16 @@ std::pair<std::string, std::string> WertBeurteilen(std::string_view wert_text, c
             return {};
         case Wertart::Dateiname:
             return {};
+        case Wertart::Zeitformat:
+            if (ZeitformatAusText(wert_text)) return {};
+            return {std::string(platform::Text("kein Zeitformat (klassisch, 24h oder 12h)",
+                                               "no time format (klassisch, 24h or 12h)")),
+                    std::string(platform::Text("es gilt die Vorgabe klassisch", "using the default klassisch"))};
+        case Wertart::Sprache:
+            if (SpracheAusText(wert_text)) return {};
+            return {std::string(platform::Text("keine Sprache des Berichts (de oder en)",
+                                               "no language of the report (de or en)")),
+                    std::string(platform::Text("es gilt die Vorgabe de", "using the default de"))};
         case Wertart::IcsInhalt: {
             std::vector<std::string> unbekannt;
             const IcsInhalt inhalt = IcsInhaltAusText(wert_text, &unbekannt);

@@ -286,6 +286,42 @@ TEST(Formen, UidsZweierLaeufeAnFolgetagen) {
     EXPECT_GE(gemeinsam, 9);
 }
 
+// The calendar's summaries in the report's language and time format, their
+// times the JSON's instants to the minute; the JSON's names the printed ones.
+TEST(Formen, ZusammenfassungenInSpracheUndZeitformat) {
+    struct Fall {
+        std::string ini;
+        const char* aufgang;   // the summary of the first sunrise, up to its time
+        const char* daemmerung;
+        const char* sonne;     // the Sun's name in the JSON
+    };
+    const Fall faelle[] = {
+        {"", "SUMMARY:Sonnenaufgang ", "SUMMARY:Beginn der b\xC3\xBCrgerlichen D\xC3\xA4mmerung ", "Sonne"},
+        {"Sprache=en\nZeitformat=24h\n", "SUMMARY:Sunrise ", "SUMMARY:Beginning of civil twilight ", "Sun"},
+        {"Sprache=en\nZeitformat=12h\n", "SUMMARY:Sunrise ", "SUMMARY:Beginning of civil twilight ", "Sun"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ini);
+        const Lauf l = FormenLauf(kFormen + "Startdat=2461409.5\nICSInhalt=Sonne,Daemmerung\n" + f.ini);
+        ASSERT_TRUE(l.json.is_object());
+        const auto& sonne = l.json["tables"][0]["bodies"][0];
+        EXPECT_EQ(sonne["name"], f.sonne);
+        // the rise's local time to the minute, in the form's words
+        const std::string iso = sonne["rise"];
+        int h = std::atoi(iso.c_str() + 11), m = std::atoi(iso.c_str() + 14);
+        if (std::atoi(iso.c_str() + 17) >= 30) ++m;  // a winter sunrise: no hour to carry into here
+        char puffer[32];
+        if (f.ini.find("24h") != std::string::npos)
+            std::snprintf(puffer, sizeof puffer, "%d:%02d", h, m);
+        else if (f.ini.find("12h") != std::string::npos)
+            std::snprintf(puffer, sizeof puffer, "%d:%02d am", h, m);
+        else
+            std::snprintf(puffer, sizeof puffer, "%dh%2dm", h, m);
+        EXPECT_NE(l.ics.find(std::string(f.aufgang) + puffer + "\r\n"), std::string::npos) << puffer << "\n" << l.ics;
+        EXPECT_NE(l.ics.find(f.daemmerung), std::string::npos);
+    }
+}
+
 TEST(Formen, IcsInhaltAusDemText) {
     struct Fall {
         const char* wert;
