@@ -65,6 +65,7 @@ TEST(Html, TafelnGegenJsonGelesen) {
         alle += std::string("[Jahrbucheinstellungen ") + k + "]\nObjDarstell=1\n" + AlleSpalten();
     const Fall faelle[] = {
         {"the defaults, two tables a day apart", kHtml + "Tabelle=1\nDeltaTab=1\n", "18"},
+        {"English, 12-hour times", kHtml + "Sprache=en\nZeitformat=12h\nTabelle=1\nDeltaTab=7\n", "18"},
         {"every column of every body, equinox of date", alle, "18"},
         {"polar night under a named zone, own twilight depth, the precise mode",
          kHtml + "Startdat=2461400.5\nOrt.Breite=69.65\nOrt.Laenge=18.96\nZeitzonenName=Europe/Oslo\n"
