@@ -115,6 +115,27 @@ TEST(Html, RahmenUndNamen) {
     EXPECT_NE(e.aus.find("f\xC3\xBCr M\xC3\xBCnster &amp; &lt;Umgebung&gt;"), std::string::npos);
 }
 
+TEST(Html, TafelOhneZeilen) {
+    // no body shown: no object table, its heading before the twilight table's
+    std::string ini = kHtml;
+    for (const char* k : {"Sonne", "Mond", "Merkur", "Venus", "Mars", "Jupiter", "Saturn"})
+        ini += std::string("[Jahrbucheinstellungen ") + k + "]\nObjDarstell=0\n";
+    TempVerzeichnis dir;
+    dir.schreiben("zylmarek.ini", ini);
+    const e2e::Ergebnis e = Ausfuehren(dir.pfad());
+    ASSERT_EQ(e.status, 0) << e.fehler;
+    const std::string b = dir.lesen("ZylMarek.htm");
+    EXPECT_EQ(b.find("class=\"zylmarek objekte\""), std::string::npos);
+    EXPECT_NE(b.find("<table class=\"zylmarek daemmerung\">\r\n<caption>Auf-, Unterg\xC3\xA4nge und Kulminationen "
+                     "f\xC3\xBCr Haltern<br>am So 11.07.2004, Zeiten in MEZ<br>Anfang und Ende der D\xC3\xA4mmerung"
+                     "</caption>"),
+              std::string::npos)
+        << b;
+    const Ausgabe p = Befehl(kPython + " " + kPruefer + " " + dir.datei("ZylMarek.htm") + " " +
+                             dir.datei("werte.json") + " 18");
+    EXPECT_EQ(p.status, 0) << p.text;
+}
+
 TEST(Html, UnbrauchbareWerte) {
     struct Fall {
         const char* name;
