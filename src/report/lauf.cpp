@@ -28,7 +28,6 @@
 #include "settings/einstellungen.h"
 #include "settings/komet.h"
 #include "settings/inipruefung.h"
-#include "settings/warnungen.h"
 #include "settings/zonenwahl.h"
 #include "text/form.h"
 #include "text/texte.h"
@@ -107,21 +106,8 @@ void DateiKopieren(Berichtschreiber& bericht, const std::string& name, bool utf8
                                                        " more placeholders left as written")));
     if (!warnung.empty()) platform::Nachricht(warnung);
     AbbrechenBeiFehler(datei.Schliessen());
-    const std::optional<Zeichensatzangabe>& angabe = spuerer.Angabe();
-    if (angabe && !GleicherZeichensatz(angabe->name, utf8)) {
-        settings::IniStelle stelle;
-        stelle.datei = name;
-        stelle.zeile = angabe->zeile;
-        const std::string was = std::string(platform::Text("erkl\xC3\xA4rt den Zeichensatz \"",
-                                                           "declares the character set \"")) +
-                                platform::Sichtbar(angabe->name) +
-                                std::string(platform::Text("\", der Bericht ist in ", "\", the report is in ")) +
-                                (utf8 ? "UTF-8" : "Windows-1252");
-        platform::Nachricht(settings::WarnZeile(
-            stelle, was,
-            platform::Text("ein Browser liest den Bericht falsch; unver\xC3\xA4ndert kopiert",
-                           "a browser misreads the report; copied as it is")));
-    }
+    if (const std::optional<Zeichensatzangabe>& angabe = spuerer.Angabe())
+        if (const std::optional<std::string> w = ZeichensatzWarnung(name, *angabe, utf8)) platform::Nachricht(*w);
 }
 
 std::string WochentagUndDatum(const Tafelzustand& t, text::Sprache sprache) {

@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/sprache.h"
+#include "settings/warnungen.h"
+
 namespace report {
 
 namespace {
@@ -87,6 +90,21 @@ void ZeichensatzSpuerer::TagPruefen() {
         angabe_ = Zeichensatzangabe{tag_.substr(i, ende - i < kMaxName ? ende - i : kMaxName), tag_zeile_};
         return;
     }
+}
+
+std::optional<std::string> ZeichensatzWarnung(const std::string& datei, const Zeichensatzangabe& angabe, bool utf8) {
+    if (GleicherZeichensatz(angabe.name, utf8)) return std::nullopt;
+    settings::IniStelle stelle;
+    stelle.datei = datei;
+    stelle.zeile = angabe.zeile;
+    const std::string was =
+        std::string(platform::Text("erkl\xC3\xA4rt den Zeichensatz \"", "declares the character set \"")) +
+        platform::Sichtbar(angabe.name) +
+        std::string(platform::Text("\", der Bericht ist in ", "\", the report is in ")) +
+        (utf8 ? "UTF-8" : "Windows-1252");
+    return settings::WarnZeile(stelle, was,
+                               platform::Text("ein Browser liest den Bericht falsch; unver\xC3\xA4ndert kopiert",
+                                              "a browser misreads the report; copied as it is"));
 }
 
 bool GleicherZeichensatz(std::string_view angabe, bool utf8) {

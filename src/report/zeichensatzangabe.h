@@ -34,6 +34,11 @@ private:
     std::uint32_t tag_zeile_ = 1;
 };
 
+// The warning line about a start or end file (datei) whose declaration a
+// browser reads as another character set than the report's (utf8), naming
+// both; nullopt when it is the same.
+std::optional<std::string> ZeichensatzWarnung(const std::string& datei, const Zeichensatzangabe& angabe, bool utf8);
+
 // Whether a declared character set is the same for a browser as the
 // report's: a label of UTF-8, or of Windows-1252 (which browsers also read
 // for ISO-8859-1 and US-ASCII), as the WHATWG Encoding Standard lists them.

@@ -182,8 +182,16 @@ TEST(Html, ZeichensatzDerStartdatei) {
         dir.schreiben("Start.txt", f.kopf);
         const e2e::Ergebnis e = Ausfuehren(dir.pfad(), {}, kDeutsch);
         EXPECT_EQ(e.status, 0) << e.fehler;
-        if (f.warnung == nullptr) EXPECT_EQ(e.fehler, "");
-        else EXPECT_NE(e.fehler.find(f.warnung), std::string::npos) << e.fehler;
+        // the check tells it as the run does
+        const e2e::Ergebnis c = Ausfuehren(dir.pfad(), {"--check"}, kDeutsch);
+        if (f.warnung == nullptr) {
+            EXPECT_EQ(e.fehler, "");
+            EXPECT_EQ(c.fehler, "");
+        } else {
+            EXPECT_NE(e.fehler.find(f.warnung), std::string::npos) << e.fehler;
+            EXPECT_NE(c.fehler.find(f.warnung), std::string::npos) << c.fehler;
+            EXPECT_EQ(c.status, 1);
+        }
         // the file is copied as it is either way, line by line
         const std::string b = dir.lesen("ZylMarek.htm");
         for (std::size_t a = 0, n; a < f.kopf.size(); a = n + 1) {
