@@ -2,10 +2,13 @@
 
 #include <unistd.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "astro/kalender.h"
 #include "astro/koerper.h"
@@ -19,6 +22,7 @@
 #include "report/durchlauf.h"
 #include "report/genauigkeit.h"
 #include "report/html_form.h"
+#include "report/vorlage.h"
 #include "report/werteformen.h"
 #include "report/zeichensatzangabe.h"
 #include "settings/einstellungen.h"
@@ -40,29 +44,66 @@ constexpr const char* kEndMarke = "<!End ZYLMAREK-Insertion ********************
 // back with the same zone [h].
 constexpr float kDatumStempelZone = 1.0f;
 constexpr long double kEineWoche = 7.0L;  // days: the second block's heading says "in einer Woche"
+// A template's line is held whole up to this many bytes [B]; its warnings
+// are told up to this many a file, the rest counted.
+constexpr std::size_t kVorlagenZeile = std::size_t{1} << 20;
+constexpr std::size_t kMaxVorlagenWarnungen = 20;
 
 // Copies a start or end file line by line through the line writer, in pieces;
 // a missing file is skipped without a word. An empty file gives one empty line.
 // A file that shrinks meanwhile gives a warning.
 // A character set the file declares for the page other than the report's
 // (utf8) is warned about: a browser would read the report in it.
-void DateiKopieren(Berichtschreiber& bericht, const std::string& name, bool utf8) {
+// With a template's values (vorlage) each line's placeholders are replaced
+// (a line is held whole up to kVorlagenZeile bytes; the rest of a longer
+// line is copied as it is), their warnings told after the file.
+void DateiKopieren(Berichtschreiber& bericht, const std::string& name, bool utf8,
+                   const Vorlagenwerte* vorlage = nullptr) {
     platform::EingabeDatei datei;
     bool offen = false;
     AbbrechenBeiFehler(datei.Oeffnen(name, offen));
     if (!offen) return;
     std::string warnung;
     ZeichensatzSpuerer spuerer;
+    std::string zeile;            // the template's line so far
+    bool zeile_zu_lang = false;   // its rest goes out as it is
+    std::uint32_t zeilen_nr = 1;
+    std::vector<std::string> platzhalter_warnungen;
+    const auto ersetzt = [&]() {
+        if (!zeile.empty())
+            bericht.AusgabeTeil(PlatzhalterErsetzen(zeile, *vorlage, name, zeilen_nr, platzhalter_warnungen));
+        zeile.clear();
+    };
     AbbrechenBeiFehler(datei.ZeilenKopieren(
         [&](std::string_view teil) {
-            bericht.AusgabeTeil(teil);
             spuerer.Teil(teil);
+            if (vorlage == nullptr) {
+                bericht.AusgabeTeil(teil);
+            } else if (!zeile_zu_lang && zeile.size() + teil.size() <= kVorlagenZeile) {
+                zeile.append(teil);
+            } else {
+                if (!zeile_zu_lang) ersetzt();
+                zeile_zu_lang = true;
+                bericht.AusgabeTeil(teil);
+            }
         },
         [&] {
+            if (vorlage != nullptr) {
+                ersetzt();
+                zeile_zu_lang = false;
+                ++zeilen_nr;
+            }
             bericht.AusgabeZeilenEnde();
             spuerer.ZeilenEnde();
         },
         warnung));
+    for (std::size_t i = 0; i < platzhalter_warnungen.size() && i < kMaxVorlagenWarnungen; ++i)
+        platform::Nachricht(platzhalter_warnungen[i]);
+    if (platzhalter_warnungen.size() > kMaxVorlagenWarnungen)
+        platform::Nachricht(platform::Sichtbar(name) + ": " +
+                            std::to_string(platzhalter_warnungen.size() - kMaxVorlagenWarnungen) +
+                            std::string(platform::Text(" weitere Platzhalter, die stehen bleiben",
+                                                       " more placeholders left as written")));
     if (!warnung.empty()) platform::Nachricht(warnung);
     AbbrechenBeiFehler(datei.Schliessen());
     if (const std::optional<Zeichensatzangabe>& angabe = spuerer.Angabe())
@@ -106,7 +147,11 @@ int BerichtSchreiben(const Laufkontext& lauf) {
     bericht.AusgabeZeile("<!Date " + text::DatumText(settings::JDDerUhr(lauf.uhr, kDatumStempelZone), kDatumStempelZone) +
                          " >");
     if (lauf.genau) bericht.AusgabeZeile(GenauigkeitsKommentar(e));
-    DateiKopieren(bericht, e.Startfile, e.Utf8Bericht);
+    // a template's values: the first table, computed before it is written
+    std::optional<Vorlagenwerte> vorlage;
+    if (e.Vorlage) vorlage.emplace(lauf);
+    const Vorlagenwerte* werte = vorlage ? &*vorlage : nullptr;
+    DateiKopieren(bericht, e.Startfile, e.Utf8Bericht, werte);
 
     bericht.AusgabeZeile(kStartMarke);
     if (!html) bericht.AusgabeZeile("<PRE>");
@@ -162,7 +207,7 @@ int BerichtSchreiben(const Laufkontext& lauf) {
         for (const std::string& z : tafeln->Zeilen()) bericht.AusgabeZeile(z);
     bericht.AusgabeZeile(kEndMarke);
     if (!html) bericht.AusgabeZeile("</PRE>");
-    DateiKopieren(bericht, e.Endfile, e.Utf8Bericht);
+    DateiKopieren(bericht, e.Endfile, e.Utf8Bericht, werte);
     bericht.Schliessen();
     // The data files after the report, one after the other: the signals'
     // slot holds one named temporary file, the report's until its rename.

@@ -64,12 +64,26 @@ Zerlegt Zerlegen(std::int64_t sek) {
             static_cast<int>(im_tag % 60)};
 }
 
-int OffsetMinuten(float zone) { return static_cast<int>(std::lround(static_cast<double>(zone) * 60.0)); }
+// The most an ISO 8601 offset can say (+99:59), and a bound on the seconds
+// of an instant (some 31 million years from 1970) that keeps the calendar's
+// arithmetic inside 64 bits. Only absurd settings reach either (a zone that
+// the settings warn about but use, a date of the orbit far outside any
+// sense); they give a well-formed, if meaningless, text.
+constexpr double kMaxOffsetMinuten = 99 * 60 + 59;
+constexpr long double kMaxSekunden = 1e15L;
+
+int OffsetMinuten(float zone) {
+    const double m = static_cast<double>(zone) * 60.0;
+    if (!std::isfinite(m)) return 0;
+    return static_cast<int>(std::lround(std::fmax(-kMaxOffsetMinuten, std::fmin(kMaxOffsetMinuten, m))));
+}
 
 // Seconds of local time since 1970 of the instant, to the nearest second.
 std::int64_t OrtsSekunden(astro::JulDatum jd, float zone) {
-    return static_cast<std::int64_t>(std::llround((jd - kJdUnixNull) * kTagSek)) +
-           static_cast<std::int64_t>(OffsetMinuten(zone)) * 60;
+    long double s = (jd - kJdUnixNull) * kTagSek;
+    if (!std::isfinite(s)) s = 0;
+    s = std::fmax(-kMaxSekunden, std::fmin(kMaxSekunden, s));
+    return static_cast<std::int64_t>(std::llround(s)) + static_cast<std::int64_t>(OffsetMinuten(zone)) * 60;
 }
 
 std::string DatumText(const Zerlegt& z) {
