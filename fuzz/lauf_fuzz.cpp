@@ -85,14 +85,17 @@ std::string Lesen(const char* name) {
 
 // The lines of a start or end file as the run reads them: split at LF, one CR
 // before it dropped; an empty file is one empty line. German letters as
-// entities: those of Windows-1252, or those of UTF-8 in a UTF-8 report.
-std::vector<std::string> KopierteZeilen(std::string_view inhalt, bool utf8) {
+// entities: those of Windows-1252, or those of UTF-8 in a UTF-8 report; the
+// HTML tables' report (roh) keeps the bytes.
+std::vector<std::string> KopierteZeilen(std::string_view inhalt, bool utf8, bool roh) {
     std::vector<std::string> z;
     do {
         const std::size_t lf = inhalt.find('\n');
         std::string zeile(inhalt.substr(0, lf));
         if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-        if (utf8) {
+        if (roh) {
+            z.push_back(zeile);
+        } else if (utf8) {
             std::string e;
             platform::Utf8Entitaeten u;
             u.Anhaengen(e, zeile);
@@ -186,19 +189,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
     // the character set the run read
     const settings::IniLadung l = settings::IniLaden("zylmarek.ini");
     const bool utf8 = l.dateien && settings::ZeichensatzLesen(l.dateien->Abbild()) == settings::Zeichensatz::Utf8;
-    const std::vector<std::string> kopf = start ? KopierteZeilen(*start, utf8) : std::vector<std::string>{};
-    const std::vector<std::string> fuss = ende ? KopierteZeilen(*ende, utf8) : std::vector<std::string>{};
-    Pruefen(z.size() >= 2 + kopf.size() + 2 + 2 + fuss.size(), "the report has its frame");
+    // the HTML tables: no <PRE> lines around them
+    const bool html = l.dateien && settings::TabellenformLesen(l.dateien->Abbild()) == settings::Tabellenform::Html;
+    const std::size_t pre = html ? 0 : 1;
+    const std::vector<std::string> kopf = start ? KopierteZeilen(*start, utf8, html) : std::vector<std::string>{};
+    const std::vector<std::string> fuss = ende ? KopierteZeilen(*ende, utf8, html) : std::vector<std::string>{};
+    Pruefen(z.size() >= 2 + kopf.size() + 2 + 2 * pre + fuss.size(), "the report has its frame");
     Pruefen(z[0].rfind("<!Created with ", 0) == 0 && z[1].rfind("<!Date ", 0) == 0, "comment header");
     // the precise mode's comment line after the date line
-    const std::size_t k0 = z.size() >= 3 + kopf.size() + 2 + 2 + fuss.size() &&
+    const std::size_t k0 = z.size() >= 3 + kopf.size() + 2 + 2 * pre + fuss.size() &&
                                    z[2].rfind("<!Genauigkeit hoch", 0) == 0 && z[3 + kopf.size()] == kStartMarke
                                ? 3
                                : 2;
     for (std::size_t k = 0; k < kopf.size(); ++k) Pruefen(z[k0 + k] == kopf[k], "start file copied");
-    Pruefen(z[k0 + kopf.size()] == kStartMarke && z[k0 + 1 + kopf.size()] == "<PRE>", "start marker");
+    Pruefen(z[k0 + kopf.size()] == kStartMarke && (html || z[k0 + 1 + kopf.size()] == "<PRE>"), "start marker");
     const std::size_t nach = z.size() - fuss.size();
-    Pruefen(z[nach - 2] == kEndMarke && z[nach - 1] == "</PRE>", "end marker");
+    Pruefen(z[nach - 1 - pre] == kEndMarke && (html || z[nach - 1] == "</PRE>"), "end marker");
+    // the HTML tables are UTF-8 throughout
+    if (html)
+        for (std::size_t k = k0 + kopf.size(); k < nach; ++k)
+            Pruefen(platform::NachUtf8(z[k]) == z[k], "the HTML tables are UTF-8");
     for (std::size_t k = 0; k < fuss.size(); ++k) Pruefen(z[nach + k] == fuss[k], "end file copied");
     return 0;
 }

@@ -11,12 +11,14 @@
 #include "platform/sprache.h"
 #include "platform/zeichensatz.h"
 #include "platform/nachricht.h"
+#include "report/html_form.h"
 #include "report/kopfzeilen.h"
 #include "report/lauf.h"
 #include "report/werteformen.h"
 #include "settings/komet.h"
 #include "settings/spalten.h"
 #include "settings/warnungen.h"
+#include "text/form.h"
 #include "text/spalten.h"
 #include "text/texte.h"
 #include "werte/spalten.h"
@@ -29,6 +31,8 @@ using astro::Koerper;
 
 constexpr int kNamenBreiteObjekte = 9;
 constexpr int kNamenBreiteDaemmerung = 12;
+// English: "astronomical" keeps a blank before the cells
+constexpr int kNamenBreiteDaemmerungEn = 13;
 // The comet's name in the object table: cut so that one blank stays before the cells.
 constexpr std::size_t kKometEtikett = kNamenBreiteObjekte - 1;
 
@@ -100,7 +104,8 @@ void KoerperZeile(const Laufkontext& lauf, Berichtschreiber& bericht, const Tafe
 
     const float zone = tafel.zeitzone;
     const bool mez = tafel.mez_namen;
-    if (text::KopfZeile(wahl, objekt, zone, mez) == text::kZeileZuLang) {
+    const text::Textform form = e.Form();
+    if (text::KopfZeile(wahl, objekt, zone, mez, form) == text::kZeileZuLang) {
         platform::Meldung(platform::Text("So viele Ausgaben passen nicht in eine Zeile!\n"
                                          "Bitte entfernen Sie im folgenden Eingabefeld\n"
                                          "einige Ausgabeoptionen.",
@@ -121,7 +126,7 @@ void KoerperZeile(const Laufkontext& lauf, Berichtschreiber& bericht, const Tafe
         }
         bericht.AusgabeZeile("");
         bericht.AusgabeZeile(BlockTitel(objekt, o, oe.MondTopozentrisch, tafel.akt_planet, e));
-        bericht.AusgabeZeile(text::KopfZeile(wahl, objekt, zone, mez));
+        bericht.AusgabeZeile(text::KopfZeile(wahl, objekt, zone, mez, form));
     }
 
     const std::optional<werte::Zeilenwerte> zeilenwerte = lines::EphemeridenZeile(auftrag);
@@ -135,7 +140,8 @@ void KoerperZeile(const Laufkontext& lauf, Berichtschreiber& bericht, const Tafe
         platform::Nachricht(settings::WarnZeile(stelle, was, platform::Text("keine Kometenzeile", "no comet line")));
         return;
     }
-    zeile_text += text::Zellen(wahl, objekt, *zeilenwerte);
+    if (tafel.html != nullptr) tafel.html->Zeile(tafel, zeile_text, objekt, wahl, *zeilenwerte);
+    zeile_text += text::Zellen(wahl, objekt, *zeilenwerte, form);
     bericht.AusgabeZeile(zeile_text);
     if (tafel.formen != nullptr) tafel.formen->Zeile(auftrag);
 }
@@ -148,7 +154,7 @@ bool ObjektDurchlauf(const Laufkontext& lauf, Berichtschreiber& bericht, Tafelzu
     std::string kopf;
     AuffuellenBis(kopf, kNamenBreiteObjekte);
     kopf += text::KopfZeile(settings::SpaltenwahlVon(sonne.optionen), DaemmerungsObjekt(e), tafel.zeitzone,
-                            tafel.mez_namen);
+                            tafel.mez_namen, e.Form());
     bericht.AusgabeZeile(kopf);
 
     for (const Koerper k : astro::kKoerper) {
@@ -162,7 +168,7 @@ bool ObjektDurchlauf(const Laufkontext& lauf, Berichtschreiber& bericht, Tafelzu
         if (astro::IstPlanet(d.koerper))
             settings::PlanetWaehlen(static_cast<int16_t>(astro::PlanetNummer(d.koerper)), tafel.akt_planet);
         gezeigt = true;
-        std::string etikett = komet ? e.KometName.substr(0, kKometEtikett) : std::string(d.name);
+        std::string etikett = komet ? e.KometName.substr(0, kKometEtikett) : text::KoerperName(d, e.Sprache);
         // a UTF-8 name: cut and filled by characters
         std::size_t mehr_bytes = 0;
         if (komet && e.Utf8Bericht) {
@@ -186,25 +192,30 @@ void DaemmerungsTabelle(const Laufkontext& lauf, Berichtschreiber& bericht, cons
     const astro::Objekt objekt = DaemmerungsObjekt(e);
     const settings::ObjektEinstellungen haupt{e.Optionen, e.MondTopozentrisch};
     bericht.AusgabeZeile("<HR>");
-    bericht.AusgabeZeile("<B>Anfang und Ende der D\xE4mmerung:</B>");
+    bericht.AusgabeZeile(text::Wort(e.Sprache, "<B>Anfang und Ende der D\xE4mmerung:</B>",
+                                    "<B>Beginning and end of twilight:</B>"));
+    const int namen_breite = e.Sprache == text::Sprache::En ? kNamenBreiteDaemmerungEn : kNamenBreiteDaemmerung;
     std::string kopf;
-    AuffuellenBis(kopf, kNamenBreiteDaemmerung);
-    kopf += text::KopfZeile(settings::SpaltenwahlVon(haupt.optionen), objekt, tafel.zeitzone, tafel.mez_namen);
+    AuffuellenBis(kopf, namen_breite);
+    kopf += text::KopfZeile(settings::SpaltenwahlVon(haupt.optionen), objekt, tafel.zeitzone, tafel.mez_namen,
+                            e.Form());
     bericht.AusgabeZeile(kopf);
     struct Tiefe {
         float grad;
         const char* name;
+        const char* name_en;
     };
     // civil, nautical, astronomical twilight
-    constexpr Tiefe kTiefen[] = {{6.0f, "b\xFCrgerlich"}, {12.0f, "nautisch"}, {18.0f, "astronomisch"}};
+    constexpr Tiefe kTiefen[] = {
+        {6.0f, "b\xFCrgerlich", "civil"}, {12.0f, "nautisch", "nautical"}, {18.0f, "astronomisch", "astronomical"}};
     // the place line a block heading wrote last (headings only while no body was shown)
     std::string letzte_orts_zeile;
     for (const Tiefe& t : kTiefen) {
         Tafelzustand tiefe = tafel;
         tiefe.daemm_tiefe = t.grad;
         tiefe.formen = nullptr;  // the data forms have twilight of their own, no body lines of it
-        std::string etikett = t.name;
-        AuffuellenBis(etikett, kNamenBreiteDaemmerung);
+        std::string etikett = text::Wort(e.Sprache, t.name, t.name_en);
+        AuffuellenBis(etikett, namen_breite);
         KoerperZeile(lauf, bericht, tiefe, objekt, haupt, std::move(etikett),
                      mit_blockkopf ? &letzte_orts_zeile : nullptr);
     }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "astro/koerper.h"
-#include "text/texte.h"
+#include "text/form.h"
 
 #ifndef ZYL_VERSION
 #define ZYL_VERSION "0"
@@ -28,11 +28,9 @@ struct Termin {
     std::int64_t sekunde;  // the instant to the second, for order and doubles
 };
 
-// The local time of day as the table's cells write it ("7h45m", "13h 5m").
-std::string Zeittext(const astro::Ereignis& e) {
-    std::string s = text::StundenMinutenText(static_cast<float>(e.Stunden()));
-    s.erase(0, s.find_first_not_of(' '));
-    return s;
+// The local time of day as the table's cells write it ("7h45m", "13h 5m", "7:45", "7:45 am").
+std::string Zeittext(const astro::Ereignis& e, text::Zeitformat z) {
+    return text::UhrzeitText(static_cast<float>(e.Stunden()), z);
 }
 
 std::int64_t Sekunde(astro::JulDatum jd) {
@@ -48,6 +46,19 @@ std::uint64_t Streuwert(std::string_view s) {
     }
     return h;
 }
+
+// The twilights of the calendar: the JSON's name, the UID's word, the summary's adjective (German, English).
+struct Daemmerungsart {
+    const char* name;
+    const char* art;
+    const char* adjektiv;
+    const char* adjektiv_en;
+};
+constexpr Daemmerungsart kDaemmerungen[] = {
+    {"civil", "buergerlich", "b\xC3\xBCrgerlichen", "civil"},
+    {"nautical", "nautisch", "nautischen", "nautical"},
+    {"astronomical", "astronomisch", "astronomischen", "astronomical"},
+};
 
 std::string Grad(double x) {
     char puffer[32];
@@ -92,42 +103,44 @@ std::string IcsZeile(std::string_view zeile) {
 
 std::string IcsText(const Wertesammlung& s) {
     const settings::IcsInhalt& inhalt = s.ics_inhalt;
+    const text::Sprache sprache = s.form.sprache;
+    const auto wort = [&](const char* de, const char* en) { return std::string(text::Wort(sprache, de, en)); };
     std::vector<Termin> termine;
-    const auto dazu = [&](const char* art, const char* titel, const astro::Ereignis& e, float zone) {
+    const auto dazu = [&](const std::string& art, const std::string& titel, const astro::Ereignis& e, float zone) {
         if (e.Da()) termine.push_back({art, titel, e, zone, Sekunde(e.Zeitpunkt())});
     };
     for (const FormTafel& t : s.tafeln) {
         for (const FormKoerper& k : t.koerper) {
             const astro::Koerper kk = k.werte.koerper->koerper;
             if (kk == astro::Koerper::Sonne && inhalt.sonne) {
-                dazu("sonne-aufgang", "Sonnenaufgang", k.werte.lauf.auf, t.zone);
-                dazu("sonne-untergang", "Sonnenuntergang", k.werte.lauf.unt, t.zone);
+                dazu("sonne-aufgang", wort("Sonnenaufgang", "Sunrise"), k.werte.lauf.auf, t.zone);
+                dazu("sonne-untergang", wort("Sonnenuntergang", "Sunset"), k.werte.lauf.unt, t.zone);
             } else if (kk == astro::Koerper::Mond && inhalt.mond) {
-                dazu("mond-aufgang", "Mondaufgang", k.werte.lauf.auf, t.zone);
-                dazu("mond-untergang", "Monduntergang", k.werte.lauf.unt, t.zone);
+                dazu("mond-aufgang", wort("Mondaufgang", "Moonrise"), k.werte.lauf.auf, t.zone);
+                dazu("mond-untergang", wort("Monduntergang", "Moonset"), k.werte.lauf.unt, t.zone);
             }
         }
         if (!inhalt.daemmerung) continue;
-        for (const FormDaemmerung& d : t.daemmerung) {
-            const std::string_view n = d.name;
-            if (n == "civil") {
-                dazu("daemmerung-buergerlich-beginn", "Beginn der b\xC3\xBCrgerlichen D\xC3\xA4mmerung", d.lauf.auf, t.zone);
-                dazu("daemmerung-buergerlich-ende", "Ende der b\xC3\xBCrgerlichen D\xC3\xA4mmerung", d.lauf.unt, t.zone);
-            } else if (n == "nautical") {
-                dazu("daemmerung-nautisch-beginn", "Beginn der nautischen D\xC3\xA4mmerung", d.lauf.auf, t.zone);
-                dazu("daemmerung-nautisch-ende", "Ende der nautischen D\xC3\xA4mmerung", d.lauf.unt, t.zone);
-            } else if (n == "astronomical") {
-                dazu("daemmerung-astronomisch-beginn", "Beginn der astronomischen D\xC3\xA4mmerung", d.lauf.auf, t.zone);
-                dazu("daemmerung-astronomisch-ende", "Ende der astronomischen D\xC3\xA4mmerung", d.lauf.unt, t.zone);
+        for (const FormDaemmerung& d : t.daemmerung)
+            for (const Daemmerungsart& a : kDaemmerungen) {
+                if (std::string_view(d.name) != a.name) continue;
+                const std::string art = std::string("daemmerung-") + a.art;
+                if (sprache == text::Sprache::En) {
+                    const std::string titel = std::string(a.adjektiv_en) + " twilight";
+                    dazu(art + "-beginn", "Beginning of " + titel, d.lauf.auf, t.zone);
+                    dazu(art + "-ende", "End of " + titel, d.lauf.unt, t.zone);
+                    continue;
+                }
+                const std::string titel = std::string(a.adjektiv) + " D\xC3\xA4mmerung";
+                dazu(art + "-beginn", "Beginn der " + titel, d.lauf.auf, t.zone);
+                dazu(art + "-ende", "Ende der " + titel, d.lauf.unt, t.zone);
             }
-        }
     }
     // in time order; an event two tables both hold once
     std::stable_sort(termine.begin(), termine.end(),
                      [](const Termin& a, const Termin& b) { return a.sekunde < b.sekunde; });
-    termine.erase(std::unique(termine.begin(), termine.end(),
-                              [](const Termin& a, const Termin& b) { return a.sekunde == b.sekunde && a.art == b.art; }),
-                  termine.end());
+    const auto selbes = [](const Termin& a, const Termin& b) { return a.sekunde == b.sekunde && a.art == b.art; };
+    termine.erase(std::unique(termine.begin(), termine.end(), selbes), termine.end());
 
     const std::string ort = IcsTextWert(s.ort_name);
     char ort_streu[24];
@@ -161,7 +174,7 @@ std::string IcsText(const Wertesammlung& s) {
         aus += IcsZeile("DTSTAMP:" + stempel);
         aus += IcsZeile("DTSTART:" + IcsUtc(t.ereignis.Zeitpunkt()));
         aus += IcsZeile("DURATION:PT1M");
-        aus += IcsZeile("SUMMARY:" + IcsTextWert(t.titel + " " + Zeittext(t.ereignis)));
+        aus += IcsZeile("SUMMARY:" + IcsTextWert(t.titel + " " + Zeittext(t.ereignis, s.form.zeit)));
         aus += IcsZeile("LOCATION:" + ort);
         aus += IcsZeile("GEO:" + Grad(s.breite_grad) + ";" + Grad(s.laenge_grad));
         aus += IcsZeile("TRANSP:TRANSPARENT");

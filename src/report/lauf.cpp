@@ -2,10 +2,13 @@
 
 #include <unistd.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "astro/kalender.h"
 #include "astro/koerper.h"
@@ -18,11 +21,15 @@
 #include "report/ausgabe.h"
 #include "report/durchlauf.h"
 #include "report/genauigkeit.h"
+#include "report/html_form.h"
+#include "report/vorlage.h"
 #include "report/werteformen.h"
+#include "report/zeichensatzangabe.h"
 #include "settings/einstellungen.h"
 #include "settings/komet.h"
 #include "settings/inipruefung.h"
 #include "settings/zonenwahl.h"
+#include "text/form.h"
 #include "text/texte.h"
 #include "text/zone.h"
 
@@ -37,24 +44,75 @@ constexpr const char* kEndMarke = "<!End ZYLMAREK-Insertion ********************
 // back with the same zone [h].
 constexpr float kDatumStempelZone = 1.0f;
 constexpr long double kEineWoche = 7.0L;  // days: the second block's heading says "in einer Woche"
+// A template's line is held whole up to this many bytes [B]; its warnings
+// are told up to this many a file, the rest counted.
+constexpr std::size_t kVorlagenZeile = std::size_t{1} << 20;
+constexpr std::size_t kMaxVorlagenWarnungen = 20;
 
 // Copies a start or end file line by line through the line writer, in pieces;
 // a missing file is skipped without a word. An empty file gives one empty line.
 // A file that shrinks meanwhile gives a warning.
-void DateiKopieren(Berichtschreiber& bericht, const std::string& name) {
+// A character set the file declares for the page other than the report's
+// (utf8) is warned about: a browser would read the report in it.
+// With a template's values (vorlage) each line's placeholders are replaced
+// (a line is held whole up to kVorlagenZeile bytes; the rest of a longer
+// line is copied as it is), their warnings told after the file.
+void DateiKopieren(Berichtschreiber& bericht, const std::string& name, bool utf8,
+                   const Vorlagenwerte* vorlage = nullptr) {
     platform::EingabeDatei datei;
     bool offen = false;
     AbbrechenBeiFehler(datei.Oeffnen(name, offen));
     if (!offen) return;
     std::string warnung;
-    AbbrechenBeiFehler(datei.ZeilenKopieren([&](std::string_view teil) { bericht.AusgabeTeil(teil); },
-                                            [&] { bericht.AusgabeZeilenEnde(); }, warnung));
+    ZeichensatzSpuerer spuerer;
+    std::string zeile;            // the template's line so far
+    bool zeile_zu_lang = false;   // its rest goes out as it is
+    std::uint32_t zeilen_nr = 1;
+    std::vector<std::string> platzhalter_warnungen;
+    const auto ersetzt = [&]() {
+        if (!zeile.empty())
+            bericht.AusgabeTeil(PlatzhalterErsetzen(zeile, *vorlage, name, zeilen_nr, platzhalter_warnungen));
+        zeile.clear();
+    };
+    AbbrechenBeiFehler(datei.ZeilenKopieren(
+        [&](std::string_view teil) {
+            spuerer.Teil(teil);
+            if (vorlage == nullptr) {
+                bericht.AusgabeTeil(teil);
+            } else if (!zeile_zu_lang && zeile.size() + teil.size() <= kVorlagenZeile) {
+                zeile.append(teil);
+            } else {
+                if (!zeile_zu_lang) ersetzt();
+                zeile_zu_lang = true;
+                bericht.AusgabeTeil(teil);
+            }
+        },
+        [&] {
+            if (vorlage != nullptr) {
+                ersetzt();
+                zeile_zu_lang = false;
+                ++zeilen_nr;
+            }
+            bericht.AusgabeZeilenEnde();
+            spuerer.ZeilenEnde();
+        },
+        warnung));
+    for (std::size_t i = 0; i < platzhalter_warnungen.size() && i < kMaxVorlagenWarnungen; ++i)
+        platform::Nachricht(platzhalter_warnungen[i]);
+    if (platzhalter_warnungen.size() > kMaxVorlagenWarnungen)
+        platform::Nachricht(platform::Sichtbar(name) + ": " +
+                            std::to_string(platzhalter_warnungen.size() - kMaxVorlagenWarnungen) +
+                            std::string(platform::Text(" weitere Platzhalter, die stehen bleiben",
+                                                       " more placeholders left as written")));
     if (!warnung.empty()) platform::Nachricht(warnung);
     AbbrechenBeiFehler(datei.Schliessen());
+    if (const std::optional<Zeichensatzangabe>& angabe = spuerer.Angabe())
+        if (const std::optional<std::string> w = ZeichensatzWarnung(name, *angabe, utf8)) platform::Nachricht(*w);
 }
 
-std::string WochentagUndDatum(const Tafelzustand& t) {
-    return text::WochentagText(t.akt_datum, t.zeitzone) + " " + text::DatumText(t.akt_datum, t.zeitzone);
+std::string WochentagUndDatum(const Tafelzustand& t, text::Sprache sprache) {
+    return text::WochentagText(t.akt_datum, t.zeitzone, sprache) + " " +
+           text::DatumText(t.akt_datum, t.zeitzone, sprache);
 }
 
 void TafelBeginnen(Tafelzustand& t, const settings::Tafelbeginn& b) {
@@ -64,10 +122,18 @@ void TafelBeginnen(Tafelzustand& t, const settings::Tafelbeginn& b) {
 }
 
 // The report from the loaded settings: frame, first table with the twilight
-// table, the second table, end file.
+// table, the second table, end file. With Format=HTML the tables are made
+// from the same lines (their fixed-width text goes nowhere) and written as
+// HTML between the markers.
 int BerichtSchreiben(const Laufkontext& lauf) {
     const settings::EinstellungsSatz& e = lauf.einstellungen;
-    Berichtschreiber bericht(e.EchoOutput, e.Utf8Bericht);
+    const bool html = e.Format == settings::Tabellenform::Html;
+    Berichtschreiber bericht(e.EchoOutput, e.Utf8Bericht,
+                             html ? Berichtschreiber::Art::Roh : Berichtschreiber::Art::Entitaeten);
+    Berichtschreiber verworfen(false, e.Utf8Bericht, Berichtschreiber::Art::Verworfen);
+    Berichtschreiber& zeilen = html ? verworfen : bericht;
+    std::optional<HtmlTafeln> tafeln;
+    if (html) tafeln.emplace(e);
     // the data forms' files are judged before anything is written
     std::optional<Werteformen> formen;
     if (Werteformen::Gewuenscht(e)) {
@@ -81,10 +147,14 @@ int BerichtSchreiben(const Laufkontext& lauf) {
     bericht.AusgabeZeile("<!Date " + text::DatumText(settings::JDDerUhr(lauf.uhr, kDatumStempelZone), kDatumStempelZone) +
                          " >");
     if (lauf.genau) bericht.AusgabeZeile(GenauigkeitsKommentar(e));
-    DateiKopieren(bericht, e.Startfile);
+    // a template's values: the first table, computed before it is written
+    std::optional<Vorlagenwerte> vorlage;
+    if (e.Vorlage) vorlage.emplace(lauf);
+    const Vorlagenwerte* werte = vorlage ? &*vorlage : nullptr;
+    DateiKopieren(bericht, e.Startfile, e.Utf8Bericht, werte);
 
     bericht.AusgabeZeile(kStartMarke);
-    bericht.AusgabeZeile("<PRE>");
+    if (!html) bericht.AusgabeZeile("<PRE>");
     Tafelzustand tafel{e.AktDatum, e.Zeitzone, e.DaemmTiefe, e.AktPlanet};
     const settings::Tafelbeginn erste = settings::ErsteTafel(e);
     TafelBeginnen(tafel, erste);
@@ -92,33 +162,52 @@ int BerichtSchreiben(const Laufkontext& lauf) {
         tafel.formen = &*formen;
         formen->TafelBeginnen(tafel);
     }
-    bericht.AusgabeZeile("<B>Auf-, Unterg\xE4nge und Kulminationen <BR>f\xFCr " + e.Ort.Name + "</B>");
-    bericht.AusgabeZeile("am " + WochentagUndDatum(tafel) + ", Zeiten in " +
-                         text::ZeitzonenText(tafel.zeitzone, 1, tafel.mez_namen));
-    bericht.AusgabeZeile("");
+    const text::Sprache sprache = e.Sprache;
+    const std::string titel = std::string(text::Wort(sprache, "Auf-, Unterg\xE4nge und Kulminationen ",
+                                                     "Rising, setting and culmination ")) +
+                              text::Wort(sprache, "f\xFCr ", "for ") + e.Ort.Name;
+    const std::string zeiten = text::Wort(sprache, "am ", "on ") + WochentagUndDatum(tafel, sprache) +
+                               text::Wort(sprache, ", Zeiten in ", ", times in ") +
+                               text::ZeitzonenText(tafel.zeitzone, 1, tafel.mez_namen, sprache);
+    if (tafeln) {
+        tafel.html = &*tafeln;
+        tafeln->TafelBeginnen(HtmlTafelart::Objekte, {titel, zeiten});
+    }
+    zeilen.AusgabeZeile(std::string(text::Wort(sprache, "<B>Auf-, Unterg\xE4nge und Kulminationen <BR>f\xFCr ",
+                                               "<B>Rising, setting and culmination <BR>for ")) +
+                        e.Ort.Name + "</B>");
+    zeilen.AusgabeZeile(zeiten);
+    zeilen.AusgabeZeile("");
 
-    const bool koerper_gezeigt = ObjektDurchlauf(lauf, bericht, tafel);
-    DaemmerungsTabelle(lauf, bericht, tafel, !koerper_gezeigt);
+    const bool koerper_gezeigt = ObjektDurchlauf(lauf, zeilen, tafel);
+    if (tafeln)
+        tafeln->TafelBeginnen(HtmlTafelart::Daemmerung,
+                              {text::Wort(sprache, "Anfang und Ende der D\xE4mmerung", "Beginning and end of twilight")});
+    DaemmerungsTabelle(lauf, zeilen, tafel, !koerper_gezeigt);
 
     if (e.Tabelle) {
         // one zone for the whole table; across a change of zone the local time of day stays
         TafelBeginnen(tafel, settings::ZweiteTafel(e, erste.zone));
         tafel.daemm_tiefe = kDaemmTiefeZweiteTafel;
         if (formen) formen->TafelBeginnen(tafel);
-        bericht.AusgabeZeile("<HR>");
+        zeilen.AusgabeZeile("<HR>");
         // "in einer Woche" is chosen by the rounded value, the number shown is DeltaTab itself.
-        if (astro::RundeGerade(e.DeltaTab) == kEineWoche)
-            bericht.AusgabeZeile("<B>in einer Woche</B> (" + WochentagUndDatum(tafel) + "):");
-        else
-            bericht.AusgabeZeile("<B>in " + text::ZahlText(e.DeltaTab, 1, -3) + " Tagen</B> (" +
-                                 WochentagUndDatum(tafel) + "):");
-        bericht.AusgabeZeile("");
-        ObjektDurchlauf(lauf, bericht, tafel);
+        const std::string spaeter =
+            astro::RundeGerade(e.DeltaTab) == kEineWoche
+                ? std::string(text::Wort(sprache, "in einer Woche", "in one week"))
+                : "in " + text::ZahlText(e.DeltaTab, 1, -3) + text::Wort(sprache, " Tagen", " days");
+        const std::string datum = WochentagUndDatum(tafel, sprache);
+        if (tafeln) tafeln->TafelBeginnen(HtmlTafelart::Objekte, {spaeter + " (" + datum + ")"});
+        zeilen.AusgabeZeile("<B>" + spaeter + "</B> (" + datum + "):");
+        zeilen.AusgabeZeile("");
+        ObjektDurchlauf(lauf, zeilen, tafel);
     }
 
+    if (tafeln)
+        for (const std::string& z : tafeln->Zeilen()) bericht.AusgabeZeile(z);
     bericht.AusgabeZeile(kEndMarke);
-    bericht.AusgabeZeile("</PRE>");
-    DateiKopieren(bericht, e.Endfile);
+    if (!html) bericht.AusgabeZeile("</PRE>");
+    DateiKopieren(bericht, e.Endfile, e.Utf8Bericht, werte);
     bericht.Schliessen();
     // The data files after the report, one after the other: the signals'
     // slot holds one named temporary file, the report's until its rename.
@@ -210,6 +299,16 @@ const settings::ObjektEinstellungen& Laufkontext::Objekt(astro::Koerper koerper)
 }
 
 void Berichtschreiber::AusgabeZeile(const std::string& zeile) {
+    if (art_ == Art::Verworfen) return;
+    if (art_ == Art::Roh) {
+        const std::string s = platform::BerichtNachUtf8(zeile);
+        if (echo_) {
+            platform::EchoText(s);
+            platform::EchoText("\n");
+        }
+        AbbrechenBeiFehler(ausgabe_.ZeileSchreiben(s));
+        return;
+    }
     if (utf8_) {
         // UTF-8 already: the echo shows it as it is
         std::string s;
@@ -229,6 +328,12 @@ void Berichtschreiber::AusgabeZeile(const std::string& zeile) {
 }
 
 void Berichtschreiber::AusgabeTeil(std::string_view teil) {
+    if (art_ == Art::Verworfen) return;
+    if (art_ == Art::Roh) {
+        if (echo_) platform::EchoText(teil);
+        AbbrechenBeiFehler(ausgabe_.Schreiben(teil));
+        return;
+    }
     std::string s;
     if (utf8_) utf8_entitaeten_.Anhaengen(s, teil);
     else platform::EntitaetenAnhaengen(s, teil);
@@ -240,7 +345,8 @@ void Berichtschreiber::AusgabeTeil(std::string_view teil) {
 }
 
 void Berichtschreiber::AusgabeZeilenEnde() {
-    if (utf8_) {
+    if (art_ == Art::Verworfen) return;
+    if (utf8_ && art_ == Art::Entitaeten) {
         std::string rest;
         utf8_entitaeten_.Ende(rest);
         if (!rest.empty()) {

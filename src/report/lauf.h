@@ -30,6 +30,7 @@
 namespace report {
 
 class Werteformen;
+class HtmlTafeln;
 
 // What a run changes from one table to the next.
 struct Tafelzustand {
@@ -41,6 +42,7 @@ struct Tafelzustand {
     astro::MittlereElemente akt_planet;
     bool mez_namen = true;  // zones 1 and 2 h named MEZ and MESZ (a named zone: only for CET, CEST)
     Werteformen* formen = nullptr;  // the data forms, which take every body line written (nullptr: none is on)
+    HtmlTafeln* html = nullptr;     // Format=HTML: the tables, which take every body line (nullptr: <PRE>)
 };
 
 // The depth of the Sun's twilight pair in the second table: the astronomical
@@ -82,7 +84,12 @@ private:
 // keep their bytes but for those letters.
 class Berichtschreiber {
 public:
-    Berichtschreiber(bool echo, bool utf8) : echo_(echo), utf8_(utf8) {}
+    // How the lines reach the report: as above; Roh: UTF-8 without entities
+    // (the HTML tables; the report's own text in UTF-8, copied lines as they
+    // are); Verworfen: nowhere (the fixed-width lines while the HTML tables
+    // are made).
+    enum class Art : std::uint8_t { Entitaeten, Roh, Verworfen };
+    Berichtschreiber(bool echo, bool utf8, Art art = Art::Entitaeten) : echo_(echo), utf8_(utf8), art_(art) {}
 
     // The report file; `eingaben` are the run's input files, which it must
     // not replace. Each ends the run on failure (AbbrechenBeiFehler).
@@ -99,6 +106,7 @@ private:
     platform::AusgabeDatei ausgabe_;         // the open report (a temporary file until closed)
     bool echo_;                              // echo every report line on standard output
     bool utf8_;                              // the report in UTF-8
+    Art art_;
     platform::Utf8Entitaeten utf8_entitaeten_;  // the entity conversion of a copied line in UTF-8
 };
 

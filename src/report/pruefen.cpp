@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "astro/deltat.h"
@@ -20,6 +21,8 @@
 #include "platform/zeichensatz.h"
 #include "report/genauigkeit.h"
 #include "report/lauf.h"
+#include "report/werteformen.h"
+#include "report/zeichensatzangabe.h"
 #include "settings/einstellungen.h"
 #include "settings/ini.h"
 #include "settings/inipruefung.h"
@@ -85,14 +88,23 @@ std::string GenauigkeitsText(const settings::EinstellungsSatz& e) {
 }
 
 // A start or end file: missing is normal; one that exists but cannot be read,
-// or that the run refuses, is what the run would end on.
-std::string Eingabe(Meldungen& m, const std::string& name) {
+// or that the run refuses, is what the run would end on. A character set it
+// declares other than the report's (utf8) is told as the run tells it.
+std::string Eingabe(Meldungen& m, const std::string& name, bool utf8) {
     using E = platform::EingabeOeffnung::Ergebnis;
     const platform::EingabeOeffnung o = platform::EingabeOeffnen(name, true);
     switch (o.ergebnis) {
-        case E::Offen:
+        case E::Offen: {
+            ZeichensatzSpuerer spuerer;
+            char puffer[4096];
+            for (ssize_t n; !spuerer.Angabe() && (n = ::read(o.fd, puffer, sizeof puffer)) > 0;)
+                spuerer.Teil(std::string_view(puffer, static_cast<std::size_t>(n)));
             ::close(o.fd);
+            if (spuerer.Angabe())
+                if (const std::optional<std::string> w = ZeichensatzWarnung(name, *spuerer.Angabe(), utf8))
+                    m.Melden(*w);
             return Zitat(name) + std::string(Text(" (lesbar, wird eingef\xC3\xBCgt)", " (readable, copied in)"));
+        }
         case E::Fehlt:
         case E::KeineDatei:
             return Zitat(name) + std::string(Text(" (fehlt, wird \xC3\xBC" "bersprungen)", " (missing, skipped)"));
@@ -177,9 +189,21 @@ int EinstellungenPruefen(const std::string& ini_name, bool ausdruecklich) {
     if (e.Genauigkeit == settings::GenauigkeitsStufe::Hoch) Zeile(Text("Genauigkeit", "Precision"), GenauigkeitsText(e));
     Zeile(Text("Bericht", "Report"),
           Ausgabe(m, ausgabefile, {e.IniName, e.IniPfad, startfile, endfile}) +
-              (e.Utf8Bericht ? ", UTF-8" : ", Windows-1252"));
-    Zeile(Text("Startdatei", "Start file"), Eingabe(m, startfile));
-    Zeile(Text("Enddatei", "End file"), Eingabe(m, endfile));
+              (e.Utf8Bericht ? ", UTF-8" : ", Windows-1252") +
+              (e.Format == settings::Tabellenform::Html ? std::string(Text(", HTML-Tabellen", ", HTML tables")) : ""));
+    Zeile(Text("Startdatei", "Start file"), Eingabe(m, startfile, e.Utf8Bericht));
+    Zeile(Text("Enddatei", "End file"), Eingabe(m, endfile, e.Utf8Bericht));
+    // the data files that are on
+    const std::pair<const char*, const std::string*> daten[] = {
+        {"JSON", &e.JSONfile}, {"iCalendar", &e.ICSfile}, {"CSV", &e.CSVfile}};
+    for (const auto& [form, name] : daten) {
+        if (name->empty()) continue;
+        const std::string konflikt = Werteformen::ZielKonflikt(e, *name);
+        if (!konflikt.empty()) m.Melden(konflikt);
+        Zeile(form, konflikt.empty() ? Ausgabe(m, *name, {e.IniName, e.IniPfad, startfile, endfile})
+                                     : Zitat(*name) + std::string(Text(" (der Lauf bricht hier ab)",
+                                                                       " (the run stops here)")));
+    }
     std::fflush(stdout);
     return m.anzahl > 0 ? 1 : 0;
 }

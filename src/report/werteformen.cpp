@@ -16,9 +16,11 @@
 #include "platform/sprache.h"
 #include "platform/zeichensatz.h"
 #include "report/csv_form.h"
+#include "report/durchlauf.h"
 #include "report/ics_form.h"
 #include "report/json_form.h"
 #include "report/lauf.h"
+#include "text/form.h"
 #include "werte/spalten.h"
 
 namespace report {
@@ -62,12 +64,26 @@ Zerlegt Zerlegen(std::int64_t sek) {
             static_cast<int>(im_tag % 60)};
 }
 
-int OffsetMinuten(float zone) { return static_cast<int>(std::lround(static_cast<double>(zone) * 60.0)); }
+// The most an ISO 8601 offset can say (+99:59), and a bound on the seconds
+// of an instant (some 31 million years from 1970) that keeps the calendar's
+// arithmetic inside 64 bits. Only absurd settings reach either (a zone that
+// the settings warn about but use, a date of the orbit far outside any
+// sense); they give a well-formed, if meaningless, text.
+constexpr double kMaxOffsetMinuten = 99 * 60 + 59;
+constexpr long double kMaxSekunden = 1e15L;
+
+int OffsetMinuten(float zone) {
+    const double m = static_cast<double>(zone) * 60.0;
+    if (!std::isfinite(m)) return 0;
+    return static_cast<int>(std::lround(std::fmax(-kMaxOffsetMinuten, std::fmin(kMaxOffsetMinuten, m))));
+}
 
 // Seconds of local time since 1970 of the instant, to the nearest second.
 std::int64_t OrtsSekunden(astro::JulDatum jd, float zone) {
-    return static_cast<std::int64_t>(std::llround((jd - kJdUnixNull) * kTagSek)) +
-           static_cast<std::int64_t>(OffsetMinuten(zone)) * 60;
+    long double s = (jd - kJdUnixNull) * kTagSek;
+    if (!std::isfinite(s)) s = 0;
+    s = std::fmax(-kMaxSekunden, std::fmin(kMaxSekunden, s));
+    return static_cast<std::int64_t>(std::llround(s)) + static_cast<std::int64_t>(OffsetMinuten(zone)) * 60;
 }
 
 std::string DatumText(const Zerlegt& z) {
@@ -180,24 +196,31 @@ Werteformen::Werteformen(const Laufkontext& lauf) : lauf_(lauf) {
     sammlung_.aequin_tag = e.AequinTag;
     sammlung_.hoch = e.Genauigkeit == settings::GenauigkeitsStufe::Hoch;
     sammlung_.ics_inhalt = e.ICSInhalt;
+    sammlung_.form = e.Form();
 }
 
 bool Werteformen::Gewuenscht(const settings::EinstellungsSatz& e) {
     return !e.JSONfile.empty() || !e.ICSfile.empty() || !e.CSVfile.empty();
 }
 
+std::string Werteformen::ZielKonflikt(const settings::EinstellungsSatz& e, const std::string& name) {
+    for (const std::string* o : {&e.Ausgabefile, &e.JSONfile, &e.ICSfile, &e.CSVfile}) {
+        if (o == &name || !SelbeAusgabe(name, *o)) continue;
+        return platform::DateiFehlerText(
+            name, platform::Vorgang::Erzeugen,
+            std::string(platform::Text("zugleich die Ausgabedatei \xE2\x80\x9E",
+                                       "it is also the run's output file \"")) +
+                platform::Sichtbar(*o) +
+                std::string(platform::Text("\xE2\x80\x9C des Laufs; nichts wird ersetzt", "\"; nothing is replaced")));
+    }
+    return {};
+}
+
 void Werteformen::ZielePruefen(const settings::EinstellungsSatz& e) {
-    const std::string* const ausgaben[] = {&e.Ausgabefile, &e.JSONfile, &e.ICSfile, &e.CSVfile};
-    for (const std::string* f : ausgaben) {
-        if (f == ausgaben[0] || f->empty()) continue;
-        for (const std::string* o : ausgaben) {
-            if (o == f || !SelbeAusgabe(*f, *o)) continue;
-            platform::LaufAbbrechen(platform::DateiFehlerText(
-                *f, platform::Vorgang::Erzeugen,
-                std::string(platform::Text("zugleich die Ausgabedatei \xE2\x80\x9E", "it is also the run's output file \"")) +
-                    platform::Sichtbar(*o) +
-                    std::string(platform::Text("\xE2\x80\x9C des Laufs; nichts wird ersetzt", "\"; nothing is replaced"))));
-        }
+    for (const std::string* f : {&e.JSONfile, &e.ICSfile, &e.CSVfile}) {
+        if (f->empty()) continue;
+        const std::string konflikt = ZielKonflikt(e, *f);
+        if (!konflikt.empty()) platform::LaufAbbrechen(konflikt);
         // the file made as it will be at the end, and dropped again: only making
         // it tells whether the directory takes a file (root may pass every access check)
         platform::AusgabeDatei probe;
@@ -206,7 +229,6 @@ void Werteformen::ZielePruefen(const settings::EinstellungsSatz& e) {
 }
 
 void Werteformen::TafelBeginnen(const Tafelzustand& tafel) {
-    const settings::EinstellungsSatz& e = lauf_.einstellungen;
     FormTafel t;
     t.datum = tafel.akt_datum;
     t.zone = tafel.zeitzone;
@@ -215,22 +237,12 @@ void Werteformen::TafelBeginnen(const Tafelzustand& tafel) {
     bool eigene = true;
     for (const Tiefe& k : kTiefen) eigene = eigene && k.grad != tafel.daemm_tiefe;
     if (eigene) tiefen.push_back({tafel.daemm_tiefe, "custom"});
+    const settings::ObjektEinstellungen sonne{};
     for (const Tiefe& k : tiefen) {
-        const lines::Zeilenauftrag a{
-            .objekt = astro::Objekt::Von(Koerper::Sonne),
-            .bedarf = werte::Bedarf{}.Dazu(werte::Groesse::Daemmerung),
-            .mond_topozentrisch = false,
-            .jd = tafel.akt_datum,
-            .zone = tafel.zeitzone,
-            .ort = &e.Ort,
-            .aequinokt = e.Aequinokt,
-            .aequin_tag = e.AequinTag,
-            .daemm_tiefe = k.grad,
-            .planet = &tafel.akt_planet,
-            .bahn = nullptr,
-            .suche = lauf_.Suche(),
-            .genau = lauf_.genau.get(),
-        };
+        Tafelzustand tiefe = tafel;
+        tiefe.daemm_tiefe = k.grad;
+        const lines::Zeilenauftrag a = ZeilenAuftrag(lauf_, tiefe, astro::Objekt::Von(Koerper::Sonne), sonne,
+                                                     werte::Bedarf{}.Dazu(werte::Groesse::Daemmerung));
         const std::optional<werte::Zeilenwerte> w = lines::EphemeridenZeile(a);
         if (w) t.daemmerung.push_back({k.name, k.grad, w->daemmerung});
     }
@@ -245,7 +257,8 @@ void Werteformen::Zeile(const lines::Zeilenauftrag& auftrag) {
     std::optional<werte::Zeilenwerte> w = lines::EphemeridenZeile(a);
     if (!w) return;
     const settings::EinstellungsSatz& e = lauf_.einstellungen;
-    const std::string name = d->ort == astro::Ortsart::Bahn ? e.KometName : std::string(d->name);
+    const std::string name =
+        d->ort == astro::Ortsart::Bahn ? e.KometName : std::string(text::KoerperName(*d, e.Sprache));
     sammlung_.tafeln.back().koerper.push_back({*w, NachUtf8(name, e.Utf8Bericht)});
 }
 

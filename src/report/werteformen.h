@@ -9,6 +9,7 @@
 #include "lines/ephemeriden.h"
 #include "platform/uhr.h"
 #include "settings/einstellungen.h"
+#include "werte/darstellung.h"
 #include "werte/zeilenwerte.h"
 
 // The run's values as data files beside the report: JSON (json_form.h),
@@ -53,6 +54,7 @@ struct Wertesammlung {
     bool aequin_tag = false;
     bool hoch = false;           // Genauigkeit=hoch
     settings::IcsInhalt ics_inhalt;
+    werte::Textform form;        // the summaries' times and language
     std::vector<FormTafel> tafeln;
 };
 
@@ -67,6 +69,9 @@ public:
     // temporary file can be made for it (then dropped). Ends the run (status
     // 1) with the message otherwise.
     static void ZielePruefen(const settings::EinstellungsSatz& e);
+    // The error when the data file `name` (a field of e) is the report or
+    // another data file, else empty.
+    static std::string ZielKonflikt(const settings::EinstellungsSatz& e, const std::string& name);
 
     // A new table begins; its twilight is computed at once.
     void TafelBeginnen(const Tafelzustand& tafel);

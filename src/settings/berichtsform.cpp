@@ -9,6 +9,17 @@
 
 namespace settings {
 
+std::optional<Tabellenform> TabellenformAusText(std::string_view text) {
+    const std::string wert = Trimmen(std::string(text.substr(0, 253)));
+    if (wert.empty() || Editierabstand(wert, "PRE", 0) == 0) return Tabellenform::Pre;
+    if (Editierabstand(wert, "HTML", 0) == 0) return Tabellenform::Html;
+    return std::nullopt;
+}
+
+Tabellenform TabellenformLesen(const platform::ProfilAbbild& a) {
+    return TabellenformAusText(LeseIniString(a, kHauptSektion, "Format", "")).value_or(Tabellenform::Pre);
+}
+
 std::optional<Zeichensatz> ZeichensatzAusText(std::string_view text) {
     const std::string wert = Trimmen(std::string(text.substr(0, 253)));
     if (wert.empty() || Editierabstand(wert, "Windows-1252", 0) == 0) return Zeichensatz::Windows1252;
@@ -18,6 +29,21 @@ std::optional<Zeichensatz> ZeichensatzAusText(std::string_view text) {
 
 Zeichensatz ZeichensatzLesen(const platform::ProfilAbbild& a) {
     return ZeichensatzAusText(LeseIniString(a, kHauptSektion, "Zeichensatz", "")).value_or(Zeichensatz::Windows1252);
+}
+
+std::optional<werte::Zeitformat> ZeitformatAusText(std::string_view text) {
+    const std::string wert = Trimmen(std::string(text.substr(0, 253)));
+    if (wert.empty() || Editierabstand(wert, "klassisch", 0) == 0) return werte::Zeitformat::Klassisch;
+    if (Editierabstand(wert, "24h", 0) == 0) return werte::Zeitformat::H24;
+    if (Editierabstand(wert, "12h", 0) == 0) return werte::Zeitformat::H12;
+    return std::nullopt;
+}
+
+std::optional<werte::Sprache> SpracheAusText(std::string_view text) {
+    const std::string wert = Trimmen(std::string(text.substr(0, 253)));
+    if (wert.empty() || Editierabstand(wert, "de", 0) == 0) return werte::Sprache::De;
+    if (Editierabstand(wert, "en", 0) == 0) return werte::Sprache::En;
+    return std::nullopt;
 }
 
 IcsInhalt IcsInhaltAusText(std::string_view text, std::vector<std::string>* unbekannt) {

@@ -10,8 +10,20 @@
 #include <vector>
 
 #include "platform/profil.h"
+#include "werte/darstellung.h"
 
 namespace settings {
+
+// How the tables are written (main-section key Format): "PRE" (the default:
+// the fixed-width block) or "HTML" (semantic tables, the report in UTF-8).
+// Any other value is warned about and gives the default.
+enum class Tabellenform : unsigned char { Pre, Html };
+
+// The form a value names (blanks around it ignored, any ASCII case); an empty
+// value is the default; nullopt for any other.
+std::optional<Tabellenform> TabellenformAusText(std::string_view wert);
+// The key's value in the snapshot, the default where it names none.
+Tabellenform TabellenformLesen(const platform::ProfilAbbild& a);
 
 enum class Zeichensatz : unsigned char { Windows1252, Utf8 };
 
@@ -20,6 +32,13 @@ enum class Zeichensatz : unsigned char { Windows1252, Utf8 };
 std::optional<Zeichensatz> ZeichensatzAusText(std::string_view wert);
 // The key's value in the snapshot, the default where it names none.
 Zeichensatz ZeichensatzLesen(const platform::ProfilAbbild& a);
+
+// How times of day are written (key Zeitformat): "klassisch" (the default,
+// "13h 5m"), "24h" ("13:05"), "12h" ("1:05 pm"); the language of the report
+// (key Sprache): "de" (the default) or "en". Blanks around the value are
+// ignored, any ASCII case; an empty value is the default; nullopt for any other.
+std::optional<werte::Zeitformat> ZeitformatAusText(std::string_view wert);
+std::optional<werte::Sprache> SpracheAusText(std::string_view wert);
 
 // What the calendar file (key ICSfile) holds, key ICSInhalt: a comma list of
 // "Sonne", "Mond" (their rise and set), "Daemmerung" (begin and end of the

@@ -59,6 +59,10 @@ constexpr Schluesselregel kHaupt[] = {
     {"ICSfile", W::Dateiname, 0, ""},
     {"ICSInhalt", W::IcsInhalt, 0, "Sonne,Mond,Ereignisse"},
     {"CSVfile", W::Dateiname, 0, ""},
+    {"Format", W::Format, 0, "PRE"},
+    {"Zeitformat", W::Zeitformat, 0, "klassisch"},
+    {"Sprache", W::Sprache, 0, "de"},
+    {"Vorlage", W::Wahrheitswert, 0},
 };
 
 const Schluesselregel& Regel(std::string_view name) {
@@ -156,7 +160,9 @@ Geladen EinstellungenAus(const IniDateien& dateien, const platform::Uhrzeit& jet
     const ObjektEinstellungen haupt = JahrbuchOptionenLesen(a, kHauptSektion);
     e.Optionen = haupt.optionen;
     e.MondTopozentrisch = haupt.MondTopozentrisch;
-    e.Utf8Bericht = ZeichensatzLesen(a) == Zeichensatz::Utf8;
+    // the HTML tables are UTF-8 whatever Zeichensatz says
+    e.Format = TabellenformLesen(a);
+    e.Utf8Bericht = ZeichensatzLesen(a) == Zeichensatz::Utf8 || e.Format == Tabellenform::Html;
     e.Komet = KometAusIni(a);
     // a UTF-8 report keeps the name as typed
     if (e.Utf8Bericht && !e.Komet.name.empty()) {
@@ -213,6 +219,9 @@ Geladen EinstellungenAus(const IniDateien& dateien, const platform::Uhrzeit& jet
     e.ICSfile = h.Text("ICSfile");
     e.CSVfile = h.Text("CSVfile");
     e.ICSInhalt = IcsInhaltAusText(h.Text("ICSInhalt"));
+    e.Zeitformat = ZeitformatAusText(h.Text("Zeitformat")).value_or(werte::Zeitformat::Klassisch);
+    e.Sprache = SpracheAusText(h.Text("Sprache")).value_or(werte::Sprache::De);
+    e.Vorlage = h.Bool("Vorlage");
     for (const astro::Koerper k : astro::kKoerper) {
         const astro::KoerperDaten& d = astro::Daten(k);
         if (!d.im_objektdurchlauf) continue;  // the north point has no section

@@ -92,13 +92,20 @@ struct EinstellungsSatz {
     bool IniGelesen;      // IniPfad was read (else missing: every value its default)
     GenauigkeitsStufe Genauigkeit;  // the key "Genauigkeit": Entwurf (default) or hoch
     std::string ZeitzonenName;  // a zone of the system's database (settings/zonenwahl.h), or empty
-    bool Utf8Bericht;           // key Zeichensatz = UTF-8: the report in UTF-8, names kept as typed
+    bool Utf8Bericht;           // key Zeichensatz = UTF-8 (or Format = HTML): the report in UTF-8, names kept as typed
+    Tabellenform Format;        // the tables as the fixed-width block or as HTML tables
     bool EchoOutput;            // echo every report line on standard output
     std::string Ausgabefile, Startfile, Endfile;  // the report, the start and the end file
     // The run's values as data: JSON, iCalendar and CSV files ("" none), and
     // what the calendar holds.
     std::string JSONfile, ICSfile, CSVfile;
     IcsInhalt ICSInhalt;
+    werte::Zeitformat Zeitformat;  // how times of day are written
+    werte::Sprache Sprache;        // the report's language (the messages keep the locale's)
+    bool Vorlage;                 // the start and end files' {{name}} placeholders are replaced
+
+    // The times and words of the report's texts.
+    werte::Textform Form() const { return {Zeitformat, Sprache}; }
     // Each body's section (ObjektPlatz): its switches, "ObjDarstell" with the
     // body's own default.
     std::array<ObjektEinstellungen, kObjektSektionen> Objekte;
@@ -118,6 +125,9 @@ enum class Wertart : std::uint8_t {
     Genauigkeit,    // Entwurf or hoch (genauigkeit.h)
     Zeitzone,       // a zone of the system's database (zonenwahl.h)
     IcsInhalt,      // a comma list of what the calendar file holds (berichtsform.h)
+    Format,         // PRE or HTML (berichtsform.h)
+    Zeitformat,     // klassisch, 24h or 12h (berichtsform.h)
+    Sprache,        // de or en (berichtsform.h)
 };
 struct Schluesselregel {
     std::string_view name;

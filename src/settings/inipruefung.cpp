@@ -435,11 +435,22 @@ std::pair<std::string, std::string> WertBeurteilen(std::string_view wert_text, c
                         std::string(platform::Text("wird so verwendet", "used as it is"))};
             return {};
         }
-        case Wertart::Zeichensatz:
-            if (ZeichensatzAusText(wert_text)) return {};
+        case Wertart::Zeichensatz: {
+            const std::optional<Zeichensatz> z = ZeichensatzAusText(wert_text);
+            // the HTML tables are UTF-8: another character set named is not used
+            if (satz.Format == Tabellenform::Html && z != Zeichensatz::Utf8 &&
+                !Trimmen(std::string(wert_text.substr(0, kMaxWertLaenge))).empty())
+                return {std::string(platform::Text("Format = HTML schreibt UTF-8", "Format = HTML writes UTF-8")),
+                        std::string(platform::Text("es gilt UTF-8", "using UTF-8"))};
+            if (z) return {};
             return {std::string(platform::Text("unbekannter Zeichensatz (Windows-1252 oder UTF-8)",
                                                "unknown character set (Windows-1252 or UTF-8)")),
                     std::string(platform::Text("es gilt Windows-1252", "using Windows-1252"))};
+        }
+        case Wertart::Format:
+            if (TabellenformAusText(wert_text)) return {};
+            return {std::string(platform::Text("unbekanntes Format (PRE oder HTML)", "unknown format (PRE or HTML)")),
+                    std::string(platform::Text("es gilt PRE", "using PRE"))};
         case Wertart::Genauigkeit:
             if (GenauigkeitAusText(wert_text)) return {};
             return {std::string(platform::Text("keine Genauigkeit (Entwurf oder hoch)", "no precision (Entwurf or hoch)")),
@@ -469,6 +480,16 @@ std::pair<std::string, std::string> WertBeurteilen(std::string_view wert_text, c
             return {};
         case Wertart::Dateiname:
             return {};
+        case Wertart::Zeitformat:
+            if (ZeitformatAusText(wert_text)) return {};
+            return {std::string(platform::Text("kein Zeitformat (klassisch, 24h oder 12h)",
+                                               "no time format (klassisch, 24h or 12h)")),
+                    std::string(platform::Text("es gilt die Vorgabe klassisch", "using the default klassisch"))};
+        case Wertart::Sprache:
+            if (SpracheAusText(wert_text)) return {};
+            return {std::string(platform::Text("keine Sprache des Berichts (de oder en)",
+                                               "no language of the report (de or en)")),
+                    std::string(platform::Text("es gilt die Vorgabe de", "using the default de"))};
         case Wertart::IcsInhalt: {
             std::vector<std::string> unbekannt;
             const IcsInhalt inhalt = IcsInhaltAusText(wert_text, &unbekannt);

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "astro/ereignis.h"
+#include "text/form.h"
 
 // The cells of a day's events: three times of day "HHhMMm" (rise,
 // culmination, set) with a blank between, 20 characters, or two (begin and
-// end of twilight), 13 characters.
+// end of twilight), 13 characters; each time in the width of its format
+// (UhrzeitBreite: 12-hour times take 8 characters).
 
 namespace text {
 
@@ -15,6 +17,9 @@ namespace text {
 // the twilight pair write " -----", the planets' fixed-position method "  --- ".
 enum class LaufForm : uint8_t { Suche, FesterOrt };
 
-std::string LaufZellen(const astro::Tageslauf& lauf, LaufForm form);
+std::string LaufZellen(const astro::Tageslauf& lauf, LaufForm form, Zeitformat zeit = Zeitformat::Klassisch);
+// The header above LaufZellen: each label right-aligned above its time
+// ("   Aufg.  Kulm. Unterg" is "  " and the three of "Aufg.", "Kulm.", "Unterg").
+std::string LaufKopf(const char* vorsatz, const char* const* etiketten, int anzahl, Zeitformat zeit);
 
 }  // namespace text

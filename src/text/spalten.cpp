@@ -1,5 +1,6 @@
 #include "text/spalten.h"
 
+#include "text/ereigniszellen.h"
 #include "text/zellen.h"
 #include "text/zone.h"
 
@@ -15,87 +16,110 @@ using werte::Spaltenwahl;
 struct Zelle {
     // whether the line of this object shows the cell
     bool (*sichtbar)(const Spaltenwahl& s, const Objekt& objekt);
-    const char* kopf;  // header text, or nullptr: kopf_text gives it
+    const char* kopf;     // header text, or nullptr: kopf_text gives it
+    const char* kopf_en;  // the same in English, in the same width
     // zone [h east]; mez_namen: see ZoneEinordnen
-    std::string (*kopf_text)(float zone, bool mez_namen, const Objekt& objekt);
+    std::string (*kopf_text)(float zone, bool mez_namen, const Objekt& objekt, const Textform& form);
     ZellenSchreiber schreiben;
 };
 
 // The body's row, or nullptr for an object number that names none.
 const KoerperDaten* D(const Objekt& objekt) { return objekt.Daten(); }
 
-std::string KopfUhrzeit(float zone, bool mez_namen, const Objekt&) { return ZonenKopf(zone, mez_namen); }
+// the zone's header stands right-aligned above the time
+std::string KopfUhrzeit(float zone, bool mez_namen, const Objekt&, const Textform& form) {
+    return Rechts(ZonenKopf(zone, mez_namen, form.sprache), 1 + UhrzeitBreite(form.zeit));
+}
 
-std::string KopfPhysEph(float, bool, const Objekt& objekt) {
+std::string KopfAufKulmUnt(float, bool, const Objekt&, const Textform& form) {
+    static constexpr const char* kDe[] = {"Aufg.", "Kulm.", "Unterg"};
+    static constexpr const char* kEn[] = {"Rise", "Trans.", "Set"};
+    return LaufKopf("  ", form.sprache == Sprache::En ? kEn : kDe, 3, form.zeit);
+}
+
+std::string KopfDaemmerung(float, bool, const Objekt&, const Textform& form) {
+    static constexpr const char* kDe[] = {"AD\xE4mm", "ED\xE4mm"};
+    static constexpr const char* kEn[] = {"Begin", "End"};
+    return LaufKopf(" ", form.sprache == Sprache::En ? kEn : kDe, 2, form.zeit);
+}
+
+std::string KopfPhysEph(float, bool, const Objekt& objekt, const Textform& form) {
     const KoerperDaten* d = D(objekt);
     const bool zwei_systeme = d != nullptr && d->rotation && d->rotation->system2;
+    if (form.sprache == Sprache::En)
+        return std::string(" Pos.A. Lat.E.") + (zwei_systeme ? "  CM I  CM II" : "   CM  ");
     return std::string(" Pos.W. BrErde") + (zwei_systeme ? "  ZM I  ZM II" : "   ZM  ");
 }
 
 // clang-format off
 constexpr Zelle kZellen[] = {
-    {[](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::Wochentag); }, "   ", nullptr, ZelleWochentag},
-    {[](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::Datum); }, "   Datum  ", nullptr, ZelleDatum},
-    {[](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::Uhrzeit); }, nullptr, KopfUhrzeit, ZelleUhrzeit},
+    {[](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::Wochentag); },
+     "   ", "   ", nullptr, ZelleWochentag},
+    {[](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::Datum); },
+     "   Datum  ", "   Date   ", nullptr, ZelleDatum},
+    {[](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::Uhrzeit); },
+     nullptr, nullptr, KopfUhrzeit, ZelleUhrzeit},
     {[](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::RaDe); },
-     "    Rektasz.", nullptr, ZelleRektaszension},
+     "    Rektasz.", "    R.A.    ", nullptr, ZelleRektaszension},
     {[](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::StdwDe); },
-     "   Stundenw.", nullptr, ZelleStundenwinkel},
+     "   Stundenw.", "   Hour ang.", nullptr, ZelleStundenwinkel},
     // the declination stands beside the right ascension and beside the hour angle
     {[](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::RaDe) || s.Hat(Spalte::StdwDe); },
-     "   Deklin.", nullptr, ZelleDeklination},
+     "   Deklin.", "   Decl.  ", nullptr, ZelleDeklination},
     {[](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::EklipKoor); },
-     "    Ekl. Lg.   Ekl. Br", nullptr, ZelleEkliptik},
+     "    Ekl. Lg.   Ekl. Br", "    Ecl.Lon.  Ecl.Lat.", nullptr, ZelleEkliptik},
     {[](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::AzimKoor); },
-     "     Azimut     Elev. ", nullptr, ZelleHorizont},
+     "     Azimut     Elev. ", "     Azimuth    Alt.  ", nullptr, ZelleHorizont},
     {[](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::AufKulmUnt); },
-     "   Aufg.  Kulm. Unterg", nullptr, ZelleAufKulmUnt},
+     nullptr, nullptr, KopfAufKulmUnt, ZelleAufKulmUnt},
     {[](const Spaltenwahl& s, const Objekt& b) { return s.Hat(Spalte::AEDaemm) && D(b) && D(b)->daemmerung; },
-     "  AD\xE4mm  ED\xE4mm", nullptr, ZelleDaemmerung},
+     nullptr, nullptr, KopfDaemmerung, ZelleDaemmerung},
     {[](const Spaltenwahl& s, const Objekt& b) { return s.Hat(Spalte::Mondphase) && D(b) && D(b)->mondphase; },
-     "  Phase", nullptr, ZellePhase},
+     "  Phase", "  Phase", nullptr, ZellePhase},
     {[](const Spaltenwahl& s, const Objekt& b) { return s.Hat(Spalte::Mondalter) && D(b) && D(b)->mondphase; },
-     "  Alter", nullptr, ZelleAlter},
+     "  Alter", "    Age", nullptr, ZelleAlter},
     // a number that names no body has the column from 1 on
     {[](const Spaltenwahl& s, const Objekt& b) {
          return s.Hat(Spalte::Elongation) && (D(b) ? D(b)->elongation : b.Nummer() >= 1); },
-     "  Elong", nullptr, ZelleElongation},
+     "  Elong", "  Elong", nullptr, ZelleElongation},
     {[](const Spaltenwahl& s, const Objekt& b) { return s.Hat(Spalte::Entfernung) && D(b) && D(b)->entfernung; },
-     "   Entf. ", nullptr, ZelleEntfernung},
+     "   Entf. ", "   Dist. ", nullptr, ZelleEntfernung},
     {[](const Spaltenwahl& s, const Objekt& b) {
          return s.Hat(Spalte::Helligkeit) && D(b) && D(b)->formel != astro::Helligkeitsformel::Keine; },
-     "  Hell.", nullptr, ZelleHelligkeit},
+     "  Hell.", "   Mag.", nullptr, ZelleHelligkeit},
     {[](const Spaltenwahl& s, const Objekt& b) { return s.Hat(Spalte::Durchmesser) && D(b) && D(b)->durchmesser; },
-     "   \xD8 [\"]", nullptr, ZelleDurchmesser},
+     "   \xD8 [\"]", "   \xD8 [\"]", nullptr, ZelleDurchmesser},
     {[](const Spaltenwahl& s, const Objekt& b) {
          return s.Hat(Spalte::Durchmesser) && D(b) && D(b)->ring_faktor > 0.0L; },
-     " \xD8 Ring", nullptr, ZelleRing},
+     " \xD8 Ring", " \xD8 Ring", nullptr, ZelleRing},
     {[](const Spaltenwahl& s, const Objekt& b) { return s.Hat(Spalte::PhysEph) && D(b) && D(b)->phasenwinkel; },
-     " Phas.W.", nullptr, ZellePhasenwinkel},
+     " Phas.W.", " Ph.Ang.", nullptr, ZellePhasenwinkel},
     {[](const Spaltenwahl& s, const Objekt& b) { return s.Hat(Spalte::PhysEph) && D(b) && D(b)->physeph; },
-     nullptr, KopfPhysEph, ZellePhysEph},
+     nullptr, nullptr, KopfPhysEph, ZellePhysEph},
 };
 // clang-format on
 
 }  // namespace
 
-std::string KopfZeile(const Spaltenwahl& wahl, const Objekt& objekt, float zone, bool mez_namen) {
+std::string KopfZeile(const Spaltenwahl& wahl, const Objekt& objekt, float zone, bool mez_namen,
+                      const Textform& form) {
     std::string s;
     for (const Zelle& z : kZellen) {
         if (!z.sichtbar(wahl, objekt)) continue;
         if (z.kopf != nullptr)
-            s += z.kopf;
+            s += form.sprache == Sprache::En ? z.kopf_en : z.kopf;
         else
-            s += z.kopf_text(zone, mez_namen, objekt);
+            s += z.kopf_text(zone, mez_namen, objekt, form);
     }
     if (s.size() >= kZeilenGrenze) return kZeileZuLang;
     return s;
 }
 
-std::string Zellen(const Spaltenwahl& wahl, const Objekt& objekt, const werte::Zeilenwerte& w) {
+std::string Zellen(const Spaltenwahl& wahl, const Objekt& objekt, const werte::Zeilenwerte& w,
+                   const Textform& form) {
     std::string s;
     for (const Zelle& z : kZellen)
-        if (z.sichtbar(wahl, objekt)) z.schreiben(s, w);
+        if (z.sichtbar(wahl, objekt)) z.schreiben(s, w, form);
     return s;
 }
 

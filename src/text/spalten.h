@@ -4,6 +4,7 @@
 #include <string>
 
 #include "astro/koerper.h"
+#include "text/form.h"
 #include "werte/spalten.h"
 #include "werte/zeilenwerte.h"
 
@@ -19,10 +20,12 @@ inline constexpr std::size_t kZeilenGrenze = 255;  // length limit of a report l
 
 // The header texts of the cells that the switches show for the object, for
 // the zone of the time column [h east] (mez_namen: ZoneEinordnen); "Zeile zu
-// Lang" when they reach 255 characters.
+// Lang" when they reach 255 characters. form: the language of the labels
+// (each language's in widths of its own) and the width of the times.
 std::string KopfZeile(const werte::Spaltenwahl& wahl, const astro::Objekt& objekt, float zone,
-                      bool mez_namen = true);
+                      bool mez_namen = true, const Textform& form = {});
 // The cells of the line with the values w, in the same order.
-std::string Zellen(const werte::Spaltenwahl& wahl, const astro::Objekt& objekt, const werte::Zeilenwerte& w);
+std::string Zellen(const werte::Spaltenwahl& wahl, const astro::Objekt& objekt, const werte::Zeilenwerte& w,
+                   const Textform& form = {});
 
 }  // namespace text

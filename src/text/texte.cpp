@@ -141,12 +141,13 @@ std::string VorzeichenText(float x) {
     return " ";  // zero, and NaN
 }
 
-std::string WochentagText(JulDatum jd, float zone) {
+std::string WochentagText(JulDatum jd, float zone, Sprache sprache) {
     static constexpr const char* kTage[7] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
-    return kTage[astro::WochentagNummer(jd, zone)];
+    static constexpr const char* kDays[7] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
+    return (sprache == Sprache::En ? kDays : kTage)[astro::WochentagNummer(jd, zone)];
 }
 
-std::string DatumText(JulDatum jd, float zone) {
+std::string DatumText(JulDatum jd, float zone, Sprache sprache) {
     // local time; 24.00001 and 0.00002 push local midnight onto the new day
     const JulDatum t = jd + static_cast<long double>(zone) / 24.00001L + 0.00002L;
     // The date is that of JDNachKalender(t) with the day trunc(Tag + 0.00001):
@@ -167,6 +168,12 @@ std::string DatumText(JulDatum jd, float zone) {
     std::string MM = RechtsText(monat, 2);
     if (DD[0] == ' ') DD[0] = '0';
     if (MM[0] == ' ') MM[0] = '0';
+    if (sprache == Sprache::En) {
+        // the year with leading zeros (ISO 8601); a year before 1 with its sign
+        std::string YYYY = std::to_string(jahr);
+        if (jahr >= 0 && YYYY.size() < 4) YYYY.insert(0, 4 - YYYY.size(), '0');
+        return YYYY + "-" + MM + "-" + DD;
+    }
     return DD + "." + MM + "." + RechtsText(jahr, 4);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "astro/konstanten.h"
+#include "text/form.h"
 
 // Numbers, weekdays, dates, times and angles as the fixed-width text pieces of
 // the report (Windows-1252: the degree sign is byte 0xB0). Zone names are in
@@ -19,10 +20,10 @@ using astro::JulDatum;
 std::string ZahlText(long double x, int16_t breite, int16_t dezimalen);
 // " ", "+" or "-".
 std::string VorzeichenText(float x);
-// "Mo".."So" of the local date of jd in the zone (hours east).
-std::string WochentagText(JulDatum jd, float zone);
-// "DD.MM.YYYY" of the local date.
-std::string DatumText(JulDatum jd, float zone);
+// "Mo".."So" of the local date of jd in the zone (hours east); English "Mo".."Su".
+std::string WochentagText(JulDatum jd, float zone, Sprache sprache = Sprache::De);
+// "DD.MM.YYYY" of the local date; English "YYYY-MM-DD".
+std::string DatumText(JulDatum jd, float zone, Sprache sprache = Sprache::De);
 // Hours as "HHhMMm" to the nearest minute, blanks instead of leading zeros.
 std::string StundenMinutenText(float stunden);
 // Right ascension [deg] as " 5h 12.3m".

@@ -42,59 +42,71 @@ void ZahlZelle(std::string& zeile, long double x, int16_t breite, int16_t dezima
 
 }  // namespace
 
-void ZelleWochentag(std::string& zeile, const werte::Zeilenwerte& w) { zeile += WochentagText(w.jd, w.zone) + " "; }
-
-void ZelleDatum(std::string& zeile, const werte::Zeilenwerte& w) { zeile += DatumText(w.jd, w.zone); }
-
-void ZelleUhrzeit(std::string& zeile, const werte::Zeilenwerte& w) {
-    // two appends: g++ 12 warns falsely (-Wrestrict) about " " + string here
-    zeile += ' ';
-    zeile += StundenMinutenText(astro::OrtsZeitStunden(w.jd, w.zone));
+void ZelleWochentag(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form) {
+    zeile += WochentagText(w.jd, w.zone, form.sprache) + " ";
 }
 
-void ZelleRektaszension(std::string& zeile, const werte::Zeilenwerte& w) {
+void ZelleDatum(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form) {
+    zeile += DatumText(w.jd, w.zone, form.sprache);
+}
+
+void ZelleUhrzeit(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form) {
+    // two appends: g++ 12 warns falsely (-Wrestrict) about " " + string here
+    zeile += ' ';
+    zeile += UhrzeitZelle(astro::OrtsZeitStunden(w.jd, w.zone), form.zeit);
+}
+
+void ZelleRektaszension(std::string& zeile, const werte::Zeilenwerte& w, const Textform&) {
     zeile += "   " + RektaszensionText(w.rektaszension_grad);
 }
 
-void ZelleStundenwinkel(std::string& zeile, const werte::Zeilenwerte& w) {
+void ZelleStundenwinkel(std::string& zeile, const werte::Zeilenwerte& w, const Textform&) {
     zeile += "   " + RektaszensionText(w.stundenwinkel_grad);
 }
 
-void ZelleDeklination(std::string& zeile, const werte::Zeilenwerte& w) { zeile += DeklinationText(w.deklination_grad); }
+void ZelleDeklination(std::string& zeile, const werte::Zeilenwerte& w, const Textform&) {
+    zeile += DeklinationText(w.deklination_grad);
+}
 
-void ZelleEkliptik(std::string& zeile, const werte::Zeilenwerte& w) {
+void ZelleEkliptik(std::string& zeile, const werte::Zeilenwerte& w, const Textform&) {
     zeile += "   " + WinkelPaarText(w.ekl_laenge_grad, w.ekl_breite_grad);
 }
 
-void ZelleHorizont(std::string& zeile, const werte::Zeilenwerte& w) {
+void ZelleHorizont(std::string& zeile, const werte::Zeilenwerte& w, const Textform&) {
     zeile += "   " + WinkelPaarText(w.azimut_grad, w.hoehe_grad);
 }
 
-void ZelleAufKulmUnt(std::string& zeile, const werte::Zeilenwerte& w) {
+void ZelleAufKulmUnt(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form) {
     const bool suche = w.koerper != nullptr && w.koerper->stundensuche;
-    zeile += "  " + LaufZellen(w.lauf, suche ? LaufForm::Suche : LaufForm::FesterOrt);
+    zeile += "  " + LaufZellen(w.lauf, suche ? LaufForm::Suche : LaufForm::FesterOrt, form.zeit);
 }
 
-void ZelleDaemmerung(std::string& zeile, const werte::Zeilenwerte& w) {
+void ZelleDaemmerung(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form) {
     // two appends: g++ 12 warns falsely (-Wrestrict) about " " + string here
     zeile += ' ';
-    zeile += LaufZellen(w.daemmerung, LaufForm::Suche);
+    zeile += LaufZellen(w.daemmerung, LaufForm::Suche, form.zeit);
 }
 
-void ZellePhase(std::string& zeile, const werte::Zeilenwerte& w) { ZahlZelle(zeile, w.phasenwert, 7, 2, 6); }
+void ZellePhase(std::string& zeile, const werte::Zeilenwerte& w, const Textform&) {
+    ZahlZelle(zeile, w.phasenwert, 7, 2, 6);
+}
 
-void ZelleAlter(std::string& zeile, const werte::Zeilenwerte& w) { ZahlZelle(zeile, w.mondalter_tage, 7, 1, 6); }
+void ZelleAlter(std::string& zeile, const werte::Zeilenwerte& w, const Textform&) {
+    ZahlZelle(zeile, w.mondalter_tage, 7, 1, 6);
+}
 
-void ZelleElongation(std::string& zeile, const werte::Zeilenwerte& w) { ZahlZelle(zeile, w.elongation_grad, 7, 1, 6); }
+void ZelleElongation(std::string& zeile, const werte::Zeilenwerte& w, const Textform&) {
+    ZahlZelle(zeile, w.elongation_grad, 7, 1, 6);
+}
 
-void ZelleEntfernung(std::string& zeile, const werte::Zeilenwerte& w) {
+void ZelleEntfernung(std::string& zeile, const werte::Zeilenwerte& w, const Textform&) {
     if (w.koerper != nullptr && w.koerper->entfernung_in_km)
         ZahlZelle(zeile, w.entfernung_ae * astro::kKmProAE, 9, 0, 8);
     else
         ZahlZelle(zeile, w.entfernung_ae, 9, 5, 8);
 }
 
-void ZelleHelligkeit(std::string& zeile, const werte::Zeilenwerte& w) {
+void ZelleHelligkeit(std::string& zeile, const werte::Zeilenwerte& w, const Textform&) {
     if (!w.helligkeit) {
         zeile.append(kBreiteHelligkeit, ' ');
         return;
@@ -102,7 +114,7 @@ void ZelleHelligkeit(std::string& zeile, const werte::Zeilenwerte& w) {
     ZahlZelle(zeile, *w.helligkeit, kBreiteHelligkeit, 2, kBreiteHelligkeit - 1);
 }
 
-void ZelleDurchmesser(std::string& zeile, const werte::Zeilenwerte& w) {
+void ZelleDurchmesser(std::string& zeile, const werte::Zeilenwerte& w, const Textform&) {
     if (OhneGroesse(w)) {
         zeile.append(kBreiteDurchmesser, ' ');
         return;
@@ -110,14 +122,16 @@ void ZelleDurchmesser(std::string& zeile, const werte::Zeilenwerte& w) {
     ZahlZelle(zeile, w.durchmesser_bogensek, kBreiteDurchmesser, 1, kBreiteDurchmesser - 1);
 }
 
-void ZelleRing(std::string& zeile, const werte::Zeilenwerte& w) { ZahlZelle(zeile, w.ring_bogensek, 7, 1, 6); }
+void ZelleRing(std::string& zeile, const werte::Zeilenwerte& w, const Textform&) {
+    ZahlZelle(zeile, w.ring_bogensek, 7, 1, 6);
+}
 
-void ZellePhasenwinkel(std::string& zeile, const werte::Zeilenwerte& w) {
+void ZellePhasenwinkel(std::string& zeile, const werte::Zeilenwerte& w, const Textform&) {
     ZahlZelle(zeile, w.phasenwinkel_grad, 7, 1, 6);
     zeile += ' ';
 }
 
-void ZellePhysEph(std::string& zeile, const werte::Zeilenwerte& w) {
+void ZellePhysEph(std::string& zeile, const werte::Zeilenwerte& w, const Textform&) {
     if (OhneGroesse(w)) {
         zeile.append(kBreitePhysEph, ' ');
         return;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "text/form.h"
 #include "werte/zeilenwerte.h"
 
 // The writers of a line's cells, each from the line's record of values
@@ -13,38 +14,38 @@
 
 namespace text {
 
-using ZellenSchreiber = void (*)(std::string& zeile, const werte::Zeilenwerte& w);
+using ZellenSchreiber = void (*)(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form);
 
 // "So " / "11.07.2004" / " 13h 0m" in the line's zone
-void ZelleWochentag(std::string& zeile, const werte::Zeilenwerte& w);
-void ZelleDatum(std::string& zeile, const werte::Zeilenwerte& w);
-void ZelleUhrzeit(std::string& zeile, const werte::Zeilenwerte& w);
+void ZelleWochentag(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form);
+void ZelleDatum(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form);
+void ZelleUhrzeit(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form);
 // "    7h 24.2m" right ascension, hour angle; "  +22°  2'" declination
-void ZelleRektaszension(std::string& zeile, const werte::Zeilenwerte& w);
-void ZelleStundenwinkel(std::string& zeile, const werte::Zeilenwerte& w);
-void ZelleDeklination(std::string& zeile, const werte::Zeilenwerte& w);
+void ZelleRektaszension(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form);
+void ZelleStundenwinkel(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form);
+void ZelleDeklination(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form);
 // "    109° 31'  - 0°  0'" ecliptic; azimuth and altitude
-void ZelleEkliptik(std::string& zeile, const werte::Zeilenwerte& w);
-void ZelleHorizont(std::string& zeile, const werte::Zeilenwerte& w);
+void ZelleEkliptik(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form);
+void ZelleHorizont(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form);
 // "   4h26m 12h37m 20h47m"; " 3h40m 21h33m" (the twilight search)
-void ZelleAufKulmUnt(std::string& zeile, const werte::Zeilenwerte& w);
-void ZelleDaemmerung(std::string& zeile, const werte::Zeilenwerte& w);
+void ZelleAufKulmUnt(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form);
+void ZelleDaemmerung(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form);
 // "  -0.36" phase value; "   -5.4" age [d]; "   22.1" elongation [deg]
-void ZellePhase(std::string& zeile, const werte::Zeilenwerte& w);
-void ZelleAlter(std::string& zeile, const werte::Zeilenwerte& w);
-void ZelleElongation(std::string& zeile, const werte::Zeilenwerte& w);
+void ZellePhase(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form);
+void ZelleAlter(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form);
+void ZelleElongation(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form);
 // "  1.01662" [AU], the Moon "   400782" [km]
-void ZelleEntfernung(std::string& zeile, const werte::Zeilenwerte& w);
+void ZelleEntfernung(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form);
 // "  -0.02" magnitude; "  1887.9" diameter ["]; "   38.1" Saturn's ring ["].
 // A magnitude not known, and the diameter of a body of orbital elements,
 // are blanks of the cell's width.
-void ZelleHelligkeit(std::string& zeile, const werte::Zeilenwerte& w);
-void ZelleDurchmesser(std::string& zeile, const werte::Zeilenwerte& w);
-void ZelleRing(std::string& zeile, const werte::Zeilenwerte& w);
+void ZelleHelligkeit(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form);
+void ZelleDurchmesser(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form);
+void ZelleRing(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form);
 // "   67.3 " phase angle [deg]; "  15.3    5.7   95.1" position angle,
 // latitude of the Earth, central meridian (Jupiter: both systems) [deg];
 // for a body of orbital elements the latter are blanks of their width
-void ZellePhasenwinkel(std::string& zeile, const werte::Zeilenwerte& w);
-void ZellePhysEph(std::string& zeile, const werte::Zeilenwerte& w);
+void ZellePhasenwinkel(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form);
+void ZellePhysEph(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form);
 
 }  // namespace text

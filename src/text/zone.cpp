@@ -21,6 +21,10 @@ bool Gleich(float zone, float offset, float toleranz) {
     return std::fabs(zone - offset) < toleranz || zone == offset;
 }
 
+// MEZ and MESZ in the language's names.
+const char* Mez(Sprache s) { return Wort(s, "MEZ", "CET"); }
+const char* Mesz(Sprache s) { return Wort(s, "MESZ", "CEST"); }
+
 }  // namespace
 
 Zonenname ZoneEinordnen(float zone, float toleranz, bool mez_namen) {
@@ -30,23 +34,23 @@ Zonenname ZoneEinordnen(float zone, float toleranz, bool mez_namen) {
     return Zonenname::Versatz;
 }
 
-std::string ZeitzonenText(float zone, uint8_t breite, bool mez_namen) {
+std::string ZeitzonenText(float zone, uint8_t breite, bool mez_namen, Sprache sprache) {
     std::string s;
     switch (ZoneEinordnen(zone, kZonenToleranzUeberschrift, mez_namen)) {
         case Zonenname::UT: s = "UT"; break;
-        case Zonenname::MEZ: s = "MEZ"; break;
-        case Zonenname::MESZ: s = "MESZ"; break;
+        case Zonenname::MEZ: s = Mez(sprache); break;
+        case Zonenname::MESZ: s = Mesz(sprache); break;
         case Zonenname::Versatz: s = VersatzText(zone); break;
     }
     if (s.size() < breite) s.append(breite - s.size(), ' ');
     return s.size() > kMaxText ? s.substr(0, kMaxText) : s;
 }
 
-std::string ZonenKopf(float zone, bool mez_namen) {
+std::string ZonenKopf(float zone, bool mez_namen, Sprache sprache) {
     switch (ZoneEinordnen(zone, 0.0F, mez_namen)) {
         case Zonenname::UT: return "   UT  ";
-        case Zonenname::MEZ: return "   MEZ ";
-        case Zonenname::MESZ: return "  MESZ ";
+        case Zonenname::MEZ: return std::string("   ") + Mez(sprache) + " ";
+        case Zonenname::MESZ: return std::string("  ") + Mesz(sprache) + " ";
         case Zonenname::Versatz: break;
     }
     // |zone| with one decimal in 4 (" 3.0", "10.5"), in a field of 8 characters
@@ -64,11 +68,11 @@ std::string ZonenKopf(float zone, bool mez_namen) {
     return t;
 }
 
-std::string ZonenZusatz(float zone, bool mez_namen) {
+std::string ZonenZusatz(float zone, bool mez_namen, Sprache sprache) {
     switch (ZoneEinordnen(zone, 0.0F, mez_namen)) {
         case Zonenname::UT: return " UT  ";
-        case Zonenname::MEZ: return " MEZ ";
-        case Zonenname::MESZ: return " MESZ ";
+        case Zonenname::MEZ: return std::string(" ") + Mez(sprache) + " ";
+        case Zonenname::MESZ: return std::string(" ") + Mesz(sprache) + " ";
         case Zonenname::Versatz: break;
     }
     // two appends: g++ 12 warns falsely (-Wrestrict) about " " + string here

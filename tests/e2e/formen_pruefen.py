@@ -135,11 +135,20 @@ def falsch_pruefen(v, doc):
         # a NaN as a JSON library writes it
         d["tables"][0]["bodies"][0]["dec_deg"] = None
 
+    def mond_in_ae(d):
+        # the Moon's distance is in km; a distance it has not
+        for b in d["tables"][0]["bodies"]:
+            if b["id"] == "moon":
+                b["distance_au"] = b.pop("distance_km") / 149597870.0
+
+    def sonne_ohne_breite(d):
+        del d["tables"][0]["bodies"][0]["earth_latitude_deg"]
+
     def ortfehlt(d):
         del d["site"]["zone"]
 
     pruefe(v.is_valid(doc), "the document itself does not validate")
-    for schaden in (ohne, fremd, typ, zeit, grund, null, ortfehlt):
+    for schaden in (ohne, fremd, typ, zeit, grund, null, mond_in_ae, sonne_ohne_breite, ortfehlt):
         d = copy.deepcopy(doc)
         schaden(d)
         pruefe(not v.is_valid(d), "damaged document (%s) validates" % schaden.__name__)

@@ -17,6 +17,7 @@
 
 #include "e2e/lauf_hilfe.h"
 #include "report/ics_form.h"
+#include "settings/berichtsform.h"
 
 namespace {
 
@@ -212,6 +213,54 @@ TEST(Formen, InhaltDerFaelle) {
     for (const char* f : {"distance_km", "phase", "age_days"}) EXPECT_TRUE(mond.contains(f)) << f;
 }
 
+// The local time of day of an ISO instant as a cell of the table writes it,
+// to the nearest minute: "2027-01-04T08:37:22+01:00" is " 8h37m".
+std::string Zelle(const std::string& iso) {
+    int h = std::atoi(iso.c_str() + 11), m = std::atoi(iso.c_str() + 14);
+    if (std::atoi(iso.c_str() + 17) >= 30 && ++m == 60) {
+        m = 0;
+        ++h;
+    }
+    char puffer[16];
+    std::snprintf(puffer, sizeof puffer, "%2dh%2dm", h, m);
+    return puffer;
+}
+
+TEST(Formen, ZeitenWieDieZellen) {
+    // the events of every body line and the Sun's own twilight pair (DaemmTiefe 9 in the first
+    // table, 18 in the second) are the report's cells
+    TempVerzeichnis dir;
+    dir.schreiben("zylmarek.ini", kFormen + "Startdat=2461409.5\nTabelle=1\nDeltaTab=1\nDaemmTiefe=9\n");
+    ASSERT_EQ(Ausfuehren(dir.pfad()).status, 0);
+    const std::string bericht = dir.lesen("ZylMarek.htm");
+    const nlohmann::json doc = nlohmann::json::parse(dir.lesen("werte.json"));
+    ASSERT_EQ(doc["tables"].size(), 2u);
+    int geprueft = 0;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto& t = doc["tables"][i];
+        for (const auto& b : t["bodies"]) {
+            std::string zellen = b["name"].get<std::string>();
+            for (const char* k : {"rise", "transit", "set"}) {
+                ASSERT_TRUE(b[k].is_string()) << b["id"] << k;
+                zellen += (zellen.back() == ' ' ? "" : " ") + Zelle(b[k]);
+            }
+            if (b["id"] == "sun")
+                for (const auto& d : t["twilight"])
+                    if (d["depth_deg"] == (i == 0 ? 9.0 : 18.0))
+                        zellen += " " + Zelle(d["begin"]) + " " + Zelle(d["end"]);
+            // the line's label, then the cells after the coordinates
+            const std::size_t ab = i == 0 ? 0 : bericht.find("<HR>");
+            const std::size_t zeile = bericht.find(b["name"].get<std::string>() + " ", ab);
+            ASSERT_NE(zeile, std::string::npos) << b["id"];
+            const std::string z = bericht.substr(zeile, bericht.find('\r', zeile) - zeile);
+            EXPECT_NE(z.find(zellen.substr(b["name"].get<std::string>().size())), std::string::npos)
+                << b["id"] << ": " << zellen << "\n" << z;
+            ++geprueft;
+        }
+    }
+    EXPECT_EQ(geprueft, 14);
+}
+
 TEST(Formen, FalscheDokumenteScheitern) {
     TempVerzeichnis dir;
     dir.schreiben("zylmarek.ini", kFormen);
@@ -235,6 +284,65 @@ TEST(Formen, UidsZweierLaeufeAnFolgetagen) {
     }
     // rise and set of the Sun and the Moon and six twilight times on the middle day
     EXPECT_GE(gemeinsam, 9);
+}
+
+// The calendar's summaries in the report's language and time format, their
+// times the JSON's instants to the minute; the JSON's names the printed ones.
+TEST(Formen, ZusammenfassungenInSpracheUndZeitformat) {
+    struct Fall {
+        std::string ini;
+        const char* aufgang;   // the summary of the first sunrise, up to its time
+        const char* daemmerung;
+        const char* sonne;     // the Sun's name in the JSON
+    };
+    const Fall faelle[] = {
+        {"", "SUMMARY:Sonnenaufgang ", "SUMMARY:Beginn der b\xC3\xBCrgerlichen D\xC3\xA4mmerung ", "Sonne"},
+        {"Sprache=en\nZeitformat=24h\n", "SUMMARY:Sunrise ", "SUMMARY:Beginning of civil twilight ", "Sun"},
+        {"Sprache=en\nZeitformat=12h\n", "SUMMARY:Sunrise ", "SUMMARY:Beginning of civil twilight ", "Sun"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ini);
+        const Lauf l = FormenLauf(kFormen + "Startdat=2461409.5\nICSInhalt=Sonne,Daemmerung\n" + f.ini);
+        ASSERT_TRUE(l.json.is_object());
+        const auto& sonne = l.json["tables"][0]["bodies"][0];
+        EXPECT_EQ(sonne["name"], f.sonne);
+        // the rise's local time to the minute, in the form's words
+        const std::string iso = sonne["rise"];
+        int h = std::atoi(iso.c_str() + 11), m = std::atoi(iso.c_str() + 14);
+        if (std::atoi(iso.c_str() + 17) >= 30) ++m;  // a winter sunrise: no hour to carry into here
+        char puffer[32];
+        if (f.ini.find("24h") != std::string::npos)
+            std::snprintf(puffer, sizeof puffer, "%d:%02d", h, m);
+        else if (f.ini.find("12h") != std::string::npos)
+            std::snprintf(puffer, sizeof puffer, "%d:%02d am", h, m);
+        else
+            std::snprintf(puffer, sizeof puffer, "%dh%2dm", h, m);
+        EXPECT_NE(l.ics.find(std::string(f.aufgang) + puffer + "\r\n"), std::string::npos) << puffer << "\n" << l.ics;
+        EXPECT_NE(l.ics.find(f.daemmerung), std::string::npos);
+    }
+}
+
+TEST(Formen, IcsInhaltAusDemText) {
+    struct Fall {
+        const char* wert;
+        const char* inhalt;     // as the key writes it
+        const char* unbekannt;  // the words left out, joined by "|"
+    };
+    const Fall faelle[] = {
+        {"", "Sonne,Mond,Ereignisse", ""},
+        {"Daemmerung", "Daemmerung", ""},
+        {" mond , SONNE,,daemmerung ", "Sonne,Mond,Daemmerung", ""},
+        {"Sonne,Planeten,D\xC3\xA4mmerung", "Sonne", "Planeten|D\xC3\xA4mmerung"},
+        {"Planeten", "Sonne,Mond,Ereignisse", "Planeten"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wert);
+        std::vector<std::string> unbekannt;
+        EXPECT_EQ(settings::IcsInhaltText(settings::IcsInhaltAusText(f.wert, &unbekannt)), f.inhalt);
+        std::string w;
+        for (const std::string& u : unbekannt) w += (w.empty() ? "" : "|") + u;
+        EXPECT_EQ(w, f.unbekannt);
+    }
 }
 
 TEST(Formen, ZeilenfaltungUndMaskierung) {
@@ -296,6 +404,29 @@ TEST(Formen, FalscheNamenUndZiele) {
             EXPECT_EQ(dir.lesen("werte.json"), "{}");
             EXPECT_EQ(dir.eintraege().size(), 3u);
         }
+    }
+}
+
+TEST(Formen, PruefungZeigtDieDatenDateien) {
+    struct Fall {
+        const char* zeilen;
+        int status;
+        const char* aus;  // the data files' lines of --check
+    };
+    const Fall faelle[] = {
+        {"JSONfile=werte.json\nICSfile=werte.ics\n", 0,
+         "JSON:            \"werte.json\" (made anew)\niCalendar:       \"werte.ics\" (made anew)\n"},
+        {"CSVfile=ZylMarek.htm\n", 1, "CSV:             \"ZylMarek.htm\" (the run stops here)\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeilen);
+        TempVerzeichnis dir;
+        dir.schreiben("zylmarek.ini", std::string("[Astronomieprogramm Einstellungen]\n") + f.zeilen);
+        const e2e::Ergebnis e = Ausfuehren(dir.pfad(), {"--check"}, {"LC_ALL=", "LANG=en_US.UTF-8"});
+        EXPECT_EQ(e.status, f.status) << e.fehler;
+        EXPECT_NE(e.aus.find(f.aus), std::string::npos) << e.aus;
+        EXPECT_EQ(e.fehler.find("output file") != std::string::npos, f.status != 0) << e.fehler;
+        EXPECT_EQ(dir.eintraege(), std::vector<std::string>{"zylmarek.ini"});
     }
 }
 

@@ -40,18 +40,15 @@ TEST(Golden, VorgabeBericht) {
 }
 
 
-// A table of configurations, each an INI beside the report it gave when it was
-// reviewed (tests/data/golden/tabelle/<name>.ini and <name>.htm): every switch
-// for every body, each kind of object in the twilight table, topocentric Moon,
-// equinoxes, second tables, polar and southern sites, a date before 1582 and
-// unusual zones. The clock rows run at the harness's fixed SOURCE_DATE_EPOCH.
-TEST(Golden, KonfigurationsTabelle) {
-    const std::filesystem::path tabelle = std::filesystem::path(ZYL_TEST_DATA) / "golden" / "tabelle";
+// Each INI of the folder tests/data/golden/<ordner> beside the report it gave
+// when it was reviewed (<name>.ini and <name>.htm); at least `mindestens` of them.
+void OrdnerVergleichen(const char* ordner, std::size_t mindestens) {
+    const std::filesystem::path tabelle = std::filesystem::path(ZYL_TEST_DATA) / "golden" / ordner;
     std::vector<std::filesystem::path> inis;
     for (const auto& eintrag : std::filesystem::directory_iterator(tabelle))
         if (eintrag.path().extension() == ".ini") inis.push_back(eintrag.path());
     std::sort(inis.begin(), inis.end());
-    ASSERT_GE(inis.size(), 20u);
+    ASSERT_GE(inis.size(), mindestens);
     for (const auto& ini : inis) {
         SCOPED_TRACE(ini.stem().string());
         e2e::TempVerzeichnis dir;
@@ -65,5 +62,17 @@ TEST(Golden, KonfigurationsTabelle) {
         EXPECT_EQ(dir.lesen("ZylMarek.htm"), erwartet);
     }
 }
+
+// A table of configurations (folder tabelle): every switch for every body,
+// each kind of object in the twilight table, topocentric Moon, equinoxes,
+// second tables, polar and southern sites, a date before 1582 and unusual
+// zones. The clock rows run at the harness's fixed SOURCE_DATE_EPOCH.
+TEST(Golden, KonfigurationsTabelle) { OrdnerVergleichen("tabelle", 20); }
+
+// The English form and the 24- and 12-hour times (folder sprache_zeit): every
+// column's header over its cells, block headings, second tables, summer time.
+// Each report was reviewed line by line for the widths of its cells and the
+// alignment of the headers.
+TEST(Golden, SpracheUndZeitformat) { OrdnerVergleichen("sprache_zeit", 5); }
 
 }  // namespace

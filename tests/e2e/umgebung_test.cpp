@@ -1436,7 +1436,8 @@ TEST(Umgebung, WiederholungOhneStandardausgaben) {
                 EXPECT_EQ(e.status, 0) << e.fehler;
                 berichte[geschlossen] = dir.lesen("ZylMarek.htm");
             }
-            EXPECT_NE(berichte[0].find(kEndMarke), std::string::npos);
+            // the end marker, with its </PRE> line or without (Format=HTML)
+            EXPECT_NE(berichte[0].find(kEndMarke.substr(0, kEndMarke.find('\n') + 1)), std::string::npos);
             EXPECT_TRUE(Gleich(berichte[1], berichte[0]));
             ++n;
         }
