@@ -18,7 +18,12 @@ void StundeMinute(float stunden, int64_t& h, int64_t& m) {
     m = astro::GanzzahlRund(60.0L * astro::Frac(x));
 }
 
-std::string Zweistellig(int64_t n) { return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n); }
+// (appended, not "0" + string: g++ 12 warns falsely (-Wrestrict) about that in a Release build)
+std::string Zweistellig(int64_t n) {
+    std::string s = n >= 0 && n < 10 ? "0" : "";
+    s += std::to_string(n);
+    return s;
+}
 
 }  // namespace
 
