@@ -444,6 +444,7 @@ KometEingabe KometLesen(const KometWertLesen& wert) {
             ab.Warnen("MPC", *mpc_zeile, grund);
             brauchbar = false;
         } else {
+            ein.zeile = "MPC";
             el.satz = BahnSatz::Komet;
             el.T = mpc->T;
             el.q = mpc->q;
@@ -463,6 +464,7 @@ KometEingabe KometLesen(const KometWertLesen& wert) {
             ab.Warnen("MPCORB", *mpcorb_zeile, grund);
             brauchbar = false;
         } else {
+            ein.zeile = "MPCORB";
             el.satz = BahnSatz::Kleinplanet;
             el.Epoche = mpcorb->Epoche;
             el.M_grad = mpcorb->M;

@@ -52,6 +52,7 @@ struct KometEingabe {
     // the MPC or MPCORB line used, else "Komet"; otherwise empty (as without elements).
     std::string name;
     std::vector<KometWarnung> warnungen;  // in the order found; none when all is well
+    std::string zeile;  // "MPC" or "MPCORB" when such a line gave the elements, else empty
 };
 
 // Reads the section through `wert`. The set: T and q give the comet set,
