@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -124,12 +125,13 @@ std::vector<std::string> Eingaben(const settings::EinstellungsSatz& e) {
     return {e.IniName, e.IniPfad, e.Startfile, e.Endfile};
 }
 
-void FormSchreiben(const std::string& name, const std::string& inhalt, const settings::EinstellungsSatz& e) {
-    if (name.empty()) return;
-    platform::AusgabeDatei datei;
-    AbbrechenBeiFehler(datei.Erzeugen(name, Eingaben(e)));
-    AbbrechenBeiFehler(datei.Schreiben(inhalt));
-    AbbrechenBeiFehler(datei.Schliessen());
+// The file made and written, but not closed: it is put in place with the report.
+std::unique_ptr<platform::AusgabeDatei> FormSchreiben(const std::string& name, const std::string& inhalt,
+                                                      const settings::EinstellungsSatz& e) {
+    auto datei = std::make_unique<platform::AusgabeDatei>();
+    AbbrechenBeiFehler(datei->Erzeugen(name, Eingaben(e)));
+    AbbrechenBeiFehler(datei->Schreiben(inhalt));
+    return datei;
 }
 
 }  // namespace
@@ -262,11 +264,13 @@ void Werteformen::Zeile(const lines::Zeilenauftrag& auftrag) {
     sammlung_.tafeln.back().koerper.push_back({*w, NachUtf8(name, e.Utf8Bericht)});
 }
 
-void Werteformen::Schreiben() const {
+std::vector<std::unique_ptr<platform::AusgabeDatei>> Werteformen::Schreiben() const {
     const settings::EinstellungsSatz& e = lauf_.einstellungen;
-    if (!e.JSONfile.empty()) FormSchreiben(e.JSONfile, JsonText(sammlung_), e);
-    if (!e.ICSfile.empty()) FormSchreiben(e.ICSfile, IcsText(sammlung_), e);
-    if (!e.CSVfile.empty()) FormSchreiben(e.CSVfile, CsvText(sammlung_), e);
+    std::vector<std::unique_ptr<platform::AusgabeDatei>> dateien;
+    if (!e.JSONfile.empty()) dateien.push_back(FormSchreiben(e.JSONfile, JsonText(sammlung_), e));
+    if (!e.ICSfile.empty()) dateien.push_back(FormSchreiben(e.ICSfile, IcsText(sammlung_), e));
+    if (!e.CSVfile.empty()) dateien.push_back(FormSchreiben(e.CSVfile, CsvText(sammlung_), e));
+    return dateien;
 }
 
 }  // namespace report

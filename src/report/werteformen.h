@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "astro/ereignis.h"
 #include "astro/konstanten.h"
 #include "lines/ephemeriden.h"
+#include "platform/dateien.h"
 #include "platform/uhr.h"
 #include "settings/einstellungen.h"
 #include "werte/darstellung.h"
@@ -77,9 +79,10 @@ public:
     void TafelBeginnen(const Tafelzustand& tafel);
     // A body line that was written, by the order that computed it.
     void Zeile(const lines::Zeilenauftrag& auftrag);
-    // Writes every form that is on (each durably, as the report); a failure
-    // ends the run (status 1) and names the file.
-    void Schreiben() const;
+    // Makes and writes the file of every form that is on; they are put in
+    // place with the report (Berichtschreiber::Schliessen). A failure ends the
+    // run (status 1) and names the file.
+    std::vector<std::unique_ptr<platform::AusgabeDatei>> Schreiben() const;
 
     const Wertesammlung& Sammlung() const { return sammlung_; }
 
