@@ -7,26 +7,29 @@
 # and the floor writing the report alone (z_bericht, b_bericht). Runs alternate (frisch_laeufer);
 # printed are medians and the ratios to the floor of four files.
 #
-#   bench/frisch/daten.sh [-n RUNS] [-w dauerhaft|gemeinsam] BUILD_DIR
+#   bench/frisch/daten.sh [-n RUNS] [-w dauerhaft|gemeinsam] [-v OTHER_ZYLMAREK] BUILD_DIR
 #
 # BUILD_DIR as for frisch.sh. -w picks the floor's way of writing several
 # files; it must be the program's: gemeinsam (the default), every file
 # written and flushed before the first rename and each directory synced once;
 # dauerhaft, each file on its own from its flush to its directory's sync.
+# -v adds a second zylmarek (another build) with the four files.
 set -eu
 
 runs=201
 weg=gemeinsam
-while getopts n:w: opt; do
+other=
+while getopts n:w:v: opt; do
     case $opt in
         n) runs=$OPTARG ;;
         w) weg=$OPTARG ;;
+        v) other=$OPTARG ;;
         *) exit 2 ;;
     esac
 done
 case $weg in gemeinsam | dauerhaft) ;; *) echo "daten.sh: -w gemeinsam or -w dauerhaft" >&2; exit 2 ;; esac
 shift $((OPTIND - 1))
-[ $# -eq 1 ] || { echo "usage: $0 [-n RUNS] [-w dauerhaft|gemeinsam] BUILD_DIR" >&2; exit 2; }
+[ $# -eq 1 ] || { echo "usage: $0 [-n RUNS] [-w dauerhaft|gemeinsam] [-v OTHER_ZYLMAREK] BUILD_DIR" >&2; exit 2; }
 
 build=$(cd "$1" && pwd -P)
 for f in zylmarek frisch_boden frisch_laeufer; do
@@ -40,6 +43,12 @@ cp "$build/zylmarek" "$build/frisch_boden" "$build/frisch_laeufer" "$scratch/bin
 prog=$scratch/bin/zylmarek
 floor=$scratch/bin/frisch_boden
 runner=$scratch/bin/frisch_laeufer
+other_name=$other
+if [ -n "$other" ]; then
+    [ -x "$other" ] || { echo "daten.sh: $other is no program" >&2; exit 1; }
+    cp "$other" "$scratch/bin/vergleich"
+    other=$scratch/bin/vergleich
+fi
 
 SOURCE_DATE_EPOCH=1735000000
 export SOURCE_DATE_EPOCH
@@ -76,6 +85,7 @@ done
 
 {
     echo "zylmarek $scratch/vorlagen/vier.ini - $prog"
+    [ -z "$other" ] || echo "vergleich $scratch/vorlagen/vier.ini - $other"
     echo "boden - $scratch/vorlagen/vier_ZylMarek.htm $floor $floor_flags $daten ZylMarek.htm"
     echo "z_bericht $scratch/vorlagen/eins.ini - $prog"
     echo "b_bericht - $scratch/vorlagen/eins.htm $floor $floor_flags ZylMarek.htm"
@@ -83,6 +93,7 @@ done
 
 echo "fresh runs on $(stat -f -c %T "$scratch") ($(pwd -P)), floor --weg=$weg"
 echo "zylmarek: $build/zylmarek"
+[ -z "$other" ] || echo "vergleich: $other_name"
 echo "report $(wc -c <"$scratch/vorlagen/vier_ZylMarek.htm") B, JSON $(wc -c <"$scratch/vorlagen/vier_werte.json") B," \
     "ICS $(wc -c <"$scratch/vorlagen/vier_werte.ics") B, CSV $(wc -c <"$scratch/vorlagen/vier_werte.csv") B"
 echo "four files (Format=HTML, JSONfile, ICSfile, CSVfile, Tabelle=1); z_bericht, b_bericht: zylmarek and the floor, the report alone:"
