@@ -40,7 +40,9 @@ struct Lauf {
 // trace into Lauf::spur.
 Lauf Starten(const TempVerzeichnis& dir, const std::vector<std::string>& injektionen, const std::string& spur = "") {
     const TempVerzeichnis protokoll;  // the trace and standard error, outside the run's directory
-    std::string befehl = "cd '" + dir.pfad() + "' && SOURCE_DATE_EPOCH=1734775200 LC_ALL=C exec strace -o '" +
+    std::string befehl = "cd '" + dir.pfad() + "' && SOURCE_DATE_EPOCH=1734775200 LC_ALL=C "
+                         // (the leak check of a sanitizer build does not work under ptrace)
+                         "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" exec strace -o '" +
                          protokoll.datei("spur.log") + "'";
     // (a trace filter would keep the injections from calls it leaves out)
     if (!spur.empty()) befehl += " -e trace=" + spur;
