@@ -137,8 +137,8 @@ int BerichtSchreiben(const Laufkontext& lauf) {
     // the data forms' files are judged before anything is written
     std::optional<Werteformen> formen;
     if (Werteformen::Gewuenscht(e)) {
-        Werteformen::ZielePruefen(e);
         formen.emplace(lauf);
+        formen->ZielePruefen();
     }
     // the report must not replace what the run reads
     bericht.Erzeugen(e.Ausgabefile, {e.IniName, e.IniPfad, e.Startfile, e.Endfile});
