@@ -18,7 +18,8 @@
 //
 // Besides the sanitizers, the run must return 0 and leave exactly the report
 // and the data files in the directory; the report's lines all end in CR LF, and it holds the
-// start and end file, line by line, around the markers; run again, the same
+// start and end file, line by line, around the markers (with Vorlage=1 a line
+// with a placeholder may hold its values instead); run again, the same
 // input gives the same report.
 
 #include <dirent.h>
@@ -192,6 +193,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
     // the HTML tables: no <PRE> lines around them
     const bool html = l.dateien && settings::TabellenformLesen(l.dateien->Abbild()) == settings::Tabellenform::Html;
     const std::size_t pre = html ? 0 : 1;
+    // a template's lines with a placeholder hold values instead: one line still for each
+    const bool vorlage =
+        l.dateien && settings::LeseIniBool(l.dateien->Abbild(), settings::kHauptSektion, "Vorlage", false);
+    const auto kopiert = [&](const std::string& ist, const std::string& soll) {
+        return ist == soll || (vorlage && soll.find("{{") != std::string::npos);
+    };
     const std::vector<std::string> kopf = start ? KopierteZeilen(*start, utf8, html) : std::vector<std::string>{};
     const std::vector<std::string> fuss = ende ? KopierteZeilen(*ende, utf8, html) : std::vector<std::string>{};
     Pruefen(z.size() >= 2 + kopf.size() + 2 + 2 * pre + fuss.size(), "the report has its frame");
@@ -201,7 +208,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
                                    z[2].rfind("<!Genauigkeit hoch", 0) == 0 && z[3 + kopf.size()] == kStartMarke
                                ? 3
                                : 2;
-    for (std::size_t k = 0; k < kopf.size(); ++k) Pruefen(z[k0 + k] == kopf[k], "start file copied");
+    for (std::size_t k = 0; k < kopf.size(); ++k) Pruefen(kopiert(z[k0 + k], kopf[k]), "start file copied");
     Pruefen(z[k0 + kopf.size()] == kStartMarke && (html || z[k0 + 1 + kopf.size()] == "<PRE>"), "start marker");
     const std::size_t nach = z.size() - fuss.size();
     Pruefen(z[nach - 1 - pre] == kEndMarke && (html || z[nach - 1] == "</PRE>"), "end marker");
@@ -209,6 +216,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
     if (html)
         for (std::size_t k = k0 + kopf.size(); k < nach; ++k)
             Pruefen(platform::NachUtf8(z[k]) == z[k], "the HTML tables are UTF-8");
-    for (std::size_t k = 0; k < fuss.size(); ++k) Pruefen(z[nach + k] == fuss[k], "end file copied");
+    for (std::size_t k = 0; k < fuss.size(); ++k) Pruefen(kopiert(z[nach + k], fuss[k]), "end file copied");
     return 0;
 }

@@ -436,7 +436,8 @@ GenauOrt GenauAstrometrisch(Koerper koerper, JulDatum jd_tt) {
     }
     // the direction as libnova composes it (the same as g's within 0.01")
     ln_equ_posn q{};
-    Theorie(koerper).aequ(double(jd_tt), &q);
+    const PlanetTheorie& th = Theorie(koerper);
+    th.aequ(double(jd_tt), &q);
     o.alpha = q.ra / kGradProRad;
     o.delta = q.dec / kGradProRad;
     return o;

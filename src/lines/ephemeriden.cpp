@@ -150,15 +150,16 @@ std::optional<werte::Zeilenwerte> EphemeridenZeile(const Zeilenauftrag& a) {
     // The ecliptic of the printed equinox.
     if (weg.ekliptik && d.ort != Ortsart::Horizont && aequinokt_anders)
         astro::PraezEkliptik(w.lambda, w.beta, astro::EpocheJD(kAequinokt1950), ausgabe_epoche);
-    return WerteAusArbeit(a, weg, w, jd, bahn_helligkeit);
+    std::optional<werte::Zeilenwerte> zeile(std::in_place);
+    WerteAusArbeit(a, weg, w, jd, bahn_helligkeit, *zeile);
+    return zeile;
 }
 
-werte::Zeilenwerte WerteAusArbeit(const Zeilenauftrag& a, const Rechenweg& weg, const Arbeitswerte& w,
-                                  astro::JulDatum jd, std::optional<double> bahn_helligkeit) {
+void WerteAusArbeit(const Zeilenauftrag& a, const Rechenweg& weg, const Arbeitswerte& w, astro::JulDatum jd,
+                    std::optional<double> bahn_helligkeit, werte::Zeilenwerte& z) {
     using astro::RadInGrad;
     const astro::KoerperDaten& d = *a.objekt.Daten();
     const settings::OrtTyp& ort = *a.ort;
-    werte::Zeilenwerte z;
     z.koerper = &d;
     z.jd = jd;
     z.zone = a.zone;
@@ -203,7 +204,6 @@ werte::Zeilenwerte WerteAusArbeit(const Zeilenauftrag& a, const Rechenweg& weg, 
         z.zentralmeridian_grad = RadInGrad(w.ZM);
         z.zentralmeridian2_grad = RadInGrad(w.ZM2);
     }
-    return z;
 }
 
 }  // namespace lines

@@ -68,11 +68,12 @@ struct Rechenweg {
 Rechenweg RechenwegFuer(const werte::Bedarf& b, const astro::KoerperDaten& koerper, bool mond_topozentrisch);
 
 struct Arbeitswerte;  // the quantities of a line in the engines' units (physik.h)
-// The line's record from the quantities w computed for a's body at jd: the
+// The line's record z from the quantities w computed for a's body at jd: the
 // events by a.suche, magnitude and diameter by the body's formulas
 // (bahn_helligkeit: the magnitude of a body of orbital elements, which comes
-// with its place). Shared by the standard and the precise line.
-werte::Zeilenwerte WerteAusArbeit(const Zeilenauftrag& a, const Rechenweg& weg, const Arbeitswerte& w,
-                                  astro::JulDatum jd, std::optional<double> bahn_helligkeit);
+// with its place). Shared by the standard and the precise line; it fills the
+// record in place (z is value-initialised), which the line then returns.
+void WerteAusArbeit(const Zeilenauftrag& a, const Rechenweg& weg, const Arbeitswerte& w, astro::JulDatum jd,
+                    std::optional<double> bahn_helligkeit, werte::Zeilenwerte& z);
 
 }  // namespace lines

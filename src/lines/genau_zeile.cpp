@@ -109,7 +109,9 @@ std::optional<werte::Zeilenwerte> GenauZeile(const Zeilenauftrag& a) {
     if (weg.helligkeit && d.formel == astro::Helligkeitsformel::Bahn)
         if (const astro::Bahn* umlauf = a.genau->Umlaufbahn(k))
             bahn_helligkeit = astro::BahnHelligkeit(*umlauf, w.r, w.Delta, w.phasenwinkel);
-    return WerteAusArbeit(a, weg, w, jd, bahn_helligkeit);
+    std::optional<werte::Zeilenwerte> zeile(std::in_place);
+    WerteAusArbeit(a, weg, w, jd, bahn_helligkeit, *zeile);
+    return zeile;
 }
 
 }  // namespace lines

@@ -9,7 +9,7 @@
 
 // The block heading's place line and title: written above a line when the
 // object table has shown no body before it. (The column header comes from
-// lines/spalten.h.)
+// text/spalten.h.)
 
 namespace report {
 

@@ -152,6 +152,15 @@ std::string Ausgabe(Meldungen& m, const std::string& name, const std::vector<std
     return Zitat(name) + std::string(Text(" (der Lauf bricht hier ab)", " (the run stops here)"));
 }
 
+// The report's language and time format where they are not the defaults: ", englisch, 13:05".
+std::string FormText(const settings::EinstellungsSatz& e) {
+    std::string s;
+    if (e.Sprache == werte::Sprache::En) s += Text(", englisch", ", English");
+    if (e.Zeitformat == werte::Zeitformat::H24) s += ", 13:05";
+    if (e.Zeitformat == werte::Zeitformat::H12) s += ", 1:05 pm";
+    return s;
+}
+
 std::string IniDateiText(const settings::EinstellungsSatz& e) {
     std::string s;
     if (e.IniUmgeleitet) s = Zitat(e.IniName) + " -> ";
@@ -190,9 +199,12 @@ int EinstellungenPruefen(const std::string& ini_name, bool ausdruecklich) {
     Zeile(Text("Bericht", "Report"),
           Ausgabe(m, ausgabefile, {e.IniName, e.IniPfad, startfile, endfile}) +
               (e.Utf8Bericht ? ", UTF-8" : ", Windows-1252") +
-              (e.Format == settings::Tabellenform::Html ? std::string(Text(", HTML-Tabellen", ", HTML tables")) : ""));
-    Zeile(Text("Startdatei", "Start file"), Eingabe(m, startfile, e.Utf8Bericht));
-    Zeile(Text("Enddatei", "End file"), Eingabe(m, endfile, e.Utf8Bericht));
+              (e.Format == settings::Tabellenform::Html ? std::string(Text(", HTML-Tabellen", ", HTML tables")) : "") +
+              FormText(e));
+    // a template's placeholders are replaced
+    const std::string vorlage = e.Vorlage ? std::string(Text(" (Vorlage)", " (template)")) : "";
+    Zeile(Text("Startdatei", "Start file"), Eingabe(m, startfile, e.Utf8Bericht) + vorlage);
+    Zeile(Text("Enddatei", "End file"), Eingabe(m, endfile, e.Utf8Bericht) + vorlage);
     // the data files that are on
     const std::pair<const char*, const std::string*> daten[] = {
         {"JSON", &e.JSONfile}, {"iCalendar", &e.ICSfile}, {"CSV", &e.CSVfile}};

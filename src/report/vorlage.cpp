@@ -76,8 +76,13 @@ void Vorlagenwerte::Sammeln(const Wertesammlung& s, const settings::Einstellungs
     // the document's own fields and those of its objects (site, generator)
     for (const auto& [schluessel, wert] : doc.items()) {
         if (wert.is_object()) {
-            for (const auto& [feld, v] : wert.items())
-                if (!v.is_structured()) werte_[schluessel + "." + feld] = text(v);
+            for (const auto& [feld, v] : wert.items()) {
+                if (v.is_structured()) continue;
+                std::string name = schluessel;
+                name += '.';
+                name += feld;
+                werte_[name] = text(v);
+            }
         } else if (!wert.is_array()) {
             werte_[schluessel] = text(wert);
         }

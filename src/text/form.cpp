@@ -18,7 +18,13 @@ void StundeMinute(float stunden, int64_t& h, int64_t& m) {
     m = astro::GanzzahlRund(60.0L * astro::Frac(x));
 }
 
-std::string Zweistellig(int64_t n) { return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n); }
+// ":MM", the minutes with two digits. (Appends only: g++ 12 warns falsely
+// (-Wrestrict) about "0" + string in an optimised build.)
+void MinutenAnhaengen(std::string& s, int64_t m) {
+    s += ':';
+    if (m >= 0 && m < 10) s += '0';
+    s += std::to_string(m);
+}
 
 }  // namespace
 
@@ -26,24 +32,39 @@ int UhrzeitBreite(Zeitformat z) { return z == Zeitformat::H12 ? 8 : 6; }
 
 std::string Rechts(const std::string& s, int breite) {
     if (breite <= 0 || s.size() >= static_cast<std::size_t>(breite)) return s;
-    return std::string(static_cast<std::size_t>(breite) - s.size(), ' ') + s;
+    std::string r(static_cast<std::size_t>(breite) - s.size(), ' ');
+    r += s;
+    return r;
 }
 
 std::string UhrzeitText(float stunden, Zeitformat z) {
     int64_t h = 0, m = 0;
     StundeMinute(stunden, h, m);
+    std::string s;
     switch (z) {
-        case Zeitformat::Klassisch: return std::to_string(h) + "h" + Rechts(std::to_string(m), 2) + "m";
-        case Zeitformat::H24: return std::to_string(h) + ":" + Zweistellig(m);
+        case Zeitformat::Klassisch:
+            s = std::to_string(h);
+            s += 'h';
+            if (m >= 0 && m < 10) s += ' ';
+            s += std::to_string(m);
+            s += 'm';
+            break;
+        case Zeitformat::H24:
+            s = std::to_string(h);
+            MinutenAnhaengen(s, m);
+            break;
         case Zeitformat::H12: {
             // 0 and 24 h are midnight, 12 h noon
             const bool pm = h >= 12 && h < 24;
             int64_t h12 = h % 12;
             if (h12 == 0) h12 = 12;
-            return std::to_string(h12) + ":" + Zweistellig(m) + (pm ? " pm" : " am");
+            s = std::to_string(h12);
+            MinutenAnhaengen(s, m);
+            s += pm ? " pm" : " am";
+            break;
         }
     }
-    return {};
+    return s;
 }
 
 std::string UhrzeitZelle(float stunden, Zeitformat z) { return Rechts(UhrzeitText(stunden, z), UhrzeitBreite(z)); }

@@ -116,4 +116,28 @@ TEST(Vorlage, ZeitenImZeitformatUndEndeDatei) {
     EXPECT_NE(bericht.find("</PRE>\r\n4:26 am 12:37 pm Sun 1:00 pm\r\n"), std::string::npos) << bericht;
 }
 
+TEST(Vorlage, PruefungNenntSpracheZeitformatUndVorlage) {
+    struct Fall {
+        std::string ini;
+        const char* bericht;  // the end of the report's line
+        const char* start;    // the end of the start file's line
+    };
+    const Fall faelle[] = {
+        {"", ", Windows-1252\n", "(readable, copied in)\n"},
+        {"Sprache=en\nZeitformat=24h\nVorlage=1\n", ", Windows-1252, English, 13:05\n",
+         "(readable, copied in) (template)\n"},
+        {"Zeitformat=12h\n", ", Windows-1252, 1:05 pm\n", "(readable, copied in)\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ini);
+        TempVerzeichnis dir;
+        dir.schreiben("zylmarek.ini", kHaupt + f.ini);
+        dir.schreiben("Start.txt", "{{date}}\n");
+        const e2e::Ergebnis e = Ausfuehren(dir.pfad(), {"--check"}, {"LC_ALL=", "LC_MESSAGES=", "LANG=en_US.UTF-8"});
+        EXPECT_EQ(e.status, 0) << e.fehler;
+        EXPECT_NE(e.aus.find(std::string("\"ZylMarek.htm\" (made anew)") + f.bericht), std::string::npos) << e.aus;
+        EXPECT_NE(e.aus.find(std::string("\"Start.txt\" ") + f.start), std::string::npos) << e.aus;
+    }
+}
+
 }  // namespace
