@@ -4,7 +4,8 @@
  * and does the file work that zylmarek must do for that report, and nothing
  * else: no INI file, no clock, no astronomy, no formatting.
  *
- *   frisch_boden [--weg=temp|dauerhaft] [--rahmen START END] [--echo] ZIEL < BERICHT
+ *   frisch_boden [--weg=temp|dauerhaft|gemeinsam] [--rahmen START END] [--echo]
+ *                [--datei ZIEL QUELLE]... ZIEL < BERICHT
  *
  * --weg=temp       (default) how the report is written today: look at the
  *                  target (a symbolic link is followed), create a private
@@ -13,11 +14,18 @@
  * --weg=dauerhaft  a durable write: an unnamed file in the target's directory
  *                  (O_TMPFILE), write, fdatasync, give it a name (linkat),
  *                  rename over the target, fsync of the directory.
+ * --weg=gemeinsam  the durable write of several files that share their
+ *                  directory's sync: every file unnamed, written and
+ *                  fdatasync'ed first, then all linked, then renamed (the
+ *                  data files, the report last), then one fsync a directory.
  * --rahmen S E     try to open the start and end file as the report does
  *                  (read and discarded when present: their bytes are already
  *                  part of the finished report).
  * --echo           the report's lines on standard output with LF endings,
  *                  as EchoOutput=1 gives them.
+ * --datei Z Q      a data file: the finished bytes of the file Q written to
+ *                  Z after the report, the same way (JSONfile, ICSfile,
+ *                  CSVfile; the benchmark hands over the files zylmarek wrote).
  *
  * Each step is one function below, so the floor follows the program when its
  * way of writing changes. Exit status 0, or 1 with a message naming the step. */
@@ -37,8 +45,8 @@ static void Fehler(const char* schritt, const char* datei) {
     exit(1);
 }
 
-/* The whole of standard input. */
-static char* AllesLesen(size_t* laenge) {
+/* The whole of an open file (standard input: the report). */
+static char* AllesLesen(int fd, const char* name, size_t* laenge) {
     size_t platz = 1 << 16, n = 0;
     char* p = malloc(platz);
     if (p == NULL) Fehler("malloc", "-");
@@ -48,15 +56,24 @@ static char* AllesLesen(size_t* laenge) {
             p = realloc(p, platz);
             if (p == NULL) Fehler("realloc", "-");
         }
-        const ssize_t r = read(0, p + n, platz - n);
+        const ssize_t r = read(fd, p + n, platz - n);
         if (r < 0) {
             if (errno == EINTR) continue;
-            Fehler("read", "-");
+            Fehler("read", name);
         }
         if (r == 0) break;
         n += (size_t)r;
     }
     *laenge = n;
+    return p;
+}
+
+/* The whole of a file (a data file's finished bytes). */
+static char* DateiLesen(const char* name, size_t* laenge) {
+    const int fd = open(name, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) Fehler("open", name);
+    char* p = AllesLesen(fd, name, laenge);
+    close(fd);
     return p;
 }
 
@@ -139,6 +156,48 @@ static void DauerhaftSchreiben(const char* ziel, const char* p, size_t n) {
     close(dfd);
 }
 
+/* Several files, each as DauerhaftSchreiben writes it, but in phases: all
+ * written and flushed, all given a temporary name, all renamed in the order
+ * given, then each directory synced once. */
+enum { kMaxDateien = 8 };
+struct Ausgabe {
+    char ziel[PATH_MAX], dir[PATH_MAX], temp[PATH_MAX + 32];
+    const char* p;
+    size_t n;
+    int fd;
+};
+
+static void GemeinsamSchreiben(struct Ausgabe* a, int anzahl) {
+    char proc[64];
+    for (int i = 0; i < anzahl; ++i) {
+        Verzeichnis(a[i].ziel, a[i].dir, sizeof a[i].dir);
+        a[i].fd = open(a[i].dir, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (a[i].fd < 0) Fehler("open O_TMPFILE", a[i].dir);
+        AllesSchreiben(a[i].fd, a[i].p, a[i].n, a[i].dir);
+        if (fdatasync(a[i].fd) != 0) Fehler("fdatasync", a[i].dir);
+    }
+    for (int i = 0; i < anzahl; ++i) {
+        snprintf(proc, sizeof proc, "/proc/self/fd/%d", a[i].fd);
+        for (unsigned versuch = 0;; ++versuch) {
+            snprintf(a[i].temp, sizeof a[i].temp, "%s/.zylmarek.%ld.%d.%u", a[i].dir, (long)getpid(), i, versuch);
+            if (linkat(AT_FDCWD, proc, AT_FDCWD, a[i].temp, AT_SYMLINK_FOLLOW) == 0) break;
+            if (errno != EEXIST || versuch > 100) Fehler("linkat", a[i].temp);
+        }
+        if (close(a[i].fd) != 0) Fehler("close", a[i].temp);
+    }
+    for (int i = 0; i < anzahl; ++i)
+        if (rename(a[i].temp, a[i].ziel) != 0) Fehler("rename", a[i].ziel);
+    for (int i = 0; i < anzahl; ++i) {
+        int schon = 0;
+        for (int j = 0; j < i; ++j) schon = schon || strcmp(a[j].dir, a[i].dir) == 0;
+        if (schon) continue;
+        const int dfd = open(a[i].dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dfd < 0) Fehler("open", a[i].dir);
+        if (fsync(dfd) != 0) Fehler("fsync", a[i].dir);
+        close(dfd);
+    }
+}
+
 /* The report's lines with LF instead of CR LF, in one write. */
 static void Echo(const char* p, size_t n) {
     char* e = malloc(n + 1);
@@ -153,13 +212,19 @@ static void Echo(const char* p, size_t n) {
 }
 
 int main(int argc, char** argv) {
-    int dauerhaft = 0, echo = 0, i = 1;
+    int dauerhaft = 0, gemeinsam = 0, echo = 0, i = 1, daten = 0;
     const char *start = NULL, *ende = NULL;
+    const char *daten_ziel[kMaxDateien], *daten_quelle[kMaxDateien];
     for (; i < argc && strncmp(argv[i], "--", 2) == 0; ++i) {
         if (strcmp(argv[i], "--weg=temp") == 0) {
             dauerhaft = 0;
         } else if (strcmp(argv[i], "--weg=dauerhaft") == 0) {
             dauerhaft = 1;
+        } else if (strcmp(argv[i], "--weg=gemeinsam") == 0) {
+            gemeinsam = 1;
+        } else if (strcmp(argv[i], "--datei") == 0 && i + 2 < argc && daten + 1 < kMaxDateien) {
+            daten_ziel[daten] = argv[++i];
+            daten_quelle[daten++] = argv[++i];
         } else if (strcmp(argv[i], "--echo") == 0) {
             echo = 1;
         } else if (strcmp(argv[i], "--rahmen") == 0 && i + 2 < argc) {
@@ -170,22 +235,39 @@ int main(int argc, char** argv) {
         }
     }
     if (i + 1 != argc) {
-        fputs("Aufruf: frisch_boden [--weg=temp|dauerhaft] [--rahmen START END] [--echo] ZIEL < BERICHT\n",
+        fputs("Aufruf: frisch_boden [--weg=temp|dauerhaft|gemeinsam] [--rahmen START END] [--echo]\n"
+              "                    [--datei ZIEL QUELLE]... ZIEL < BERICHT\n",
               stderr);
         return 2;
     }
     size_t n = 0;
-    char* bericht = AllesLesen(&n);
-    char ziel[PATH_MAX];
-    ZielAufloesen(argv[i], ziel, sizeof ziel);
-    if (start != NULL) RahmenLesen(start);
-    if (dauerhaft) {
-        DauerhaftSchreiben(ziel, bericht, n);
-    } else {
-        TempSchreiben(ziel, bericht, n);
+    char* bericht = AllesLesen(0, "-", &n);
+    struct Ausgabe a[kMaxDateien];
+    for (int d = 0; d < daten; ++d) {
+        ZielAufloesen(daten_ziel[d], a[d].ziel, sizeof a[d].ziel);
+        a[d].p = DateiLesen(daten_quelle[d], &a[d].n);
     }
+    ZielAufloesen(argv[i], a[daten].ziel, sizeof a[daten].ziel);
+    a[daten].p = bericht;
+    a[daten].n = n;
+    if (start != NULL) RahmenLesen(start);
     if (ende != NULL) RahmenLesen(ende);
+    if (gemeinsam) {
+        /* the data files renamed first, the report last */
+        GemeinsamSchreiben(a, daten + 1);
+    } else {
+        /* the report first, then each data file on its own */
+        for (int d = 0; d <= daten; ++d) {
+            const struct Ausgabe* f = &a[d == 0 ? daten : d - 1];
+            if (dauerhaft) {
+                DauerhaftSchreiben(f->ziel, f->p, f->n);
+            } else {
+                TempSchreiben(f->ziel, f->p, f->n);
+            }
+        }
+    }
     if (echo) Echo(bericht, n);
+    for (int d = 0; d < daten; ++d) free((char*)a[d].p);
     free(bericht);
     return 0;
 }

@@ -28,6 +28,19 @@ constexpr long double kSaturnRing = 2.31L;
 // Columns: D daemmerung, P mondphase, E elongation, A entfernung, O durchmesser,
 // W phasenwinkel, X physeph; the source of the place. Radii [km]; V after Mueller
 // (Mercury's expanded about phase angle 0).
+// alpha0: a0, a1; delta0: d0, d1; W: w0, w1 (see koerper.h)
+constexpr RotationIAU kIAU[] = {
+    { 281.0103,   -0.0328,   61.4155,  -0.0049,  329.5988,    6.1385108,    false, 0.0,   0.0,    false },  // Merkur
+    { 272.76,      0.0,      67.16,     0.0,     160.20,     -1.4813688,    false, 0.0,   0.0,    false },  // Venus
+    { 317.68143,  -0.1061,   52.88650, -0.0609,  176.630,   350.89198226,  false, 0.0,   0.0,    false },  // Mars
+    { 268.056595, -0.006499, 64.495303, 0.002413, 67.1063,  877.90,        true,  43.3593, 870.27, false },  // Jupiter
+    {  40.589,    -0.036,    83.537,   -0.004,    38.90,    810.7939024,   false, 0.0,   0.0,    false },  // Saturn
+    { 257.311,     0.0,     -15.175,    0.0,     203.81,   -501.1600928,   false, 0.0,   0.0,    false },  // Uranus
+    { 299.36,      0.0,      43.46,     0.0,     249.978,   541.1397757,   false, 0.0,   0.0,    true  },  // Neptun
+    { 132.993,     0.0,      -6.163,    0.0,     302.695,    56.3625225,   false, 0.0,   0.0,    false },  // Pluto
+};
+static_assert(std::size(kIAU) == kPlanetAnzahl);
+
 constexpr KoerperDaten kTafel[] = {
     //  body               name         pass   shown  search   D      P      E      A      O      W      X      km     place              radius     formula        V
     { Koerper::Nordpunkt, "Nordpunkt", false, false, false,   false, false, false, false, false, false, false, false, Ortsart::Horizont,       0.0f, F::Keine,      0.0f,   {},          0.0L },
@@ -65,6 +78,11 @@ static_assert(TafelGeordnet(), "one row per body, row i naming body i");
 }  // namespace
 
 const KoerperDaten& Daten(Koerper k) { return kTafel[KoerperIndex(k)]; }
+
+const RotationIAU* RotationGenau(Koerper k) {
+    if (!IstPlanet(k)) return nullptr;
+    return &kIAU[static_cast<std::size_t>(PlanetNummer(k) - 1)];
+}
 
 Objekt Objekt::AusNummer(int16_t nummer, int16_t planet_nr) {
     if (nummer >= static_cast<int16_t>(Koerper::Nordpunkt) && nummer <= static_cast<int16_t>(Koerper::Pluto))

@@ -72,6 +72,25 @@ struct Rotationsdaten {
     std::optional<Meridian> system2;  // Jupiter's system II
 };
 
+// The precise mode's rotation models, in double precision: the IAU working
+// group's 2015 report (Archinal et al. 2018, Celest. Mech. Dyn. Astr. 130:22,
+// tables 1 and 2) without the periodic terms below 0.01 deg (Mercury's
+// librations, Jupiter's satellite terms), Mars by the 2009 report (Archinal et
+// al. 2011, linear); Neptune with its N term. alpha0 = a0 + a1 T, delta0 = d0 +
+// d1 T [deg], W = w0 + w1 d [deg], T in Julian centuries and d in days from
+// J2000 (TDB). Jupiter's w0, w1 are of system I, w0_2, w1_2 of system II:
+// the conventional rates 877.90 and 870.27 deg/day, their meridians at J2000
+// (67.1063, 43.3593 deg) from the systems' definitions of 1950 (17.710 and
+// 16.838 deg at JD 2433282.5, as Meeus gives them, ch. 43).
+struct RotationIAU {
+    double a0, a1, d0, d1, w0, w1;
+    bool system2;
+    double w0_2, w1_2;
+    bool neptun;  // the N term: alpha0 + 0.70 sin N, delta0 - 0.51 cos N, W - 0.48 sin N
+};
+// The model of a planet (Merkur .. Pluto), else nullptr.
+const RotationIAU* RotationGenau(Koerper k);
+
 // Where a body's place comes from.
 enum class Ortsart : uint8_t {
     Horizont,  // a point fixed in the horizon system (the north point)

@@ -55,3 +55,23 @@ void SonnePhysisch(JulDatum jd, double& positionswinkel, double& B0, double& L0,
 }
 
 }  // namespace astro
+
+namespace astro {
+
+void SonnePhysischCarrington(JulDatum jd_tt, double lambda, double epsilon, double& positionswinkel, double& B0,
+                             double& L0) {
+    constexpr double kGrad = double(kPi) / 180.0;
+    const double jd = double(jd_tt);
+    const double theta = Modulo((jd - 2398220.0) * 360.0 / 25.38, 360.0) * kGrad;
+    const double I = 7.25 * kGrad;
+    const double K = (73.6667 + 1.3958333 * (jd - 2396758.0) / 36525.0) * kGrad;
+    const double x = std::atan(-std::cos(lambda) * std::tan(epsilon));
+    const double y = std::atan(-std::cos(lambda - K) * std::tan(I));
+    positionswinkel = x + y;
+    B0 = std::asin(std::sin(lambda - K) * std::sin(I));
+    const double eta = std::atan2(-std::sin(lambda - K) * std::cos(I), -std::cos(lambda - K));
+    L0 = Modulo(eta - theta, double(kZweiPi));
+    if (L0 < 0.0) L0 += double(kZweiPi);
+}
+
+}  // namespace astro

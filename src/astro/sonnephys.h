@@ -17,3 +17,15 @@ namespace astro {
 void SonnePhysisch(JulDatum jd, double& positionswinkel, double& B0, double& L0, double& R);
 
 }  // namespace astro
+
+namespace astro {
+
+// The same by Carrington's elements with the node moving, as Meeus gives them
+// (Astronomical Algorithms, 2nd ed., ch. 29): node K = 73.6667 deg + 1.3958333
+// deg per century from JD 2396758, inclination 7.25 deg, rotation 360/25.38 deg
+// a day from JD 2398220. jd_tt: TT [d]; lambda, epsilon: the Sun's apparent
+// longitude and the obliquity of date [rad]. The precise mode's disc.
+void SonnePhysischCarrington(JulDatum jd_tt, double lambda, double epsilon, double& positionswinkel, double& B0,
+                             double& L0);
+
+}  // namespace astro

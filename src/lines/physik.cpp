@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "astro/genau.h"
 #include "astro/numerik.h"
 #include "astro/praezession.h"
 #include "astro/sonnephys.h"
@@ -34,8 +35,8 @@ struct PolGeometrie {
 // latitude of the Earth B [rad]: the Earth's direction in the body's
 // equatorial frame (x towards the ascending node of the body's equator on the
 // Earth's), its longitude counted from the prime meridian W.
-double Zentralmeridian(const astro::Meridian& m, const PolGeometrie& g, double& B) {
-    const double W = astro::GradInRad(astro::Modulo(double(m.W1) * g.d + double(m.W0) + double(m.W2) * g.T, 360.0));
+double ZentralmeridianVon(double W_grad, bool retrograd, const PolGeometrie& g, double& B) {
+    const double W = astro::GradInRad(astro::Modulo(W_grad, 360.0));
     const double cda = std::cos(g.alpha0 - g.alpha);
     const double X = std::cos(g.delta) * std::sin(g.alpha0 - g.alpha);
     const double Y = -std::cos(g.delta0) * std::sin(g.delta) + std::sin(g.delta0) * std::cos(g.delta) * cda;
@@ -44,9 +45,21 @@ double Zentralmeridian(const astro::Meridian& m, const PolGeometrie& g, double& 
     astro::KartInPolar(X, Y, Z, rho, L, B);
     double zm = W - L;
     // longitudes increase against the rotation of a retrograde rotator
-    if (m.W1 < 0.0f) zm = -zm;
+    if (retrograd) zm = -zm;
     for (int n = 0; zm < 0.0 && n < kUmlaufSchritte; ++n) zm = zm + kZweiPi;
     return zm;
+}
+
+double Zentralmeridian(const astro::Meridian& m, const PolGeometrie& g, double& B) {
+    return ZentralmeridianVon(double(m.W1) * g.d + double(m.W0) + double(m.W2) * g.T, m.W1 < 0.0f, g, B);
+}
+
+// Position angle of the axis [rad] from the pole and the body's direction.
+double Positionswinkel(const PolGeometrie& g) {
+    const double cda = std::cos(g.alpha0 - g.alpha);
+    const double x = std::sin(g.delta0) * std::cos(g.delta) - std::cos(g.delta0) * std::sin(g.delta) * cda;
+    const double y = std::cos(g.delta0) * std::sin(g.alpha0 - g.alpha);
+    return std::atan2(y, x);
 }
 
 }  // namespace
@@ -64,14 +77,59 @@ bool HelligkeitMitPhase(const astro::KoerperDaten& koerper) {
 
 namespace {
 
+// Ecliptic longitude and latitude [rad] of an equatorial place for the obliquity eps.
+void EkliptikAus(double alpha, double delta, double eps, double& lambda, double& beta) {
+    lambda = std::atan2(std::sin(alpha) * std::cos(eps) + std::tan(delta) * std::sin(eps), std::cos(alpha));
+    if (lambda < 0.0) lambda += kZweiPi;
+    beta = std::asin(std::sin(delta) * std::cos(eps) - std::cos(delta) * std::sin(eps) * std::sin(alpha));
+}
+
+// The precise mode's physical ephemeris of a planet: its model in double
+// precision at the TT instant jd less the light time, w.alpha, w.delta the
+// astrometric J2000 direction.
+void PhysEphemerideGenau(const astro::RotationIAU& iau, astro::JulDatum jd, Arbeitswerte& w) {
+    PolGeometrie g{};
+    g.alpha = w.alpha;
+    g.delta = w.delta;
+    g.d = double(jd - astro::kJ2000) - double(kLichtzeitTage) * std::fabs(w.Delta);
+    g.T = g.d / double(astro::kTageJhdt);
+    double a0 = iau.a0 + iau.a1 * g.T, d0 = iau.d0 + iau.d1 * g.T, W = iau.w0 + iau.w1 * g.d;
+    if (iau.neptun) {
+        // Neptune's pole precesses with N = 357.85 + 52.316 T deg
+        const double N = astro::GradInRad(357.85 + 52.316 * g.T);
+        a0 += 0.70 * std::sin(N);
+        d0 -= 0.51 * std::cos(N);
+        W -= 0.48 * std::sin(N);
+    }
+    g.alpha0 = astro::GradInRad(a0);
+    g.delta0 = astro::GradInRad(d0);
+    w.P = Positionswinkel(g);
+    const bool retrograd = iau.w1 < 0.0;
+    w.ZM = ZentralmeridianVon(W, retrograd, g, w.B);
+    if (iau.system2) w.ZM2 = ZentralmeridianVon(iau.w0_2 + iau.w1_2 * g.d, retrograd, g, w.B);
+}
+
 // PhysEphemeride for either frame of w.alpha, w.delta: B1950 with the UT date
 // jd (the standard line's chain), or J2000 with the TT instant jd (the precise mode,
 // whose Sun keeps its own distance).
 void PhysEphemerideIn(const astro::KoerperDaten& koerper, astro::JulDatum jd, bool j2000_tt, Arbeitswerte& w) {
+    if (koerper.koerper == Koerper::Sonne && j2000_tt) {
+        // the apparent Sun of date, its longitude on the ecliptic of date
+        const astro::GenauOrt s = astro::GenauScheinbar(Koerper::Sonne, jd);
+        const double eps = astro::MittlereSchiefe(jd);
+        double lambda = 0, beta = 0;
+        EkliptikAus(s.alpha, s.delta, eps, lambda, beta);
+        astro::SonnePhysischCarrington(jd, lambda, eps, w.P, w.B, w.ZM);
+        return;
+    }
     if (koerper.koerper == Koerper::Sonne) {
         double R = 0;
         astro::SonnePhysisch(jd, w.P, w.B, w.ZM, R);
         if (!j2000_tt) w.Delta = R;
+        return;
+    }
+    if (j2000_tt) {
+        if (const astro::RotationIAU* iau = astro::RotationGenau(koerper.koerper)) PhysEphemerideGenau(*iau, jd, w);
         return;
     }
     if (!koerper.rotation) return;

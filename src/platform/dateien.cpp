@@ -327,7 +327,7 @@ Berichtsziel Beurteilen(const std::string& name, const std::vector<std::string>&
 
 void LaufAbbrechen(std::string_view meldung_utf8) {
     Nachricht(meldung_utf8);
-    TempEntfernen();
+    TempAlleEntfernen();
     std::exit(1);
 }
 
@@ -360,7 +360,7 @@ Berichtsziel BerichtszielBeurteilen(const std::string& name, const std::vector<s
 // ---------------------------------------------------------------- the report
 
 AusgabeDatei::~AusgabeDatei() {
-    if (art_ == Art::TempMitName) TempEntfernen();
+    if (art_ == Art::TempMitName) TempEntfernen(platz_);
     if (fd_ >= 0 && art_ != Art::Strom) ::close(fd_);
     if (verz_ >= 0) ::close(verz_);
 }
@@ -368,7 +368,9 @@ AusgabeDatei::~AusgabeDatei() {
 DateiStatus AusgabeDatei::Erzeugen(const std::string& name, const std::vector<std::string>& eingaben) {
     using A = Berichtsziel::Art;
     // a report still open from before is dropped
-    if (art_ == Art::TempMitName) TempEntfernen();
+    if (art_ == Art::TempMitName) TempEntfernen(platz_);
+    platz_ = -1;
+    bereit_ = verz_sichern_ = false;
     if (fd_ >= 0 && art_ != Art::Strom) ::close(fd_);
     if (verz_ >= 0) ::close(verz_);
     art_ = Art::Keine;
@@ -431,7 +433,14 @@ DateiStatus AusgabeDatei::TempAnlegen(const struct stat* alt, bool geteilt) {
             fd_ = ::openat(verz_, kandidat.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             if (fd_ >= 0) {
                 temp_ = kandidat;
-                TempNameMerken(verz_, temp_);
+                platz_ = TempNameMerken(verz_, temp_);
+                if (platz_ < 0) {
+                    // more files on their way than the signals can clean up
+                    ::unlinkat(verz_, temp_.c_str(), 0);
+                    ::close(fd_);
+                    fd_ = -1;
+                    return Fehlschlag(name_, Vorgang::Erzeugen, EMFILE);
+                }
             } else if (errno != EEXIST || versuch + 1 >= kMaxTempVersuche) {
                 return Fehlschlag(name_, Vorgang::Erzeugen, errno);
             }
@@ -514,6 +523,13 @@ DateiStatus AusgabeDatei::ZeileSchreiben(std::string_view zeile) {
 }
 
 DateiStatus AusgabeDatei::Schliessen() {
+    AusgabeDatei* selbst = this;
+    return AlleSchliessen({&selbst, 1});
+}
+
+// Writes out, flushes the data to the disk and gives the temporary file its
+// name; a stream or device is done with here.
+DateiStatus AusgabeDatei::Sichern() {
     if (art_ == Art::Keine) return Fehlschlag(name_, Vorgang::Schliessen, EBADF);
     if (DateiStatus s = PufferLeeren(); !s.ok()) return s;
     const Art art = art_;
@@ -529,7 +545,7 @@ DateiStatus AusgabeDatei::Schliessen() {
         return {};
     }
 
-    // The data on the disk before the name: after a power cut the report is
+    // The data on the disk before the name: after a power cut the file is
     // the old one or the new one, never a name without its data.
     if (::fdatasync(fd_) != 0) {
         if (art == Art::TempMitName) art_ = art;  // the destructor removes it
@@ -543,8 +559,12 @@ DateiStatus AusgabeDatei::Schliessen() {
             const SignalSperre gesperrt;
             const std::string kandidat = ZufallsName();
             if (::linkat(AT_FDCWD, quelle.c_str(), verz_, kandidat.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                platz_ = TempNameMerken(verz_, kandidat);
+                if (platz_ < 0) {
+                    ::unlinkat(verz_, kandidat.c_str(), 0);
+                    return Fehlschlag(name_, Vorgang::Erzeugen, EMFILE);
+                }
                 temp_ = kandidat;
-                TempNameMerken(verz_, temp_);
             } else if (errno != EEXIST || versuch + 1 >= kMaxTempVersuche) {
                 return Fehlschlag(name_, Vorgang::Erzeugen, errno);
             }
@@ -554,26 +574,65 @@ DateiStatus AusgabeDatei::Schliessen() {
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) return Fehlschlag(name_, Vorgang::Schliessen, errno);
+    bereit_ = true;
+    return {};
+}
+
+// The temporary file, flushed and named, renamed to the file's name; its
+// directory is left to be synced.
+DateiStatus AusgabeDatei::Einsetzen() {
+    if (!bereit_) return {};
+    bereit_ = false;
     if (::renameat(verz_, temp_.c_str(), verz_, ziel_.c_str()) != 0) return Fehlschlag(name_, Vorgang::Umbenennen, errno);
-    TempNameVergessen();
+    TempNameVergessen(platz_);
+    platz_ = -1;
     art_ = Art::Keine;
     temp_.clear();
-    // The new directory entry on the disk. A directory opened only as a path
-    // (EBADF) or a file system that cannot sync directories (EINVAL) is left
-    // as it is. A failure here comes after the rename: the new report is in
-    // place, only its survival of a crash is not sure.
-    const int verz = verz_;
-    verz_ = -1;
-    const bool gesichert = ::fsync(verz) == 0 || errno == EBADF || errno == EINVAL;
-    const int fehler = errno;
-    ::close(verz);
-    if (!gesichert)
-        return {DateiFehlerText(name_, Vorgang::Sichern, fehler) +
-                std::string(Text("; der neue Bericht ist geschrieben, \xC3\xBC" "bersteht aber vielleicht keinen "
-                                 "Absturz (sein Verzeichnis ist nicht gesichert)",
-                                 "; the new report is written but may not survive a crash (its directory is not "
-                                 "synced)"))};
+    verz_sichern_ = true;
     return {};
+}
+
+DateiStatus AusgabeDatei::AlleSchliessen(std::span<AusgabeDatei* const> dateien) {
+    // Every file written out and flushed before the first rename: a failure
+    // up to here leaves every old file as it was.
+    for (AusgabeDatei* d : dateien)
+        if (DateiStatus s = d->Sichern(); !s.ok()) return s;
+    // Then the renames, in the order given, one right after the other; after
+    // a failed one those before it are still synced.
+    DateiStatus ergebnis;
+    for (AusgabeDatei* d : dateien) {
+        ergebnis = d->Einsetzen();
+        if (!ergebnis.ok()) break;
+    }
+    // The new directory entries on the disk, each directory once. A directory
+    // opened only as a path (EBADF) or a file system that cannot sync
+    // directories (EINVAL) is left as it is. A failure here comes after the
+    // renames: the new files are in place, only their survival of a crash is
+    // not sure.
+    std::vector<struct stat> gesichert;
+    for (AusgabeDatei* d : dateien) {
+        if (!d->verz_sichern_) continue;
+        d->verz_sichern_ = false;
+        const int verz = d->verz_;
+        d->verz_ = -1;
+        struct stat v {};
+        const bool bekannt = ::fstat(verz, &v) == 0;
+        const bool schon = bekannt && std::any_of(gesichert.begin(), gesichert.end(),
+                                                  [&](const struct stat& g) { return Gleich(g, v); });
+        if (!schon) {
+            const bool ok = ::fsync(verz) == 0 || errno == EBADF || errno == EINVAL;
+            const int fehler = errno;
+            if (ok && bekannt) gesichert.push_back(v);
+            if (!ok && ergebnis.ok())
+                ergebnis = {DateiFehlerText(d->name_, Vorgang::Sichern, fehler) +
+                            std::string(Text("; der neue Bericht ist geschrieben, \xC3\xBC" "bersteht aber vielleicht "
+                                             "keinen Absturz (sein Verzeichnis ist nicht gesichert)",
+                                             "; the new report is written but may not survive a crash (its "
+                                             "directory is not synced)"))};
+        }
+        ::close(verz);
+    }
+    return ergebnis;
 }
 
 // ---------------------------------------------------------------- input files

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -110,9 +111,18 @@ public:
     // the directory's sync after the rename says that the new report is in
     // place but may not survive a crash.
     [[nodiscard]] DateiStatus Schliessen();
+    // Several files closed as one step, sharing their directories' syncs:
+    // first every file is written out and flushed to the disk (a failure here
+    // leaves every old file as it was: the run's temporary files are removed
+    // by the destructors or LaufAbbrechen), then all are renamed, in the order
+    // given, then each directory is synced once. A failed rename leaves the
+    // files before it new and the rest old. The first failure is the status.
+    [[nodiscard]] static DateiStatus AlleSchliessen(std::span<AusgabeDatei* const> dateien);
 
 private:
     enum class Art { Keine, TempOhneName, TempMitName, Direkt, Strom };
+    DateiStatus Sichern();
+    DateiStatus Einsetzen();
     DateiStatus PufferLeeren();
     DateiStatus AllesSchreiben(const char* daten, std::size_t n);
     DateiStatus TempAnlegen(const struct stat* alt, bool geteilt);
@@ -123,6 +133,9 @@ private:
     std::string temp_;  // name of the temporary file within the directory, once it has one
     int verz_ = -1;     // the report's directory
     int fd_ = -1;
+    int platz_ = -1;             // the signals' slot of the named temporary file
+    bool bereit_ = false;        // flushed and named, the rename to come
+    bool verz_sichern_ = false;  // renamed, the directory's sync to come
     std::string puffer_;
 };
 

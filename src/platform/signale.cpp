@@ -11,9 +11,12 @@ namespace platform {
 namespace {
 
 // Read by the handlers: only plain data, written while the signals are blocked.
-int g_temp_verz = -1;
-char g_temp_name[kTempNameMax + 1] = {};
-volatile std::sig_atomic_t g_temp_belegt = 0;
+struct TempPlatz {
+    int verz = -1;
+    char name[kTempNameMax + 1] = {};
+    volatile std::sig_atomic_t belegt = 0;
+};
+TempPlatz g_temp[kTempPlaetze];
 
 // The signals from outside whose default action ends the process, but the
 // real-time ones (their numbers are known only when the program runs).
@@ -31,9 +34,11 @@ sigset_t AbbruchMenge() {
 
 // Async-signal-safe: unlinkat, signal and raise only.
 extern "C" void AbbruchBehandeln(int signal) {
-    if (g_temp_belegt) {
-        ::unlinkat(g_temp_verz, g_temp_name, 0);
-        g_temp_belegt = 0;
+    for (TempPlatz& p : g_temp) {
+        if (p.belegt) {
+            ::unlinkat(p.verz, p.name, 0);
+            p.belegt = 0;
+        }
     }
     // The default action, delivered as soon as the handler returns (the
     // signal is blocked while it runs): the process ends by this signal.
@@ -71,24 +76,37 @@ void SignaleEinrichten() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-void TempNameMerken(int verzeichnis_fd, std::string_view name) {
+int TempNameMerken(int verzeichnis_fd, std::string_view name) {
     const SignalSperre gesperrt;
-    const std::size_t n = name.size() < kTempNameMax ? name.size() : kTempNameMax;
-    std::memcpy(g_temp_name, name.data(), n);
-    g_temp_name[n] = '\0';
-    g_temp_verz = verzeichnis_fd;
-    g_temp_belegt = 1;
+    for (int i = 0; i < kTempPlaetze; ++i) {
+        TempPlatz& p = g_temp[i];
+        if (p.belegt) continue;
+        const std::size_t n = name.size() < kTempNameMax ? name.size() : kTempNameMax;
+        std::memcpy(p.name, name.data(), n);
+        p.name[n] = '\0';
+        p.verz = verzeichnis_fd;
+        p.belegt = 1;
+        return i;
+    }
+    return -1;
 }
 
-void TempNameVergessen() {
+void TempNameVergessen(int platz) {
+    if (platz < 0 || platz >= kTempPlaetze) return;
     const SignalSperre gesperrt;
-    g_temp_belegt = 0;
+    g_temp[platz].belegt = 0;
 }
 
-void TempEntfernen() {
+void TempEntfernen(int platz) {
+    if (platz < 0 || platz >= kTempPlaetze) return;
     const SignalSperre gesperrt;
-    if (g_temp_belegt) ::unlinkat(g_temp_verz, g_temp_name, 0);
-    g_temp_belegt = 0;
+    TempPlatz& p = g_temp[platz];
+    if (p.belegt) ::unlinkat(p.verz, p.name, 0);
+    p.belegt = 0;
+}
+
+void TempAlleEntfernen() {
+    for (int i = 0; i < kTempPlaetze; ++i) TempEntfernen(i);
 }
 
 }  // namespace platform

@@ -137,8 +137,8 @@ int BerichtSchreiben(const Laufkontext& lauf) {
     // the data forms' files are judged before anything is written
     std::optional<Werteformen> formen;
     if (Werteformen::Gewuenscht(e)) {
-        Werteformen::ZielePruefen(e);
         formen.emplace(lauf);
+        formen->ZielePruefen();
     }
     // the report must not replace what the run reads
     bericht.Erzeugen(e.Ausgabefile, {e.IniName, e.IniPfad, e.Startfile, e.Endfile});
@@ -208,10 +208,9 @@ int BerichtSchreiben(const Laufkontext& lauf) {
     bericht.AusgabeZeile(kEndMarke);
     if (!html) bericht.AusgabeZeile("</PRE>");
     DateiKopieren(bericht, e.Endfile, e.Utf8Bericht, werte);
-    bericht.Schliessen();
-    // The data files after the report, one after the other: the signals'
-    // slot holds one named temporary file, the report's until its rename.
-    if (formen) formen->Schreiben();
+    // The data files written beside the report, then all put in place at once
+    // sharing their directories' syncs.
+    bericht.Schliessen(formen ? formen->Schreiben() : std::vector<std::unique_ptr<platform::AusgabeDatei>>{});
     std::fflush(stdout);
     return 0;
 }
@@ -269,7 +268,13 @@ void Berichtschreiber::Erzeugen(const std::string& name, const std::vector<std::
     AbbrechenBeiFehler(ausgabe_.Erzeugen(name, eingaben));
 }
 
-void Berichtschreiber::Schliessen() { AbbrechenBeiFehler(ausgabe_.Schliessen()); }
+void Berichtschreiber::Schliessen(const std::vector<std::unique_ptr<platform::AusgabeDatei>>& daten) {
+    std::vector<platform::AusgabeDatei*> dateien;
+    dateien.reserve(daten.size() + 1);
+    for (const std::unique_ptr<platform::AusgabeDatei>& d : daten) dateien.push_back(d.get());
+    dateien.push_back(&ausgabe_);
+    AbbrechenBeiFehler(platform::AusgabeDatei::AlleSchliessen(dateien));
+}
 
 Laufkontext::Laufkontext(const platform::Uhrzeit& jetzt, settings::EinstellungsSatz e)
     : uhr(jetzt), einstellungen(std::move(e)), suche(&lines::StandardSuche()) {

@@ -94,7 +94,10 @@ public:
     // The report file; `eingaben` are the run's input files, which it must
     // not replace. Each ends the run on failure (AbbrechenBeiFehler).
     void Erzeugen(const std::string& name, const std::vector<std::string>& eingaben = {});
-    void Schliessen();
+    // Puts the report in place, and with it the files `daten` (written and
+    // not yet closed), as one step (platform::AusgabeDatei::AlleSchliessen):
+    // the data files renamed first, the report last.
+    void Schliessen(const std::vector<std::unique_ptr<platform::AusgabeDatei>>& daten = {});
 
     void AusgabeZeile(const std::string& zeile);
     // The same for a long line in pieces (a copied start or end file): each

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -124,14 +125,6 @@ std::vector<std::string> Eingaben(const settings::EinstellungsSatz& e) {
     return {e.IniName, e.IniPfad, e.Startfile, e.Endfile};
 }
 
-void FormSchreiben(const std::string& name, const std::string& inhalt, const settings::EinstellungsSatz& e) {
-    if (name.empty()) return;
-    platform::AusgabeDatei datei;
-    AbbrechenBeiFehler(datei.Erzeugen(name, Eingaben(e)));
-    AbbrechenBeiFehler(datei.Schreiben(inhalt));
-    AbbrechenBeiFehler(datei.Schliessen());
-}
-
 }  // namespace
 
 const char* KoerperId(Koerper k) {
@@ -216,15 +209,20 @@ std::string Werteformen::ZielKonflikt(const settings::EinstellungsSatz& e, const
     return {};
 }
 
-void Werteformen::ZielePruefen(const settings::EinstellungsSatz& e) {
+void Werteformen::ZielePruefen() {
+    const settings::EinstellungsSatz& e = lauf_.einstellungen;
+    dateien_.clear();
     for (const std::string* f : {&e.JSONfile, &e.ICSfile, &e.CSVfile}) {
-        if (f->empty()) continue;
+        if (f->empty()) {
+            dateien_.push_back(nullptr);
+            continue;
+        }
         const std::string konflikt = ZielKonflikt(e, *f);
         if (!konflikt.empty()) platform::LaufAbbrechen(konflikt);
-        // the file made as it will be at the end, and dropped again: only making
-        // it tells whether the directory takes a file (root may pass every access check)
-        platform::AusgabeDatei probe;
-        AbbrechenBeiFehler(probe.Erzeugen(*f, Eingaben(e)));
+        // the file made now, as it will be written at the end: only making it
+        // tells whether the directory takes a file (root may pass every access check)
+        dateien_.push_back(std::make_unique<platform::AusgabeDatei>());
+        AbbrechenBeiFehler(dateien_.back()->Erzeugen(*f, Eingaben(e)));
     }
 }
 
@@ -262,11 +260,18 @@ void Werteformen::Zeile(const lines::Zeilenauftrag& auftrag) {
     sammlung_.tafeln.back().koerper.push_back({*w, NachUtf8(name, e.Utf8Bericht)});
 }
 
-void Werteformen::Schreiben() const {
-    const settings::EinstellungsSatz& e = lauf_.einstellungen;
-    if (!e.JSONfile.empty()) FormSchreiben(e.JSONfile, JsonText(sammlung_), e);
-    if (!e.ICSfile.empty()) FormSchreiben(e.ICSfile, IcsText(sammlung_), e);
-    if (!e.CSVfile.empty()) FormSchreiben(e.CSVfile, CsvText(sammlung_), e);
+std::vector<std::unique_ptr<platform::AusgabeDatei>> Werteformen::Schreiben() {
+    // in the order of dateien_
+    using Textform = std::string (*)(const Wertesammlung&);
+    constexpr Textform kTexte[] = {JsonText, IcsText, CsvText};
+    std::vector<std::unique_ptr<platform::AusgabeDatei>> dateien;
+    for (std::size_t i = 0; i < dateien_.size() && i < std::size(kTexte); ++i) {
+        if (dateien_[i] == nullptr) continue;
+        AbbrechenBeiFehler(dateien_[i]->Schreiben(kTexte[i](sammlung_)));
+        dateien.push_back(std::move(dateien_[i]));
+    }
+    dateien_.clear();
+    return dateien;
 }
 
 }  // namespace report

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "astro/ereignis.h"
 #include "astro/konstanten.h"
 #include "lines/ephemeriden.h"
+#include "platform/dateien.h"
 #include "platform/uhr.h"
 #include "settings/einstellungen.h"
 #include "werte/darstellung.h"
@@ -65,10 +67,10 @@ public:
     // Whether any data form is on.
     static bool Gewuenscht(const settings::EinstellungsSatz& e);
     // Judges every data form's file before anything is written: not one of
-    // the run's inputs, not the report or another form's file, and a
-    // temporary file can be made for it (then dropped). Ends the run (status
-    // 1) with the message otherwise.
-    static void ZielePruefen(const settings::EinstellungsSatz& e);
+    // the run's inputs, not the report or another form's file, and its
+    // temporary file can be made (it is kept for Schreiben). Ends the run
+    // (status 1) with the message otherwise.
+    void ZielePruefen();
     // The error when the data file `name` (a field of e) is the report or
     // another data file, else empty.
     static std::string ZielKonflikt(const settings::EinstellungsSatz& e, const std::string& name);
@@ -77,15 +79,19 @@ public:
     void TafelBeginnen(const Tafelzustand& tafel);
     // A body line that was written, by the order that computed it.
     void Zeile(const lines::Zeilenauftrag& auftrag);
-    // Writes every form that is on (each durably, as the report); a failure
-    // ends the run (status 1) and names the file.
-    void Schreiben() const;
+    // Writes the file of every form that is on (made by ZielePruefen) and
+    // hands them over, to be put in place with the report
+    // (Berichtschreiber::Schliessen). A failure ends the run (status 1) and
+    // names the file.
+    std::vector<std::unique_ptr<platform::AusgabeDatei>> Schreiben();
 
     const Wertesammlung& Sammlung() const { return sammlung_; }
 
 private:
     const Laufkontext& lauf_;
     Wertesammlung sammlung_;
+    // the open temporary files of JSONfile, ICSfile, CSVfile (nullptr: off)
+    std::vector<std::unique_ptr<platform::AusgabeDatei>> dateien_;
 };
 
 // The body's id in the data forms: sun, moon, mercury .. pluto, comet.

@@ -384,8 +384,8 @@ TEST(Formen, FalscheNamenUndZiele) {
         {"an unknown calendar word", "ICSfile=werte.ics\nICSInhalt=Sonne, Planeten\n", 0,
          "ICSInhalt = \"Sonne, Planeten\": unbekannt (Sonne, Mond, Daemmerung, Ereignisse): \"Planeten\"; "
          "es gilt Sonne", false},
-        // a device that takes nothing: found only while writing, after the report is in place
-        {"JSON that cannot be written", "JSONfile=/dev/full\nCSVfile=werte.csv\n", 1, "\"/dev/full\"", false},
+        // a device that takes nothing: found only while writing, before any file is put in place
+        {"JSON that cannot be written", "JSONfile=/dev/full\nCSVfile=werte.csv\n", 1, "\"/dev/full\""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "astro/genau.h"
 #include "astro/koerper.h"
 #include "astro/planeten.h"
 #include "astro/praezession.h"
@@ -281,3 +282,92 @@ TEST(PhysikDaten, AbsurdeEingaben) {
 }
 
 }  // namespace
+
+namespace {
+
+// The precise mode's working values of body k at jd_tt: the astrometric J2000
+// place and the geometric distances of the precise theories.
+lines::Arbeitswerte GenauWerte(Koerper k, long double jd_tt) {
+    const astro::GenauOrt p = astro::GenauAstrometrisch(k, jd_tt);
+    lines::Arbeitswerte w;
+    w.alpha = p.alpha;
+    w.delta = p.delta;
+    w.Delta = p.Delta;
+    w.r = p.r;
+    w.R = p.R;
+    w.psi = 1.0;
+    return w;
+}
+
+}  // namespace
+
+TEST(PhysikDatenJ2000, MeeusBeispiele) {
+    // Meeus, Astronomical Algorithms (2nd ed.), printed to 0.01 deg: ex. 29.a
+    // (1992 Oct 13.0 TD) P = 26.27, B0 = 5.99, L0 = 238.63; ex. 42.a (1992 Nov
+    // 9.0 UT) P = 347.64, DE = +12.44, omega = 111.55; ex. 43.b (1992 Dec 16.0
+    // UT) P = 24.80, DE = -2.48, omega1 = 268.06, omega2 = 72.74, the book's
+    // meridians with the correction for phase: the cell's are geometric, so
+    // the test takes that correction off (Meeus' formula of ch. 43).
+    // the book's Delta T of 1992 for the two 0h UT dates, 59.6 s [days]
+    constexpr long double kMeeusDeltaT = 0.00069L;
+    struct Fall {
+        const char* quelle;
+        Koerper k;
+        long double jd_tt;
+        double P, B, ZM, ZM2;  // deg; NAN: not given
+        bool phase;           // the book's meridians are corrected for phase
+    };
+    const Fall kFaelle[] = {
+        {"ex. 29.a, Sun", Koerper::Sonne, 2448908.5L, 26.27, 5.99, 238.63, NAN, false},
+        {"ex. 42.a, Mars", Koerper::Mars, 2448935.5L + kMeeusDeltaT, 347.64, 12.44, 111.55, NAN, false},
+        {"ex. 43.b, Jupiter", Koerper::Jupiter, 2448972.5L + kMeeusDeltaT, 24.80, -2.48, 268.06, 72.74, true},
+    };
+    for (const Fall& f : kFaelle) {
+        SCOPED_TRACE(f.quelle);
+        lines::Arbeitswerte w = GenauWerte(f.k, f.jd_tt);
+        lines::PhysikDatenJ2000(Daten(f.k), true, false, f.jd_tt, w);
+        double korrektur = 0.0;
+        if (f.phase) {
+            // 57.2958 (2 r Delta + R^2 - r^2 - Delta^2) / (4 r Delta), signed
+            // like the phase angle (Jupiter east of the Sun's opposition point)
+            korrektur = 57.2958 * (2 * w.r * w.Delta + w.R * w.R - w.r * w.r - w.Delta * w.Delta) /
+                        (4 * w.r * w.Delta);
+        }
+        EXPECT_NEAR(WinkelDiff(Grad(w.P), f.P), 0.0, 0.05);
+        EXPECT_NEAR(Grad(w.B), f.B, 0.05);
+        EXPECT_NEAR(WinkelDiff(Grad(w.ZM) + korrektur, f.ZM), 0.0, 0.05) << Grad(w.ZM);
+        if (!std::isnan(f.ZM2)) {
+            EXPECT_NEAR(WinkelDiff(Grad(w.ZM2) + korrektur, f.ZM2), 0.0, 0.05) << Grad(w.ZM2);
+        }
+    }
+}
+
+TEST(PhysikDatenJ2000, Rotation) {
+    // With the geometry held fixed, a day apart and far from J2000 (1800 and
+    // 2200), each central meridian advances by the model's rate in double
+    // precision: to 1e-5 deg (the pole moves by a few 1e-6 deg in a day).
+    struct Fall { const char* was; Koerper k; double grad_pro_tag; bool system2; };
+    const Fall kFaelle[] = {
+        {"Mars", Koerper::Mars, 350.89198226, false},
+        {"Jupiter system I", Koerper::Jupiter, 877.90, false},
+        {"Jupiter system II", Koerper::Jupiter, 870.27, true},
+        {"Saturn", Koerper::Saturn, 810.7939024, false},
+        {"Uranus, retrograde", Koerper::Uranus, 501.1600928, false},
+    };
+    for (const long double jd0 : {2378496.5L, 2524593.5L}) {
+        for (const Fall& f : kFaelle) {
+            SCOPED_TRACE(f.was);
+            double zm[2];
+            for (int k = 0; k < 2; ++k) {
+                lines::Arbeitswerte w;
+                w.alpha = 1.0;
+                w.delta = 0.2;
+                w.Delta = 0.0;
+                lines::PhysikDatenJ2000(Daten(f.k), true, false, jd0 + k, w);
+                zm[k] = Grad(f.system2 ? w.ZM2 : w.ZM);
+            }
+            const double soll = std::remainder(f.grad_pro_tag, 360.0);
+            EXPECT_NEAR(WinkelDiff(zm[1] - zm[0], soll), 0.0, 1e-5);
+        }
+    }
+}
