@@ -205,6 +205,15 @@ int EinstellungenPruefen(const std::string& ini_name, bool ausdruecklich) {
     const std::string vorlage = e.Vorlage ? std::string(Text(" (Vorlage)", " (template)")) : "";
     Zeile(Text("Startdatei", "Start file"), Eingabe(m, startfile, e.Utf8Bericht) + vorlage);
     Zeile(Text("Enddatei", "End file"), Eingabe(m, endfile, e.Utf8Bericht) + vorlage);
+    // the comet or minor planet of usable elements, and where they come from
+    if (e.Komet.status == settings::KometStatus::Brauchbar) {
+        const bool komet = e.Komet.elemente.satz == astro::BahnSatz::Komet;
+        std::string woher = komet ? std::string(Text("Kometenbahn", "comet orbit"))
+                                  : std::string(Text("Kleinplanetenbahn", "minor-planet orbit"));
+        if (!e.Komet.zeile.empty()) woher += std::string(Text(" aus ", " from ")) + e.Komet.zeile + "=";
+        const std::string name = e.Utf8Bericht ? e.KometName : platform::Cp1252NachUtf8(e.KometName);
+        Zeile(Text("Komet", "Comet"), Zitat(name) + " (" + woher + ")");
+    }
     // the data files that are on
     const std::pair<const char*, const std::string*> daten[] = {
         {"JSON", &e.JSONfile}, {"iCalendar", &e.ICSfile}, {"CSV", &e.CSVfile}};

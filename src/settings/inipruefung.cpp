@@ -40,6 +40,7 @@ constexpr std::string_view kKometSektion = "Komet";
 // The elements of the comet or minor planet.
 constexpr std::string_view kKometSchluessel[] = {
     "Name", "T", "q", "e", "i", "Knoten", "Perihel", "Aequinoktium", "H", "K", "Epoche", "M", "a", "G", "MPC",
+    "MPCORB",
 };
 constexpr std::string_view kIniSchluessel[] = {"IniFile", "UseWinDir"};
 

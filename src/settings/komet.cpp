@@ -210,6 +210,109 @@ std::optional<MpcElemente> MpcLesen(std::string_view z, std::string& grund) {
     return m;
 }
 
+// Elements of a minor-planet line of the MPC orbit database (MPCORB.DAT),
+// mapped onto the keys of the minor-planet set.
+struct MpcorbElemente {
+    astro::JulDatum Epoche;
+    double M, Perihel, Knoten, i, e, a;
+    std::optional<double> H, G;
+    std::string name;
+};
+
+// Columns of the export format (1-based, inclusive), counted from the packed
+// designation in column 1.
+constexpr MpcFeld kOrbH{9, 13}, kOrbG{15, 19}, kOrbEpoche{21, 25}, kOrbM{27, 35}, kOrbPerihel{38, 46},
+    kOrbKnoten{49, 57}, kOrbI{60, 68}, kOrbE{71, 79}, kOrbN{81, 91}, kOrbA{93, 103}, kOrbName{167, 194};
+constexpr int kOrbLuecken[] = {8, 14, 20, 26, 36, 37, 47, 48, 58, 59, 69, 70, 80, 92};
+
+// A digit or letter of a packed date: 1-9, then A = 10 ... V = 31.
+int PackZiffer(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'V') return c - 'A' + 10;
+    return -1;
+}
+
+int TageImMonat(int jahr, int monat) {
+    constexpr int kTage[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool schalt = (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0;
+    return monat == 2 && schalt ? 29 : kTage[monat - 1];
+}
+
+// The packed epoch (such as K24AH, 2024 Oct 17) as the JD of 0h TT that day.
+std::optional<astro::JulDatum> PackEpoche(std::string_view t) {
+    constexpr int kJahrhundertI = 18;  // I = 1800 ... L = 2100
+    if (t.size() != 5 || t[0] < 'I' || t[0] > 'L' || !IstZiffer(t[1]) || !IstZiffer(t[2])) return std::nullopt;
+    const int jahr = (t[0] - 'I' + kJahrhundertI) * 100 + (t[1] - '0') * 10 + (t[2] - '0');
+    const int monat = PackZiffer(t[3]), tag = PackZiffer(t[4]);
+    if (monat < 1 || monat > kMonate || tag < 1 || tag > TageImMonat(jahr, monat)) return std::nullopt;
+    return astro::KalenderNachJD(int16_t(jahr), int16_t(monat), float(tag));
+}
+
+std::string MpcorbPasstNicht() { return T("MPCORB-Zeile passt nicht: ", "MPCORB line does not fit: "); }
+
+// The line's elements, or nullopt with the reason in `grund`.
+std::optional<MpcorbElemente> MpcorbLesen(std::string_view z, std::string& grund) {
+    const auto feld = [&](MpcFeld f) -> std::string_view {
+        const std::size_t a = std::size_t(f.von - 1);
+        if (a >= z.size()) return {};
+        return OhneRand(z.substr(a, std::min(std::size_t(f.bis - f.von + 1), z.size() - a)));
+    };
+    if (z.size() < std::size_t(kOrbA.bis)) {
+        grund = MpcorbPasstNicht() + T("sie endet vor Spalte ", "it ends before column ") + std::to_string(kOrbA.bis);
+        return std::nullopt;
+    }
+    for (int spalte : kOrbLuecken)
+        if (z[std::size_t(spalte - 1)] != ' ') {
+            grund = MpcorbPasstNicht() + T("Spalte ", "column ") + std::to_string(spalte) +
+                    T(" ist nicht leer", " is not blank");
+            return std::nullopt;
+        }
+    const auto spalten = [](MpcFeld f) {
+        return T(" (Spalten ", " (columns ") + std::to_string(f.von) + "-" + std::to_string(f.bis) + ")";
+    };
+    MpcorbElemente m;
+    const std::optional<astro::JulDatum> epoche = PackEpoche(feld(kOrbEpoche));
+    if (!epoche) {
+        grund = MpcorbPasstNicht() + T("keine gepackte Epoche wie K24AH", "no packed epoch such as K24AH") +
+                spalten(kOrbEpoche);
+        return std::nullopt;
+    }
+    m.Epoche = *epoche;
+    const std::tuple<MpcFeld, double*, const char*> zahlen[] = {
+        {kOrbM, &m.M, "M"},       {kOrbPerihel, &m.Perihel, "Perihel"}, {kOrbKnoten, &m.Knoten, "Knoten"},
+        {kOrbI, &m.i, "i"},       {kOrbE, &m.e, "e"},                   {kOrbN, nullptr, "n"},
+        {kOrbA, &m.a, "a"},
+    };
+    for (const auto& [f, ziel, was] : zahlen) {
+        const std::optional<double> w = ZahlLesen(feld(f));
+        if (!w) {
+            grund = MpcorbPasstNicht() + was + T(" ist keine Zahl", " is not a number") + spalten(f);
+            return std::nullopt;
+        }
+        if (ziel != nullptr) *ziel = *w;
+    }
+    if (!(m.e >= 0.0 && m.e < 1.0)) {
+        grund = T("MPCORB-Zeile: e liegt nicht in [0, 1)", "MPCORB line: e is outside [0, 1)");
+        return std::nullopt;
+    }
+    if (!(m.a > 0.0)) {
+        grund = T("MPCORB-Zeile: a ist nicht positiv", "MPCORB line: a is not positive");
+        return std::nullopt;
+    }
+    // H and G may be blank
+    for (auto [f, ziel, was] : {std::tuple{kOrbH, &m.H, "H"}, std::tuple{kOrbG, &m.G, "G"}}) {
+        if (feld(f).empty()) continue;
+        const std::optional<double> v = ZahlLesen(feld(f));
+        if (!v) {
+            grund = MpcorbPasstNicht() + was + T(" ist keine Zahl", " is not a number") + spalten(f);
+            return std::nullopt;
+        }
+        *ziel = v;
+    }
+    m.name = std::string(feld(kOrbName));
+    return m;
+}
+
 std::string NameAus(const std::string& text) {
     std::string s = platform::Utf8NachCp1252(text);
     if (s.size() > kMaxKometName) s.resize(kMaxKometName);
@@ -218,7 +321,8 @@ std::string NameAus(const std::string& text) {
 
 const std::vector<std::string> kKometSchluessel = {"T", "q", "e", "i", "Knoten", "Perihel"};
 const std::vector<std::string> kKleinSchluessel = {"Epoche", "M", "a", "e", "i", "Knoten", "Perihel"};
-const std::vector<std::string> kAlleSchluessel = {"T", "q", "Epoche", "M", "a", "e", "i", "Knoten", "Perihel", "MPC"};
+const std::vector<std::string> kAlleSchluessel = {"T", "q", "Epoche", "M", "a", "e", "i", "Knoten", "Perihel", "MPC",
+                                               "MPCORB"};
 
 }  // namespace
 
@@ -247,9 +351,11 @@ KometEingabe KometLesen(const KometWertLesen& wert) {
     const bool komet = alle_da(kKometSchluessel);
     const bool klein = alle_da(kKleinSchluessel);
     const std::optional<std::string> mpc_zeile = ab.Text("MPC");
+    const std::optional<std::string> mpcorb_zeile = ab.Text("MPCORB");
     BahnElemente& el = ein.elemente;
     bool brauchbar = true;
     std::optional<MpcElemente> mpc;
+    std::optional<MpcorbElemente> mpcorb;
 
     if (komet || klein) {
         el.satz = komet ? BahnSatz::Komet : BahnSatz::Kleinplanet;
@@ -265,6 +371,10 @@ KometEingabe KometLesen(const KometWertLesen& wert) {
                                 "the minor-planet orbit (Epoche, M, a) is used"));
         if (mpc_zeile)
             ab.Warnen("MPC", *mpc_zeile, T("nicht verwendet", "not used"),
+                      T("die Bahnelemente der einzelnen Schl\xC3\xBC" "ssel gelten",
+                        "the elements of the separate keys are used"));
+        if (mpcorb_zeile)
+            ab.Warnen("MPCORB", *mpcorb_zeile, T("nicht verwendet", "not used"),
                       T("die Bahnelemente der einzelnen Schl\xC3\xBC" "ssel gelten",
                         "the elements of the separate keys are used"));
 
@@ -322,10 +432,19 @@ KometEingabe KometLesen(const KometWertLesen& wert) {
     } else if (mpc_zeile) {
         std::string grund;
         mpc = MpcLesen(*mpc_zeile, grund);
+        if (mpcorb_zeile)
+            ab.Warnen("MPCORB", *mpcorb_zeile,
+                      T("MPC- und MPCORB-Zeile angegeben", "both an MPC and an MPCORB line given"),
+                      T("die MPC-Zeile gilt", "the MPC line is used"));
+        std::string orb_grund;
+        if (!mpc && MpcorbLesen(*mpc_zeile, orb_grund))
+            grund = T("eine Kleinplanetenzeile aus MPCORB.DAT geh\xC3\xB6" "rt hinter MPCORB=",
+                      "a minor-planet line of MPCORB.DAT belongs behind MPCORB=");
         if (!mpc) {
             ab.Warnen("MPC", *mpc_zeile, grund);
             brauchbar = false;
         } else {
+            ein.zeile = "MPC";
             el.satz = BahnSatz::Komet;
             el.T = mpc->T;
             el.q = mpc->q;
@@ -337,6 +456,27 @@ KometEingabe KometLesen(const KometWertLesen& wert) {
             if (ab.Da("Aequinoktium"))
                 ab.Warnen("Aequinoktium", ab.Text("Aequinoktium").value_or(""), T("nicht verwendet", "not used"),
                           T("die MPC-Zeile gilt f\xC3\xBC" "r J2000", "the MPC line is for J2000"));
+        }
+    } else if (mpcorb_zeile) {
+        std::string grund;
+        mpcorb = MpcorbLesen(*mpcorb_zeile, grund);
+        if (!mpcorb) {
+            ab.Warnen("MPCORB", *mpcorb_zeile, grund);
+            brauchbar = false;
+        } else {
+            ein.zeile = "MPCORB";
+            el.satz = BahnSatz::Kleinplanet;
+            el.Epoche = mpcorb->Epoche;
+            el.M_grad = mpcorb->M;
+            el.a = mpcorb->a;
+            el.e = mpcorb->e;
+            el.i_grad = mpcorb->i;
+            el.Knoten_grad = mpcorb->Knoten;
+            el.Perihel_grad = mpcorb->Perihel;
+            el.aequinoktium = kAequinoktiumJ2000;
+            if (ab.Da("Aequinoktium"))
+                ab.Warnen("Aequinoktium", ab.Text("Aequinoktium").value_or(""), T("nicht verwendet", "not used"),
+                          T("die MPCORB-Zeile gilt f\xC3\xBC" "r J2000", "the MPCORB line is for J2000"));
         }
     } else {
         // an incomplete set: the first key missing, of the set that was begun
@@ -353,7 +493,7 @@ KometEingabe KometLesen(const KometWertLesen& wert) {
         brauchbar = false;
     }
 
-    // magnitude parameters: a key given takes precedence over the MPC line
+    // magnitude parameters: a key given takes precedence over the line's fields
     if (brauchbar) {
         const bool komet_satz = el.satz == BahnSatz::Komet;
         bool hell = true;
@@ -362,6 +502,8 @@ KometEingabe KometLesen(const KometWertLesen& wert) {
             hell = el.H.has_value();
         } else if (mpc) {
             el.H = mpc->H;
+        } else if (mpcorb) {
+            el.H = mpcorb->H;
         }
         const char* steigung = komet_satz ? "K" : "G";
         if (ab.Da(steigung)) {
@@ -370,6 +512,8 @@ KometEingabe KometLesen(const KometWertLesen& wert) {
             hell = hell && s.has_value();
         } else if (mpc && mpc->K) {
             el.K = *mpc->K;
+        } else if (mpcorb && mpcorb->G) {
+            el.G = *mpcorb->G;
         }
         if (!hell) el.H.reset();
 
@@ -379,7 +523,10 @@ KometEingabe KometLesen(const KometWertLesen& wert) {
     }
     ein.status = brauchbar ? KometStatus::Brauchbar : KometStatus::Unbrauchbar;
     ein.name = NameAus(name_text);
-    if (ein.name.empty() && brauchbar) ein.name = NameAus(mpc && !mpc->name.empty() ? mpc->name : kNameVorgabe);
+    if (ein.name.empty() && brauchbar) {
+        const std::string zeilenname = mpc ? mpc->name : mpcorb ? mpcorb->name : std::string();
+        ein.name = NameAus(zeilenname.empty() ? std::string(kNameVorgabe) : zeilenname);
+    }
     ein.warnungen = std::move(ab.warnungen);
     return ein;
 }

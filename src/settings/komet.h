@@ -10,12 +10,14 @@
 
 // The comet or minor planet of section [Komet]: which set of orbital elements
 // its keys give, whether the set is usable, the one-line element format of
-// the Minor Planet Center (key MPC), and the name the table shows.
+// the Minor Planet Center (key MPC) and the minor-planet line of its orbit
+// database (key MPCORB), and the name the table shows.
 //
 // Keys: Name; a comet T (perihelion, JD TT), q [AU], e, i, Knoten, Perihel
 // [deg], Aequinoktium (year, default 2000), H, K (default 4); a minor planet
 // Epoche (JD TT), M [deg], a [AU], e (< 1), i, Knoten, Perihel, Aequinoktium,
-// H, G (default 0.15); or MPC, one line of the comet format. Numbers follow
+// H, G (default 0.15); or MPC, one line of the comet format; or MPCORB, one
+// line of MPCORB.DAT (epoch 0h TT of its packed date, J2000). Numbers follow
 // the rule of LeseIniReal. A key with an empty value counts as absent.
 
 namespace settings {
@@ -47,19 +49,21 @@ struct KometEingabe {
     astro::Bahn bahn;              // prepared from it (status Konvergiert when Brauchbar)
     // Name, converted from UTF-8 like every name of the settings and cut to 44
     // characters; when Name is empty and the elements are usable, the name of
-    // the MPC line used, else "Komet"; otherwise empty (as without elements).
+    // the MPC or MPCORB line used, else "Komet"; otherwise empty (as without elements).
     std::string name;
     std::vector<KometWarnung> warnungen;  // in the order found; none when all is well
+    std::string zeile;  // "MPC" or "MPCORB" when such a line gave the elements, else empty
 };
 
 // Reads the section through `wert`. The set: T and q give the comet set,
 // Epoche, M and a the minor-planet set; when both are complete the comet set
-// is used (with a warning); MPC only when neither is complete. A set used
+// is used (with a warning); MPC only when neither is complete, MPCORB only
+// when MPC is absent as well (a line not used: a warning). A set used
 // must be complete (else a warning naming the first missing key) and
 // consistent: e >= 0, q > 0, a > 0, e < 1 with a, every value a number, the
 // equinox in 1000..3000 (else a warning naming the key); then Brauchbar.
 // H, K or G that are no number: a warning, and no magnitude. The keys H and
-// K, when given, take precedence over the MPC line's fields.
+// K or G, when given, take precedence over the line's fields.
 KometEingabe KometLesen(const KometWertLesen& wert);
 // KometLesen on section [Komet] of the snapshot, through LeseIniString.
 KometEingabe KometAusIni(const platform::ProfilAbbild& a);

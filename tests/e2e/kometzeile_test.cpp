@@ -1,7 +1,7 @@
 // The comet or minor planet in the report, end to end: INI section [Komet]
 // -> its line after Pluto and the twilight lines of object 9, checked against
-// the independent places and times of smallbodies.csv; the MPC line; unusable
-// elements; the twilight table's planet with PlanetNr 9.
+// the independent places and times of smallbodies.csv; the MPC and MPCORB
+// lines; unusable elements; the twilight table's planet with PlanetNr 9.
 
 #include <gtest/gtest.h>
 
@@ -180,6 +180,41 @@ TEST(KometZeile, MpcZeileWieEinzelneSchluessel) {
     EXPECT_EQ(kopf.size(), 12 + kBisElong) << kopf;
 }
 
+// Minor-planet lines of the MPC orbit database (MPCORB.DAT), in its export
+// format, from the osculating elements of (1) Ceres and (4) Vesta for epoch
+// 2024 Oct 17.0 TT (K24AH, JD 2460600.5) as the MPC's orbit database gave
+// them in November 2024; each against the same elements as keys.
+TEST(KometZeile, MpcorbZeileWieEinzelneSchluessel) {
+    struct Fall {
+        std::string zeile, schluessel;
+    };
+    const Fall kFaelle[] = {
+        {"00001    3.34  0.15 K24AH 145.84905   73.28579   80.25457   10.58780  0.0795762  0.21429094   2.7656694 0 "
+         "E2024-V47  7330 125 1801-2024  0.65 M-v 30k MPCLINUX   0000 (1) Ceres                   20241101",
+         "Name=(1) Ceres\nEpoche=2460600.5\nM=145.84905\nPerihel=73.28579\nKnoten=80.25457\ni=10.58780\n"
+         "e=0.0795762\na=2.7656694\nH=3.34\nG=0.15\n"},
+        {"00004    3.25  0.32 K24AH  26.79530  151.53693  103.70242    7.14398  0.0901787  0.27160104   2.3614560 0 "
+         "E2024-V47  7573 109 1821-2024  0.60 M-p 18k MPCLINUX   0000 (4) Vesta                   20241030",
+         "Name=(4) Vesta\nEpoche=2460600.5\nM=26.79530\nPerihel=151.53693\nKnoten=103.70242\ni=7.14398\n"
+         "e=0.0901787\na=2.3614560\nH=3.25\nG=0.32\n"},
+    };
+    const std::string haupt = "[Astronomieprogramm Einstellungen]\nStartdat=2460600.5\nPlanetNr=9\n"
+                              "[Jahrbucheinstellungen Komet]\nEntfernung=1\nHelligkeit=1\nPhysEph=1\n";
+    for (const Fall& f : kFaelle) {
+        SCOPED_TRACE(f.zeile);
+        const Bericht zeile = Lauf(haupt + "[Komet]\nMPCORB=" + f.zeile + "\n");
+        const Bericht schluessel = Lauf(haupt + "[Komet]\n" + f.schluessel);
+        EXPECT_EQ(zeile.lauf.fehler, "");
+        EXPECT_EQ(schluessel.lauf.fehler, "");
+        EXPECT_EQ(zeile.zeilen, schluessel.zeilen);
+        EXPECT_EQ(zeile.htm, schluessel.htm);
+        // the body's line, named from the readable designation
+        const std::string z = ZeileMit(zeile, f.zeile.substr(166, 8) + " ");
+        ASSERT_FALSE(z.empty());
+        EXPECT_EQ(z.find("nan"), std::string::npos) << z;
+    }
+}
+
 // Unusable elements: one warning naming file, line and key, and no comet line;
 // the report is the default report byte for byte.
 TEST(KometZeile, UnbrauchbareSaetze) {
@@ -206,6 +241,9 @@ TEST(KometZeile, UnbrauchbareSaetze) {
         {"an MPC line that does not fit", "MPC=CK23A030 2024-09-27 0.39 1.0\n",
          ":2: [Komet] MPC = \"CK23A030 2024-09-27 0.39 1.0\": MPC-Zeile passt nicht: kein Periheldatum "
          "JJJJ MM TT.tttt; keine Kometenzeile"},
+        {"an MPCORB line cut short", "MPCORB=00001    3.34  0.15 K24AH 145.84905\n",
+         ":2: [Komet] MPCORB = \"00001    3.34  0.15 K24AH 145.84905\": MPCORB-Zeile passt nicht: sie endet "
+         "vor Spalte 103; keine Kometenzeile"},
         {"an equinox outside 1000..3000", halley + "e=0.9\nAequinoktium=500\n",
          ":8: [Komet] Aequinoktium = \"500\": Jahr au\xC3\x9F" "erhalb 1000..3000; keine Kometenzeile"},
     };

@@ -70,6 +70,32 @@ TEST(Pruefen, ZeigtDieEinstellungenUndSchreibtNichts) {
     }
 }
 
+// The comet or minor planet of usable elements: its name and where its
+// elements come from; none without usable elements.
+TEST(Pruefen, Komet) {
+    const std::string ceres =
+        "MPCORB=00001    3.34  0.15 K24AH 145.84905   73.28579   80.25457   10.58780  0.0795762  0.21429094"
+        "   2.7656694 0 E2024-V47  7330 125 1801-2024  0.65 M-v 30k MPCLINUX   0000 (1) Ceres"
+        "                   20241101\n";
+    const std::string a3 = "MPC=    CK23A030  2024 09 27.7405  0.391423  1.000093  308.4925   21.5596  139.1109"
+                           "  20241019   8.0  3.2  C/2023 A3 (Tsuchinshan-ATLAS)   MPEC 2024-UG7\n";
+    const std::pair<std::string, std::string> kFaelle[] = {
+        {ceres, "\xE2\x80\x9E(1) Ceres\xE2\x80\x9C (Kleinplanetenbahn aus MPCORB=)"},
+        {a3 + ceres, "\xE2\x80\x9E" "C/2023 A3 (Tsuchinshan-ATLAS)\xE2\x80\x9C (Kometenbahn aus MPC=)"},
+        {"Name=Halley\nT=2446470.9589\nq=0.587104\ne=0.967277\ni=162.2422\nKnoten=58.8601\nPerihel=111.8657\n",
+         "\xE2\x80\x9EHalley\xE2\x80\x9C (Kometenbahn)"},
+        {"Name=Halley\n", ""},
+    };
+    for (const auto& [komet, zeile] : kFaelle) {
+        SCOPED_TRACE(komet);
+        TempVerzeichnis dir;
+        dir.schreiben("zylmarek.ini", "[Komet]\n" + komet);
+        const e2e::Ergebnis e = Ausfuehren(dir.pfad(), {"--check"}, kDeutsch);
+        const std::size_t p = e.aus.find("Komet:           ");
+        EXPECT_EQ(p == std::string::npos ? "" : e.aus.substr(p + 17, e.aus.find('\n', p) - p - 17), zeile) << e.aus;
+    }
+}
+
 // Start and end files: present, missing (normal, no warning), or present and
 // unreadable (what a run would end on: an error, status 1).
 TEST(Pruefen, StartUndEndDatei) {

@@ -286,6 +286,158 @@ TEST(Komet, MpcZeilePasstNicht) {
     }
 }
 
+// Minor-planet lines of the MPC orbit database (MPCORB.DAT), written in its
+// export format from the osculating elements of (1) Ceres and (4) Vesta for
+// epoch 2024 Oct 17.0 TT (K24AH, JD 2460600.5) as the MPC's orbit database
+// gave them in November 2024.
+const std::string kCeres =
+    "00001    3.34  0.15 K24AH 145.84905   73.28579   80.25457   10.58780  0.0795762  0.21429094   2.7656694 0 "
+    "E2024-V47  7330 125 1801-2024  0.65 M-v 30k MPCLINUX   0000 (1) Ceres                   20241101";
+const std::string kVesta =
+    "00004    3.25  0.32 K24AH  26.79530  151.53693  103.70242    7.14398  0.0901787  0.27160104   2.3614560 0 "
+    "E2024-V47  7573 109 1821-2024  0.60 M-p 18k MPCLINUX   0000 (4) Vesta                   20241030";
+
+// Each line gives the minor-planet set its keys would give.
+TEST(Komet, MpcorbZeile) {
+    struct Fall {
+        std::string zeile;
+        Werte schluessel;  // the same elements as keys
+        std::string name;
+    };
+    const Fall faelle[] = {
+        {kCeres,
+         {{"Epoche", "2460600.5"}, {"M", "145.84905"}, {"a", "2.7656694"}, {"e", "0.0795762"}, {"i", "10.58780"},
+          {"Knoten", "80.25457"}, {"Perihel", "73.28579"}, {"H", "3.34"}, {"G", "0.15"}},
+         "(1) Ceres"},
+        {kVesta,
+         {{"Epoche", "2460600.5"}, {"M", "26.79530"}, {"a", "2.3614560"}, {"e", "0.0901787"}, {"i", "7.14398"},
+          {"Knoten", "103.70242"}, {"Perihel", "151.53693"}, {"H", "3.25"}, {"G", "0.32"}},
+         "(4) Vesta"},
+        // H and G blank, cut after a: no magnitude, the default G, the section's name
+        {kCeres.substr(0, 8) + std::string(11, ' ') + kCeres.substr(19, 103 - 19),
+         {{"Epoche", "2460600.5"}, {"M", "145.84905"}, {"a", "2.7656694"}, {"e", "0.0795762"}, {"i", "10.58780"},
+          {"Knoten", "80.25457"}, {"Perihel", "73.28579"}},
+         "Komet"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        const KometEingabe e = Lesen({{"MPCORB", f.zeile}});
+        const KometEingabe k = Lesen(f.schluessel);
+        ASSERT_EQ(e.status, KometStatus::Brauchbar);
+        ASSERT_EQ(k.status, KometStatus::Brauchbar);
+        EXPECT_TRUE(e.warnungen.empty());
+        EXPECT_EQ(e.elemente.satz, BahnSatz::Kleinplanet);
+        EXPECT_EQ(e.elemente.Epoche, k.elemente.Epoche);
+        EXPECT_EQ(e.elemente.M_grad, k.elemente.M_grad);
+        EXPECT_EQ(e.elemente.a, k.elemente.a);
+        EXPECT_EQ(e.elemente.e, k.elemente.e);
+        EXPECT_EQ(e.elemente.i_grad, k.elemente.i_grad);
+        EXPECT_EQ(e.elemente.Knoten_grad, k.elemente.Knoten_grad);
+        EXPECT_EQ(e.elemente.Perihel_grad, k.elemente.Perihel_grad);
+        EXPECT_EQ(e.elemente.aequinoktium, 2000.0);
+        EXPECT_EQ(e.elemente.H, k.elemente.H);
+        EXPECT_EQ(e.elemente.G, k.elemente.G);
+        EXPECT_EQ(e.name, f.name);
+    }
+    // packed epochs: month and day as 1-9 and A = 10 ... V = 31, 0h TT
+    const std::pair<const char*, long double> epochen[] = {
+        {"K24AH", 2460600.5L}, {"J9611", 2450083.5L}, {"K0022", 2451576.5L}, {"I99CV", 2415019.5L},
+        {"K242T", 2460369.5L},
+    };
+    for (const auto& [gepackt, jd] : epochen) {
+        SCOPED_TRACE(gepackt);
+        std::string z = kCeres;
+        z.replace(20, 5, gepackt);
+        const KometEingabe e = Lesen({{"MPCORB", z}});
+        ASSERT_EQ(e.status, KometStatus::Brauchbar);
+        EXPECT_EQ(e.elemente.Epoche, jd);
+    }
+    // a Name wins over the line's name; H and G keys over its fields
+    const KometEingabe e = Lesen({{"MPCORB", kVesta}, {"Name", "Vesta"}, {"H", "3.0"}, {"G", "0.25"}});
+    ASSERT_EQ(e.status, KometStatus::Brauchbar);
+    EXPECT_EQ(e.name, "Vesta");
+    EXPECT_EQ(*e.elemente.H, 3.0);
+    EXPECT_EQ(e.elemente.G, 0.25);
+}
+
+// Which line or set is used when several are given, and the warnings.
+TEST(Komet, MpcorbNebenAnderen) {
+    struct Fall {
+        const char* was;
+        Werte werte;
+        BahnSatz satz;
+        std::vector<std::string> warnungen;
+    };
+    const Fall faelle[] = {
+        {"MPC and MPCORB", {{"MPC", kMpcA3}, {"MPCORB", kCeres}}, BahnSatz::Komet, {"MPCORB"}},
+        {"key set and MPCORB", Mit(kKlein, {{"MPCORB", kVesta}}), BahnSatz::Kleinplanet, {"MPCORB"}},
+        {"comet set and MPCORB", Mit(kKomet, {{"MPCORB", kVesta}}), BahnSatz::Komet, {"MPCORB"}},
+        {"incomplete set and MPCORB", Mit(Ohne(kKlein, "a"), {{"MPCORB", kVesta}}), BahnSatz::Kleinplanet, {}},
+        {"MPCORB and an equinox", {{"MPCORB", kCeres}, {"Aequinoktium", "1950"}}, BahnSatz::Kleinplanet,
+         {"Aequinoktium"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const KometEingabe e = Lesen(f.werte);
+        ASSERT_EQ(e.status, KometStatus::Brauchbar);
+        EXPECT_EQ(e.elemente.satz, f.satz);
+        EXPECT_EQ(e.elemente.aequinoktium, 2000.0);
+        EXPECT_EQ(Schluessel(e), f.warnungen);
+    }
+    // the comet line wins over the minor-planet line
+    EXPECT_EQ(Lesen({{"MPC", kMpcA3}, {"MPCORB", kCeres}}).name, "C/2023 A3 (Tsuchinshan-ATLAS)");
+    // a minor-planet line behind MPC= is refused, saying where it belongs
+    const KometEingabe falsch = Lesen({{"MPC", kCeres}});
+    EXPECT_EQ(falsch.status, KometStatus::Unbrauchbar);
+    ASSERT_EQ(Schluessel(falsch), std::vector<std::string>{"MPC"});
+    EXPECT_NE(falsch.warnungen[0].grund.find("MPCORB="), std::string::npos) << falsch.warnungen[0].grund;
+}
+
+// Lines that do not fit the export format: a warning on MPCORB saying why,
+// no orbit, no name.
+TEST(Komet, MpcorbZeilePasstNicht) {
+    const auto ersetzt = [](int spalte, const std::string& text) {
+        std::string s = kCeres;
+        s.replace(std::size_t(spalte - 1), text.size(), text);
+        return s;
+    };
+    struct Fall {
+        const char* was;
+        std::string zeile;
+        std::string grund;  // a part of the reason, in either language
+    };
+    const Fall faelle[] = {
+        {"too short", kCeres.substr(0, 102), "103"},
+        {"a comet line", kMpcA3.substr(4), " 8 "},
+        {"fields shifted by one", kCeres.substr(0, 7) + " " + kCeres.substr(7), " 14 "},
+        {"M no number", ersetzt(27, "145.8x905"), "M "},
+        {"n no number", ersetzt(81, "          -"), "n "},
+        {"a blank", ersetzt(93, "           "), "a "},
+        {"e one", ersetzt(71, "1.0000000"), "e "},
+        {"e negative", ersetzt(71, "-.0795762"), "e "},
+        {"a zero", ersetzt(93, "  0.0000000"), "a "},
+        {"H no number", ersetzt(9, " 3.x4"), "H "},
+        {"G no number", ersetzt(15, " 0.1x"), "G "},
+        {"century letter", ersetzt(21, "H24AH"), "K24AH"},
+        {"year not digits", ersetzt(21, "K2AAH"), "K24AH"},
+        {"month 13", ersetzt(21, "K24DH"), "K24AH"},
+        {"day 0", ersetzt(21, "K24A0"), "K24AH"},
+        {"day 32", ersetzt(21, "K24AW"), "K24AH"},
+        {"Feb 30", ersetzt(21, "K242U"), "K24AH"},
+        {"Feb 29 of 2023", ersetzt(21, "K232T"), "K24AH"},
+        {"lower-case day", ersetzt(21, "K24Ah"), "K24AH"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const KometEingabe e = Lesen({{"MPCORB", f.zeile}});
+        EXPECT_EQ(e.status, KometStatus::Unbrauchbar);
+        ASSERT_EQ(Schluessel(e), std::vector<std::string>{"MPCORB"});
+        EXPECT_EQ(e.warnungen[0].wert, f.zeile);
+        EXPECT_NE(e.warnungen[0].grund.find(f.grund), std::string::npos) << e.warnungen[0].grund;
+        EXPECT_EQ(e.name, "");
+    }
+}
+
 TEST(Komet, OhneElemente) {
     for (const Werte& w : {Werte{}, Werte{{"Name", "Halley"}}, Werte{{"T", ""}, {"q", " "}, {"H", "5"}}}) {
         const KometEingabe e = Lesen(w);
