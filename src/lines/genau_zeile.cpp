@@ -111,6 +111,8 @@ std::optional<werte::Zeilenwerte> GenauZeile(const Zeilenauftrag& a) {
             bahn_helligkeit = astro::BahnHelligkeit(*umlauf, w.r, w.Delta, w.phasenwinkel);
     std::optional<werte::Zeilenwerte> zeile(std::in_place);
     WerteAusArbeit(a, weg, w, jd, bahn_helligkeit, *zeile);
+    // a planet's magnitude by the precise mode's own laws
+    if (weg.helligkeit && astro::IstPlanet(k)) zeile->helligkeit = VisuelleHelligkeitGenau(d, w);
     return zeile;
 }
 

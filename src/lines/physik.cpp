@@ -1,6 +1,7 @@
 #include "lines/physik.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "astro/genau.h"
 #include "astro/numerik.h"
@@ -166,13 +167,16 @@ void PhysikDatenIn(const astro::KoerperDaten& koerper, bool phys_eph, bool helli
     const Koerper k = koerper.koerper;
     if (k == Koerper::Nordpunkt) return;
     // Saturn's magnitude needs B, the tilt of its rings towards the Earth.
-    if (k != Koerper::Mond && (phys_eph || (helligkeit && koerper.formel == Helligkeitsformel::Saturn)))
-        PhysEphemerideIn(koerper, jd, j2000_tt, w);
+    // The precise mode's Uranus needs the Earth's latitude as well.
+    const bool breite_noetig =
+        koerper.formel == Helligkeitsformel::Saturn || (j2000_tt && k == Koerper::Uranus);
+    if (k != Koerper::Mond && (phys_eph || (helligkeit && breite_noetig))) PhysEphemerideIn(koerper, jd, j2000_tt, w);
     // The Moon's phase angle comes from its phase value, not from here.
     if (k == Koerper::Sonne || k == Koerper::Mond) return;
     // Phase angle Sun-body-Earth from the triangle's sides; signed like the
     // elongation (negative west of the Sun).
-    if (phys_eph || (helligkeit && HelligkeitMitPhase(koerper))) {
+    // (the precise mode's laws have a phase term for every planet)
+    if (phys_eph || (helligkeit && (HelligkeitMitPhase(koerper) || j2000_tt))) {
         double q = (w.Delta * w.Delta + w.r * w.r - w.R * w.R) / (2.0 * w.Delta * w.r);
         // The precise distances are of two instants (the geometric Delta now, r
         // when the light left), so their triangle closes only to ~1e-9: near
@@ -220,6 +224,70 @@ float VisuelleHelligkeit(const astro::KoerperDaten& koerper, const Arbeitswerte&
         case Helligkeitsformel::Bahn: break;
     }
     return float(m + 5.0 * std::log(w.r * w.Delta) / std::log(10.0));
+}
+
+namespace {
+
+// a0 + a1 x + a2 x^2 + ... (Horner)
+template <std::size_t N>
+double Polynom(const double (&a)[N], double x) {
+    double s = 0.0;
+    for (std::size_t i = N; i-- > 0;) s = s * x + a[i];
+    return s;
+}
+
+}  // namespace
+
+float VisuelleHelligkeitGenau(const astro::KoerperDaten& koerper, const Arbeitswerte& w) {
+    if (!astro::IstPlanet(koerper.koerper)) return VisuelleHelligkeit(koerper, w);
+    const double a = std::fabs(astro::RadInGrad(w.phasenwinkel));  // phase angle [deg]
+    double V = 0.0;                                                  // V(1, alpha)
+    switch (koerper.koerper) {
+        case Koerper::Merkur: {
+            // fitted over 2..170 deg
+            static constexpr double k[] = {-0.613, 6.3280e-02, -1.6336e-03, 3.3644e-05,
+                                           -3.4265e-07, 1.6893e-09, -3.0334e-12};
+            V = Polynom(k, std::fmin(a, 170.0));
+            break;
+        }
+        case Koerper::Venus: {
+            static constexpr double k1[] = {-4.384, -1.044e-03, 3.687e-04, -2.814e-06, 8.938e-09};
+            static constexpr double k2[] = {236.05828, -2.81914, 8.39034e-03};
+            V = a < 163.7 ? Polynom(k1, a) : Polynom(k2, std::fmin(a, 179.0));
+            break;
+        }
+        case Koerper::Mars: {
+            // without the corrections for the orbital and rotational longitude
+            static constexpr double k1[] = {-1.601, 0.02267, -0.0001302};
+            static constexpr double k2[] = {-0.367, -0.02573, 0.0003445};
+            V = a <= 50.0 ? Polynom(k1, a) : Polynom(k2, a);
+            break;
+        }
+        case Koerper::Jupiter: {
+            static constexpr double k1[] = {-9.395, -3.7e-04, 6.16e-04};
+            if (a <= 12.0) {
+                V = Polynom(k1, a);
+            } else {
+                static constexpr double k2[] = {1.0, -1.507, -0.363, -0.062, 2.809, -1.876};
+                V = -9.428 - 2.5 * std::log10(Polynom(k2, a / 180.0));
+            }
+            break;
+        }
+        case Koerper::Saturn: {
+            // globe and rings; the ring's tilt is taken as the Earth's latitude B
+            // (the paper's mean of the Sun's and the Earth's, equal within a few
+            // degrees at the phase angles seen from the Earth)
+            const double sB = std::sin(std::fabs(w.B));
+            V = -8.914 - 1.825 * sB + 0.026 * a - 0.378 * sB * std::exp(-2.25 * a);
+            break;
+        }
+        case Koerper::Uranus:
+            V = -7.110 - 8.4e-04 * std::fabs(astro::RadInGrad(w.B)) + 6.587e-03 * a + 1.045e-04 * a * a;
+            break;
+        case Koerper::Neptun: V = -7.00 + 7.944e-03 * a + 9.617e-05 * a * a; break;
+        default: V = -1.01; break;  // Pluto
+    }
+    return float(V + 5.0 * std::log10(w.r * w.Delta));
 }
 
 float ScheinbarerDurchmesser(const astro::KoerperDaten& koerper, const Arbeitswerte& w) {

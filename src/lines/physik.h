@@ -57,6 +57,12 @@ bool HelligkeitMitPhase(const astro::KoerperDaten& koerper);
 // G. Mueller's formulae (Meeus, Astronomical Algorithms, ch. 41). No formula
 // (and the orbit's law, which the place source applies): 0.
 float VisuelleHelligkeit(const astro::KoerperDaten& koerper, const Arbeitswerte& w);
+// The precise mode's visual magnitude of a planet, by Mallama and Hilton (2018,
+// Astronomy and Computing 25, 10-24, their eqs. for V(1, alpha)) from
+// w.phasenwinkel, w.B (Saturn's rings, Uranus' latitude), w.r, w.Delta, alpha
+// in degrees; beyond the phase angles their fits cover, the last valid
+// polynomial's value. Not a planet: VisuelleHelligkeit.
+float VisuelleHelligkeitGenau(const astro::KoerperDaten& koerper, const Arbeitswerte& w);
 // Apparent equatorial diameter [arcsec] at distance w.Delta [AU]; 0 for a body
 // without a diameter column.
 float ScheinbarerDurchmesser(const astro::KoerperDaten& koerper, const Arbeitswerte& w);

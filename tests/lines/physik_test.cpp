@@ -371,3 +371,59 @@ TEST(PhysikDatenJ2000, Rotation) {
         }
     }
 }
+
+TEST(VisuelleHelligkeitGenau, NullpunkteUndPhase) {
+    // Mallama and Hilton (2018): V(1, 0) of each law, and each branch at a
+    // phase angle, the polynomials evaluated by hand (r Delta = 1).
+    using K = Koerper;
+    struct Fall { const char* was; Koerper k; double alpha_grad, B_grad, soll; };
+    const Fall kFaelle[] = {
+        {"Mercury", K::Merkur, 0.0, 0.0, -0.613},     {"Venus", K::Venus, 0.0, 0.0, -4.384},
+        {"Mars", K::Mars, 0.0, 0.0, -1.601},          {"Jupiter", K::Jupiter, 0.0, 0.0, -9.395},
+        {"Saturn, rings edge-on", K::Saturn, 0.0, 0.0, -8.914},
+        {"Uranus, equator", K::Uranus, 0.0, 0.0, -7.110}, {"Neptune", K::Neptun, 0.0, 0.0, -7.00},
+        {"Pluto", K::Pluto, 0.0, 0.0, -1.01},
+        {"Mercury at 90 deg", K::Merkur, 90.0, 0.0, 2.2583},
+        {"Venus at 170 deg", K::Venus, 170.0, 0.0, -0.7147},
+        {"Mars at 40 deg", K::Mars, 40.0, 0.0, -0.9025},
+        {"Mars at 60 deg", K::Mars, 60.0, 0.0, -0.6706},
+        {"Jupiter at 11 deg", K::Jupiter, 11.0, 0.0, -9.3245},
+        {"Saturn at 5 deg, B = 20 deg", K::Saturn, 5.0, 20.0, -9.4082},
+        {"Uranus at 3 deg, 60 deg latitude", K::Uranus, 3.0, -60.0, -7.1397},
+    };
+    for (const Fall& f : kFaelle) {
+        SCOPED_TRACE(f.was);
+        lines::Arbeitswerte w;
+        w.r = 2.0;
+        w.Delta = 0.5;
+        w.phasenwinkel = -f.alpha_grad * kRad;
+        w.B = f.B_grad * kRad;
+        EXPECT_NEAR(lines::VisuelleHelligkeitGenau(Daten(f.k), w), f.soll, 0.0005);
+    }
+}
+
+TEST(VisuelleHelligkeitGenau, GegenPyEphem) {
+    // PyEphem prints older laws, so these bounds are the measured spread
+    // (Mercury and Venus at large phase angles), not an accuracy.
+    using K = Koerper;
+    struct Grenze { const char* body; Koerper k; double tol_mag; };
+    const Grenze kPlaneten[] = {
+        {"Mercury", K::Merkur, 0.9}, {"Venus", K::Venus, 0.55}, {"Mars", K::Mars, 0.2},
+        {"Jupiter", K::Jupiter, 0.2}, {"Saturn", K::Saturn, 0.15}, {"Uranus", K::Uranus, 0.1},
+        {"Neptune", K::Neptun, 0.15}, {"Pluto", K::Pluto, 0.1},
+    };
+    const std::vector<PhysRef> ref = LesePhysik();
+    for (const auto& [name, k, tol] : kPlaneten) {
+        int n = 0;
+        for (const PhysRef& p : ref) {
+            if (p.body != name) continue;
+            SCOPED_TRACE(p.iso + " " + p.body);
+            lines::Arbeitswerte w = GenauWerte(k, p.jd);
+            w.psi = p.elong * kRad;
+            lines::PhysikDatenJ2000(Daten(k), false, true, p.jd, w);
+            EXPECT_NEAR(lines::VisuelleHelligkeitGenau(Daten(k), w), p.mag, tol);
+            ++n;
+        }
+        EXPECT_EQ(n, 40);
+    }
+}
