@@ -181,18 +181,18 @@ TEST(KometZeile, MpcZeileWieEinzelneSchluessel) {
 }
 
 // Minor-planet lines of the MPC orbit database (MPCORB.DAT), in its export
-// format, from the osculating elements of (1) Ceres and (4) Vesta for epoch
-// 2024 Oct 17.0 TT (K24AH, JD 2460600.5) as the MPC's orbit database gave
-// them in November 2024; each against the same elements as keys.
+// format (the lines of settings/komet_test.cpp: Ceres from JPL's osculating
+// elements for 2020 Jan 1.0, Vesta from elements near its own for 2024 Oct
+// 17.0); each against the same elements as keys.
 TEST(KometZeile, MpcorbZeileWieEinzelneSchluessel) {
     struct Fall {
         std::string zeile, schluessel;
     };
     const Fall kFaelle[] = {
-        {"00001    3.34  0.15 K24AH 145.84905   73.28579   80.25457   10.58780  0.0795762  0.21429094   2.7656694 0 "
+        {"00001    3.34  0.12 K2011 130.31597   73.80897   80.30119   10.59128  0.0768747  0.21387084   2.7692893 0 "
          "E2024-V47  7330 125 1801-2024  0.65 M-v 30k MPCLINUX   0000 (1) Ceres                   20241101",
-         "Name=(1) Ceres\nEpoche=2460600.5\nM=145.84905\nPerihel=73.28579\nKnoten=80.25457\ni=10.58780\n"
-         "e=0.0795762\na=2.7656694\nH=3.34\nG=0.15\n"},
+         "Name=(1) Ceres\nEpoche=2458849.5\nM=130.31597\nPerihel=73.80897\nKnoten=80.30119\ni=10.59128\n"
+         "e=0.0768747\na=2.7692893\nH=3.34\nG=0.12\n"},
         {"00004    3.25  0.32 K24AH  26.79530  151.53693  103.70242    7.14398  0.0901787  0.27160104   2.3614560 0 "
          "E2024-V47  7573 109 1821-2024  0.60 M-p 18k MPCLINUX   0000 (4) Vesta                   20241030",
          "Name=(4) Vesta\nEpoche=2460600.5\nM=26.79530\nPerihel=151.53693\nKnoten=103.70242\ni=7.14398\n"

@@ -287,11 +287,17 @@ TEST(Komet, MpcZeilePasstNicht) {
 }
 
 // Minor-planet lines of the MPC orbit database (MPCORB.DAT), written in its
-// export format from the osculating elements of (1) Ceres and (4) Vesta for
-// epoch 2024 Oct 17.0 TT (K24AH, JD 2460600.5) as the MPC's orbit database
-// gave them in November 2024.
+// export format. (1) Ceres: the osculating heliocentric ecliptic J2000
+// elements JPL's Horizons gives for epoch 2020 Jan 1.0 TDB (K2011, JD
+// 2458849.5; solution JPL#48, H 3.34, G 0.12), rounded to the format's
+// digits. (4) Vesta: elements near its osculating ones for 2024 Oct 17.0
+// (K24AH), written down for this test without a published line to check
+// them against. The columns after the semi-major axis (uncertainty,
+// reference, observations, arc, flags) are filled in the format's widths and
+// are not read. The tests compare a line with the same numbers given as keys,
+// so only the line's own consistency matters for them.
 const std::string kCeres =
-    "00001    3.34  0.15 K24AH 145.84905   73.28579   80.25457   10.58780  0.0795762  0.21429094   2.7656694 0 "
+    "00001    3.34  0.12 K2011 130.31597   73.80897   80.30119   10.59128  0.0768747  0.21387084   2.7692893 0 "
     "E2024-V47  7330 125 1801-2024  0.65 M-v 30k MPCLINUX   0000 (1) Ceres                   20241101";
 const std::string kVesta =
     "00004    3.25  0.32 K24AH  26.79530  151.53693  103.70242    7.14398  0.0901787  0.27160104   2.3614560 0 "
@@ -306,8 +312,8 @@ TEST(Komet, MpcorbZeile) {
     };
     const Fall faelle[] = {
         {kCeres,
-         {{"Epoche", "2460600.5"}, {"M", "145.84905"}, {"a", "2.7656694"}, {"e", "0.0795762"}, {"i", "10.58780"},
-          {"Knoten", "80.25457"}, {"Perihel", "73.28579"}, {"H", "3.34"}, {"G", "0.15"}},
+         {{"Epoche", "2458849.5"}, {"M", "130.31597"}, {"a", "2.7692893"}, {"e", "0.0768747"}, {"i", "10.59128"},
+          {"Knoten", "80.30119"}, {"Perihel", "73.80897"}, {"H", "3.34"}, {"G", "0.12"}},
          "(1) Ceres"},
         {kVesta,
          {{"Epoche", "2460600.5"}, {"M", "26.79530"}, {"a", "2.3614560"}, {"e", "0.0901787"}, {"i", "7.14398"},
@@ -315,8 +321,8 @@ TEST(Komet, MpcorbZeile) {
          "(4) Vesta"},
         // H and G blank, cut after a: no magnitude, the default G, the section's name
         {kCeres.substr(0, 8) + std::string(11, ' ') + kCeres.substr(19, 103 - 19),
-         {{"Epoche", "2460600.5"}, {"M", "145.84905"}, {"a", "2.7656694"}, {"e", "0.0795762"}, {"i", "10.58780"},
-          {"Knoten", "80.25457"}, {"Perihel", "73.28579"}},
+         {{"Epoche", "2458849.5"}, {"M", "130.31597"}, {"a", "2.7692893"}, {"e", "0.0768747"}, {"i", "10.59128"},
+          {"Knoten", "80.30119"}, {"Perihel", "73.80897"}},
          "Komet"},
     };
     for (const Fall& f : faelle) {
