@@ -33,21 +33,8 @@ const std::string kFormen =
     "[Astronomieprogramm Einstellungen]\nEchoOutput=0\nDatSpeichern=1\n"
     "JSONfile=werte.json\nICSfile=werte.ics\nCSVfile=werte.csv\n";
 
-// The exit status of a command and what it printed.
-struct Ausgabe {
-    int status;
-    std::string text;
-};
-Ausgabe Befehl(const std::string& befehl) {
-    Ausgabe a{-1, ""};
-    FILE* p = ::popen((befehl + " 2>&1").c_str(), "r");
-    if (p == nullptr) return a;
-    char puffer[4096];
-    for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, p)) > 0;) a.text.append(puffer, n);
-    const int s = ::pclose(p);
-    a.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-    return a;
-}
+using e2e::Ausgabe;
+using e2e::Befehl;
 
 // Seconds of UTC since 1970 of an ISO 8601 instant with its offset.
 long long Utc(const std::string& iso) {

@@ -28,21 +28,8 @@ const std::vector<std::string> kDeutsch = {"LC_ALL=", "LC_MESSAGES=", "LC_CTYPE=
 const std::string kHtml = "[Astronomieprogramm Einstellungen]\nEchoOutput=0\nDatSpeichern=1\nFormat=HTML\n"
                           "JSONfile=werte.json\n";
 
-struct Ausgabe {
-    int status;
-    std::string text;
-};
-// mit_fehlern: standard error with standard output, else dropped
-Ausgabe Befehl(const std::string& befehl, bool mit_fehlern = true) {
-    Ausgabe a{-1, ""};
-    FILE* p = ::popen((befehl + (mit_fehlern ? " 2>&1" : " 2>/dev/null")).c_str(), "r");
-    if (p == nullptr) return a;
-    char puffer[4096];
-    for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, p)) > 0;) a.text.append(puffer, n);
-    const int s = ::pclose(p);
-    a.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-    return a;
-}
+using e2e::Ausgabe;
+using e2e::Befehl;
 
 // Every switch of a section on.
 std::string AlleSpalten() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -131,6 +132,17 @@ bool SanitizerBericht(const Ergebnis& e) {
             return true;
     }
     return false;
+}
+
+Ausgabe Befehl(const std::string& befehl, bool mit_fehlern) {
+    Ausgabe a{-1, ""};
+    FILE* p = ::popen((befehl + (mit_fehlern ? " 2>&1" : " 2>/dev/null")).c_str(), "r");
+    if (p == nullptr) return a;
+    char puffer[4096];
+    for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, p)) > 0;) a.text.append(puffer, n);
+    const int s = ::pclose(p);
+    a.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+    return a;
 }
 
 }  // namespace e2e

@@ -43,4 +43,12 @@ std::vector<std::string> Zeilen(const std::string& inhalt);
 // TRUE when the output holds a sanitizer report.
 bool SanitizerBericht(const Ergebnis& e);
 
+// A shell command's exit status (-1 when it did not exit) and what it printed
+// on standard output; mit_fehlern: standard error with it, else dropped.
+struct Ausgabe {
+    int status;
+    std::string text;
+};
+Ausgabe Befehl(const std::string& befehl, bool mit_fehlern = true);
+
 }  // namespace e2e

@@ -16,6 +16,7 @@
 #include "lines/ephemeriden.h"
 #include "lines/ereignissuche.h"
 #include "lines/genau_suche.h"
+#include "lines/zeile_hilfe.h"
 #include "text/spalten.h"
 #include "werte/spalten.h"
 
@@ -29,19 +30,6 @@ using werte::Spaltenwahl;
 const settings::OrtTyp kHaltern{"Haltern", 7.19, 51.74};
 const settings::OrtTyp kTromsoe{"Tromso", 18.96, 69.65};
 
-// A Halley-like orbit for the body of orbital elements.
-astro::Bahn Umlauf() {
-    astro::BahnElemente el;
-    el.T = 2455000.5L;
-    el.q = 0.5871;
-    el.e = 0.9671;
-    el.i_grad = 162.3;
-    el.Knoten_grad = 58.1;
-    el.Perihel_grad = 111.5;
-    el.H = 5.5;
-    el.K = 8.0;
-    return astro::BahnAusElementen(el);
-}
 
 struct Aequinoktium {
     const char* name;
@@ -59,7 +47,7 @@ struct Zeitpunkt {
 const Zeitpunkt kZeitpunkte[] = {{2453198.0L, &kHaltern}, {2455013.3L, &kTromsoe}, {2460738.1L, &kHaltern}};
 
 TEST(Bedarfstafel, JedeSpalteAlleinWieMitAllen) {
-    const astro::Bahn umlauf = Umlauf();
+    const astro::Bahn umlauf = astro::BahnAusElementen(testhilfe::Halley());
     lines::GenauRechnung genau;
     genau.BahnSetzen(Koerper::Komet, umlauf);
     int geprueft = 0;

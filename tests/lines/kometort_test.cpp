@@ -21,19 +21,7 @@ const settings::OrtTyp kHaltern{"Haltern", 7.19, 51.74};
 
 const werte::Spaltenwahl kAlle = werte::Spaltenwahl::Alle();
 
-// The Halley-like test orbit S1 of smallbodies.csv, 5 days after perihelion.
-astro::BahnElemente Halley() {
-    astro::BahnElemente el;
-    el.T = 2455000.5L;
-    el.q = 0.5871;
-    el.e = 0.9671;
-    el.i_grad = 162.3;
-    el.Knoten_grad = 58.1;
-    el.Perihel_grad = 111.5;
-    el.H = 5.5;
-    el.K = 8.0;
-    return el;
-}
+using testhilfe::Halley;
 constexpr long double kJD = 2455005.5L;
 
 lines::Zeilenauftrag Auftrag(Objekt objekt, const astro::Bahn* bahn, const astro::MittlereElemente* planet) {
