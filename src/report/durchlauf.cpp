@@ -82,11 +82,14 @@ void KoerperZeile(const Laufkontext& lauf, Berichtschreiber& bericht, const Tafe
     const settings::JahrbuchOptionen& o = oe.optionen;
     const werte::Spaltenwahl wahl = settings::SpaltenwahlVon(o);
     const astro::KoerperDaten* d = objekt.Daten();
+    // The line computes what its columns show; with the data forms on, every
+    // quantity of its body, once for the cells and the forms (the cells do
+    // not depend on what else a line computes).
+    werte::Bedarf bedarf;
+    if (d != nullptr) bedarf = tafel.formen != nullptr ? Werteformen::Bedarf(*d) : werte::ZeilenBedarf(wahl, *d);
     // the table's planet: in the object table the line's own, in the twilight
     // table the one the object-number rules chose
-    const lines::Zeilenauftrag auftrag = ZeilenAuftrag(lauf, tafel, objekt, oe,
-                                                       d != nullptr ? werte::ZeilenBedarf(wahl, *d) : werte::Bedarf{},
-                                                       &tafel.akt_planet);
+    const lines::Zeilenauftrag auftrag = ZeilenAuftrag(lauf, tafel, objekt, oe, bedarf, &tafel.akt_planet);
     // No position exists for an object number that names no body (it can come
     // only from a stray "Objekt" key into the twilight table): no line rather than junk.
     if (!lines::OrtBekannt(auftrag)) return;
@@ -143,7 +146,7 @@ void KoerperZeile(const Laufkontext& lauf, Berichtschreiber& bericht, const Tafe
     if (tafel.html != nullptr) tafel.html->Zeile(tafel, zeile_text, objekt, wahl, *zeilenwerte);
     zeile_text += text::Zellen(wahl, objekt, *zeilenwerte, form);
     bericht.AusgabeZeile(zeile_text);
-    if (tafel.formen != nullptr) tafel.formen->Zeile(auftrag);
+    if (tafel.formen != nullptr) tafel.formen->Zeile(auftrag, *zeilenwerte);
 }
 
 bool ObjektDurchlauf(const Laufkontext& lauf, Berichtschreiber& bericht, Tafelzustand& tafel) {

@@ -247,17 +247,26 @@ void Werteformen::TafelBeginnen(const Tafelzustand& tafel) {
     sammlung_.tafeln.push_back(std::move(t));
 }
 
+werte::Bedarf Werteformen::Bedarf(const astro::KoerperDaten& koerper) {
+    return werte::ZeilenBedarf(werte::Spaltenwahl::Alle(), koerper);
+}
+
 void Werteformen::Zeile(const lines::Zeilenauftrag& auftrag) {
     const astro::KoerperDaten* d = auftrag.objekt.Daten();
     if (d == nullptr || sammlung_.tafeln.empty()) return;
     lines::Zeilenauftrag a = auftrag;
-    a.bedarf = werte::ZeilenBedarf(werte::Spaltenwahl::Alle(), *d);
-    std::optional<werte::Zeilenwerte> w = lines::EphemeridenZeile(a);
-    if (!w) return;
+    a.bedarf = Bedarf(*d);
+    const std::optional<werte::Zeilenwerte> w = lines::EphemeridenZeile(a);
+    if (w) Zeile(a, *w);
+}
+
+void Werteformen::Zeile(const lines::Zeilenauftrag& auftrag, const werte::Zeilenwerte& w) {
+    const astro::KoerperDaten* d = auftrag.objekt.Daten();
+    if (d == nullptr || sammlung_.tafeln.empty()) return;
     const settings::EinstellungsSatz& e = lauf_.einstellungen;
     const std::string name =
         d->ort == astro::Ortsart::Bahn ? e.KometName : std::string(text::KoerperName(*d, e.Sprache));
-    sammlung_.tafeln.back().koerper.push_back({*w, NachUtf8(name, e.Utf8Bericht)});
+    sammlung_.tafeln.back().koerper.push_back({w, NachUtf8(name, e.Utf8Bericht)});
 }
 
 std::vector<std::unique_ptr<platform::AusgabeDatei>> Werteformen::Schreiben() {

@@ -77,8 +77,15 @@ public:
 
     // A new table begins; its twilight is computed at once.
     void TafelBeginnen(const Tafelzustand& tafel);
-    // A body line that was written, by the order that computed it.
+    // What the forms want of a body's line: every quantity the body has,
+    // whatever columns are shown.
+    static werte::Bedarf Bedarf(const astro::KoerperDaten& koerper);
+    // A body line that was written, by the order that computed it: its
+    // record computed anew with Bedarf.
     void Zeile(const lines::Zeilenauftrag& auftrag);
+    // The same with the record w of the line, already computed with Bedarf
+    // (the report's line, when the forms are on).
+    void Zeile(const lines::Zeilenauftrag& auftrag, const werte::Zeilenwerte& w);
     // Writes the file of every form that is on (made by ZielePruefen) and
     // hands them over, to be put in place with the report
     // (Berichtschreiber::Schliessen). A failure ends the run (status 1) and
