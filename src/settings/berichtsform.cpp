@@ -11,8 +11,8 @@ namespace settings {
 
 std::optional<Tabellenform> TabellenformAusText(std::string_view text) {
     const std::string wert = Trimmen(std::string(text.substr(0, 253)));
-    if (wert.empty() || Editierabstand(wert, "PRE", 0) == 0) return Tabellenform::Pre;
-    if (Editierabstand(wert, "HTML", 0) == 0) return Tabellenform::Html;
+    if (wert.empty() || GleichOhneFall(wert, "PRE")) return Tabellenform::Pre;
+    if (GleichOhneFall(wert, "HTML")) return Tabellenform::Html;
     return std::nullopt;
 }
 
@@ -22,8 +22,8 @@ Tabellenform TabellenformLesen(const platform::ProfilAbbild& a) {
 
 std::optional<Zeichensatz> ZeichensatzAusText(std::string_view text) {
     const std::string wert = Trimmen(std::string(text.substr(0, 253)));
-    if (wert.empty() || Editierabstand(wert, "Windows-1252", 0) == 0) return Zeichensatz::Windows1252;
-    if (Editierabstand(wert, "UTF-8", 0) == 0) return Zeichensatz::Utf8;
+    if (wert.empty() || GleichOhneFall(wert, "Windows-1252")) return Zeichensatz::Windows1252;
+    if (GleichOhneFall(wert, "UTF-8")) return Zeichensatz::Utf8;
     return std::nullopt;
 }
 
@@ -33,16 +33,16 @@ Zeichensatz ZeichensatzLesen(const platform::ProfilAbbild& a) {
 
 std::optional<werte::Zeitformat> ZeitformatAusText(std::string_view text) {
     const std::string wert = Trimmen(std::string(text.substr(0, 253)));
-    if (wert.empty() || Editierabstand(wert, "klassisch", 0) == 0) return werte::Zeitformat::Klassisch;
-    if (Editierabstand(wert, "24h", 0) == 0) return werte::Zeitformat::H24;
-    if (Editierabstand(wert, "12h", 0) == 0) return werte::Zeitformat::H12;
+    if (wert.empty() || GleichOhneFall(wert, "klassisch")) return werte::Zeitformat::Klassisch;
+    if (GleichOhneFall(wert, "24h")) return werte::Zeitformat::H24;
+    if (GleichOhneFall(wert, "12h")) return werte::Zeitformat::H12;
     return std::nullopt;
 }
 
 std::optional<werte::Sprache> SpracheAusText(std::string_view text) {
     const std::string wert = Trimmen(std::string(text.substr(0, 253)));
-    if (wert.empty() || Editierabstand(wert, "de", 0) == 0) return werte::Sprache::De;
-    if (Editierabstand(wert, "en", 0) == 0) return werte::Sprache::En;
+    if (wert.empty() || GleichOhneFall(wert, "de")) return werte::Sprache::De;
+    if (GleichOhneFall(wert, "en")) return werte::Sprache::En;
     return std::nullopt;
 }
 

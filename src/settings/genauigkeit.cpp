@@ -5,21 +5,13 @@
 
 #include "platform/profil.h"
 #include "settings/einstellungen.h"
+#include "settings/warnungen.h"
 
 namespace settings {
 
 namespace {
 
 constexpr const char* kSchluessel = "Genauigkeit";
-
-bool GleichOhneFall(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto klein = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (klein(a[i]) != klein(b[i])) return false;
-    }
-    return true;
-}
 
 }  // namespace
 

@@ -44,33 +44,24 @@ constexpr std::string_view kKometSchluessel[] = {
 };
 constexpr std::string_view kIniSchluessel[] = {"IniFile", "UseWinDir"};
 
-// Equal but for ASCII case (an edit distance of 0, without the distance's
-// table: this runs for every key line against every known key).
-bool Gleich(std::string_view a, std::string_view b) {
-    const auto klein = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (klein(a[i]) != klein(b[i])) return false;
-    return true;
-}
 
 enum class Art { Unbekannt, Ini, Haupt, Koerper, Komet };
 
 // The body whose section of column switches the name is, if any.
 const astro::KoerperDaten* SektionsKoerper(std::string_view name) {
     const std::string_view vorsatz = kSektionsVorsatz;
-    if (name.size() > vorsatz.size() && Gleich(name.substr(0, vorsatz.size()), vorsatz)) {
+    if (name.size() > vorsatz.size() && GleichOhneFall(name.substr(0, vorsatz.size()), vorsatz)) {
         const std::string_view koerper = name.substr(vorsatz.size());
         for (const astro::Koerper k : astro::kKoerper)
-            if (astro::Daten(k).im_objektdurchlauf && Gleich(koerper, astro::Daten(k).name)) return &astro::Daten(k);
+            if (astro::Daten(k).im_objektdurchlauf && GleichOhneFall(koerper, astro::Daten(k).name)) return &astro::Daten(k);
     }
     return nullptr;
 }
 
 Art SektionsArt(std::string_view name) {
-    if (Gleich(name, kIniSektion)) return Art::Ini;
-    if (Gleich(name, kHauptSektion)) return Art::Haupt;
-    if (Gleich(name, kKometSektion)) return Art::Komet;
+    if (GleichOhneFall(name, kIniSektion)) return Art::Ini;
+    if (GleichOhneFall(name, kHauptSektion)) return Art::Haupt;
+    if (GleichOhneFall(name, kKometSektion)) return Art::Komet;
     if (SektionsKoerper(name) != nullptr) return Art::Koerper;
     return Art::Unbekannt;
 }
@@ -104,7 +95,7 @@ std::vector<std::string_view> SchluesselVon(Art art) {
 }
 
 bool Enthalten(std::span<const std::string_view> liste, std::string_view name) {
-    return std::any_of(liste.begin(), liste.end(), [name](std::string_view k) { return Gleich(k, name); });
+    return std::any_of(liste.begin(), liste.end(), [name](std::string_view k) { return GleichOhneFall(k, name); });
 }
 
 // A value as a warning shows it: at most kMaxGezeigterWert bytes, not cut
@@ -307,7 +298,7 @@ std::string ZahlHinweis(std::string_view schluessel, std::string_view w) {
             return std::string(platform::Text(" (kein Kommentar hinter einem Wert: ", " (no comment after a value: ")) +
                    std::string(w.substr(0, w.find_last_not_of(' ', p - 1) + 1)) + ")";
     // a calendar date where a Julian date belongs
-    if (Gleich(schluessel, "Startdat"))
+    if (GleichOhneFall(schluessel, "Startdat"))
         if (std::string h = DatumsHinweis(w); !h.empty()) return h;
     // hours and minutes
     if (w.find(':') != std::string_view::npos) {
@@ -417,17 +408,17 @@ std::pair<std::string, std::string> WertBeurteilen(std::string_view wert_text, c
                 const double n = astro::RundeGerade(wert);
                 if (n < -32768.0 || n > 32767.0) return zu_gross();
                 // the comet entry without a comet to show
-                if (Gleich(regel.name, "PlanetNr") && n == static_cast<double>(astro::Koerper::Komet) &&
+                if (GleichOhneFall(regel.name, "PlanetNr") && n == static_cast<double>(astro::Koerper::Komet) &&
                     satz.PlanetNr != static_cast<int16_t>(astro::Koerper::Komet))
                     return {std::string(platform::Text("kein Komet in [Komet] (Name oder brauchbare Bahnelemente)",
                                                        "no comet in [Komet] (a name or usable orbital elements)")),
                             std::string(platform::Text("es gilt 1 (Merkur)", "using 1 (Mercury)"))};
             }
             // a table date no calendar of the report can print
-            if (Gleich(regel.name, "Startdat") && satz.DatSpeichern && !DatumDarstellbar(wert))
+            if (GleichOhneFall(regel.name, "Startdat") && satz.DatSpeichern && !DatumDarstellbar(wert))
                 return {AusserhalbText(wert) + DatumsHinweis(wert_text),
                         vorgabe_zahl() + " (" + KalenderText(regel.vorgabe).value_or("") + ")"};
-            if (Gleich(regel.name, "DeltaTab") && satz.Tabelle && !DatumDarstellbar(satz.Startdat + wert))
+            if (GleichOhneFall(regel.name, "DeltaTab") && satz.Tabelle && !DatumDarstellbar(satz.Startdat + wert))
                 return {std::string(platform::Text("die zweite Tabelle l\xC3\xA4ge ", "the second table would lie ")) +
                             AusserhalbText(satz.Startdat + wert),
                         vorgabe_zahl()};
@@ -466,7 +457,7 @@ std::pair<std::string, std::string> WertBeurteilen(std::string_view wert_text, c
                                                "using BasisZeitzone and AutoSommerzeit"))};
         case Wertart::Text:
             // the site's name is cut to its field
-            if (Gleich(regel.name, "Ort.Name")) {
+            if (GleichOhneFall(regel.name, "Ort.Name")) {
                 const std::string wert(wert_text.substr(0, kMaxWertLaenge));
                 const std::size_t zeichen = satz.Utf8Bericht ? platform::Utf8Laenge(platform::NachUtf8(wert))
                                                              : platform::Utf8NachCp1252(wert).size();
@@ -533,7 +524,7 @@ void WertePruefen(Sammler& w, const ProfilAbbild& a, const EinstellungsSatz& sat
         bool gelesen = false;
         const auto schalter = [&](bool sichtbar_vorgabe) {
             for (const Name& n : schalter_namen)
-                if (Gleich(n.name, a.SchluesselVon(e))) {
+                if (GleichOhneFall(n.name, a.SchluesselVon(e))) {
                     const Schalter& sch = *n.schalter;
                     const bool vorgabe = sch.feld == &JahrbuchOptionen::ObjDarstell ? sichtbar_vorgabe : sch.vorgabe;
                     regel = {n.name, Wertart::Wahrheitswert, vorgabe ? 1.0 : 0.0};
@@ -543,7 +534,7 @@ void WertePruefen(Sammler& w, const ProfilAbbild& a, const EinstellungsSatz& sat
         };
         switch (arten[k]) {
             case Art::Ini:
-                if (ini && Gleich(a.SchluesselVon(e), "UseWinDir")) {
+                if (ini && GleichOhneFall(a.SchluesselVon(e), "UseWinDir")) {
                     regel = {"UseWinDir", Wertart::Wahrheitswert, 0};
                     gelesen = true;
                 }
@@ -551,7 +542,7 @@ void WertePruefen(Sammler& w, const ProfilAbbild& a, const EinstellungsSatz& sat
             case Art::Haupt:
                 if (!haupt) break;
                 for (const Schluesselregel& r : HauptSchluessel())
-                    if (Gleich(r.name, a.SchluesselVon(e))) {
+                    if (GleichOhneFall(r.name, a.SchluesselVon(e))) {
                         regel = r;
                         gelesen = true;
                         break;
@@ -561,7 +552,7 @@ void WertePruefen(Sammler& w, const ProfilAbbild& a, const EinstellungsSatz& sat
             case Art::Koerper:
                 if (!haupt) break;
                 gelesen = schalter(koerper[k]->sichtbar_vorgabe);
-                if (!gelesen && Gleich(a.SchluesselVon(e), "MondTopozentrisch")) {
+                if (!gelesen && GleichOhneFall(a.SchluesselVon(e), "MondTopozentrisch")) {
                     regel = {"MondTopozentrisch", Wertart::Wahrheitswert, 0};
                     gelesen = true;
                 }
@@ -590,7 +581,7 @@ std::string KometVorschlag(std::string_view name) {
         {"Equinox", "Aequinoktium"}, {"Tp", "T"},         {"Slope", "G"},      {"Mag", "H"},
     };
     for (const Bedeutung& b : kBedeutungen)
-        if (Gleich(name, b.name)) return std::string(b.schluessel);
+        if (GleichOhneFall(name, b.name)) return std::string(b.schluessel);
     return Vorschlag(name, kKometSchluessel);
 }
 

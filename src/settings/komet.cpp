@@ -38,14 +38,6 @@ std::string MpcPasstNicht() { return T("MPC-Zeile passt nicht: ", "MPC line does
 // The number rule of LeseIniReal, on the value text as LeseIniReal sees it.
 std::optional<double> ZahlLesen(std::string_view t) { return IniZahl(t.substr(0, kMaxWertLaenge)); }
 
-// Section and key names compare without regard to ASCII case.
-bool GleichOhneFall(std::string_view a, std::string_view b) {
-    const auto klein = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-    if (a.size() != b.size()) return false;
-    for (std::size_t k = 0; k < a.size(); ++k)
-        if (klein(a[k]) != klein(b[k])) return false;
-    return true;
-}
 
 std::string_view OhneRand(std::string_view t) {
     const std::size_t a = t.find_first_not_of(' ');

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,6 +25,17 @@ struct IniStelle {
 // One warning line (without the "zylmarek: " prefix the message writer adds,
 // and without a line end).
 std::string WarnZeile(const IniStelle& stelle, std::string_view was, std::string_view statt);
+
+// Equal but for ASCII case (an edit distance of 0, without the distance's
+// table: the warning pass runs it for every key line against every known key).
+// (inline: the pass calls it millions of times for a large file)
+inline bool GleichOhneFall(std::string_view a, std::string_view b) {
+    const auto klein = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (klein(a[i]) != klein(b[i])) return false;
+    return true;
+}
 
 // Case-insensitive (ASCII) edit distance of two names, counting insertions,
 // deletions and substitutions; stops counting above grenze (returns grenze + 1).
