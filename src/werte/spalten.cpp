@@ -20,7 +20,9 @@ constexpr Bedarf Aus(std::initializer_list<Groesse> g) {
     return b;
 }
 
-// One row per switch, in the order of the switches.
+// What each switch's cells show, one row per switch in the order of the
+// switches (the weekday, date and time cells show the line's instant and
+// need nothing computed).
 constexpr Spaltenbedarf kBedarf[] = {
     {Spalte::Wochentag, {}},
     {Spalte::Datum, {}},
@@ -49,8 +51,6 @@ constexpr bool BedarfGeordnet() {
 static_assert(BedarfGeordnet(), "one row per switch, row i names switch i");
 
 }  // namespace
-
-Bedarf SpaltenBedarf(Spalte s) { return kBedarf[static_cast<std::size_t>(s)].bedarf; }
 
 Bedarf KoerperBedarf(const Bedarf& b, const astro::KoerperDaten& koerper) {
     // the quantities of every body, then those of its row

@@ -5,10 +5,10 @@
 #include "astro/koerper.h"
 
 // The columns of a table line and the quantities they show. Each column
-// switch declares what it needs (SpaltenBedarf); a line's demand is the union
-// over its shown switches, less what its body has no column for. The engines
-// (lines/) compute exactly the demanded quantities, the text pass (text/)
-// writes the cells of the shown switches.
+// switch declares what it needs (the demand table of spalten.cpp); a line's
+// demand is the union over its shown switches, less what its body has no
+// column for. The engines (lines/) compute exactly the demanded quantities,
+// the text pass (text/) writes the cells of the shown switches.
 
 namespace werte {
 
@@ -94,9 +94,6 @@ private:
     uint32_t bits_ = 0;
 };
 
-// What a switch's cells show (the weekday, date and time cells show the
-// line's instant and need nothing computed).
-Bedarf SpaltenBedarf(Spalte s);
 // Of the quantities b, those the body has a value for: every body its
 // coordinates and events, the Sun the twilight pair, the Moon phase and age,
 // the planets and the comet the elongation, and so on (its row in
