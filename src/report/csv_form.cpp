@@ -1,26 +1,21 @@
 #include "report/csv_form.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "astro/koerper.h"
 #include "report/json_form.h"
 
 namespace report {
 
 namespace {
 
-// The columns after date, body and name and the three events.
-constexpr const char* kGroessen[] = {
-    "ra_hours",        "dec_deg",         "hour_angle_hours",   "ecl_lon_deg",        "ecl_lat_deg",
-    "azimuth_deg",     "altitude_deg",    "distance_au",        "distance_km",        "elongation_deg",
-    "magnitude",       "diameter_arcsec", "ring_arcsec",        "phase_angle_deg",    "position_angle_deg",
-    "earth_latitude_deg", "central_meridian_deg", "central_meridian_ii_deg", "phase", "age_days",
-};
 constexpr const char* kEreignisse[] = {"rise", "transit", "set"};
 
 // A field, quoted when it holds a comma, a quote or a line end.
-void FeldAnhaengen(std::string& zeile, std::string_view feld) {
-    if (!zeile.empty()) zeile += ',';
+void FeldAnhaengen(std::string& zeile, std::string_view feld, bool erstes = false) {
+    if (!erstes) zeile += ',';
     if (feld.find_first_of(",\"\r\n") == std::string_view::npos) {
         zeile += feld;
         return;
@@ -37,37 +32,36 @@ void FeldAnhaengen(std::string& zeile, std::string_view feld) {
 
 std::string CsvText(const Wertesammlung& s) {
     std::string aus;
-    std::string kopf;
-    for (const char* f : {"date", "body", "name"}) FeldAnhaengen(kopf, f);
+    std::size_t zeilen = 0;
+    for (const FormTafel& t : s.tafeln) zeilen += t.koerper.size();
+    aus.reserve(512 + 320 * zeilen);
+    FeldAnhaengen(aus, "date", true);
+    for (const char* f : {"body", "name"}) FeldAnhaengen(aus, f);
     for (const char* e : kEreignisse) {
-        FeldAnhaengen(kopf, e);
-        FeldAnhaengen(kopf, std::string(e) + "_instant");
+        FeldAnhaengen(aus, e);
+        FeldAnhaengen(aus, std::string(e) + "_instant");
     }
-    for (const char* g : kGroessen) FeldAnhaengen(kopf, g);
-    aus += kopf + "\r\n";
+    for (const char* g : kFormGroessen) FeldAnhaengen(aus, g);
+    aus += "\r\n";
     for (const FormTafel& t : s.tafeln) {
         const std::string datum = IsoDatum(t.datum, t.zone);
         for (const FormKoerper& k : t.koerper) {
-            const nlohmann::ordered_json felder = KoerperFelder(k, t.zone);
-            std::string zeile;
-            FeldAnhaengen(zeile, datum);
-            FeldAnhaengen(zeile, felder["id"].get<std::string>());
-            FeldAnhaengen(zeile, k.name);
+            const FormFelder& f = k.felder;
+            FeldAnhaengen(aus, datum, true);
+            FeldAnhaengen(aus, k.werte.koerper != nullptr ? KoerperId(k.werte.koerper->koerper) : "");
+            FeldAnhaengen(aus, k.name);
             const astro::Ereignis* ereignisse[] = {&k.werte.lauf.auf, &k.werte.lauf.kulm, &k.werte.lauf.unt};
-            for (const astro::Ereignis* e : ereignisse) {
-                if (e->Da()) {
-                    FeldAnhaengen(zeile, IsoUhrzeit(e->Zeitpunkt(), t.zone));
-                    FeldAnhaengen(zeile, IsoZeitpunkt(e->Zeitpunkt(), t.zone));
+            for (std::size_t i = 0; i < f.ereignisse.size(); ++i) {
+                if (!f.ereignisse[i].empty()) {
+                    FeldAnhaengen(aus, IsoUhrzeit(ereignisse[i]->Zeitpunkt(), t.zone));
+                    FeldAnhaengen(aus, f.ereignisse[i]);
                 } else {
-                    FeldAnhaengen(zeile, OhneWort(e->Grund()));
-                    FeldAnhaengen(zeile, "");
+                    FeldAnhaengen(aus, OhneWort(ereignisse[i]->Grund()));
+                    FeldAnhaengen(aus, "");
                 }
             }
-            for (const char* g : kGroessen) {
-                const auto it = felder.find(g);
-                FeldAnhaengen(zeile, it == felder.end() ? std::string() : it->dump());
-            }
-            aus += zeile + "\r\n";
+            for (const Zahltext& z : f.zahlen) FeldAnhaengen(aus, z.Text());
+            aus += "\r\n";
         }
     }
     return aus;

@@ -1,12 +1,12 @@
 #include "report/json_form.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstddef>
 #include <string>
 
 #include "astro/koerper.h"
 #include "astro/konstanten.h"
+#include "report/json_schreiber.h"
 #include "werte/spalten.h"
 
 #ifndef ZYL_VERSION
@@ -17,16 +17,7 @@ namespace report {
 
 namespace {
 
-using json = nlohmann::ordered_json;
 using werte::Groesse;
-
-// To so many decimals: what the computation supports, and the shortest
-// number of that value in the text (an angle to 1e-6 degrees).
-double Auf(double x, int stellen) {
-    char puffer[400];
-    std::snprintf(puffer, sizeof puffer, "%.*f", stellen, x);
-    return std::strtod(puffer, nullptr);
-}
 
 constexpr int kWinkel = 6;   // [deg]
 constexpr int kStunden = 8;  // [h]: 1e-6 deg of right ascension is 6.7e-8 h
@@ -38,10 +29,18 @@ double Umlauf(double grad) {
     return x;
 }
 
-// A quantity, only when it is a number.
-void Feld(json& j, const char* name, double wert, int stellen) {
-    if (!std::isfinite(wert)) return;
-    j[name] = Auf(wert, stellen) + 0.0;  // + 0.0: no negative zero
+// To so many decimals as its text: what the computation supports.
+Zahltext Auf(double x, int stellen) { return JsonZahl(AufStellen(x, stellen)); }
+
+// An event: its instant, or {"none": why}.
+void Ereignis(JsonSchreiber& j, const char* name, const std::string& zeitpunkt, const astro::Ereignis& e) {
+    if (!zeitpunkt.empty()) {
+        j.Text(name, zeitpunkt);
+        return;
+    }
+    j.ObjektAuf(name);
+    j.Text("none", OhneWort(e.Grund()));
+    j.Zu();
 }
 
 }  // namespace
@@ -55,94 +54,115 @@ const char* OhneWort(astro::OhneEreignis grund) {
     return "not_this_day";
 }
 
-json EreignisWert(const astro::Ereignis& e, float zone) {
-    if (e.Da()) return IsoZeitpunkt(e.Zeitpunkt(), zone);
-    return json{{"none", OhneWort(e.Grund())}};
-}
-
-json KoerperFelder(const FormKoerper& k, float zone) {
-    const werte::Zeilenwerte& w = k.werte;
+FormFelder KoerperFelder(const werte::Zeilenwerte& w, float zone) {
+    FormFelder f;
+    const astro::Ereignis* ereignisse[] = {&w.lauf.auf, &w.lauf.kulm, &w.lauf.unt};
+    for (std::size_t i = 0; i < f.ereignisse.size(); ++i)
+        if (ereignisse[i]->Da()) f.ereignisse[i] = IsoZeitpunkt(ereignisse[i]->Zeitpunkt(), zone);
+    if (w.koerper == nullptr) return f;
     const astro::KoerperDaten& d = *w.koerper;
     const werte::Bedarf& b = w.berechnet;
-    json j;
-    j["id"] = KoerperId(d.koerper);
-    j["name"] = k.name;
-    j["rise"] = EreignisWert(w.lauf.auf, zone);
-    j["transit"] = EreignisWert(w.lauf.kulm, zone);
-    j["set"] = EreignisWert(w.lauf.unt, zone);
+    // a quantity, only when it is a number (+ 0.0: no negative zero)
+    const auto feld = [&](FormGroesse g, double wert, int stellen) {
+        if (std::isfinite(wert)) f.zahlen[static_cast<std::size_t>(g)] = JsonZahl(AufStellen(wert, stellen) + 0.0);
+    };
     if (b.Hat(Groesse::Aequator)) {
-        Feld(j, "ra_hours", Umlauf(w.rektaszension_grad) / 15.0, kStunden);
-        Feld(j, "dec_deg", w.deklination_grad, kWinkel);
+        feld(FormGroesse::RaStunden, Umlauf(w.rektaszension_grad) / 15.0, kStunden);
+        feld(FormGroesse::DekGrad, w.deklination_grad, kWinkel);
     }
-    if (b.Hat(Groesse::Stundenwinkel)) Feld(j, "hour_angle_hours", Umlauf(w.stundenwinkel_grad) / 15.0, kStunden);
+    if (b.Hat(Groesse::Stundenwinkel))
+        feld(FormGroesse::StundenwinkelStunden, Umlauf(w.stundenwinkel_grad) / 15.0, kStunden);
     if (b.Hat(Groesse::Ekliptik)) {
-        Feld(j, "ecl_lon_deg", Umlauf(w.ekl_laenge_grad), kWinkel);
-        Feld(j, "ecl_lat_deg", w.ekl_breite_grad, kWinkel);
+        feld(FormGroesse::EklLaengeGrad, Umlauf(w.ekl_laenge_grad), kWinkel);
+        feld(FormGroesse::EklBreiteGrad, w.ekl_breite_grad, kWinkel);
     }
     if (b.Hat(Groesse::Horizont)) {
-        Feld(j, "azimuth_deg", Umlauf(w.azimut_grad), kWinkel);
-        Feld(j, "altitude_deg", w.hoehe_grad, kWinkel);
+        feld(FormGroesse::AzimutGrad, Umlauf(w.azimut_grad), kWinkel);
+        feld(FormGroesse::HoeheGrad, w.hoehe_grad, kWinkel);
     }
     if (b.Hat(Groesse::Entfernung)) {
-        if (d.entfernung_in_km) Feld(j, "distance_km", w.entfernung_ae * astro::kKmProAE, 3);
-        else Feld(j, "distance_au", w.entfernung_ae, 9);
+        if (d.entfernung_in_km) feld(FormGroesse::EntfernungKm, w.entfernung_ae * astro::kKmProAE, 3);
+        else feld(FormGroesse::EntfernungAe, w.entfernung_ae, 9);
     }
-    if (b.Hat(Groesse::Elongation)) Feld(j, "elongation_deg", w.elongation_grad, kWinkel);
-    if (b.Hat(Groesse::Helligkeit) && w.helligkeit) Feld(j, "magnitude", *w.helligkeit, 3);
+    if (b.Hat(Groesse::Elongation)) feld(FormGroesse::ElongationGrad, w.elongation_grad, kWinkel);
+    if (b.Hat(Groesse::Helligkeit) && w.helligkeit) feld(FormGroesse::Helligkeit, *w.helligkeit, 3);
     // a body of orbital elements has no known size or rotation
     const bool bahn = d.ort == astro::Ortsart::Bahn;
     if (b.Hat(Groesse::Durchmesser) && !bahn) {
-        Feld(j, "diameter_arcsec", w.durchmesser_bogensek, 3);
-        if (d.ring_faktor > 0) Feld(j, "ring_arcsec", static_cast<double>(w.ring_bogensek), 3);
+        feld(FormGroesse::DurchmesserBogensek, w.durchmesser_bogensek, 3);
+        if (d.ring_faktor > 0) feld(FormGroesse::RingBogensek, static_cast<double>(w.ring_bogensek), 3);
     }
-    if (b.Hat(Groesse::Phasenwinkel)) Feld(j, "phase_angle_deg", w.phasenwinkel_grad, kWinkel);
+    if (b.Hat(Groesse::Phasenwinkel)) feld(FormGroesse::PhasenwinkelGrad, w.phasenwinkel_grad, kWinkel);
     if (b.Hat(Groesse::PhysEph) && !bahn) {
-        Feld(j, "position_angle_deg", w.positionswinkel_grad, kWinkel);
-        Feld(j, "earth_latitude_deg", w.breite_erde_grad, kWinkel);
-        Feld(j, "central_meridian_deg", w.zentralmeridian_grad, kWinkel);
-        if (d.rotation && d.rotation->system2) Feld(j, "central_meridian_ii_deg", w.zentralmeridian2_grad, kWinkel);
+        feld(FormGroesse::PositionswinkelGrad, w.positionswinkel_grad, kWinkel);
+        feld(FormGroesse::BreiteErdeGrad, w.breite_erde_grad, kWinkel);
+        feld(FormGroesse::ZentralmeridianGrad, w.zentralmeridian_grad, kWinkel);
+        if (d.rotation && d.rotation->system2)
+            feld(FormGroesse::Zentralmeridian2Grad, w.zentralmeridian2_grad, kWinkel);
     }
     if (b.Hat(Groesse::Mondphase)) {
-        Feld(j, "phase", w.phasenwert, 6);
-        Feld(j, "age_days", static_cast<double>(w.mondalter_tage), 6);
+        feld(FormGroesse::Phase, w.phasenwert, 6);
+        feld(FormGroesse::AlterTage, static_cast<double>(w.mondalter_tage), 6);
     }
-    return j;
+    return f;
 }
 
 std::string JsonText(const Wertesammlung& s) {
-    json doc;
-    doc["generator"] = json{{"name", "zylmarek"}, {"version", ZYL_VERSION}};
-    doc["created"] = IsoUhrzeitpunkt(s.erstellt);
-    if (s.aequin_tag) doc["equinox"] = "of_date";
-    else doc["equinox"] = Auf(s.aequinokt, 6);
-    doc["mode"] = s.hoch ? "hoch" : "Entwurf";
-    json ort;
-    ort["name"] = s.ort_name;
-    ort["latitude_deg"] = Auf(s.breite_grad, kWinkel);
-    ort["longitude_deg"] = Auf(s.laenge_grad, kWinkel);
-    ort["zone"] = s.zonen_name.empty() ? json(nullptr) : json(s.zonen_name);
-    doc["site"] = std::move(ort);
-    json tafeln = json::array();
+    std::string aus;
+    aus.reserve(4096 + 4096 * s.tafeln.size());
+    JsonSchreiber j(aus);
+    j.ObjektAuf();
+    j.ObjektAuf("generator");
+    j.Text("name", "zylmarek");
+    j.Text("version", ZYL_VERSION);
+    j.Zu();
+    j.Text("created", IsoUhrzeitpunkt(s.erstellt));
+    if (s.aequin_tag) j.Text("equinox", "of_date");
+    else j.Zahl("equinox", Auf(s.aequinokt, 6));
+    j.Text("mode", s.hoch ? "hoch" : "Entwurf");
+    j.ObjektAuf("site");
+    j.Text("name", s.ort_name);
+    j.Zahl("latitude_deg", Auf(s.breite_grad, kWinkel));
+    j.Zahl("longitude_deg", Auf(s.laenge_grad, kWinkel));
+    if (s.zonen_name.empty()) j.Roh("zone", "null");
+    else j.Text("zone", s.zonen_name);
+    j.Zu();
+    j.ListeAuf("tables");
     for (const FormTafel& t : s.tafeln) {
-        json tafel;
-        tafel["date"] = IsoDatum(t.datum, t.zone);
-        tafel["instant"] = IsoZeitpunkt(t.datum, t.zone);
-        tafel["utc_offset_hours"] = Auf(t.zone, 6);
-        json koerper = json::array();
-        for (const FormKoerper& k : t.koerper) koerper.push_back(KoerperFelder(k, t.zone));
-        tafel["bodies"] = std::move(koerper);
-        json daemmerung = json::array();
-        for (const FormDaemmerung& d : t.daemmerung)
-            daemmerung.push_back(json{{"name", d.name},
-                                      {"depth_deg", Auf(d.tiefe_grad, 6)},
-                                      {"begin", EreignisWert(d.lauf.auf, t.zone)},
-                                      {"end", EreignisWert(d.lauf.unt, t.zone)}});
-        tafel["twilight"] = std::move(daemmerung);
-        tafeln.push_back(std::move(tafel));
+        j.ObjektAuf();
+        j.Text("date", IsoDatum(t.datum, t.zone));
+        j.Text("instant", IsoZeitpunkt(t.datum, t.zone));
+        j.Zahl("utc_offset_hours", Auf(t.zone, 6));
+        j.ListeAuf("bodies");
+        for (const FormKoerper& k : t.koerper) {
+            const FormFelder& f = k.felder;
+            const astro::Tageslauf& lauf = k.werte.lauf;
+            j.ObjektAuf();
+            j.Text("id", k.werte.koerper != nullptr ? KoerperId(k.werte.koerper->koerper) : "");
+            j.Text("name", k.name);
+            Ereignis(j, "rise", f.ereignisse[0], lauf.auf);
+            Ereignis(j, "transit", f.ereignisse[1], lauf.kulm);
+            Ereignis(j, "set", f.ereignisse[2], lauf.unt);
+            for (std::size_t g = 0; g < kFormGroessenZahl; ++g) j.Zahl(kFormGroessen[g], f.zahlen[g]);
+            j.Zu();
+        }
+        j.Zu();
+        j.ListeAuf("twilight");
+        for (const FormDaemmerung& d : t.daemmerung) {
+            j.ObjektAuf();
+            j.Text("name", d.name);
+            j.Zahl("depth_deg", Auf(d.tiefe_grad, 6));
+            Ereignis(j, "begin", d.lauf.auf.Da() ? IsoZeitpunkt(d.lauf.auf.Zeitpunkt(), t.zone) : "", d.lauf.auf);
+            Ereignis(j, "end", d.lauf.unt.Da() ? IsoZeitpunkt(d.lauf.unt.Zeitpunkt(), t.zone) : "", d.lauf.unt);
+            j.Zu();
+        }
+        j.Zu();
+        j.Zu();
     }
-    doc["tables"] = std::move(tafeln);
-    // invalid UTF-8 (a name typed in another character set) is replaced, never an exception
-    return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    j.Zu();
+    j.Zu();
+    aus += '\n';
+    return aus;
 }
 
 }  // namespace report

@@ -87,24 +87,58 @@ std::int64_t OrtsSekunden(astro::JulDatum jd, float zone) {
     return static_cast<std::int64_t>(std::llround(s)) + static_cast<std::int64_t>(OffsetMinuten(zone)) * 60;
 }
 
+// n as exactly `stellen` digits (0 <= n < 10^stellen).
+char* Ziffern(char* p, int n, int stellen) {
+    for (int i = stellen - 1; i >= 0; --i) {
+        p[i] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    return p + stellen;
+}
+
+// "2027-01-03" into p (at most 24 bytes); the end.
+char* DatumSchreiben(char* p, const Zerlegt& z) {
+    if (z.jahr >= 0 && z.jahr <= 9999) {
+        p = Ziffern(p, static_cast<int>(z.jahr), 4);
+    } else {
+        // ISO 8601: four digits, a sign before a year outside 0 .. 9999
+        char puffer[32];
+        const int n = std::snprintf(puffer, sizeof puffer, "%+05lld", static_cast<long long>(z.jahr));
+        for (int i = 0; i < n; ++i) *p++ = puffer[i];
+    }
+    *p++ = '-';
+    p = Ziffern(p, z.monat, 2);
+    *p++ = '-';
+    return Ziffern(p, z.tag, 2);
+}
+
+// "07:45:12" (mit_sekunden) or "07:45" into p; the end.
+char* UhrzeitSchreiben(char* p, const Zerlegt& z, bool mit_sekunden, char trenner = ':') {
+    p = Ziffern(p, z.stunde, 2);
+    if (trenner != 0) *p++ = trenner;
+    p = Ziffern(p, z.minute, 2);
+    if (!mit_sekunden) return p;
+    if (trenner != 0) *p++ = trenner;
+    return Ziffern(p, z.sekunde, 2);
+}
+
 std::string DatumText(const Zerlegt& z) {
-    char puffer[48];
-    // ISO 8601: four digits, a sign before a year outside 0 .. 9999
-    if (z.jahr >= 0 && z.jahr <= 9999)
-        std::snprintf(puffer, sizeof puffer, "%04lld-%02d-%02d", static_cast<long long>(z.jahr), z.monat, z.tag);
-    else
-        std::snprintf(puffer, sizeof puffer, "%+05lld-%02d-%02d", static_cast<long long>(z.jahr), z.monat, z.tag);
-    return puffer;
+    char puffer[32];
+    return {puffer, DatumSchreiben(puffer, z)};
 }
 
 // "20270103T064512Z"
 std::string UtcText(const Zerlegt& z) {
-    std::string s;
-    for (const char c : DatumText(z))
-        if (c != '-') s += c;
-    char puffer[16];
-    std::snprintf(puffer, sizeof puffer, "T%02d%02d%02dZ", z.stunde, z.minute, z.sekunde);
-    return s + puffer;
+    char puffer[48];
+    char* p = puffer;
+    char datum[32];
+    const char* ende = DatumSchreiben(datum, z);
+    for (const char* c = datum; c != ende; ++c)
+        if (*c != '-') *p++ = *c;
+    *p++ = 'T';
+    p = UhrzeitSchreiben(p, z, true, 0);
+    *p++ = 'Z';
+    return {puffer, p};
 }
 
 std::string NachUtf8(const std::string& s, bool utf8) { return utf8 ? s : platform::Cp1252NachUtf8(s); }
@@ -149,10 +183,15 @@ std::string IsoZeitpunkt(astro::JulDatum jd, float zone) {
     const Zerlegt z = Zerlegen(OrtsSekunden(jd, zone));
     const int off = OffsetMinuten(zone);
     const int betrag = off < 0 ? -off : off;
-    char puffer[48];
-    std::snprintf(puffer, sizeof puffer, "T%02d:%02d:%02d%c%02d:%02d", z.stunde, z.minute, z.sekunde,
-                  off < 0 ? '-' : '+', betrag / 60, betrag % 60);
-    return DatumText(z) + puffer;
+    char puffer[64];
+    char* p = DatumSchreiben(puffer, z);
+    *p++ = 'T';
+    p = UhrzeitSchreiben(p, z, true);
+    *p++ = off < 0 ? '-' : '+';
+    p = Ziffern(p, betrag / 60, 2);
+    *p++ = ':';
+    p = Ziffern(p, betrag % 60, 2);
+    return {puffer, p};
 }
 
 std::string IsoDatum(astro::JulDatum jd, float zone) { return DatumText(Zerlegen(OrtsSekunden(jd, zone))); }
@@ -160,9 +199,8 @@ std::string IsoDatum(astro::JulDatum jd, float zone) { return DatumText(Zerlegen
 std::string IsoUhrzeit(astro::JulDatum jd, float zone) {
     // the second rounded first, then the minute (as the instant's text reads)
     const Zerlegt z = Zerlegen(GanzAbwaerts(OrtsSekunden(jd, zone) + 30, 60) * 60);
-    char puffer[16];
-    std::snprintf(puffer, sizeof puffer, "%02d:%02d", z.stunde, z.minute);
-    return puffer;
+    char puffer[8];
+    return {puffer, UhrzeitSchreiben(puffer, z, false)};
 }
 
 std::string IcsUtc(astro::JulDatum jd) { return UtcText(Zerlegen(OrtsSekunden(jd, 0.0f))); }
@@ -173,9 +211,12 @@ std::string IcsUtc(const platform::Uhrzeit& uhr) {
 
 std::string IsoUhrzeitpunkt(const platform::Uhrzeit& uhr) {
     const Zerlegt z = Zerlegen(GanzAbwaerts(uhr.utc_hundertstel, 100));
-    char puffer[16];
-    std::snprintf(puffer, sizeof puffer, "T%02d:%02d:%02dZ", z.stunde, z.minute, z.sekunde);
-    return DatumText(z) + puffer;
+    char puffer[48];
+    char* p = DatumSchreiben(puffer, z);
+    *p++ = 'T';
+    p = UhrzeitSchreiben(p, z, true);
+    *p++ = 'Z';
+    return {puffer, p};
 }
 
 Werteformen::Werteformen(const Laufkontext& lauf) : lauf_(lauf) {
@@ -266,7 +307,8 @@ void Werteformen::Zeile(const lines::Zeilenauftrag& auftrag, const werte::Zeilen
     const settings::EinstellungsSatz& e = lauf_.einstellungen;
     const std::string name =
         d->ort == astro::Ortsart::Bahn ? e.KometName : std::string(text::KoerperName(*d, e.Sprache));
-    sammlung_.tafeln.back().koerper.push_back({w, NachUtf8(name, e.Utf8Bericht)});
+    FormTafel& t = sammlung_.tafeln.back();
+    t.koerper.push_back({w, NachUtf8(name, e.Utf8Bericht), KoerperFelder(w, t.zone)});
 }
 
 std::vector<std::unique_ptr<platform::AusgabeDatei>> Werteformen::Schreiben() {
