@@ -1,14 +1,11 @@
 #include "report/werteformen.h"
 
-#include <sys/stat.h>
-
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -143,16 +140,32 @@ std::string UtcText(const Zerlegt& z) {
 
 std::string NachUtf8(const std::string& s, bool utf8) { return utf8 ? s : platform::Cp1252NachUtf8(s); }
 
-// Whether two output names name the same file (the same name once links are
-// followed); a character device (/dev/null) may take more than one.
-bool SelbeAusgabe(const std::string& a, const std::string& b) {
-    if (a.empty() || b.empty()) return false;
-    std::error_code f1, f2;
-    const std::filesystem::path pa = a == b ? std::filesystem::path(a) : std::filesystem::weakly_canonical(a, f1);
-    const std::filesystem::path pb = a == b ? std::filesystem::path(b) : std::filesystem::weakly_canonical(b, f2);
-    if (a != b && (f1 || f2 || pa != pb)) return false;
-    struct stat st {};
-    return !(::stat(a.c_str(), &st) == 0 && S_ISCHR(st.st_mode));
+// The outputs of the run, the report and the data files, with their places.
+struct Ausgabe {
+    const std::string* name;
+    platform::AusgabeOrt ort;
+};
+std::vector<Ausgabe> Ausgaben(const settings::EinstellungsSatz& e) {
+    std::vector<Ausgabe> a;
+    for (const std::string* o : {&e.Ausgabefile, &e.JSONfile, &e.ICSfile, &e.CSVfile})
+        if (!o->empty()) a.push_back({o, platform::AusgabeOrtVon(*o)});
+    return a;
+}
+
+// The error when the output `name` (one of `ausgaben`) is another of them, else empty.
+std::string Konflikt(const std::vector<Ausgabe>& ausgaben, const std::string& name) {
+    const auto selbst = std::find_if(ausgaben.begin(), ausgaben.end(), [&](const Ausgabe& a) { return a.name == &name; });
+    const platform::AusgabeOrt ort = selbst != ausgaben.end() ? selbst->ort : platform::AusgabeOrtVon(name);
+    for (const Ausgabe& o : ausgaben) {
+        if (o.name == &name || !platform::SelbeAusgabe(name, ort, *o.name, o.ort)) continue;
+        return platform::DateiFehlerText(
+            name, platform::Vorgang::Erzeugen,
+            std::string(platform::Text("zugleich die Ausgabedatei \xE2\x80\x9E",
+                                       "it is also the run's output file \"")) +
+                platform::Sichtbar(*o.name) +
+                std::string(platform::Text("\xE2\x80\x9C des Laufs; nichts wird ersetzt", "\"; nothing is replaced")));
+    }
+    return {};
 }
 
 std::vector<std::string> Eingaben(const settings::EinstellungsSatz& e) {
@@ -238,27 +251,19 @@ bool Werteformen::Gewuenscht(const settings::EinstellungsSatz& e) {
 }
 
 std::string Werteformen::ZielKonflikt(const settings::EinstellungsSatz& e, const std::string& name) {
-    for (const std::string* o : {&e.Ausgabefile, &e.JSONfile, &e.ICSfile, &e.CSVfile}) {
-        if (o == &name || !SelbeAusgabe(name, *o)) continue;
-        return platform::DateiFehlerText(
-            name, platform::Vorgang::Erzeugen,
-            std::string(platform::Text("zugleich die Ausgabedatei \xE2\x80\x9E",
-                                       "it is also the run's output file \"")) +
-                platform::Sichtbar(*o) +
-                std::string(platform::Text("\xE2\x80\x9C des Laufs; nichts wird ersetzt", "\"; nothing is replaced")));
-    }
-    return {};
+    return Konflikt(Ausgaben(e), name);
 }
 
 void Werteformen::ZielePruefen() {
     const settings::EinstellungsSatz& e = lauf_.einstellungen;
     dateien_.clear();
+    const std::vector<Ausgabe> ausgaben = Ausgaben(e);
     for (const std::string* f : {&e.JSONfile, &e.ICSfile, &e.CSVfile}) {
         if (f->empty()) {
             dateien_.push_back(nullptr);
             continue;
         }
-        const std::string konflikt = ZielKonflikt(e, *f);
+        const std::string konflikt = Konflikt(ausgaben, *f);
         if (!konflikt.empty()) platform::LaufAbbrechen(konflikt);
         // the file made now, as it will be written at the end: only making it
         // tells whether the directory takes a file (root may pass every access check)
