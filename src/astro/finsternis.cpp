@@ -280,7 +280,10 @@ double GroessteMondfinsternis(const Quelle& q, JulDatum t0, double fenster) {
     return Minimum([&](double x) { return SchattenBei(q.Bei(t0 + x)).D; }, -fenster, fenster);
 }
 
-std::optional<Mondfinsternis> MondfinsternisBei(FinsternisTheorie theorie, JulDatum t_mittel, const Beobachter& ort) {
+}  // namespace
+
+std::optional<Mondfinsternis> MondfinsternisAmVollmond(FinsternisTheorie theorie, JulDatum t_mittel,
+                                                       const Beobachter& ort) {
     const StandardQuelle standard;
     const double x_std = GroessteMondfinsternis(standard, t_mittel, kSyzygieFenster);
     {
@@ -337,6 +340,8 @@ std::optional<Mondfinsternis> MondfinsternisBei(FinsternisTheorie theorie, JulDa
 
 // --- solar eclipses ---------------------------------------------------------
 
+namespace {
+
 // The discs at the site [rad]: distance of the centres, semi-diameters, and
 // the Sun's altitude.
 struct Scheiben {
@@ -371,8 +376,10 @@ Konjunktion GeozentrischeNaehe(const Quelle& q, JulDatum t0) {
     return k;
 }
 
-std::optional<Sonnenfinsternis> SonnenfinsternisBei(FinsternisTheorie theorie, JulDatum t_mittel,
-                                                    const Beobachter& ort) {
+}  // namespace
+
+std::optional<Sonnenfinsternis> SonnenfinsternisAmNeumond(FinsternisTheorie theorie, JulDatum t_mittel,
+                                                          const Beobachter& ort) {
     const StandardQuelle standard;
     const Konjunktion k = GeozentrischeNaehe(standard, t_mittel);
     if (!k.moeglich) return std::nullopt;
@@ -460,14 +467,18 @@ std::optional<Sonnenfinsternis> SonnenfinsternisBei(FinsternisTheorie theorie, J
     return f;
 }
 
+namespace {
+
+bool Spanne(JulDatum von, JulDatum bis) { return std::isfinite(von) && std::isfinite(bis) && von < bis; }
+
 }  // namespace
 
 std::vector<Mondfinsternis> Mondfinsternisse(FinsternisTheorie theorie, JulDatum von, JulDatum bis,
                                              const Beobachter& ort) {
     std::vector<Mondfinsternis> liste;
-    if (!(von < bis)) return liste;
+    if (!Spanne(von, bis)) return liste;
     for (const JulDatum t : Kandidaten(von - 1.0L, bis + 1.0L, 0.5)) {
-        const auto f = MondfinsternisBei(theorie, t, ort);
+        const auto f = MondfinsternisAmVollmond(theorie, t, ort);
         if (f && f->maximum >= von && f->maximum < bis) liste.push_back(*f);
     }
     return liste;
@@ -476,9 +487,9 @@ std::vector<Mondfinsternis> Mondfinsternisse(FinsternisTheorie theorie, JulDatum
 std::vector<Sonnenfinsternis> Sonnenfinsternisse(FinsternisTheorie theorie, JulDatum von, JulDatum bis,
                                                  const Beobachter& ort) {
     std::vector<Sonnenfinsternis> liste;
-    if (!(von < bis)) return liste;
+    if (!Spanne(von, bis)) return liste;
     for (const JulDatum t : Kandidaten(von - 1.0L, bis + 1.0L, 0.0)) {
-        const auto f = SonnenfinsternisBei(theorie, t, ort);
+        const auto f = SonnenfinsternisAmNeumond(theorie, t, ort);
         if (f && f->maximum >= von && f->maximum < bis) liste.push_back(*f);
     }
     return liste;
