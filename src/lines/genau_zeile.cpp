@@ -113,6 +113,14 @@ std::optional<werte::Zeilenwerte> GenauZeile(const Zeilenauftrag& a) {
     WerteAusArbeit(a, weg, w, jd, bahn_helligkeit, *zeile);
     // a planet's magnitude by the precise mode's own laws
     if (weg.helligkeit && astro::IstPlanet(k)) zeile->helligkeit = VisuelleHelligkeitGenau(d, w);
+    // the azimuths of rise and set: the apparent topocentric place the events were found on
+    if (weg.lauf_azimut) {
+        const auto azimut = [&](const astro::Ereignis& e) {
+            return astro::RadInGrad(astro::TagesbahnHorizont(bahn, beobachter, e.Zeitpunkt()).azimut);
+        };
+        if (zeile->lauf.auf.Da()) zeile->azimut_auf_grad = azimut(zeile->lauf.auf);
+        if (zeile->lauf.unt.Da()) zeile->azimut_unt_grad = azimut(zeile->lauf.unt);
+    }
     return zeile;
 }
 

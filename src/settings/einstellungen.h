@@ -39,6 +39,8 @@ struct JahrbuchOptionen {
     bool AufKulmUnt = false, AEDaemm = false;
     bool Entfernung = false, Elongation = false, Helligkeit = false, Durchmesser = false;
     bool Mondphase = false, Mondalter = false, PhysEph = false;
+    bool AufUntAzimut = false, Tageslaenge = false, GoldeneStunde = false, BlaueStunde = false;
+    bool Beleuchtung = false, Phasenname = false, MondalterTage = false;
 };
 
 // What one section of column switches holds: the switches, and whether the
@@ -58,6 +60,9 @@ struct OrtTyp {
     std::string Name;  // at most 25 characters, Windows-1252 (UTF-8 with Zeichensatz=UTF-8)
     double Laenge;     // degrees, east positive (48-bit real)
     double Breite;     // degrees, north positive (48-bit real)
+    // metres above sea level, 0 .. 9000 (key Ort.Hoehe); only the precise
+    // mode uses it (the dip of the horizon, the observer's place)
+    double Hoehe = 0;
 };
 
 struct EinstellungsSatz {

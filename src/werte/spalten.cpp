@@ -41,6 +41,14 @@ constexpr Spaltenbedarf kBedarf[] = {
     {Spalte::Helligkeit, Aus({G::Helligkeit})},
     {Spalte::Durchmesser, Aus({G::Durchmesser})},
     {Spalte::PhysEph, Aus({G::Phasenwinkel, G::PhysEph})},
+    {Spalte::AufUntAzimut, Aus({G::Lauf, G::LaufAzimut})},
+    {Spalte::Tageslaenge, Aus({G::Lauf})},
+    {Spalte::GoldeneStunde, Aus({G::Lichtgrenzen})},
+    {Spalte::BlaueStunde, Aus({G::Lichtgrenzen})},
+    // the Moon's from its phase value, the others' from their phase angle
+    {Spalte::Beleuchtung, Aus({G::Mondphase, G::Phasenwinkel, G::Beleuchtung})},
+    {Spalte::Phasenname, Aus({G::Mondphase, G::Phasenname})},
+    {Spalte::MondalterTage, Aus({G::Neumond})},
 };
 
 constexpr bool BedarfGeordnet() {
@@ -63,6 +71,10 @@ Bedarf KoerperBedarf(const Bedarf& b, const astro::KoerperDaten& koerper) {
     if (koerper.durchmesser) hat.Dazu(G::Durchmesser);
     if (koerper.phasenwinkel) hat.Dazu(G::Phasenwinkel);
     if (koerper.physeph) hat.Dazu(G::PhysEph);
+    if (koerper.ort != astro::Ortsart::Horizont) hat.Dazu(G::LaufAzimut);
+    if (koerper.phasenwinkel || koerper.ort == astro::Ortsart::Sonne) hat.Dazu(G::Beleuchtung);
+    if (koerper.daemmerung) hat.Dazu(G::Lichtgrenzen);
+    if (koerper.mondphase) hat.Dazu(G::Phasenname).Dazu(G::Neumond);
     return b.Und(hat);
 }
 
@@ -71,6 +83,19 @@ Bedarf ZeilenBedarf(const Spaltenwahl& wahl, const astro::KoerperDaten& koerper)
     for (const Spaltenbedarf& s : kBedarf)
         if (wahl.Hat(s.spalte)) b.Dazu(s.bedarf);
     return KoerperBedarf(b, koerper);
+}
+
+bool SpalteFuer(Spalte s, const astro::KoerperDaten& koerper) {
+    switch (s) {
+        case Spalte::AufUntAzimut: return koerper.ort != astro::Ortsart::Horizont;
+        case Spalte::Beleuchtung: return koerper.phasenwinkel || koerper.ort == astro::Ortsart::Sonne;
+        case Spalte::Tageslaenge:
+        case Spalte::GoldeneStunde:
+        case Spalte::BlaueStunde: return koerper.daemmerung;
+        case Spalte::Phasenname:
+        case Spalte::MondalterTage: return koerper.mondphase;
+        default: return true;
+    }
 }
 
 }  // namespace werte

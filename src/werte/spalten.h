@@ -30,8 +30,15 @@ enum class Spalte : uint8_t {
     Helligkeit,
     Durchmesser,
     PhysEph,
+    AufUntAzimut,
+    Tageslaenge,
+    GoldeneStunde,
+    BlaueStunde,
+    Beleuchtung,
+    Phasenname,
+    MondalterTage,
 };
-inline constexpr int kSpaltenAnzahl = static_cast<int>(Spalte::PhysEph) + 1;
+inline constexpr int kSpaltenAnzahl = static_cast<int>(Spalte::MondalterTage) + 1;
 
 // The switches that are on.
 class Spaltenwahl {
@@ -66,8 +73,13 @@ enum class Groesse : uint8_t {
     Durchmesser,    // apparent diameter (Saturn's ring with it)
     Phasenwinkel,   // phase angle Sun-body-Earth
     PhysEph,        // position angle of the axis, latitude of the Earth, central meridian(s)
+    LaufAzimut,     // azimuths of rise and set
+    Lichtgrenzen,   // the Sun's centre at +6, -4 and -6 deg: the golden and the blue hour
+    Beleuchtung,    // illuminated fraction of the disc
+    Phasenname,     // the Moon's phase in words (the principal phases near the line's instant)
+    Neumond,        // the last new Moon before the line's instant
 };
-inline constexpr int kGroessenAnzahl = static_cast<int>(Groesse::PhysEph) + 1;
+inline constexpr int kGroessenAnzahl = static_cast<int>(Groesse::Neumond) + 1;
 
 // A set of quantities.
 class Bedarf {
@@ -102,5 +114,12 @@ Bedarf KoerperBedarf(const Bedarf& b, const astro::KoerperDaten& koerper);
 // The quantities of a line of the body with these switches (every quantity
 // of the body: Spaltenwahl::Alle()).
 Bedarf ZeilenBedarf(const Spaltenwahl& wahl, const astro::KoerperDaten& koerper);
+
+// Whether a body's line has the cell of a switch that only some bodies have:
+// the azimuths of rise and set and the illuminated fraction every body (not
+// the north point), the day's length and the golden and blue hour the Sun,
+// the phase's name and the days since new Moon the Moon. Every other switch:
+// TRUE (its own rules are those of the cell tables).
+bool SpalteFuer(Spalte s, const astro::KoerperDaten& koerper);
 
 }  // namespace werte
