@@ -53,7 +53,7 @@ std::optional<werte::Zeilenwerte> GenauZeile(const Zeilenauftrag& a) {
     const settings::OrtTyp& ort = *a.ort;
     const JulDatum jd = a.jd;
     const astro::Tagesbahn& bahn = a.genau->TagesbahnVon(k, jd, a.zone);
-    const astro::Beobachter beobachter = astro::BeobachterAnlegen(ort.Laenge, ort.Breite);
+    const astro::Beobachter beobachter = astro::BeobachterAnlegen(ort.Laenge, ort.Breite, ort.Hoehe);
     const astro::Beobachter* topo = k == Koerper::Mond && a.mond_topozentrisch ? &beobachter : nullptr;
     const JulDatum jd_tt = jd + bahn.erde.dt_tage;
     const bool aus_bahn = d.ort == astro::Ortsart::Bahn;

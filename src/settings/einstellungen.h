@@ -150,6 +150,8 @@ std::span<const Schluesselregel> HauptSchluessel();
 // can print; Startdat and the second table's date outside them give their
 // defaults (with a warning).
 constexpr bool DatumDarstellbar(long double jd) { return jd >= -0.5L && jd < 5373484.5L; }
+// TRUE for a site's height of 0 .. 9000 m (Ort.Hoehe); another gives 0, with a warning.
+constexpr bool OrtsHoeheGilt(double meter) { return meter >= 0.0 && meter <= 9000.0; }
 
 // Julian date (UT) of the clock's instant: what a clock set to the zone [h east]
 // reads then (platform::UhrInZone), converted back into UT with the same zone
