@@ -74,6 +74,15 @@ struct Tageslauf {
 // threshold on other days.
 std::optional<double> StundenOben(const Tageslauf& lauf);
 
+// One event of a day among all of them, with its kind: rise (for twilight its
+// begin), upper culmination, set (twilight's end).
+enum class Ereignisart : uint8_t { Auf, Kulm, Unt };
+struct Tagesereignis {
+    Ereignisart art = Ereignisart::Auf;
+    Ereignis ereignis = Ereignis::Keins(OhneEreignis::NichtAmTag);
+    constexpr bool operator==(const Tagesereignis&) const = default;
+};
+
 // The local date [Julian day number of its noon] that begins at the local
 // midnight mitternacht_ut [JD, UT] of a zone [h east].
 JulDatum OrtsdatumAb(JulDatum mitternacht_ut, float zone);

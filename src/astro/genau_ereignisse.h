@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "astro/ereignis.h"
 #include "astro/genau.h"
 #include "astro/konstanten.h"
@@ -55,5 +57,13 @@ Tageslauf GenauAufKulmUnt(const Tagesbahn& bahn, const Beobachter& ort, JulDatum
 // (auf) and end (unt).
 Tageslauf GenauDaemmerungSuche(const Tagesbahn& sonne, const Beobachter& ort, JulDatum mitternacht_ut, float zone,
                                double tiefe_grad);
+
+// Every event of the same day by the same search, in time order (kinds Auf,
+// Kulm, Unt; twilight Auf and Unt): the events of the day that GenauAufKulmUnt
+// and GenauDaemmerungSuche choose one of each kind from.
+std::vector<Tagesereignis> GenauAlleEreignisse(const Tagesbahn& bahn, const Beobachter& ort, JulDatum mitternacht_ut,
+                                               float zone);
+std::vector<Tagesereignis> GenauAlleDaemmerungen(const Tagesbahn& sonne, const Beobachter& ort,
+                                                 JulDatum mitternacht_ut, float zone, double tiefe_grad);
 
 }  // namespace astro

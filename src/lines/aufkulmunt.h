@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "astro/ereignis.h"
 #include "astro/koerper.h"
@@ -42,6 +43,15 @@ astro::Tageslauf AufKulmUntSuche(astro::Koerper koerper, astro::JulDatum jd, flo
 // (and NaN) there are no events.
 astro::Tageslauf DaemmerungsSuche(float tiefe_grad, astro::JulDatum jd, float zeitzone, float laenge_west_grad,
                                   float breite_grad);
+
+// Every event of the local date of jd by the same search (the Sun and the
+// Moon; another body has none here), in time order: two rises of one date
+// both, where AufKulmUntSuche shows one. Twilight the same, at the depth's
+// threshold (begin Auf, end Unt).
+std::vector<astro::Tagesereignis> AlleEreignisseSuche(astro::Koerper koerper, astro::JulDatum jd, float zeitzone,
+                                                      float laenge_west_grad, float breite_grad);
+std::vector<astro::Tagesereignis> AlleDaemmerungenSuche(float tiefe_grad, astro::JulDatum jd, float zeitzone,
+                                                        float laenge_west_grad, float breite_grad);
 
 // Geocentric RA [h, 0..24) and Dec [deg] of date, mean equinox, T in Julian
 // centuries from J2000 (Montenbruck & Pfleger, MINI_SUN about 1', MINI_MOON a

@@ -113,6 +113,13 @@ std::optional<werte::Zeilenwerte> GenauZeile(const Zeilenauftrag& a) {
     WerteAusArbeit(a, weg, w, jd, bahn_helligkeit, *zeile);
     // a planet's magnitude by the precise mode's own laws
     if (weg.helligkeit && astro::IstPlanet(k)) zeile->helligkeit = VisuelleHelligkeitGenau(d, w);
+    // the Moon's illuminated fraction from its geocentric elongation (Meeus 48.2, 48.3), as the night table has it
+    if (weg.beleuchtung && k == Koerper::Mond) {
+        const astro::GenauOrt o = astro::TagesbahnOrt(bahn, jd, Bezug::AstrometrischJ2000);
+        const double psi = std::fabs(o.psi);
+        const double i = std::atan2(o.R * std::sin(psi), o.Delta - o.R * std::cos(psi));
+        zeile->beleuchtet_prozent = 50.0 * (1.0 + std::cos(i));
+    }
     // the azimuths of rise and set: the apparent topocentric place the events were found on
     if (weg.lauf_azimut) {
         const auto azimut = [&](const astro::Ereignis& e) {

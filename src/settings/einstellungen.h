@@ -18,6 +18,7 @@
 #include "settings/genauigkeit.h"
 #include "settings/ini.h"
 #include "settings/komet.h"
+#include "settings/zeitraum.h"
 
 // The settings record of a run, its defaults and its loading from the INI file.
 // Main section: "Astronomieprogramm Einstellungen". The record is a value:
@@ -108,9 +109,14 @@ struct EinstellungsSatz {
     werte::Zeitformat Zeitformat;  // how times of day are written
     werte::Sprache Sprache;        // the report's language (the messages keep the locale's)
     bool Vorlage;                 // the start and end files' {{name}} placeholders are replaced
+    // A page for a period (zeitraum.h) instead of the page of one date, with
+    // or without its night table; how a missing event is shown.
+    Zeitraumwahl Zeitraum;
+    bool Naechte;
+    werte::Ereigniszeichen Ereigniszeichen;
 
     // The times and words of the report's texts.
-    werte::Textform Form() const { return {Zeitformat, Sprache}; }
+    werte::Textform Form() const { return {Zeitformat, Sprache, Ereigniszeichen}; }
     // Each body's section (ObjektPlatz): its switches, "ObjDarstell" with the
     // body's own default.
     std::array<ObjektEinstellungen, kObjektSektionen> Objekte;
@@ -133,6 +139,8 @@ enum class Wertart : std::uint8_t {
     Format,         // PRE or HTML (berichtsform.h)
     Zeitformat,     // klassisch, 24h or 12h (berichtsform.h)
     Sprache,        // de or en (berichtsform.h)
+    Zeitraum,       // Monat, Jahr or 1..3660 days (zeitraum.h)
+    Ereigniszeichen,  // einfach or deutlich (zeitraum.h)
 };
 struct Schluesselregel {
     std::string_view name;

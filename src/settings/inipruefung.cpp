@@ -23,6 +23,7 @@
 #include "settings/ini.h"
 #include "settings/spalten.h"
 #include "settings/warnungen.h"
+#include "settings/zeitraum.h"
 #include "text/texte.h"
 
 namespace settings {
@@ -383,8 +384,20 @@ std::pair<std::string, std::string> WertBeurteilen(std::string_view wert_text, c
         return std::pair<std::string, std::string>(
             platform::Text("zu gro\xC3\x9F f\xC3\xBCr diesen Schl\xC3\xBCssel", "too large for this key"), vorgabe_zahl());
     };
+    const bool zeitraum = satz.Zeitraum.art != Zeitraumart::Keiner;
     switch (regel.art) {
         case Wertart::Wahrheitswert:
+            // a period page has no second table; the night table is a period page's (a key set
+            // away from its default where it has no effect)
+            if (GleichOhneFall(regel.name, "Tabelle") && zeitraum && IniWahrheitswert(wert_text).value_or(false))
+                return {std::string(platform::Text("keine zweite Tabelle auf einer Seite mit Zeitraum",
+                                                   "no second table on a page with Zeitraum")),
+                        std::string(platform::Text("wird nicht verwendet", "ignored"))};
+            // (at its default the key is silent: the example INI holds every key at its default)
+            if (GleichOhneFall(regel.name, "Naechte") && !zeitraum && !IniWahrheitswert(wert_text).value_or(true))
+                return {std::string(platform::Text("die N\xC3\xA4" "chte stehen nur auf einer Seite mit Zeitraum",
+                                                   "the night table is only on a page with Zeitraum")),
+                        std::string(platform::Text("wird nicht verwendet", "ignored"))};
             if (IniWahrheitswert(wert_text)) return {};
             return {std::string(platform::Text("kein Wahrheitswert (1, 0, TRUE oder FALSE)",
                                                "not a boolean (1, 0, TRUE or FALSE)")),
@@ -486,6 +499,16 @@ std::pair<std::string, std::string> WertBeurteilen(std::string_view wert_text, c
             return {std::string(platform::Text("keine Sprache des Berichts (de oder en)",
                                                "no language of the report (de or en)")),
                     std::string(platform::Text("es gilt die Vorgabe de", "using the default de"))};
+        case Wertart::Zeitraum:
+            if (ZeitraumAusText(wert_text)) return {};
+            return {std::string(platform::Text("kein Zeitraum (Monat, Jahr oder 1 bis 3660 Tage)",
+                                               "no period (Monat, Jahr or 1 to 3660 days)")),
+                    std::string(platform::Text("es gilt die Seite eines Tages", "using the page of one date"))};
+        case Wertart::Ereigniszeichen:
+            if (EreigniszeichenAusText(wert_text)) return {};
+            return {std::string(platform::Text("keine Ereigniszeichen (einfach oder deutlich)",
+                                               "no event marks (einfach or deutlich)")),
+                    std::string(platform::Text("es gilt die Vorgabe einfach", "using the default einfach"))};
         case Wertart::IcsInhalt: {
             std::vector<std::string> unbekannt;
             const IcsInhalt inhalt = IcsInhaltAusText(wert_text, &unbekannt);

@@ -105,13 +105,13 @@ void ZelleHorizont(std::string& zeile, const werte::Zeilenwerte& w, const Textfo
 
 void ZelleAufKulmUnt(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form) {
     const bool suche = w.koerper != nullptr && w.koerper->stundensuche;
-    zeile += "  " + LaufZellen(w.lauf, suche ? LaufForm::Suche : LaufForm::FesterOrt, form.zeit);
+    zeile += "  " + LaufZellen(w.lauf, suche ? LaufForm::Suche : LaufForm::FesterOrt, form.zeit, form.zeichen);
 }
 
 void ZelleDaemmerung(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form) {
     // two appends: g++ 12 warns falsely (-Wrestrict) about " " + string here
     zeile += ' ';
-    zeile += LaufZellen(w.daemmerung, LaufForm::Suche, form.zeit);
+    zeile += LaufZellen(w.daemmerung, LaufForm::Daemmerung, form.zeit, form.zeichen);
 }
 
 void ZellePhase(std::string& zeile, const werte::Zeilenwerte& w, const Textform&) {
