@@ -318,8 +318,11 @@ double StdBeleuchtet(JulDatum jd) {
 
 Verlaeufe GenauVerlaeufe(const Nachtauftrag& a, const std::vector<Abschnitt>& abschnitte, float zone,
                          const Zeitspanne& w, JulDatum mitternacht, double& beleuchtet) {
-    const astro::Beobachter ort = astro::BeobachterAnlegen(a.ort.Laenge, a.ort.Breite);
+    const astro::Beobachter ort = astro::BeobachterAnlegen(a.ort.Laenge, a.ort.Breite, a.ort.Hoehe);
     const double h0_tief = -double(a.tiefe_grad) * kGradRad;
+    // rise and set lowered by the dip of the horizon, as for the lines
+    const double h0_sonne = kGenauH0Sonne - ort.kimmtiefe;
+    const double h0_mond = kGenauH0Mond - ort.kimmtiefe;
     std::vector<Kreuzung> ks, kt, km;
     bool sonne_oben = false, tief_oben = false, mond_oben = false;
     bool beleuchtet_da = false;
@@ -336,14 +339,14 @@ Verlaeufe GenauVerlaeufe(const Nachtauftrag& a, const std::vector<Abschnitt>& ab
         };
         const std::vector<Probe> ps = Punkte(hs, s);
         const std::vector<Probe> pm = Punkte(hm, s);
-        GenauKreuzungen(hs, ps, kGenauH0Sonne, ks);
+        GenauKreuzungen(hs, ps, h0_sonne, ks);
         GenauKreuzungen(hs, ps, h0_tief, kt);
-        GenauKreuzungen(hm, pm, kGenauH0Mond, km);
+        GenauKreuzungen(hm, pm, h0_mond, km);
         if (n == 0) {
             const double h_sonne = hs(w.anfang);
-            sonne_oben = h_sonne > kGenauH0Sonne;
+            sonne_oben = h_sonne > h0_sonne;
             tief_oben = h_sonne > h0_tief;
-            mond_oben = hm(w.anfang) > kGenauH0Mond;
+            mond_oben = hm(w.anfang) > h0_mond;
         }
         if (!beleuchtet_da && (mitternacht < s.bis || n + 1 == abschnitte.size())) {
             beleuchtet = GenauBeleuchtet(mond, std::clamp(mitternacht, s.m, s.m + 1.0L));

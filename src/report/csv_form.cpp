@@ -6,11 +6,17 @@
 
 #include "astro/koerper.h"
 #include "report/json_form.h"
+#include "werte/spalten.h"
+#include "werte/zeilenwerte.h"
 
 namespace report {
 
 namespace {
 
+// The golden and the blue hour (the Sun's rows): the morning's and the
+// evening's begin and end as local HH:MM, or the none word.
+constexpr const char* kLichtstunden[] = {"golden_hour", "blue_hour"};
+constexpr const char* kLichtEnden[] = {"_morning_begin", "_morning_end", "_evening_begin", "_evening_end"};
 constexpr const char* kEreignisse[] = {"rise", "transit", "set"};
 
 // A field, quoted when it holds a comma, a quote or a line end.
@@ -42,6 +48,8 @@ std::string CsvText(const Wertesammlung& s) {
         FeldAnhaengen(aus, std::string(e) + "_instant");
     }
     for (const char* g : kFormGroessen) FeldAnhaengen(aus, g);
+    for (const char* l : kLichtstunden)
+        for (const char* e : kLichtEnden) FeldAnhaengen(aus, std::string(l) + e);
     aus += "\r\n";
     for (const FormTafel& t : s.tafeln) {
         const std::string datum = IsoDatum(t.datum, t.zone);
@@ -61,6 +69,13 @@ std::string CsvText(const Wertesammlung& s) {
                 }
             }
             for (const Zahltext& z : f.zahlen) FeldAnhaengen(aus, z.Text());
+            const bool licht = k.werte.berechnet.Hat(werte::Groesse::Lichtgrenzen);
+            for (const werte::Lichtstunde& l : {werte::GoldeneStunde(k.werte), werte::BlaueStunde(k.werte)})
+                for (const astro::Ereignis* e : {&l.morgen.auf, &l.morgen.unt, &l.abend.auf, &l.abend.unt}) {
+                    if (!licht) FeldAnhaengen(aus, "");
+                    else if (e->Da()) FeldAnhaengen(aus, IsoUhrzeit(e->Zeitpunkt(), t.zone));
+                    else FeldAnhaengen(aus, OhneWort(e->Grund()));
+                }
             aus += "\r\n";
         }
     }

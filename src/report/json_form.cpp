@@ -2,12 +2,15 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 
+#include "astro/ereignis.h"
 #include "astro/koerper.h"
 #include "astro/konstanten.h"
 #include "report/json_schreiber.h"
 #include "werte/spalten.h"
+#include "werte/zeilenwerte.h"
 
 #ifndef ZYL_VERSION
 #define ZYL_VERSION "0"
@@ -40,6 +43,40 @@ void Ereignis(JsonSchreiber& j, const char* name, const std::string& zeitpunkt, 
     }
     j.ObjektAuf(name);
     j.Text("none", OhneWort(e.Grund()));
+    j.Zu();
+}
+
+void Ereignis(JsonSchreiber& j, const char* name, const astro::Ereignis& e, float zone) {
+    Ereignis(j, name, e.Da() ? IsoZeitpunkt(e.Zeitpunkt(), zone) : std::string(), e);
+}
+
+// The golden or the blue hour as the day's intervals of the Sun between its
+// bounds: none when it stays below the lower one or above the upper one all
+// day, one when it never reaches the upper one (from the lower crossing in the
+// morning to the evening's), else the morning's and the evening's; an end it
+// has not on the date is the reason why, as for an event (a Sun within the
+// bounds all day: neither end).
+void Lichtstunde(JsonSchreiber& j, const char* name, const astro::Tageslauf& oben, const astro::Tageslauf& unten,
+                 float zone) {
+    using astro::OhneEreignis;
+    j.ListeAuf(name);
+    const auto ohne = [](const astro::Ereignis& e, OhneEreignis g) { return !e.Da() && e.Grund() == g; };
+    const auto intervall = [&](const astro::Ereignis& anfang, const astro::Ereignis& ende) {
+        j.ObjektAuf();
+        Ereignis(j, "begin", anfang, zone);
+        Ereignis(j, "end", ende, zone);
+        j.Zu();
+    };
+    if (ohne(unten.auf, OhneEreignis::NieAuf) || ohne(oben.auf, OhneEreignis::NieUnter)) {
+        // none
+    } else if (ohne(oben.auf, OhneEreignis::NieAuf)) {
+        intervall(unten.auf, unten.unt);
+    } else {
+        const werte::Lichtstunde l = werte::LichtstundeAus(oben, unten);
+        // a half that has neither end on the date (the Sun crosses its bounds on other days only) is left out
+        for (const astro::Tageslauf* paar : {&l.morgen, &l.abend})
+            if (paar->auf.Da() || paar->unt.Da()) intervall(paar->auf, paar->unt);
+    }
     j.Zu();
 }
 
@@ -104,6 +141,13 @@ FormFelder KoerperFelder(const werte::Zeilenwerte& w, float zone) {
         feld(FormGroesse::Phase, w.phasenwert, 6);
         feld(FormGroesse::AlterTage, static_cast<double>(w.mondalter_tage), 6);
     }
+    if (b.Hat(Groesse::Beleuchtung)) feld(FormGroesse::BeleuchtetProzent, w.beleuchtet_prozent, 4);
+    if (b.Hat(Groesse::Lauf) && d.daemmerung)
+        if (const std::optional<double> h = astro::StundenOben(w.lauf)) feld(FormGroesse::TageslaengeStunden, *h, kStunden);
+    if (b.Hat(Groesse::LaufAzimut)) {
+        if (w.azimut_auf_grad) feld(FormGroesse::AufgangsAzimutGrad, Umlauf(*w.azimut_auf_grad), kWinkel);
+        if (w.azimut_unt_grad) feld(FormGroesse::UntergangsAzimutGrad, Umlauf(*w.azimut_unt_grad), kWinkel);
+    }
     return f;
 }
 
@@ -124,6 +168,7 @@ std::string JsonText(const Wertesammlung& s) {
     j.Text("name", s.ort_name);
     j.Zahl("latitude_deg", Auf(s.breite_grad, kWinkel));
     j.Zahl("longitude_deg", Auf(s.laenge_grad, kWinkel));
+    j.Zahl("height_m", JsonZahl(AufStellen(s.hoehe_m, 3) + 0.0));
     if (s.zonen_name.empty()) j.Roh("zone", "null");
     else j.Text("zone", s.zonen_name);
     j.Zu();
@@ -144,6 +189,11 @@ std::string JsonText(const Wertesammlung& s) {
             Ereignis(j, "transit", f.ereignisse[1], lauf.kulm);
             Ereignis(j, "set", f.ereignisse[2], lauf.unt);
             for (std::size_t g = 0; g < kFormGroessenZahl; ++g) j.Zahl(kFormGroessen[g], f.zahlen[g]);
+            if (k.werte.berechnet.Hat(Groesse::Lichtgrenzen)) {
+                const werte::Zeilenwerte& w = k.werte;
+                Lichtstunde(j, "golden_hour", w.licht_plus6, w.licht_minus4, t.zone);
+                Lichtstunde(j, "blue_hour", w.licht_minus4, w.licht_minus6, t.zone);
+            }
             j.Zu();
         }
         j.Zu();
@@ -152,8 +202,8 @@ std::string JsonText(const Wertesammlung& s) {
             j.ObjektAuf();
             j.Text("name", d.name);
             j.Zahl("depth_deg", Auf(d.tiefe_grad, 6));
-            Ereignis(j, "begin", d.lauf.auf.Da() ? IsoZeitpunkt(d.lauf.auf.Zeitpunkt(), t.zone) : "", d.lauf.auf);
-            Ereignis(j, "end", d.lauf.unt.Da() ? IsoZeitpunkt(d.lauf.unt.Zeitpunkt(), t.zone) : "", d.lauf.unt);
+            Ereignis(j, "begin", d.lauf.auf, t.zone);
+            Ereignis(j, "end", d.lauf.unt, t.zone);
             j.Zu();
         }
         j.Zu();

@@ -36,6 +36,7 @@ enum class FormGroesse : std::uint8_t {
     RaStunden, DekGrad, StundenwinkelStunden, EklLaengeGrad, EklBreiteGrad, AzimutGrad, HoeheGrad,
     EntfernungAe, EntfernungKm, ElongationGrad, Helligkeit, DurchmesserBogensek, RingBogensek, PhasenwinkelGrad,
     PositionswinkelGrad, BreiteErdeGrad, ZentralmeridianGrad, Zentralmeridian2Grad, Phase, AlterTage,
+    BeleuchtetProzent, TageslaengeStunden, AufgangsAzimutGrad, UntergangsAzimutGrad,
 };
 // Their names, which are the JSON's members and the CSV's columns.
 inline constexpr const char* kFormGroessen[] = {
@@ -43,6 +44,7 @@ inline constexpr const char* kFormGroessen[] = {
     "azimuth_deg",        "altitude_deg",      "distance_au",        "distance_km",        "elongation_deg",
     "magnitude",          "diameter_arcsec",   "ring_arcsec",        "phase_angle_deg",    "position_angle_deg",
     "earth_latitude_deg", "central_meridian_deg", "central_meridian_ii_deg", "phase",      "age_days",
+    "illuminated_percent", "day_length_hours",  "rise_azimuth_deg",   "set_azimuth_deg",
 };
 inline constexpr std::size_t kFormGroessenZahl = std::size(kFormGroessen);
 
@@ -83,6 +85,7 @@ struct Wertesammlung {
     platform::Uhrzeit erstellt;  // the run's clock
     std::string ort_name;        // UTF-8
     double breite_grad = 0, laenge_grad = 0;  // east positive
+    double hoehe_m = 0;          // above sea level
     std::string zonen_name;      // IANA name, or empty
     float aequinokt = 2000.0f;
     bool aequin_tag = false;

@@ -103,6 +103,9 @@ def formen_schluessel(z):
     if z.random() < 0.6: s["CSVfile"] = z.choice(["werte.csv", "unter/werte.csv", "zylmarek.ini"])
     if z.random() < 0.3: s["ICSInhalt"] = z.choice(["Sonne,Mond,Daemmerung", "Daemmerung", "Mond", "Sonne,Sterne", ""])
     if z.random() < 0.4: s["Vorlage"] = bool_wert(z)
+    if z.random() < 0.3: s["Ort.Hoehe"] = z.choice(["0", "120", "2900.5", "-30", zahl(z, -400, 9000, 1)])
+    for k in ["AufUntAzimut", "Tageslaenge", "GoldeneStunde", "BlaueStunde", "Beleuchtung"]:
+        if z.random() < 0.3: s[k] = bool_wert(z)
     return s
 
 
