@@ -11,6 +11,7 @@ namespace {
 
 constexpr double kBogensekProRad = 206264.80624709636;  // ["/rad]
 constexpr double kGradProRad = 57.295779513082321;
+constexpr double kViertelkreis = 1.57079632679489661923;  // pi/2
 
 // ELP2000-82B: the mean longitude of the Moon W1 (with the corrections to
 // DE200/LE200 as libnova has them), the scale of the distance (A0 / ATH) and
@@ -31,6 +32,31 @@ int TafelIndex(Koerper koerper) {
     return n <= 2 ? n - 1 : n;
 }
 
+// cos x, for the series' arguments: x reduced by the nearest multiple q of pi
+// in three parts (Cody and Waite, pi split as in fdlibm, the products exact for
+// |q| < 2^20), then cos r, |r| <= pi/2, by its Taylor series to r^22 (error
+// below 1e-19), with the sign of (-1)^q. Within 1e-16 of std::cos and, having
+// no branches, some twice as fast in the sums; beyond 1e6 rad (dates far from
+// J2000) and for no number std::cos.
+double Kosinus(double x) {
+    if (!(std::fabs(x) < 1.0e6)) return std::cos(x);
+    constexpr double kEinsDurchPi = 0.31830988618379067154;
+    constexpr double kPi_1 = 3.14159265346825122833e+00;
+    constexpr double kPi_2 = 1.21542010126079319532e-10;
+    constexpr double kPi_3 = 4.04453249742233291160e-21;
+    // round to the nearest whole number by the shift of 2^52 + 2^51
+    constexpr double kRunden = 6755399441055744.0;
+    const double q = (x * kEinsDurchPi + kRunden) - kRunden;
+    const double r = ((x - q * kPi_1) - q * kPi_2) - q * kPi_3;
+    const double z = r * r;
+    const double c =
+        1.0 + z * (-1.0 / 2 + z * (1.0 / 24 + z * (-1.0 / 720 + z * (1.0 / 40320 + z * (-1.0 / 3628800 +
+        z * (1.0 / 479001600 + z * (-1.0 / 87178291200 + z * (1.0 / 20922789888000 + z * (-1.0 / 6402373705728000 +
+        z * (1.0 / 2432902008176640000.0 + z * (-1.0 / 1124000727777607680000.0)))))))))));
+    const double vorzeichen = 1.0 - 2.0 * double(static_cast<long>(q) & 1);
+    return vorzeichen * c;
+}
+
 // Horner's scheme of a polynomial of degree 4.
 double Polynom4(const double* c, double t) { return c[0] + t * (c[1] + t * (c[2] + t * (c[3] + t * c[4]))); }
 
@@ -46,7 +72,7 @@ Vek3 VsopHelio(Koerper koerper, JulDatum jd_tt) {
         double s[6];
         for (int n = 0; n < 6; ++n) {
             double summe = 0.0;
-            for (int j = 0; j < tafel.anzahl[k][n]; ++j, ++g) summe += g->A * std::cos(g->B + g->C * tau);
+            for (int j = 0; j < tafel.anzahl[k][n]; ++j, ++g) summe += g->A * Kosinus(g->B + g->C * tau);
             s[n] = summe;
         }
         wert[k] = s[0] + tau * (s[1] + tau * (s[2] + tau * (s[3] + tau * (s[4] + tau * s[5]))));
@@ -73,12 +99,12 @@ Vek3 ElpGeo(JulDatum jd_tt) {
         double summe = 0.0;
         for (int j = 0; j < tafel.haupt_anzahl[k]; ++j, ++h) {
             const double y = h->i[0] * D[0] + h->i[1] * D[1] + h->i[2] * D[2] + h->i[3] * D[3];
-            summe += h->A * (k == 2 ? std::cos(y) : std::sin(y));
+            summe += h->A * Kosinus(k == 2 ? y : y - kViertelkreis);
         }
         double potenz[3];
         for (int n = 0; n < 3; ++n) {
             double p = 0.0;
-            for (int j = 0; j < tafel.stoer_anzahl[k][n]; ++j, ++s) p += s->A * std::sin(s->phase + s->frequenz * T);
+            for (int j = 0; j < tafel.stoer_anzahl[k][n]; ++j, ++s) p += s->A * Kosinus(s->phase + s->frequenz * T);
             potenz[n] = p;
         }
         wert[k] = summe + potenz[0] + T * (potenz[1] + T * potenz[2]);

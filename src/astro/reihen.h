@@ -47,8 +47,9 @@ struct ElpHauptglied {
     signed char i[4];
     double A;
 };
-// A perturbation: A * T^n * sin(phase + frequenz T), T in Julian centuries of
-// TT from J2000 (the arguments of the perturbations are linear in T).
+// A perturbation: A * T^n * cos(phase + frequenz T), T in Julian centuries of
+// TT from J2000 (the arguments of the perturbations are linear in T; the
+// theory's sines are cosines of the phase less 90 deg).
 struct ElpStoerglied {
     double A, phase, frequenz;
 };

@@ -62,10 +62,10 @@ TEST(Reihen, GekuerztGegenVollGeozentrisch) {
         {"Merkur",  Koerper::Merkur,  ln_get_mercury_helio_coords, 0.10, 4e-7},
         {"Venus",   Koerper::Venus,   ln_get_venus_helio_coords,   0.15, 3e-7},
         {"Mars",    Koerper::Mars,    ln_get_mars_helio_coords,    0.25, 5e-7},
-        {"Jupiter", Koerper::Jupiter, ln_get_jupiter_helio_coords, 0.12, 3e-6},
-        {"Saturn",  Koerper::Saturn,  ln_get_saturn_helio_coords,  0.12, 5e-6},
-        {"Uranus",  Koerper::Uranus,  ln_get_uranus_helio_coords,  0.12, 1e-5},
-        {"Neptun",  Koerper::Neptun,  ln_get_neptune_helio_coords, 0.14, 2e-5},
+        {"Jupiter", Koerper::Jupiter, ln_get_jupiter_helio_coords, 0.12, 1.5e-6},
+        {"Saturn",  Koerper::Saturn,  ln_get_saturn_helio_coords,  0.12, 3e-6},
+        {"Uranus",  Koerper::Uranus,  ln_get_uranus_helio_coords,  0.12, 3e-6},
+        {"Neptun",  Koerper::Neptun,  ln_get_neptune_helio_coords, 0.14, 3e-6},
     };
     // clang-format on
     constexpr int kProben = 1500;

@@ -10,7 +10,8 @@ object files (readelf, objcopy); every term whose largest contribution over
 1800..2200 lies below the bound of its series is left out:
 
   VSOP87  |A| tau^n r < bound [AU], tau = 0.2 Julian millennia, r the body's
-          mean distance for L and B (an angle as a position), 1 for R
+          mean distance for L and B (an angle as a position), 1 for R (whose
+          bound is the smaller one of the outer planets)
   ELP     |A| T^n < bound ["] for longitude and latitude, [km] for distance,
           T = 2 Julian centuries
 
@@ -31,16 +32,18 @@ import tempfile
 
 ARCHIV = '/usr/lib/x86_64-linux-gnu/libnova.a'
 
-# name in libnova, mean distance [AU], bound [AU]
+# name in libnova, mean distance [AU], bounds of L and B and of R [AU]: the
+# direction's budget, and the distance cell's 1e-5 AU, which the outer
+# planets' radius series would otherwise cross often
 VSOP = [
-    ('mercury', 0.387, 2.0e-8),
-    ('venus', 0.723, 1.0e-8),
-    ('earth', 1.0, 0.5e-8),
-    ('mars', 1.524, 1.5e-8),
-    ('jupiter', 5.203, 1.0e-7),
-    ('saturn', 9.537, 2.0e-7),
-    ('uranus', 19.19, 5.0e-7),
-    ('neptune', 30.07, 1.0e-6),
+    ('mercury', 0.387, 2.0e-8, 2.0e-8),
+    ('venus', 0.723, 1.0e-8, 1.0e-8),
+    ('earth', 1.0, 0.5e-8, 0.5e-8),
+    ('mars', 1.524, 1.5e-8, 1.5e-8),
+    ('jupiter', 5.203, 1.0e-7, 5.0e-8),
+    ('saturn', 9.537, 2.0e-7, 1.0e-7),
+    ('uranus', 19.19, 5.0e-7, 1.0e-7),
+    ('neptune', 30.07, 1.0e-6, 1.0e-7),
 ]
 TAU = 0.2
 # ELP bounds: longitude ["], latitude ["], distance [km]
@@ -95,12 +98,13 @@ def main():
     zeilen.append('const VsopGlied kVsopGlieder[] = {')
     tafeln = []
     start = 0
-    for name, r, schranke in VSOP:
+    for name, r, schranke_lb, schranke_r in VSOP:
         sym, daten = objekt(name + '.o', tmp)
         anzahl = []
         voll_zahl = 0
         zeilen.append('    // %s' % name)
-        for koord, kname, mass in (('L', 'longitude_l', r), ('B', 'latitude_b', r), ('R', 'radius_r', 1.0)):
+        for kname, mass, schranke in (('longitude_l', r, schranke_lb), ('latitude_b', r, schranke_lb),
+                                      ('radius_r', 1.0, schranke_r)):
             reihe = []
             for n in range(6):
                 # a body's series may end before the fifth power
@@ -169,7 +173,8 @@ def main():
         nonlocal stoer_voll
         stoer_voll += 1
         if voll or abs(A) * T_JHDT ** n >= ELP_SCHRANKE[c]:
-            stoer[c][n].append((A, math.fmod(y0, 2.0 * math.pi), y1))
+            # as a cosine: the phase less a quarter turn
+            stoer[c][n].append((A, math.fmod(y0 - 0.5 * math.pi, 2.0 * math.pi), y1))
 
     def erde_art(name, c, n):
         for g in tabelle(sym, daten, name, '<5i4x3d'):
