@@ -78,6 +78,7 @@ struct Nacht {
     // the last ascent when it is above it at the next noon
     std::optional<astro::JulDatum> sonnenuntergang, daemmerung_ende, daemmerung_anfang, sonnenaufgang;
     std::vector<astro::JulDatum> mondaufgaenge, monduntergaenge;  // within `nacht`, in time order
+    bool mond_oben = false;              // the Moon above its threshold as the night begins
     astro::JulDatum mitternacht = 0;    // the wall clock's midnight that begins the next date [JD, UT]
     double mond_beleuchtet_prozent = 0;  // at that midnight [%]
     std::vector<Zeitspanne> dunkel;     // the dark windows, in time order
