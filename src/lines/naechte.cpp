@@ -330,6 +330,8 @@ GenauVerlauf GenauVerlaeufe(const Nachtauftrag& a, const astro::Beobachter& ort,
                             const std::vector<double>& h0) {
     std::vector<std::vector<Kreuzung>> k(h0.size());
     std::vector<Kreuzung> km;
+    // the Moon's rise and set lowered by the dip of the horizon, as for the lines
+    const double h0_mond = kGenauH0Mond - ort.kimmtiefe;
     double hs_anfang = 0, hm_anfang = 0;
     bool erster = true;
     for (const Abschnitt& s : Abschnitte(w, zone)) {
@@ -343,7 +345,7 @@ GenauVerlauf GenauVerlaeufe(const Nachtauftrag& a, const astro::Beobachter& ort,
         };
         const std::vector<Probe> ps = Punkte(hs, s);
         for (std::size_t i = 0; i < h0.size(); ++i) GenauKreuzungen(hs, ps, h0[i], k[i]);
-        GenauKreuzungen(hm, Punkte(hm, s), kGenauH0Mond, km);
+        GenauKreuzungen(hm, Punkte(hm, s), h0_mond, km);
         if (erster) {
             hs_anfang = hs(w.anfang);
             hm_anfang = hm(w.anfang);
@@ -352,7 +354,7 @@ GenauVerlauf GenauVerlaeufe(const Nachtauftrag& a, const astro::Beobachter& ort,
     }
     GenauVerlauf v;
     for (std::size_t i = 0; i < h0.size(); ++i) v.sonne.push_back(Ordnen(k[i], w.anfang, w.ende, hs_anfang > h0[i]));
-    v.mond = Ordnen(km, w.anfang, w.ende, hm_anfang > kGenauH0Mond);
+    v.mond = Ordnen(km, w.anfang, w.ende, hm_anfang > h0_mond);
     return v;
 }
 
@@ -412,7 +414,7 @@ Nacht NachtBerechnen(const Nachtauftrag& a, JulDatum tag) {
         genau = genau && a.genau->Berechenbar(Koerper::Sonne, mitte, zone) &&
                 a.genau->Berechenbar(Koerper::Mond, mitte, zone);
     }
-    const astro::Beobachter beobachter = astro::BeobachterAnlegen(a.ort.Laenge, a.ort.Breite);
+    const astro::Beobachter beobachter = astro::BeobachterAnlegen(a.ort.Laenge, a.ort.Breite, a.ort.Hoehe);
     const StdOrt std_ort = StdOrtVon(a.ort);
     // the Sun at -50' and at -depth: the twilight's depth as given in the
     // precise mode, rounded to whole degrees as the search's code has it in the
@@ -420,7 +422,9 @@ Nacht NachtBerechnen(const Nachtauftrag& a, JulDatum tag) {
     std::vector<Verlauf> sonne;
     GenauVerlauf g;
     if (genau) {
-        g = GenauVerlaeufe(a, beobachter, w, zone, {kGenauH0Sonne, -double(a.tiefe_grad) * kGradRad});
+        // sunrise and sunset lowered by the dip of the horizon, twilight not
+        g = GenauVerlaeufe(a, beobachter, w, zone,
+                           {kGenauH0Sonne - beobachter.kimmtiefe, -double(a.tiefe_grad) * kGradRad});
         sonne = g.sonne;
     } else {
         const double tiefe = double(astro::RundeGerade(static_cast<long double>(a.tiefe_grad)));

@@ -30,7 +30,8 @@
 //   precise mode   the topocentric apparent altitude of the day fits of
 //                  GenauRechnung (genau_suche.h) with the thresholds of its
 //                  search (the Sun's centre at -50', the Moon's upper limb at
-//                  -34', twilight with the Sun's centre at the depth as given),
+//                  -34', both lowered by the dip of the horizon at the site's
+//                  height; twilight with the Sun's centre at the depth as given),
 //                  sampled every 10 minutes with the extrema refined, so that
 //                  two crossings a few minutes apart are found, each closed to
 //                  0.09 s.
