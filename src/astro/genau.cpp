@@ -28,6 +28,7 @@ constexpr double kLichtzeitTageProAE = 0.0057755183;  // light time per AU [d] (
 constexpr double kKmProAEGenau = 149597870.7;         // IAU 2012 astronomical unit [km]
 constexpr double kErdRadiusAE = 6378.140 / kKmProAEGenau;  // IAU 1976 equatorial radius
 constexpr double kAbplattung = 1.0 / 298.257;              // IAU 1976 flattening
+constexpr double kErdRadiusM = 6378140.0;                  // the same radius [m]
 constexpr double kSonnenRadiusKm = 696000.0;
 constexpr double kMondRadiusKm = 1738.0;
 
@@ -372,16 +373,25 @@ void HelioBahn(Tagesbahn& b, const HelioF& p, int knoten, double max_entfernung)
 
 // ---------------------------------------------------------------------------
 
-Beobachter BeobachterAnlegen(double laenge_grad_ost, double breite_grad) {
-    // Meeus 11: u = atan(b/a tan phi); rho sin phi' = b/a sin u, rho cos phi' = cos u
+Beobachter BeobachterAnlegen(double laenge_grad_ost, double breite_grad, double hoehe_m) {
+    // Meeus 11: u = atan(b/a tan phi); rho sin phi' = b/a sin u + H/a sin phi,
+    // rho cos phi' = cos u + H/a cos phi
     Beobachter o{};
     o.laenge = laenge_grad_ost / kGradProRad;
     o.phi = breite_grad / kGradProRad;
     const double ba = 1.0 - kAbplattung;
     const double u = std::atan2(ba * std::sin(o.phi), std::cos(o.phi));
-    o.rho_sin_phi = ba * std::sin(u);
-    o.rho_cos_phi = std::cos(u);
+    const double H = hoehe_m / kErdRadiusM;
+    o.rho_sin_phi = ba * std::sin(u) + H * std::sin(o.phi);
+    o.rho_cos_phi = std::cos(u) + H * std::cos(o.phi);
+    o.kimmtiefe = Kimmtiefe(hoehe_m);
     return o;
+}
+
+double Kimmtiefe(double hoehe_m) {
+    constexpr double kBogenminutenJeWurzelMeter = 1.76;
+    if (!(hoehe_m > 0.0)) return 0.0;
+    return kBogenminutenJeWurzelMeter * std::sqrt(hoehe_m) / 60.0 / kGradProRad;
 }
 
 bool GenauKoerper(Koerper koerper) { return koerper >= Koerper::Sonne && koerper <= Koerper::Pluto; }

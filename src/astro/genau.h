@@ -46,15 +46,23 @@ struct Vek3 {
     double x, y, z;
 };
 
-// An observer at sea level on the IAU 1976 ellipsoid (6378.140 km, flattening
-// 1/298.257), Meeus ch. 11.
+// An observer at the height H above the IAU 1976 ellipsoid (6378.140 km,
+// flattening 1/298.257), Meeus ch. 11 (eqs. 11.2, 11.3 with H/6378140 m).
 struct Beobachter {
     double laenge;       // east longitude [rad]
     double phi;          // geodetic latitude [rad]
     double rho_sin_phi;  // rho sin phi' and rho cos phi': the site's geocentric
     double rho_cos_phi;  // position in equatorial Earth radii
+    // The dip of the sea horizon seen from that height [rad], by which rise
+    // and set come earlier and later: 1.76' sqrt(H / 1 m), terrestrial
+    // refraction included (the Nautical Almanac's dip table, as Bowditch, The
+    // American Practical Navigator, gives it: D = 1.76' sqrt(h), h in metres).
+    double kimmtiefe = 0;
 };
-Beobachter BeobachterAnlegen(double laenge_grad_ost, double breite_grad);
+// hoehe_m: the height above the ellipsoid (the site's height above sea level) [m], >= 0.
+Beobachter BeobachterAnlegen(double laenge_grad_ost, double breite_grad, double hoehe_m = 0.0);
+// The dip of the horizon [rad] from the height hoehe_m >= 0 [m] (see Beobachter).
+double Kimmtiefe(double hoehe_m);
 
 // A place with the quantities the table's columns derive from it.
 struct GenauOrt {
