@@ -42,10 +42,11 @@ struct Schwelle {
     bool oberer_rand;  // the upper limb, not the centre
 };
 
-Schwelle SchwelleVon(Koerper koerper) {
-    if (koerper == Koerper::Sonne) return {kH0Sonne, false};
-    if (koerper == Koerper::Mond) return {kH0Mond, true};
-    return {0.0, false};
+// The threshold of rise and set, lowered by the dip of the horizon [rad].
+Schwelle SchwelleVon(Koerper koerper, double kimmtiefe) {
+    if (koerper == Koerper::Sonne) return {kH0Sonne - kimmtiefe, false};
+    if (koerper == Koerper::Mond) return {kH0Mond - kimmtiefe, true};
+    return {-kimmtiefe, false};
 }
 
 // The searched functions at one instant: the altitude of the reference point
@@ -132,7 +133,9 @@ struct Tagesergebnis {
 
 // The whole search of one day [t0, t0 + 1) of the zone [h east]; mit_kulm:
 // also the upper transit. A value that is no number anywhere gives no events.
-Tagesergebnis TagSuchen(const Suche& suche, JulDatum t0, float zone, bool mit_kulm) {
+// alle: when given, every event of the day is added to it in time order.
+Tagesergebnis TagSuchen(const Suche& suche, JulDatum t0, float zone, bool mit_kulm,
+                        std::vector<Tagesereignis>* alle = nullptr) {
     Tagesergebnis erg;
     Probe probe[kSchritte + 1];
     for (int i = 0; i <= kSchritte; ++i) {
@@ -200,6 +203,11 @@ Tagesergebnis TagSuchen(const Suche& suche, JulDatum t0, float zone, bool mit_ku
     // (a bracket not closed within the cap gives its last estimate, which lies
     // inside the day and within ten minutes of the event)
     bool da[3] = {false, !mit_kulm, false};
+    if (alle != nullptr)
+        for (const Fund& f : funde)
+            if (f.t >= t0 && f.t < t0 + 1.0L && std::isfinite(f.t))
+                alle->push_back({static_cast<Ereignisart>(f.art),
+                                 Ereignis::Um(double((f.t - t0) * kStundenJeTag), f.t, tag)});
     for (const Fund& f : funde) {
         if (f.t < t0 || f.t >= t0 + 1.0L) continue;
         erg.e[f.art] = std::isfinite(f.t) ? Ereignis::Um(double((f.t - t0) * kStundenJeTag), f.t, tag)
@@ -230,7 +238,7 @@ JulDatum LokaleMitternacht(JulDatum jd_ut, float zone) {
 
 Tageslauf GenauAufKulmUnt(const Tagesbahn& bahn, const Beobachter& ort, JulDatum mitternacht_ut, float zone) {
     PruefeIntervall(bahn, mitternacht_ut);
-    const Suche suche{bahn, ort, SchwelleVon(bahn.koerper)};
+    const Suche suche{bahn, ort, SchwelleVon(bahn.koerper, ort.kimmtiefe)};
     const Tagesergebnis t = TagSuchen(suche, mitternacht_ut, zone, true);
     Tageslauf lauf;
     lauf.auf = t.e[kAuf];
@@ -250,6 +258,27 @@ Tageslauf GenauDaemmerungSuche(const Tagesbahn& sonne, const Beobachter& ort, Ju
     lauf.auf = t.e[kAuf];
     lauf.unt = t.e[kUnt];
     return lauf;
+}
+
+}  // namespace astro
+
+namespace astro {
+
+std::vector<Tagesereignis> GenauAlleEreignisse(const Tagesbahn& bahn, const Beobachter& ort, JulDatum mitternacht_ut,
+                                               float zone) {
+    PruefeIntervall(bahn, mitternacht_ut);
+    std::vector<Tagesereignis> alle;
+    TagSuchen(Suche{bahn, ort, SchwelleVon(bahn.koerper, ort.kimmtiefe)}, mitternacht_ut, zone, true, &alle);
+    return alle;
+}
+
+std::vector<Tagesereignis> GenauAlleDaemmerungen(const Tagesbahn& sonne, const Beobachter& ort,
+                                                 JulDatum mitternacht_ut, float zone, double tiefe_grad) {
+    assert(sonne.koerper == Koerper::Sonne);
+    PruefeIntervall(sonne, mitternacht_ut);
+    std::vector<Tagesereignis> alle;
+    TagSuchen(Suche{sonne, ort, {-tiefe_grad * 60.0 * kBogenminute, false}}, mitternacht_ut, zone, false, &alle);
+    return alle;
 }
 
 }  // namespace astro

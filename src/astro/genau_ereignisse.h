@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "astro/ereignis.h"
 #include "astro/genau.h"
 #include "astro/konstanten.h"
@@ -12,7 +14,8 @@
 //   Sun:     centre at -50' (upper limb, 34' refraction, 16' semi-diameter);
 //   Moon:    upper limb at -34', with its actual topocentric semi-diameter;
 //   planets and other bodies: centre on the geometric horizon (0 deg);
-//   twilight: the Sun's centre at -depth (6, 12, 18 deg or any other);
+//   each of these lowered by the dip of the horizon (Beobachter::kimmtiefe);
+//   twilight: the Sun's centre at -depth (6, 12, 18 deg or any other), no dip;
 //   culmination: upper transit (topocentric hour angle 0), whatever the
 //   altitude, so also for a body below the horizon or the Sun in polar night.
 // Against PyEphem 4.1.4 at four sites (51.7 N, 33.9 S, 69.7 N, 40.7 N) on 40
@@ -54,5 +57,13 @@ Tageslauf GenauAufKulmUnt(const Tagesbahn& bahn, const Beobachter& ort, JulDatum
 // (auf) and end (unt).
 Tageslauf GenauDaemmerungSuche(const Tagesbahn& sonne, const Beobachter& ort, JulDatum mitternacht_ut, float zone,
                                double tiefe_grad);
+
+// Every event of the same day by the same search, in time order (kinds Auf,
+// Kulm, Unt; twilight Auf and Unt): the events of the day that GenauAufKulmUnt
+// and GenauDaemmerungSuche choose one of each kind from.
+std::vector<Tagesereignis> GenauAlleEreignisse(const Tagesbahn& bahn, const Beobachter& ort, JulDatum mitternacht_ut,
+                                               float zone);
+std::vector<Tagesereignis> GenauAlleDaemmerungen(const Tagesbahn& sonne, const Beobachter& ort,
+                                                 JulDatum mitternacht_ut, float zone, double tiefe_grad);
 
 }  // namespace astro

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "astro/numerik.h"
+#include "astro/praezession.h"
 #include "astro/sonne.h"
 
 namespace lines {
@@ -242,7 +244,36 @@ double SinHoehe(bool mond, double mjd0, double stunde, double laenge_west_grad, 
     return sin_phi * SinGrad(dec) + cos_phi * CosGrad(dec) * CosGrad(tau);
 }
 
+double AzimutKurz(bool mond, astro::JulDatum jd, double laenge_west_grad, double breite_grad) {
+    const double mjd = double(jd - kMjdNull);
+    const double T = (mjd - kMjdJ2000) / astro::kTageJhdt;
+    double ra = 0.0;
+    double dec = 0.0;
+    if (mond) {
+        MiniMond(T, ra, dec);
+    } else {
+        MiniSonne(T, ra, dec);
+    }
+    const double tau = 15.0 * (OrtsSternzeit(mjd, laenge_west_grad) - ra);
+    double A = 0.0;
+    double h = 0.0;
+    astro::AequInHor(double(tau * kGradRad), double(dec * kGradRad), double(breite_grad * kGradRad), A, h);
+    return A;
+}
+
 namespace {
+
+// [h]: two finds of one crossing from neighbouring windows, the same root
+// (rounding apart); two finds of one culmination from windows widened into
+// each other (a parabola's maximum moves with its window).
+constexpr double kWurzelGleich = 1e-6;
+constexpr double kKulmGleich = 0.5;
+
+void SortiereNachZeit(std::vector<astro::Tagesereignis>& alle) {
+    std::stable_sort(alle.begin(), alle.end(), [](const astro::Tagesereignis& a, const astro::Tagesereignis& b) {
+        return a.ereignis.Stunden() < b.ereignis.Stunden();
+    });
+}
 
 constexpr int16_t kCodeSonne = -1;  // the codes of the Sun's and the Moon's rise and set
 constexpr int16_t kCodeMond = 0;
@@ -261,7 +292,11 @@ int16_t DaemmerungsCode(float tiefe_grad) {
 // centre at +8'), 1..3 the internal kinds (Moon, Sun, Sun at -12 deg), above 3
 // twilight with the Sun's centre at (90 - code) degrees; below -1 no kind: a
 // twilight pair without events.
-astro::Tageslauf Suche(int16_t code, astro::JulDatum jd, float zeitzone, float laenge_west_grad, float breite_grad) {
+// alle: when given, the search runs through the whole day and adds every
+// event of the date to it, in time order (a crossing on a window border, and a
+// culmination seen from two windows, once).
+astro::Tageslauf Suche(int16_t code, astro::JulDatum jd, float zeitzone, float laenge_west_grad, float breite_grad,
+                       std::vector<astro::Tagesereignis>* alle = nullptr) {
     using astro::Ereignis;
     using astro::OhneEreignis;
     // The search kinds and their thresholds sin(h0); a code above 3 asks for the
@@ -318,6 +353,18 @@ astro::Tageslauf Suche(int16_t code, astro::JulDatum jd, float zeitzone, float l
     double t_auf = 0.0;
     double t_kulm = 0.0;
     double t_unt = 0.0;
+    const auto merken = [&](astro::Ereignisart art, double t) {
+        if (alle == nullptr || !(0.0 <= t && t < 24.0)) return;
+        // the same crossing from the next window; a culmination within a step of the one before
+        // (of a culmination, the later find, as the search keeps it)
+        const double gleich = art == astro::Ereignisart::Kulm ? kKulmGleich : kWurzelGleich;
+        for (astro::Tagesereignis& e : *alle)
+            if (e.art == art && std::fabs(e.ereignis.Stunden() - t) < gleich) {
+                if (art == astro::Ereignisart::Kulm) e.ereignis = um(t);
+                return;
+            }
+        alle->push_back({art, um(t)});
+    };
     for (int fenster = 0; fenster < kFensterAnzahl; ++fenster) {
         const double y0 = SinHoehe(mond, MJD0, stunde, laenge_west_grad, cos_phi, sin_phi) - h0;
         const double yPlus = SinHoehe(mond, MJD0, stunde + 1.0, laenge_west_grad, cos_phi, sin_phi) - h0;
@@ -334,15 +381,18 @@ astro::Tageslauf Suche(int16_t code, astro::JulDatum jd, float zeitzone, float l
             if (0.0 <= t && t < 24.0) {
                 t_kulm = t;
                 kulm = true;
+                merken(astro::Ereignisart::Kulm, t);
             }
         }
         if (p.anzahl == 1) {
             if (yMinus < 0.0) {
                 t_auf = stunde + p.root1;
                 auf = true;
+                merken(astro::Ereignisart::Auf, t_auf);
             } else {
                 t_unt = stunde + p.root1;
                 unt = true;
+                merken(astro::Ereignisart::Unt, t_unt);
             }
         } else if (p.anzahl == 2) {
             if (p.yE < 0.0) {
@@ -354,10 +404,17 @@ astro::Tageslauf Suche(int16_t code, astro::JulDatum jd, float zeitzone, float l
             }
             auf = true;
             unt = true;
+            if (t_auf < t_unt) {
+                merken(astro::Ereignisart::Auf, t_auf);
+                merken(astro::Ereignisart::Unt, t_unt);
+            } else {
+                merken(astro::Ereignisart::Unt, t_unt);
+                merken(astro::Ereignisart::Auf, t_auf);
+            }
         }
         yMinus = yPlus;
         stunde = stunde + 2.0;
-        if (auf && kulm && unt) break;
+        if (auf && kulm && unt && alle == nullptr) break;
     }
 
     // a missing crossing: the body stayed on one side all day, or it crossed
@@ -387,6 +444,23 @@ astro::Tageslauf AufKulmUntSuche(astro::Koerper koerper, astro::JulDatum jd, flo
 astro::Tageslauf DaemmerungsSuche(float tiefe_grad, astro::JulDatum jd, float zeitzone, float laenge_west_grad,
                                   float breite_grad) {
     return Suche(DaemmerungsCode(tiefe_grad), jd, zeitzone, laenge_west_grad, breite_grad);
+}
+
+std::vector<astro::Tagesereignis> AlleEreignisseSuche(astro::Koerper koerper, astro::JulDatum jd, float zeitzone,
+                                                      float laenge_west_grad, float breite_grad) {
+    std::vector<astro::Tagesereignis> alle;
+    if (koerper == astro::Koerper::Sonne) Suche(kCodeSonne, jd, zeitzone, laenge_west_grad, breite_grad, &alle);
+    if (koerper == astro::Koerper::Mond) Suche(kCodeMond, jd, zeitzone, laenge_west_grad, breite_grad, &alle);
+    SortiereNachZeit(alle);
+    return alle;
+}
+
+std::vector<astro::Tagesereignis> AlleDaemmerungenSuche(float tiefe_grad, astro::JulDatum jd, float zeitzone,
+                                                        float laenge_west_grad, float breite_grad) {
+    std::vector<astro::Tagesereignis> alle;
+    Suche(DaemmerungsCode(tiefe_grad), jd, zeitzone, laenge_west_grad, breite_grad, &alle);
+    SortiereNachZeit(alle);
+    return alle;
 }
 
 }  // namespace lines

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "astro/ereignis.h"
 #include "astro/koerper.h"
@@ -43,6 +44,15 @@ astro::Tageslauf AufKulmUntSuche(astro::Koerper koerper, astro::JulDatum jd, flo
 astro::Tageslauf DaemmerungsSuche(float tiefe_grad, astro::JulDatum jd, float zeitzone, float laenge_west_grad,
                                   float breite_grad);
 
+// Every event of the local date of jd by the same search (the Sun and the
+// Moon; another body has none here), in time order: two rises of one date
+// both, where AufKulmUntSuche shows one. Twilight the same, at the depth's
+// threshold (begin Auf, end Unt).
+std::vector<astro::Tagesereignis> AlleEreignisseSuche(astro::Koerper koerper, astro::JulDatum jd, float zeitzone,
+                                                      float laenge_west_grad, float breite_grad);
+std::vector<astro::Tagesereignis> AlleDaemmerungenSuche(float tiefe_grad, astro::JulDatum jd, float zeitzone,
+                                                        float laenge_west_grad, float breite_grad);
+
 // Geocentric RA [h, 0..24) and Dec [deg] of date, mean equinox, T in Julian
 // centuries from J2000 (Montenbruck & Pfleger, MINI_SUN about 1', MINI_MOON a
 // few arc-minutes).
@@ -61,5 +71,10 @@ double OrtsSternzeit(double mjd, double laenge_west_grad);
 // sin(altitude) of the Moon's (mond) or else the Sun's centre at mjd0 +
 // stunde/24 (MJD, UT), geocentric, no refraction; laenge_west_grad [deg].
 double SinHoehe(bool mond, double mjd0, double stunde, double laenge_west_grad, double cos_phi, double sin_phi);
+// Azimuth [rad, from north through east, 0..2pi) of the Moon's (mond) or else
+// the Sun's centre at jd (UT), from the same short theory and sidereal time as
+// SinHoehe (the place the hourly search finds its events on), geocentric;
+// laenge_west_grad, breite_grad [deg].
+double AzimutKurz(bool mond, astro::JulDatum jd, double laenge_west_grad, double breite_grad);
 
 }  // namespace lines

@@ -75,6 +75,16 @@ lines::Zeilenauftrag ZeilenAuftrag(const Laufkontext& lauf, const Tafelzustand& 
     };
 }
 
+bool StundenwinkelFrage() {
+    return platform::JaNeinFrage(platform::Text("Der Stundenwinkel ist nur bei Rechnung\n"
+                                                "mit dem \xC3\x84quinoktium des Tages genau!\n"
+                                                "Trotzdem weiterrechnen?",
+                                                "The hour angle is exact only when computed\n"
+                                                "for the equinox of date!\n"
+                                                "Compute it all the same?"),
+                                 platform::Text("Falsches \xC3\x84quinoktium", "Wrong equinox"));
+}
+
 void KoerperZeile(const Laufkontext& lauf, Berichtschreiber& bericht, const Tafelzustand& tafel,
                   const astro::Objekt& objekt, const settings::ObjektEinstellungen& oe, std::string zeile_text,
                   std::string* letzte_orts_zeile) {
@@ -95,15 +105,7 @@ void KoerperZeile(const Laufkontext& lauf, Berichtschreiber& bericht, const Tafe
     if (!lines::OrtBekannt(auftrag)) return;
 
     // The hour angle is exact only for the equinox of date.
-    if (o.StdwDe && !e.AequinTag &&
-        !platform::JaNeinFrage(platform::Text("Der Stundenwinkel ist nur bei Rechnung\n"
-                                              "mit dem \xC3\x84quinoktium des Tages genau!\n"
-                                              "Trotzdem weiterrechnen?",
-                                              "The hour angle is exact only when computed\n"
-                                              "for the equinox of date!\n"
-                                              "Compute it all the same?"),
-                               platform::Text("Falsches \xC3\x84quinoktium", "Wrong equinox")))
-        return;
+    if (o.StdwDe && !e.AequinTag && !StundenwinkelFrage()) return;
 
     const float zone = tafel.zeitzone;
     const bool mez = tafel.mez_namen;

@@ -35,6 +35,9 @@ bool ObjektDurchlauf(const Laufkontext& lauf, Berichtschreiber& bericht, Tafelzu
 // depths; mit_blockkopf: each line with its block heading (no body was shown).
 void DaemmerungsTabelle(const Laufkontext& lauf, Berichtschreiber& bericht, const Tafelzustand& tafel,
                         bool mit_blockkopf);
+// The question before a line with the hour angle (StdwDe without AequinTag):
+// it is exact only for the equinox of date. TRUE: compute it all the same.
+bool StundenwinkelFrage();
 // The line of the object after its label zeile_text: the equinox question for
 // the hour angle, the width check, the block heading (when letzte_orts_zeile
 // is given: the place line only when it differs from the one written last),

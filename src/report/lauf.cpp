@@ -24,6 +24,7 @@
 #include "report/html_form.h"
 #include "report/vorlage.h"
 #include "report/werteformen.h"
+#include "report/zeitraum.h"
 #include "report/zeichensatzangabe.h"
 #include "settings/einstellungen.h"
 #include "settings/komet.h"
@@ -121,6 +122,23 @@ void TafelBeginnen(Tafelzustand& t, const settings::Tafelbeginn& b) {
     t.mez_namen = b.zone.mez_namen;
 }
 
+// The page's end: the HTML tables made meanwhile, the end marker, the end
+// file; the report and the data files put in place.
+int SeiteBeenden(const Laufkontext& lauf, Berichtschreiber& bericht, std::optional<HtmlTafeln>& tafeln,
+                 std::optional<Werteformen>& formen, const Vorlagenwerte* werte) {
+    const settings::EinstellungsSatz& e = lauf.einstellungen;
+    if (tafeln)
+        for (const std::string& z : tafeln->Zeilen()) bericht.AusgabeZeile(z);
+    bericht.AusgabeZeile(kEndMarke);
+    if (!tafeln) bericht.AusgabeZeile("</PRE>");
+    DateiKopieren(bericht, e.Endfile, e.Utf8Bericht, werte);
+    // The data files written beside the report, then all put in place at once
+    // sharing their directories' syncs.
+    bericht.Schliessen(formen ? formen->Schreiben() : std::vector<std::unique_ptr<platform::AusgabeDatei>>{});
+    std::fflush(stdout);
+    return 0;
+}
+
 // The report from the loaded settings: frame, first table with the twilight
 // table, the second table, end file. With Format=HTML the tables are made
 // from the same lines (their fixed-width text goes nowhere) and written as
@@ -155,6 +173,10 @@ int BerichtSchreiben(const Laufkontext& lauf) {
 
     bericht.AusgabeZeile(kStartMarke);
     if (!html) bericht.AusgabeZeile("<PRE>");
+    if (e.Zeitraum.art != settings::Zeitraumart::Keiner) {
+        ZeitraumSeite(lauf, zeilen, ZeitraumBerechnen(lauf, false));
+        return SeiteBeenden(lauf, bericht, tafeln, formen, werte);
+    }
     Tafelzustand tafel{e.AktDatum, e.Zeitzone, e.DaemmTiefe, e.AktPlanet};
     const settings::Tafelbeginn erste = settings::ErsteTafel(e);
     TafelBeginnen(tafel, erste);
@@ -179,11 +201,14 @@ int BerichtSchreiben(const Laufkontext& lauf) {
     zeilen.AusgabeZeile(zeiten);
     zeilen.AusgabeZeile("");
 
+    const bool deutlich = e.Ereigniszeichen == werte::Ereigniszeichen::Deutlich;
     const bool koerper_gezeigt = ObjektDurchlauf(lauf, zeilen, tafel);
+    if (deutlich) zeilen.AusgabeZeile(LegendeKoerper(sprache));
     if (tafeln)
         tafeln->TafelBeginnen(HtmlTafelart::Daemmerung,
                               {text::Wort(sprache, "Anfang und Ende der D\xE4mmerung", "Beginning and end of twilight")});
     DaemmerungsTabelle(lauf, zeilen, tafel, !koerper_gezeigt);
+    if (deutlich) zeilen.AusgabeZeile(LegendeDaemmerung(sprache));
 
     if (e.Tabelle) {
         // one zone for the whole table; across a change of zone the local time of day stays
@@ -201,18 +226,9 @@ int BerichtSchreiben(const Laufkontext& lauf) {
         zeilen.AusgabeZeile("<B>" + spaeter + "</B> (" + datum + "):");
         zeilen.AusgabeZeile("");
         ObjektDurchlauf(lauf, zeilen, tafel);
+        if (deutlich) zeilen.AusgabeZeile(LegendeKoerper(sprache));
     }
-
-    if (tafeln)
-        for (const std::string& z : tafeln->Zeilen()) bericht.AusgabeZeile(z);
-    bericht.AusgabeZeile(kEndMarke);
-    if (!html) bericht.AusgabeZeile("</PRE>");
-    DateiKopieren(bericht, e.Endfile, e.Utf8Bericht, werte);
-    // The data files written beside the report, then all put in place at once
-    // sharing their directories' syncs.
-    bericht.Schliessen(formen ? formen->Schreiben() : std::vector<std::unique_ptr<platform::AusgabeDatei>>{});
-    std::fflush(stdout);
-    return 0;
+    return SeiteBeenden(lauf, bericht, tafeln, formen, werte);
 }
 
 }  // namespace

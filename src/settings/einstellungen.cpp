@@ -17,6 +17,8 @@
 #include "settings/ini.h"
 #include "settings/inipruefung.h"
 #include "settings/spalten.h"
+#include "settings/warnungen.h"
+#include "settings/zeitraum.h"
 #include "settings/zonenwahl.h"
 
 namespace settings {
@@ -36,6 +38,7 @@ constexpr Schluesselregel kHaupt[] = {
      "longitude beyond \xC2\xB1" "180\xC2\xB0"},
     {"Ort.Breite", W::Real48, 51.74, {}, 90, "Breite jenseits von \xC2\xB1" "90\xC2\xB0",
      "latitude beyond \xC2\xB1" "90\xC2\xB0"},
+    {"Ort.Hoehe", W::Real48, 0.0},
     {"Tabelle", W::Wahrheitswert, 0},
     {"Startdat", W::Zahl, 2453198.0},
     {"DeltaTab", W::Zahl, 30.0},
@@ -63,6 +66,9 @@ constexpr Schluesselregel kHaupt[] = {
     {"Zeitformat", W::Zeitformat, 0, "klassisch"},
     {"Sprache", W::Sprache, 0, "de"},
     {"Vorlage", W::Wahrheitswert, 0},
+    {"Zeitraum", W::Zeitraum, 0},
+    {"Naechte", W::Wahrheitswert, 1},
+    {"Ereigniszeichen", W::Ereigniszeichen, 0, "einfach"},
 };
 
 const Schluesselregel& Regel(std::string_view name) {
@@ -176,7 +182,13 @@ Geladen EinstellungenAus(const IniDateien& dateien, const platform::Uhrzeit& jet
     e.Ort.Name = NameAus(h.Text("Ort.Name"), kMaxOrtName, e.Utf8Bericht);
     e.Ort.Laenge = h.Real48("Ort.Laenge");
     e.Ort.Breite = h.Real48("Ort.Breite");
-    e.Tabelle = h.Bool("Tabelle");
+    e.Ort.Hoehe = h.Real48("Ort.Hoehe");
+    if (!OrtsHoeheGilt(e.Ort.Hoehe)) e.Ort.Hoehe = 0.0;
+    e.Zeitraum = ZeitraumLesen(a);
+    // a period page has no second table
+    e.Tabelle = e.Zeitraum.art == Zeitraumart::Keiner && h.Bool("Tabelle");
+    e.Naechte = e.Zeitraum.art != Zeitraumart::Keiner && h.Bool("Naechte");
+    e.Ereigniszeichen = EreigniszeichenAusText(h.Text("Ereigniszeichen")).value_or(werte::Ereigniszeichen::Einfach);
     e.Startdat = h.Real("Startdat");
     if (!DatumDarstellbar(e.Startdat)) e.Startdat = Regel("Startdat").vorgabe;
     e.DeltaTab = h.Real("DeltaTab");
@@ -242,6 +254,14 @@ Geladen EinstellungenAus(const IniDateien& dateien, const platform::Uhrzeit& jet
     g.warnungen.insert(g.warnungen.end(), std::make_move_iterator(p.zeilen.begin()),
                        std::make_move_iterator(p.zeilen.end()));
     g.weitere_warnungen = p.weitere;
+    if (e.Zeitraum.art != Zeitraumart::Keiner && ZeitraumtageVon(e).gekuerzt) {
+        const IniStelle stelle{e.IniPfad, 0, kHauptSektion, "Zeitraum", LeseIniString(a, kHauptSektion, "Zeitraum", ""),
+                               true};
+        g.warnungen.push_back(WarnZeile(stelle,
+                                        platform::Text("der Zeitraum reicht \xC3\xBC" "ber die Jahre -4712 bis 9999 hinaus",
+                                                       "the period reaches beyond the years -4712 to 9999"),
+                                        platform::Text("er endet an ihrem Rand", "it is cut at their edge")));
+    }
     g.einstellungen = std::move(e);
     return g;
 }

@@ -18,6 +18,7 @@
 #include "settings/genauigkeit.h"
 #include "settings/ini.h"
 #include "settings/komet.h"
+#include "settings/zeitraum.h"
 
 // The settings record of a run, its defaults and its loading from the INI file.
 // Main section: "Astronomieprogramm Einstellungen". The record is a value:
@@ -39,6 +40,8 @@ struct JahrbuchOptionen {
     bool AufKulmUnt = false, AEDaemm = false;
     bool Entfernung = false, Elongation = false, Helligkeit = false, Durchmesser = false;
     bool Mondphase = false, Mondalter = false, PhysEph = false;
+    bool AufUntAzimut = false, Tageslaenge = false, GoldeneStunde = false, BlaueStunde = false;
+    bool Beleuchtung = false;
 };
 
 // What one section of column switches holds: the switches, and whether the
@@ -58,6 +61,9 @@ struct OrtTyp {
     std::string Name;  // at most 25 characters, Windows-1252 (UTF-8 with Zeichensatz=UTF-8)
     double Laenge;     // degrees, east positive (48-bit real)
     double Breite;     // degrees, north positive (48-bit real)
+    // metres above sea level, 0 .. 9000 (key Ort.Hoehe); only the precise
+    // mode uses it (the dip of the horizon, the observer's place)
+    double Hoehe = 0;
 };
 
 struct EinstellungsSatz {
@@ -103,9 +109,14 @@ struct EinstellungsSatz {
     werte::Zeitformat Zeitformat;  // how times of day are written
     werte::Sprache Sprache;        // the report's language (the messages keep the locale's)
     bool Vorlage;                 // the start and end files' {{name}} placeholders are replaced
+    // A page for a period (zeitraum.h) instead of the page of one date, with
+    // or without its night table; how a missing event is shown.
+    Zeitraumwahl Zeitraum;
+    bool Naechte;
+    werte::Ereigniszeichen Ereigniszeichen;
 
     // The times and words of the report's texts.
-    werte::Textform Form() const { return {Zeitformat, Sprache}; }
+    werte::Textform Form() const { return {Zeitformat, Sprache, Ereigniszeichen}; }
     // Each body's section (ObjektPlatz): its switches, "ObjDarstell" with the
     // body's own default.
     std::array<ObjektEinstellungen, kObjektSektionen> Objekte;
@@ -128,6 +139,8 @@ enum class Wertart : std::uint8_t {
     Format,         // PRE or HTML (berichtsform.h)
     Zeitformat,     // klassisch, 24h or 12h (berichtsform.h)
     Sprache,        // de or en (berichtsform.h)
+    Zeitraum,       // Monat, Jahr or 1..3660 days (zeitraum.h)
+    Ereigniszeichen,  // einfach or deutlich (zeitraum.h)
 };
 struct Schluesselregel {
     std::string_view name;
@@ -145,6 +158,8 @@ std::span<const Schluesselregel> HauptSchluessel();
 // can print; Startdat and the second table's date outside them give their
 // defaults (with a warning).
 constexpr bool DatumDarstellbar(long double jd) { return jd >= -0.5L && jd < 5373484.5L; }
+// TRUE for a site's height of 0 .. 9000 m (Ort.Hoehe); another gives 0, with a warning.
+constexpr bool OrtsHoeheGilt(double meter) { return meter >= 0.0 && meter <= 9000.0; }
 
 // Julian date (UT) of the clock's instant: what a clock set to the zone [h east]
 // reads then (platform::UhrInZone), converted back into UT with the same zone

@@ -10,6 +10,23 @@ namespace {
 
 constexpr const char* kOhneSuche = " -----";
 constexpr const char* kOhneFesterOrt = "  --- ";
+constexpr const char* kObenSuche = " *****";
+constexpr const char* kObenFesterOrt = "  *** ";
+constexpr const char* kNieSoTief = " /////";
+constexpr const char* kLeer = "";
+
+// The text of a missing event.
+const char* Ohne(const astro::Ereignis& e, LaufForm form, Ereigniszeichen zeichen) {
+    const bool fest = form == LaufForm::FesterOrt;
+    if (zeichen == Ereigniszeichen::Einfach) return fest ? kOhneFesterOrt : kOhneSuche;
+    switch (e.Grund()) {
+        case astro::OhneEreignis::NieAuf: return fest ? kOhneFesterOrt : kOhneSuche;
+        case astro::OhneEreignis::NieUnter:
+            return form == LaufForm::Daemmerung ? kNieSoTief : (fest ? kObenFesterOrt : kObenSuche);
+        case astro::OhneEreignis::NichtAmTag: break;
+    }
+    return kLeer;
+}
 
 void Zelle(std::string& s, const astro::Ereignis& e, const char* ohne, Zeitformat zeit) {
     if (e.Da())
@@ -20,17 +37,29 @@ void Zelle(std::string& s, const astro::Ereignis& e, const char* ohne, Zeitforma
 
 }  // namespace
 
-std::string LaufZellen(const astro::Tageslauf& lauf, LaufForm form, Zeitformat zeit) {
-    const char* ohne = form == LaufForm::Suche ? kOhneSuche : kOhneFesterOrt;
+std::string LaufZellen(const astro::Tageslauf& lauf, LaufForm form, Zeitformat zeit, Ereigniszeichen zeichen) {
     std::string s;
     s.reserve(20);
-    Zelle(s, lauf.auf, ohne, zeit);
+    Zelle(s, lauf.auf, Ohne(lauf.auf, form, zeichen), zeit);
     if (lauf.mit_kulmination) {
         s += ' ';
-        Zelle(s, lauf.kulm, ohne, zeit);
+        Zelle(s, lauf.kulm, Ohne(lauf.kulm, form, zeichen), zeit);
     }
     s += ' ';
-    Zelle(s, lauf.unt, ohne, zeit);
+    Zelle(s, lauf.unt, Ohne(lauf.unt, form, zeichen), zeit);
+    return s;
+}
+
+std::string LaufFolgeZellen(const astro::Tageslauf& lauf, Zeitformat zeit) {
+    std::string s;
+    s.reserve(20);
+    Zelle(s, lauf.auf, kLeer, zeit);
+    if (lauf.mit_kulmination) {
+        s += ' ';
+        Zelle(s, lauf.kulm, kLeer, zeit);
+    }
+    s += ' ';
+    Zelle(s, lauf.unt, kLeer, zeit);
     return s;
 }
 

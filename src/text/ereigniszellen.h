@@ -15,9 +15,16 @@ namespace text {
 
 // How a missing event is shown: the hourly search of the Sun and the Moon and
 // the twilight pair write " -----", the planets' fixed-position method "  --- ".
-enum class LaufForm : uint8_t { Suche, FesterOrt };
+// With Ereigniszeichen::Deutlich the reason shows: a body up all day "*****"
+// ("  *** " for the planets), down all day "-----" ("  --- "), blank when it
+// rises or sets on another date only; twilight "/////" when the Sun does not
+// get that deep, "-----" when it stays that deep all day.
+enum class LaufForm : uint8_t { Suche, FesterOrt, Daemmerung };
 
-std::string LaufZellen(const astro::Tageslauf& lauf, LaufForm form, Zeitformat zeit = Zeitformat::Klassisch);
+std::string LaufZellen(const astro::Tageslauf& lauf, LaufForm form, Zeitformat zeit = Zeitformat::Klassisch,
+                       Ereigniszeichen zeichen = Ereigniszeichen::Einfach);
+// The cells of a continuation line: the events given, blanks for the others.
+std::string LaufFolgeZellen(const astro::Tageslauf& lauf, Zeitformat zeit = Zeitformat::Klassisch);
 // The header above LaufZellen: each label right-aligned above its time
 // ("   Aufg.  Kulm. Unterg" is "  " and the three of "Aufg.", "Kulm.", "Unterg").
 std::string LaufKopf(const char* vorsatz, const char* const* etiketten, int anzahl, Zeitformat zeit);

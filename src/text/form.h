@@ -14,6 +14,7 @@
 
 namespace text {
 
+using werte::Ereigniszeichen;
 using werte::Sprache;
 using werte::Textform;
 using werte::Zeitformat;

@@ -12,10 +12,15 @@ namespace werte {
 enum class Zeitformat : uint8_t { Klassisch, H24, H12 };
 // German (the default) or English.
 enum class Sprache : uint8_t { De, En };
+// How a missing event is shown (main-section key Ereigniszeichen): "-----" as
+// always (the default), or by its reason: "*****" up all day, "-----" down
+// all day, blank when the event falls on a neighbouring date.
+enum class Ereigniszeichen : uint8_t { Einfach, Deutlich };
 
 struct Textform {
     Zeitformat zeit = Zeitformat::Klassisch;
     Sprache sprache = Sprache::De;
+    Ereigniszeichen zeichen = Ereigniszeichen::Einfach;
 };
 
 }  // namespace werte

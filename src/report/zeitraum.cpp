@@ -1,0 +1,464 @@
+#include "report/zeitraum.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "astro/kalender.h"
+#include "astro/planeten.h"
+#include "lines/alle_ereignisse.h"
+#include "lines/ephemeriden.h"
+#include "lines/genau_suche.h"
+#include "platform/konsole.h"
+#include "platform/sprache.h"
+#include "report/durchlauf.h"
+#include "report/lauf.h"
+#include "report/werteformen.h"
+#include "settings/spalten.h"
+#include "settings/zonenwahl.h"
+#include "text/ereigniszellen.h"
+#include "text/form.h"
+#include "text/spalten.h"
+#include "text/texte.h"
+#include "text/zone.h"
+#include "werte/spalten.h"
+
+namespace report {
+
+namespace {
+
+using astro::JulDatum;
+using astro::Koerper;
+using astro::Tagesereignis;
+
+// A JD up to 0.864 s before local midnight counts for the following date, as
+// in the searches.
+constexpr long double kTagesanfangSchub = 0.00001L;
+constexpr long double kSekunde = 1.0L / 86400.0L;  // [d]
+constexpr long double kStundenJeTag = 24.0L;
+// Two finds of one event by searches of different zones on the day of a
+// zone change lie within seconds; two events of one kind lie hours apart [d].
+constexpr long double kGleichesEreignis = 0.02L;
+constexpr int kNamenBreiteDaemmerung = 13;  // the date of a twilight line: "Fr 01.01.2027"
+
+// The zone of the settings at the instant jd [JD, UT], from the zone so far.
+settings::Tafelzone ZoneZu(const settings::EinstellungsSatz& e, JulDatum jd, float bisher) {
+    return settings::ZoneBei(e, jd, bisher);
+}
+
+// The event at instant t of the local date tag with the clock's offset zone.
+astro::Ereignis NachUhr(const astro::Ereignis& e, int64_t tag, float zone) {
+    const JulDatum t = e.Zeitpunkt();
+    const long double mitternacht = static_cast<long double>(tag) - 0.5L;
+    return astro::Ereignis::Um(double((t + zone / kStundenJeTag - mitternacht) * kStundenJeTag), t,
+                               static_cast<long double>(tag));
+}
+
+astro::Ereignis& Von(astro::Tageslauf& lauf, astro::Ereignisart art) {
+    switch (art) {
+        case astro::Ereignisart::Auf: return lauf.auf;
+        case astro::Ereignisart::Kulm: return lauf.kulm;
+        case astro::Ereignisart::Unt: break;
+    }
+    return lauf.unt;
+}
+
+// The events of the date d by the clock: `lauf`, the line's own (one of each
+// kind, as the page of one date shows them), and the further ones of the
+// date in `weitere`. finden(jd, zone): every event of the searched day of
+// that zone which holds jd. On a date with a zone change the day of the
+// clock is pieced together from the days of both zones, so that no event is
+// lost or doubled.
+void TagesEreignisse(const Zeitraumkalender& k, const Zeitraumdatum& d,
+                     const std::function<std::vector<Tagesereignis>(JulDatum, float)>& finden, astro::Tageslauf& lauf,
+                     std::vector<Tagesereignis>& weitere) {
+    std::vector<Tagesereignis> alle;
+    if (d.wechsel < 0) {
+        alle = finden(d.jd, d.zone);
+    } else {
+        const Zonenwechsel& w = k.wechsel[static_cast<std::size_t>(d.wechsel)];
+        for (const bool vorher : {true, false}) {
+            const float zone = vorher ? w.vorher : w.nachher;
+            const JulDatum mittag = static_cast<long double>(d.tag) - zone / kStundenJeTag;
+            for (const Tagesereignis& e : finden(mittag, zone)) {
+                const JulDatum t = e.ereignis.Zeitpunkt();
+                if (t < d.anfang || t >= d.ende || (t < w.zeitpunkt) != vorher) continue;
+                alle.push_back({e.art, NachUhr(e.ereignis, d.tag, zone)});
+            }
+        }
+        std::stable_sort(alle.begin(), alle.end(), [](const Tagesereignis& a, const Tagesereignis& b) {
+            return a.ereignis.Zeitpunkt() < b.ereignis.Zeitpunkt();
+        });
+        // the line's own events by the clock, those of the date only
+        for (const astro::Ereignisart art : {astro::Ereignisart::Auf, astro::Ereignisart::Kulm, astro::Ereignisart::Unt}) {
+            astro::Ereignis& e = Von(lauf, art);
+            if (!e.Da()) continue;
+            const JulDatum t = e.Zeitpunkt();
+            if (static_cast<int64_t>(std::llround(e.Tag())) == d.tag && (t < d.anfang || t >= d.ende))
+                e = astro::Ereignis::Keins(astro::OhneEreignis::NichtAmTag);
+            else
+                e = NachUhr(e, static_cast<int64_t>(std::llround(e.Tag())), k.ZoneBei(d, t));
+        }
+    }
+    // a kind the line has not, but the date has: the first of them
+    for (const Tagesereignis& e : alle) {
+        if (e.art == astro::Ereignisart::Kulm && !lauf.mit_kulmination) continue;
+        astro::Ereignis& eigen = Von(lauf, e.art);
+        if (!eigen.Da()) eigen = e.ereignis;
+    }
+    for (const Tagesereignis& e : alle) {
+        if (e.art == astro::Ereignisart::Kulm && !lauf.mit_kulmination) continue;
+        const astro::Ereignis& eigen = Von(lauf, e.art);
+        if (eigen.Da() && std::fabs(eigen.Zeitpunkt() - e.ereignis.Zeitpunkt()) < kGleichesEreignis) continue;
+        weitere.push_back(e);
+    }
+}
+
+// The date text of the local date tag: "11.07.2004" (English "2004-07-11").
+std::string TagText(int64_t tag, text::Sprache s) {
+    return text::DatumText(static_cast<long double>(tag), 0.0F, s);
+}
+
+std::string WochentagTagText(int64_t tag, text::Sprache s) {
+    return text::WochentagText(static_cast<long double>(tag), 0.0F, s) + " " + TagText(tag, s);
+}
+
+// "28.03." (English "03-28").
+std::string KurzerTag(int64_t tag, text::Sprache s) {
+    const std::string t = TagText(tag, s);
+    return s == text::Sprache::En ? t.substr(t.size() - 5) : t.substr(0, 6);
+}
+
+void Auffuellen(std::string& s, std::size_t breite) {
+    if (s.size() < breite) s.append(breite - s.size(), ' ');
+}
+
+// The continuation lines' events: the n-th further event of each kind on the n-th line.
+std::vector<astro::Tageslauf> FolgeZeilen(const std::vector<Tagesereignis>& weitere, bool mit_kulmination) {
+    std::vector<astro::Tageslauf> zeilen;
+    std::size_t anzahl[3] = {0, 0, 0};
+    for (const Tagesereignis& e : weitere) {
+        std::size_t& n = anzahl[static_cast<std::size_t>(e.art)];
+        if (zeilen.size() <= n) {
+            zeilen.emplace_back();
+            zeilen.back().mit_kulmination = mit_kulmination;
+        }
+        Von(zeilen[n], e.art) = e.ereignis;
+        ++n;
+    }
+    return zeilen;
+}
+
+}  // namespace
+
+float Zeitraumkalender::ZoneBei(const Zeitraumdatum& d, JulDatum t) const {
+    if (d.wechsel < 0) return d.zone;
+    const Zonenwechsel& w = wechsel[static_cast<std::size_t>(d.wechsel)];
+    return t < w.zeitpunkt ? w.vorher : w.nachher;
+}
+
+Zeitraumkalender KalenderVon(const Laufkontext& lauf) {
+    const settings::EinstellungsSatz& e = lauf.einstellungen;
+    const settings::Zeitraumtage zt = settings::ZeitraumtageVon(e);
+    const settings::Tafelbeginn b = settings::ErsteTafel(e);
+    const float z0 = b.zone.zone;
+    const int64_t heute = static_cast<int64_t>(std::floor(b.datum - 0.5L + z0 / kStundenJeTag + kTagesanfangSchub)) + 1;
+    Zeitraumkalender k;
+    k.gekuerzt = zt.gekuerzt;
+    k.tage.reserve(static_cast<std::size_t>(zt.anzahl));
+    settings::Tafelzone bisher = ZoneZu(e, static_cast<long double>(zt.erster) - 0.5L - z0 / kStundenJeTag, z0);
+    for (int32_t i = 0; i < zt.anzahl; ++i) {
+        Zeitraumdatum d;
+        d.tag = zt.erster + i;
+        const long double tag = static_cast<long double>(d.tag);
+        const settings::Tafelzone za = ZoneZu(e, tag - 0.5L - bisher.zone / kStundenJeTag, bisher.zone);
+        d.anfang = tag - 0.5L - za.zone / kStundenJeTag;
+        const JulDatum spaet = d.anfang + 1.0L - kSekunde;
+        const settings::Tafelzone zb = ZoneZu(e, spaet, za.zone);
+        if (zb.zone != za.zone) {
+            // the instant of the change, to the second
+            JulDatum lo = d.anfang, hi = spaet;
+            while (hi - lo > 0.5L * kSekunde) {
+                const JulDatum mitte = 0.5L * (lo + hi);
+                if (ZoneZu(e, mitte, za.zone).zone == za.zone) lo = mitte;
+                else hi = mitte;
+            }
+            const JulDatum sek = std::ceil((hi - astro::kJ2000) / kSekunde - 1e-6L) * kSekunde + astro::kJ2000;
+            k.wechsel.push_back({sek, d.tag, za.zone, zb.zone, za.mez_namen, zb.mez_namen});
+            d.wechsel = static_cast<int>(k.wechsel.size() - 1);
+        }
+        d.ende = tag + 0.5L - zb.zone / kStundenJeTag;
+        // the table's local time of day, as the second table keeps it across a change of zone
+        d.jd = b.datum + static_cast<long double>(d.tag - heute);
+        const settings::Tafelzone zl = d.wechsel < 0 ? za : ZoneZu(e, d.jd, z0);
+        if (zl.zone != z0) d.jd -= (static_cast<long double>(zl.zone) - static_cast<long double>(z0)) / kStundenJeTag;
+        d.zone = d.wechsel < 0 ? za.zone : zl.zone;
+        d.mez_namen = d.wechsel < 0 ? za.mez_namen : zl.mez_namen;
+        k.tage.push_back(d);
+        bisher = zb;
+    }
+    return k;
+}
+
+Zeitraumwerte ZeitraumBerechnen(const Laufkontext& lauf, bool alle_groessen) {
+    const settings::EinstellungsSatz& e = lauf.einstellungen;
+    Zeitraumwerte w;
+    w.kalender = KalenderVon(lauf);
+    const Zeitraumkalender& k = w.kalender;
+    astro::MittlereElemente akt_planet = e.AktPlanet;
+    for (const Koerper kk : astro::kKoerper) {
+        const astro::KoerperDaten& d = astro::Daten(kk);
+        if (!d.im_objektdurchlauf) continue;
+        const bool komet = d.ort == astro::Ortsart::Bahn;
+        if (komet && lauf.Umlaufbahn(kk) == nullptr) continue;
+        const settings::ObjektEinstellungen& oe = lauf.Objekt(d.koerper);
+        if (!oe.optionen.ObjDarstell) continue;
+        if (astro::IstPlanet(d.koerper))
+            settings::PlanetWaehlen(static_cast<int16_t>(astro::PlanetNummer(d.koerper)), akt_planet);
+        Koerperblock block;
+        block.koerper = kk;
+        block.oe = &oe;
+        block.name = komet ? e.KometName : text::KoerperName(d, e.Sprache);
+        const werte::Spaltenwahl wahl = settings::SpaltenwahlVon(oe.optionen);
+        const werte::Bedarf bedarf = alle_groessen ? Werteformen::Bedarf(d) : werte::ZeilenBedarf(wahl, d);
+        const astro::Objekt objekt = astro::Objekt::Von(kk);
+        block.tage.reserve(k.tage.size());
+        for (const Zeitraumdatum& tag : k.tage) {
+            Tafelzustand tafel{tag.jd, tag.zone, e.DaemmTiefe, akt_planet};
+            tafel.mez_namen = tag.mez_namen;
+            const lines::Zeilenauftrag auftrag = ZeilenAuftrag(lauf, tafel, objekt, oe, bedarf, &akt_planet);
+            if (!lines::OrtBekannt(auftrag)) break;
+            std::optional<werte::Zeilenwerte> zw = lines::EphemeridenZeile(auftrag);
+            if (!zw) continue;
+            Koerpertag kt;
+            kt.tag = tag.tag;
+            kt.werte = std::move(*zw);
+            if (kt.werte.berechnet.Hat(werte::Groesse::Lauf)) {
+                // every event of the date where the search has them (the planets' fixed-position method has one)
+                const bool alle = kk == Koerper::Sonne || kk == Koerper::Mond ||
+                                  (lauf.genau && lauf.genau->Berechenbar(kk, tag.jd, tag.zone));
+                const auto finden = [&, eigen = kt.werte.lauf](JulDatum jd, float zone) {
+                    return lines::AlleEreignisse(lauf.genau.get(), kk, jd, zone, e.Ort, eigen);
+                };
+                if (alle) {
+                    TagesEreignisse(k, tag, finden, kt.werte.lauf, kt.weitere);
+                } else if (tag.wechsel >= 0) {
+                    // one transit's times by the clock
+                    for (const astro::Ereignisart art :
+                         {astro::Ereignisart::Auf, astro::Ereignisart::Kulm, astro::Ereignisart::Unt}) {
+                        astro::Ereignis& ev = Von(kt.werte.lauf, art);
+                        if (ev.Da())
+                            ev = NachUhr(ev, static_cast<int64_t>(std::llround(ev.Tag())),
+                                         k.ZoneBei(tag, ev.Zeitpunkt()));
+                    }
+                }
+            }
+            block.tage.push_back(std::move(kt));
+        }
+        w.bloecke.push_back(std::move(block));
+    }
+
+    // the twilight of the Sun's dates, when the Sun is shown
+    if (!lauf.Objekt(Koerper::Sonne).optionen.ObjDarstell) return w;
+    static constexpr float kTiefen[kDaemmerungsTiefen] = {6.0F, 12.0F, 18.0F};
+    w.daemmerung.reserve(k.tage.size());
+    for (const Zeitraumdatum& tag : k.tage) {
+        Daemmerungstag dt;
+        dt.tag = tag.tag;
+        for (int i = 0; i < kDaemmerungsTiefen; ++i) {
+            const float tiefe = kTiefen[i];
+            dt.lauf[i] = lauf.Suche()->Daemmerung(tag.jd, tag.zone, e.Ort, tiefe);
+            const auto finden = [&](JulDatum jd, float zone) {
+                return lines::AlleDaemmerungen(lauf.genau.get(), jd, zone, e.Ort, tiefe);
+            };
+            TagesEreignisse(k, tag, finden, dt.lauf[i], dt.weitere[i]);
+        }
+        w.daemmerung.push_back(std::move(dt));
+    }
+    return w;
+}
+
+std::string ZeitraumName(const settings::EinstellungsSatz& e, const Zeitraumkalender& k) {
+    if (k.tage.empty()) return "";
+    const text::Sprache s = e.Sprache;
+    const int64_t erster = k.tage.front().tag, letzter = k.tage.back().tag;
+    int16_t jahr = 0, monat = 0;
+    float tag = 0;
+    astro::JDNachKalender(static_cast<long double>(erster), jahr, monat, tag);
+    if (!k.gekuerzt && e.Zeitraum.art == settings::Zeitraumart::Jahr) return std::to_string(jahr);
+    if (!k.gekuerzt && e.Zeitraum.art == settings::Zeitraumart::Monat) {
+        static constexpr const char* kDe[] = {"Januar", "Februar", "M\xE4rz",     "April",   "Mai",      "Juni",
+                                              "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+        static constexpr const char* kEn[] = {"January", "February", "March",     "April",   "May",      "June",
+                                              "July",    "August",   "September", "October", "November", "December"};
+        const std::size_t m = static_cast<std::size_t>(std::clamp<int16_t>(monat, 1, 12) - 1);
+        return std::string(s == text::Sprache::En ? kEn[m] : kDe[m]) + " " + std::to_string(jahr);
+    }
+    if (erster == letzter) return TagText(erster, s);
+    return TagText(erster, s) + text::Wort(s, " bis ", " to ") + TagText(letzter, s);
+}
+
+std::string ZonenNamen(const settings::EinstellungsSatz& e, const Zeitraumkalender& k) {
+    std::vector<std::string> namen;
+    const auto dazu = [&](float zone, bool mez) {
+        const std::string n = text::ZeitzonenText(zone, 1, mez, e.Sprache);
+        if (std::find(namen.begin(), namen.end(), n) == namen.end()) namen.push_back(n);
+    };
+    if (!k.tage.empty()) {
+        const Zeitraumdatum& d = k.tage.front();
+        if (d.wechsel < 0) dazu(d.zone, d.mez_namen);
+    }
+    for (const Zonenwechsel& w : k.wechsel) {
+        dazu(w.vorher, w.mez_vorher);
+        dazu(w.nachher, w.mez_nachher);
+    }
+    std::string s;
+    for (const std::string& n : namen) s += (s.empty() ? "" : text::Wort(e.Sprache, " bzw. ", " or ")) + n;
+    return s;
+}
+
+std::string WechselZeile(const settings::EinstellungsSatz& e, const Zonenwechsel& w) {
+    const text::Sprache s = e.Sprache;
+    // the clock's reading as the change comes, by the old offset
+    const float stunden = astro::OrtsZeitStunden(w.zeitpunkt, w.vorher);
+    const long minuten = std::lround(stunden * 60.0F);
+    std::string um;
+    if (e.Zeitformat == werte::Zeitformat::Klassisch)
+        um = std::to_string(minuten / 60) + "h" + (minuten % 60 != 0 ? std::to_string(minuten % 60) + "m" : "");
+    else
+        um = text::UhrzeitText(stunden, e.Zeitformat);
+    const int64_t tag = static_cast<int64_t>(std::floor(w.zeitpunkt - 0.5L + w.vorher / kStundenJeTag)) + 1;
+    const text::Zonenname neu = text::ZoneEinordnen(w.nachher, 0.0F, w.mez_nachher);
+    const text::Zonenname alt = text::ZoneEinordnen(w.vorher, 0.0F, w.mez_vorher);
+    std::string was;
+    if (neu == text::Zonenname::MESZ)
+        was = text::Wort(s, "beginnt die MESZ", "CEST begins");
+    else if (neu == text::Zonenname::MEZ && alt == text::Zonenname::MESZ)
+        was = text::Wort(s, "endet die MESZ", "CEST ends");
+    else if (s == text::Sprache::En)
+        was = text::ZeitzonenText(w.nachher, 1, w.mez_nachher, s) + " applies";
+    else
+        was = "gilt " + text::ZeitzonenText(w.nachher, 1, w.mez_nachher, s);
+    return text::Wort(s, "am ", "on ") + KurzerTag(tag, s) + text::Wort(s, " um ", " at ") + um + " " + was;
+}
+
+std::string LegendeKoerper(werte::Sprache s) {
+    return text::Wort(s,
+                      "***** den ganzen Tag \xFC" "ber dem Horizont, ----- den ganzen Tag darunter, "
+                      "leer: Auf- oder Untergang nur an anderen Tagen",
+                      "***** above the horizon all day, ----- below it all day, blank: it rises or sets on other "
+                      "dates only");
+}
+
+std::string LegendeDaemmerung(werte::Sprache s) {
+    return text::Wort(s,
+                      "///// die Sonne kommt nicht so tief unter den Horizont, ----- sie bleibt den ganzen Tag so "
+                      "tief, leer: nur an anderen Tagen",
+                      "///// the Sun does not get that deep below the horizon, ----- it stays that deep all day, "
+                      "blank: on other dates only");
+}
+
+void ZeitraumSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zeitraumwerte& w) {
+    const settings::EinstellungsSatz& e = lauf.einstellungen;
+    const text::Sprache s = e.Sprache;
+    const text::Textform form = e.Form();
+    const bool deutlich = e.Ereigniszeichen == werte::Ereigniszeichen::Deutlich;
+    const Zeitraumkalender& k = w.kalender;
+    const std::string zeitraum = ZeitraumName(e, k);
+    const std::string zeiten = std::string(text::Wort(s, "Zeiten in ", "times in ")) + ZonenNamen(e, k);
+    const auto wechsel_zeilen = [&] {
+        for (const Zonenwechsel& z : k.wechsel) bericht.AusgabeZeile(WechselZeile(e, z));
+    };
+    bericht.AusgabeZeile(std::string(text::Wort(s, "<B>Auf-, Unterg\xE4nge und Kulminationen <BR>f\xFCr ",
+                                                "<B>Rising, setting and culmination <BR>for ")) +
+                         e.Ort.Name + "</B>");
+    bericht.AusgabeZeile(zeitraum + ", " + zeiten);
+    const float zone0 = k.tage.empty() ? e.Zeitzone : k.tage.front().zone;
+    const bool mez0 = k.tage.empty() || k.tage.front().mez_namen;
+
+    for (const Koerperblock& b : w.bloecke) {
+        const astro::Objekt objekt = astro::Objekt::Von(b.koerper);
+        const settings::JahrbuchOptionen& o = b.oe->optionen;
+        const werte::Spaltenwahl wahl = settings::SpaltenwahlVon(o);
+        // the hour angle is exact only for the equinox of date: asked once for the block
+        if (o.StdwDe && !e.AequinTag && !StundenwinkelFrage()) continue;
+        // the date leads the line when its cells do not show it
+        const bool datum_vorn = !o.Datum;
+        const std::size_t vorn = datum_vorn ? 11 : 0;
+        std::string kopf;
+        Auffuellen(kopf, vorn);
+        kopf += text::KopfZeile(wahl, objekt, zone0, mez0, form);
+        // the cells before rise, culmination and set: blank on a continuation line
+        werte::Spaltenwahl davor = wahl;
+        for (int i = static_cast<int>(werte::Spalte::AufKulmUnt); i < werte::kSpaltenAnzahl; ++i)
+            davor.Setzen(static_cast<werte::Spalte>(i), false);
+        bericht.AusgabeZeile("");
+        bericht.AusgabeZeile(b.name + ", " + zeitraum + ", " + e.Ort.Name + ", " + zeiten);
+        bericht.AusgabeZeile(kopf);
+        for (const Koerpertag& t : b.tage) {
+            std::string zeile = datum_vorn ? TagText(t.tag, s) + " " : std::string();
+            zeile += text::Zellen(wahl, objekt, t.werte, form);
+            bericht.AusgabeZeile(zeile);
+            if (t.weitere.empty() || !o.AufKulmUnt) continue;
+            const std::size_t breite = vorn + text::Zellen(davor, objekt, t.werte, form).size();
+            for (const astro::Tageslauf& f : FolgeZeilen(t.weitere, true)) {
+                std::string folge;
+                Auffuellen(folge, breite);
+                folge += "  " + text::LaufFolgeZellen(f, form.zeit);
+                bericht.AusgabeZeile(folge.substr(0, folge.find_last_not_of(' ') + 1));
+            }
+        }
+        wechsel_zeilen();
+        if (deutlich && o.AufKulmUnt) bericht.AusgabeZeile(LegendeKoerper(s));
+    }
+
+    if (w.daemmerung.empty()) return;
+    bericht.AusgabeZeile("<HR>");
+    bericht.AusgabeZeile(text::Wort(s, "<B>Anfang und Ende der D\xE4mmerung:</B>", "<B>Beginning and end of twilight:</B>"));
+    bericht.AusgabeZeile(zeitraum + ", " + e.Ort.Name + ", " + zeiten);
+    static constexpr const char* kNamenDe[] = {"b\xFCrgerlich", "nautisch", "astronomisch"};
+    static constexpr const char* kNamenEn[] = {"civil", "nautical", "astronomical"};
+    static constexpr const char* kPaarDe[] = {"AD\xE4mm", "ED\xE4mm"};
+    static constexpr const char* kPaarEn[] = {"Begin", "End"};
+    const int paar_breite = 2 * text::UhrzeitBreite(form.zeit) + 1;
+    std::string kopf1, kopf2;
+    Auffuellen(kopf1, kNamenBreiteDaemmerung);
+    Auffuellen(kopf2, kNamenBreiteDaemmerung);
+    for (int i = 0; i < kDaemmerungsTiefen; ++i) {
+        kopf1 += " " + text::Rechts(s == text::Sprache::En ? kNamenEn[i] : kNamenDe[i], paar_breite);
+        kopf2 += " " + text::LaufKopf("", s == text::Sprache::En ? kPaarEn : kPaarDe, 2, form.zeit);
+    }
+    bericht.AusgabeZeile(kopf1);
+    bericht.AusgabeZeile(kopf2);
+    for (const Daemmerungstag& t : w.daemmerung) {
+        std::string zeile = WochentagTagText(t.tag, s);
+        for (const astro::Tageslauf& l : t.lauf)
+            zeile += " " + text::LaufZellen(l, text::LaufForm::Daemmerung, form.zeit, form.zeichen);
+        bericht.AusgabeZeile(zeile);
+        std::vector<astro::Tageslauf> folgen[kDaemmerungsTiefen];
+        std::size_t n = 0;
+        for (int i = 0; i < kDaemmerungsTiefen; ++i) {
+            folgen[i] = FolgeZeilen(t.weitere[i], false);
+            n = std::max(n, folgen[i].size());
+        }
+        for (std::size_t j = 0; j < n; ++j) {
+            std::string folge;
+            Auffuellen(folge, kNamenBreiteDaemmerung);
+            for (int i = 0; i < kDaemmerungsTiefen; ++i) {
+                folge += " ";
+                if (j < folgen[i].size()) folge += text::LaufFolgeZellen(folgen[i][j], form.zeit);
+                else Auffuellen(folge, folge.size() + static_cast<std::size_t>(paar_breite));
+            }
+            bericht.AusgabeZeile(folge.substr(0, folge.find_last_not_of(' ') + 1));
+        }
+    }
+    wechsel_zeilen();
+    if (deutlich) bericht.AusgabeZeile(LegendeDaemmerung(s));
+}
+
+}  // namespace report

@@ -1,0 +1,253 @@
+// Pages for a period (key Zeitraum), end to end: the blocks against the page
+// of one date for each date, the clock's times across the changes of summer
+// time, the continuation lines and the marks of a missing event, bad values.
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "e2e/lauf_hilfe.h"
+
+namespace {
+
+using e2e::Ausfuehren;
+using e2e::TempVerzeichnis;
+
+struct Seite {
+    e2e::Ergebnis lauf;
+    std::string roh;
+    std::vector<std::string> zeilen;
+};
+
+Seite Lauf(const std::string& ini) {
+    TempVerzeichnis dir;
+    dir.schreiben("zylmarek.ini", "[Astronomieprogramm Einstellungen]\nEchoOutput=0\n" + ini);
+    Seite s;
+    s.lauf = Ausfuehren(dir.pfad());
+    EXPECT_EQ(s.lauf.status, 0) << s.lauf.fehler;
+    s.roh = dir.lesen("ZylMarek.htm");
+    s.zeilen = e2e::Zeilen(s.roh);
+    return s;
+}
+
+bool Beginnt(const std::string& s, const std::string& anfang) { return s.rfind(anfang, 0) == 0; }
+
+// A block of a period page: the lines below its heading (beginning with
+// `titel`) and its column header, up to the next empty line or rule; date
+// lines and continuation lines (they begin with a blank), change lines.
+struct Block {
+    std::vector<std::string> tage;                  // the date lines, in order
+    std::map<std::size_t, std::vector<std::string>> folge;  // continuation lines after date line n
+    std::vector<std::string> rest;                  // change lines, legend
+};
+Block BlockVon(const Seite& s, const std::string& titel, int kopfzeilen = 1) {
+    Block b;
+    std::size_t i = 0;
+    while (i < s.zeilen.size() && !Beginnt(s.zeilen[i], titel)) ++i;
+    EXPECT_LT(i, s.zeilen.size()) << titel;
+    for (i += 1 + static_cast<std::size_t>(kopfzeilen); i < s.zeilen.size(); ++i) {
+        const std::string& z = s.zeilen[i];
+        if (z.empty() || z == "<HR>" || Beginnt(z, "<!End")) break;
+        if (z[0] == ' ') b.folge[b.tage.size() - 1].push_back(z);
+        else if (Beginnt(z, "am ") || Beginnt(z, "on ") || Beginnt(z, "*****") || Beginnt(z, "/////")) b.rest.push_back(z);
+        else b.tage.push_back(z);
+    }
+    return b;
+}
+
+// JD (UT) of the date at 12h UT.
+long double Mittag(int jahr, int monat, int tag) {
+    // days from 2000 Jan 1 (JD 2451545.0) by the Gregorian calendar
+    const auto tage = [](int j, int m, int t) {
+        if (m <= 2) {
+            j -= 1;
+            m += 12;
+        }
+        return 365L * j + j / 4 - j / 100 + j / 400 + (153L * (m - 3) + 2) / 5 + t;
+    };
+    return 2451545.0L + static_cast<long double>(tage(jahr, monat, tag) - tage(2000, 1, 1));
+}
+
+std::string Jd(long double jd) {
+    char s[32];
+    std::snprintf(s, sizeof s, "%.6Lf", jd);
+    return s;
+}
+
+// Every body's line of the month's block equals its line on the page of that
+// date (the cells after the label), in both modes; a date with a
+// continuation line keeps the event that page shows.
+TEST(Zeitraum, MonatGleichDenTagesseiten) {
+    for (const char* modus : {"Entwurf", "hoch"}) {
+        SCOPED_TRACE(modus);
+        const std::string gemeinsam =
+            std::string("Genauigkeit=") + modus + "\n[Jahrbucheinstellungen Uranus]\nObjDarstell=1\n";
+        const Seite monat = Lauf("Zeitraum=Monat\nStartdat=" + Jd(Mittag(2027, 1, 15)) + "\n" + gemeinsam);
+        const char* const kKoerper[] = {"Sonne", "Mond", "Merkur", "Venus", "Mars", "Jupiter", "Saturn", "Uranus"};
+        std::map<std::string, Block> bloecke;
+        for (const char* k : kKoerper) {
+            bloecke[k] = BlockVon(monat, std::string(k) + ", Januar 2027, Haltern, Zeiten in MEZ");
+            ASSERT_EQ(bloecke[k].tage.size(), 31u) << k;
+        }
+        const Block daemmerung = BlockVon(monat, "Januar 2027, Haltern, Zeiten in MEZ", 2);
+        ASSERT_EQ(daemmerung.tage.size(), 31u);
+        for (int tag = 1; tag <= 31; ++tag) {
+            SCOPED_TRACE(tag);
+            const Seite t = Lauf("Startdat=" + Jd(Mittag(2027, 1, tag)) + "\n" + gemeinsam);
+            for (const char* k : kKoerper) {
+                std::string eigen;
+                for (const std::string& z : t.zeilen)
+                    if (Beginnt(z, std::string(k) + " ") && z.size() > 9 && z[9] != ' ') eigen = z.substr(9);
+                EXPECT_EQ(bloecke[k].tage[static_cast<std::size_t>(tag - 1)], eigen) << k;
+            }
+            // the twilight pairs of the three lines
+            std::string paare;
+            for (const char* name : {"b&uuml;rgerlich", "nautisch", "astronomisch"})
+                for (const std::string& z : t.zeilen)
+                    if (Beginnt(z, name)) paare += " " + z.substr(z.size() - 13);
+            EXPECT_EQ(daemmerung.tage[static_cast<std::size_t>(tag - 1)].substr(13), paare);
+        }
+    }
+}
+
+// The clock's offset changes at the instant of the change: the heading names
+// both zones, a line under each block names the change, and the lines on
+// either side equal the pages of their dates at the same time of day by the
+// clock.
+TEST(Zeitraum, SommerzeitWechsel) {
+    struct Fall {
+        const char* zone;
+        int jahr, monat;
+        const char* monatsname;
+        const char* zonen;
+        const char* wechsel;
+        int vorher, nachher;  // dates on either side of the change
+        int schritt;          // the clock's step [h]
+    };
+    const Fall kFaelle[] = {
+        {"Europe/Berlin", 2027, 3, "M&auml;rz", "MEZ bzw. MESZ", "am 28.03. um 2h beginnt die MESZ", 27, 29, 1},
+        {"Europe/Berlin", 2027, 10, "Oktober", "MESZ bzw. MEZ", "am 31.10. um 3h endet die MESZ", 30, 31, -1},
+        {"America/New_York", 2027, 3, "M&auml;rz", "UT-5h bzw. UT-4h", "am 14.03. um 2h gilt UT-4h", 13, 15, 1},
+        {"America/New_York", 2027, 11, "November", "UT-4h bzw. UT-5h", "am 07.11. um 2h gilt UT-5h", 6, 8, -1},
+        {"Australia/Sydney", 2027, 4, "April", "UT+11h bzw. UT+10h", "am 04.04. um 3h gilt UT+10h", 3, 5, -1},
+        {"Australia/Sydney", 2027, 10, "Oktober", "UT+10h bzw. UT+11h", "am 03.10. um 2h gilt UT+11h", 2, 4, 1},
+    };
+    for (const Fall& f : kFaelle) {
+        SCOPED_TRACE(std::string(f.zone) + " " + f.monatsname);
+        const std::string ort = std::string("ZeitzonenName=") + f.zone + "\n";
+        const Seite monat = Lauf("Zeitraum=Monat\nStartdat=" + Jd(Mittag(f.jahr, f.monat, 1)) + "\n" + ort);
+        const std::string titel = std::string(f.monatsname) + " " + std::to_string(f.jahr) + ", Haltern, Zeiten in " + f.zonen;
+        const Block sonne = BlockVon(monat, "Sonne, " + titel);
+        ASSERT_FALSE(sonne.rest.empty());
+        EXPECT_EQ(sonne.rest.front(), f.wechsel);
+        const Block mond = BlockVon(monat, "Mond, " + titel);
+        ASSERT_FALSE(mond.rest.empty());
+        EXPECT_EQ(mond.rest.front(), f.wechsel);
+        for (const int tag : {f.vorher, f.nachher}) {
+            // the same time of day by the clock
+            const long double jd = Mittag(f.jahr, f.monat, tag) - (tag == f.nachher ? f.schritt / 24.0L : 0.0L);
+            const Seite t = Lauf("Startdat=" + Jd(jd) + "\n" + ort);
+            for (const std::string& z : t.zeilen)
+                if (Beginnt(z, "Sonne    ")) EXPECT_EQ(sonne.tage[static_cast<std::size_t>(tag - 1)], z.substr(9)) << tag;
+        }
+    }
+}
+
+// A leap year has 366 lines in each block, a common year 365; the twilight
+// block as many.
+TEST(Zeitraum, JahrMitSchalttag) {
+    struct Fall {
+        int jahr;
+        std::size_t tage;
+    };
+    for (const Fall f : {Fall{2028, 366}, Fall{2027, 365}}) {
+        const Seite s = Lauf("Zeitraum=Jahr\nNaechte=0\nStartdat=" + Jd(Mittag(f.jahr, 6, 1)) + "\n");
+        EXPECT_EQ(BlockVon(s, "Sonne, " + std::to_string(f.jahr) + ", Haltern").tage.size(), f.tage);
+        EXPECT_EQ(BlockVon(s, "Saturn, " + std::to_string(f.jahr) + ", Haltern").tage.size(), f.tage);
+        EXPECT_EQ(BlockVon(s, std::to_string(f.jahr) + ", Haltern", 2).tage.size(), f.tage);
+    }
+}
+
+// Values that name no period: a warning, and the page of one date byte for byte.
+TEST(Zeitraum, SchlechteWerte) {
+    const Seite ohne = Lauf("");
+    for (const char* wert : {"0", "3661", "Woche", "1e9", "-5", "7.5"}) {
+        SCOPED_TRACE(wert);
+        const Seite s = Lauf(std::string("Zeitraum=") + wert + "\n");
+        EXPECT_EQ(s.roh, ohne.roh);
+        EXPECT_NE(s.lauf.fehler.find("Zeitraum = \"" + std::string(wert) + "\": kein Zeitraum"), std::string::npos)
+            << s.lauf.fehler;
+    }
+    // a number of days: that many dates from the table date
+    const Seite zehn = Lauf("Zeitraum=10\n");
+    EXPECT_EQ(BlockVon(zehn, "Sonne, 11.07.2004 bis 20.07.2004, Haltern, Zeiten in MEZ").tage.size(), 10u);
+    EXPECT_TRUE(zehn.lauf.fehler.empty()) << zehn.lauf.fehler;
+}
+
+// Tabelle on a period page and Naechte without a period are warned about and ignored.
+TEST(Zeitraum, TabelleUndNaechteOhneWirkung) {
+    const Seite mit_tabelle = Lauf("Zeitraum=3\nTabelle=1\n");
+    EXPECT_NE(mit_tabelle.lauf.fehler.find("Tabelle = \"1\": keine zweite Tabelle"), std::string::npos);
+    EXPECT_EQ(mit_tabelle.roh, Lauf("Zeitraum=3\n").roh);
+    const Seite naechte = Lauf("Naechte=0\n");
+    EXPECT_NE(naechte.lauf.fehler.find("Naechte = \"0\": die N"), std::string::npos) << naechte.lauf.fehler;
+    EXPECT_EQ(naechte.roh, Lauf("").roh);
+}
+
+// A period past the year 9999 is cut at its edge, with a warning.
+TEST(Zeitraum, AmKalenderrandGekuerzt) {
+    const Seite s = Lauf("Zeitraum=100\nStartdat=" + Jd(Mittag(9999, 12, 1)) + "\n");
+    EXPECT_NE(s.lauf.fehler.find("Zeitraum"), std::string::npos) << s.lauf.fehler;
+    EXPECT_EQ(BlockVon(s, "Sonne, 01.12.9999 bis 31.12.9999").tage.size(), 31u);
+}
+
+// A year at 78 N and at 70 S, precise: the marks agree with the events (a
+// day marked up or down all day has no rise and no set; a blank has a
+// neighbouring date with that event), and the second events of a date stand
+// on continuation lines.
+TEST(Zeitraum, PolarjahrZeichenUndFolgezeilen) {
+    struct Fall {
+        const char* breite;
+        const char* laenge;
+    };
+    for (const Fall f : {Fall{"78.22", "15.65"}, Fall{"-70.0", "11.0"}}) {
+        SCOPED_TRACE(f.breite);
+        const Seite s = Lauf(std::string("Zeitraum=Jahr\nNaechte=0\nGenauigkeit=hoch\nEreigniszeichen=deutlich\n") +
+                             "Startdat=" + Jd(Mittag(2027, 6, 1)) + "\nOrt.Breite=" + f.breite + "\nOrt.Laenge=" +
+                             f.laenge + "\nBasisZeitzone=0\n[Jahrbucheinstellungen Sonne]\nRaDe=0\nAEDaemm=0\n"
+                             "[Jahrbucheinstellungen Mond]\nRaDe=0\nMondphase=0\nMondalter=0\n");
+        std::size_t oben = 0, unten = 0, leer = 0, folge = 0;
+        for (const char* k : {"Sonne", "Mond"}) {
+            const Block b = BlockVon(s, std::string(k) + ", 2027, Haltern");
+            ASSERT_EQ(b.tage.size(), 365u) << k;
+            // the rise and set cells after "Fr 01.01.2027 12h 0m" and two blanks
+            const auto zelle = [&](std::size_t n, int i) { return b.tage[n].substr(20 + 2 + 7 * i, 6); };
+            for (std::size_t n = 0; n < b.tage.size(); ++n) {
+                for (const int i : {0, 2}) {
+                    const std::string c = zelle(n, i);
+                    if (c == " *****" || c == " -----") {
+                        // up or down all day: neither rise nor set that date
+                        EXPECT_EQ(zelle(n, 2 - i), c) << k << " " << b.tage[n];
+                        ++(c == " *****" ? oben : unten);
+                    } else if (c == "      ") {
+                        ++leer;
+                        const bool nachbar = (n > 0 && zelle(n - 1, i).find('h') != std::string::npos) ||
+                                             (n + 1 < b.tage.size() && zelle(n + 1, i).find('h') != std::string::npos);
+                        EXPECT_TRUE(nachbar) << k << " " << b.tage[n];
+                    }
+                }
+            }
+            for (const auto& [n, zeilen] : b.folge) folge += zeilen.size();
+            EXPECT_FALSE(b.rest.empty()) << "legend";
+        }
+        EXPECT_GT(oben, 100u);
+        EXPECT_GT(unten, 100u);
+        EXPECT_GT(leer, 0u);
+        EXPECT_GT(folge, 0u);
+    }
+}
+
+}  // namespace
