@@ -97,15 +97,15 @@ std::string Datum(JulDatum jd) {
 }
 
 struct Fall {
-    JulDatum mitternacht;
+    JulDatum mitternacht, jd;  // the local date's midnight, the table instant [JD, UT]
     float zone;
     double laenge, breite;
 };
 
 std::string Beschreibung(const Fall& f, const char* was, double wert) {
-    char s[160];
-    std::snprintf(s, sizeof s, "local date from %s UT, zone %+.0f, lat %+.3f lon %+.3f: %s %.2f",
-                  Datum(f.mitternacht).c_str(), double(f.zone), f.breite, f.laenge, was, wert);
+    char s[200];
+    std::snprintf(s, sizeof s, "%s (JD %.6Lf, midnight %.6Lf UT), zone %+.0f, lat %+.6f lon %+.6f: %s %.2f",
+                  Datum(f.jd).c_str(), f.jd, f.mitternacht, double(f.zone), f.breite, f.laenge, was, wert);
     return s;
 }
 
@@ -228,7 +228,7 @@ int main(int argc, char** argv) {
             if (laenge > 180.0) laenge -= 360.0;
             const settings::OrtTyp ort{"", laenge, breite};
             const astro::Beobachter beobachter = astro::BeobachterAnlegen(laenge, breite);
-            const Fall fall{mitternacht, float(zone), laenge, breite};
+            const Fall fall{mitternacht, jd, float(zone), laenge, breite};
             const bool nord = breite >= 0.0;
 
             for (const Koerper k : kKoerper) {

@@ -7,9 +7,9 @@ Events: per body and event, the largest error and the 99th percentile in
 minutes (the histogram's bin, within 15 %), by band of latitude (both
 hemispheres together) over 1800..2200, and by band of years for |latitude|
 below 60 degrees; the share of printed minutes that differ from the
-yardstick's (by one, by more); the days where the default misses an event the
-yardstick has (or shows one without a counterpart), and the culminations it
-gives at the lower transit. Places: the largest angle between the printed and
+yardstick's (by one, by more) below 60 degrees; at every latitude the days
+where the default misses an event the yardstick has (or shows one without a
+counterpart), and the culminations it gives at the lower transit. Places: the largest angle between the printed and
 the geometric place, and the largest relative error of the distance.
 """
 import sys
@@ -135,17 +135,20 @@ def main():
     for titel, was, arten in zeilen():
         print("| %s | " % titel + " | ".join(zelle(summe(ereignisse, was, arten, BREITEN[:2], [j])) for j in JAHRE) + " |")
 
-    print("\nPrinted minutes and days (all sites and years): events compared, printed minute right, one off, "
-          "more; days missing an event, events without a counterpart, lower culminations\n")
+    print("\nPrinted minutes below 60° (events compared, the printed minute the yardstick's, one off, more), "
+          "and at every latitude the days missing an event, the events without a counterpart within 0.75 d, "
+          "the culminations at the lower transit\n")
     print("| event | compared | right | 1 off | more | missing | no counterpart | lower culmination |")
     print("|---|---|---|---|---|---|---|---|")
     for titel, was, arten in zeilen():
-        z = summe(ereignisse, was, arten, BREITEN, JAHRE)
+        z = summe(ereignisse, was, arten, BREITEN[:2], JAHRE)
+        alle = summe(ereignisse, was, arten, BREITEN, JAHRE)
         if z.n == 0:
             continue
         m = z.minute
-        print("| %s | %d | %.1f %% | %.1f %% | %.2f %% | %d | %d | %d |" % (
-            titel, z.n, 100.0 * m[0] / z.n, 100.0 * m[1] / z.n, 100.0 * m[2] / z.n, z.fehlt, z.ohne, z.untere))
+        print("| %s | %d | %.1f %% | %.1f %% | %.1f %% | %d | %d | %d |" % (
+            titel, z.n, 100.0 * m[0] / z.n, 100.0 * m[1] / z.n, 100.0 * m[2] / z.n, alle.fehlt, alle.ohne,
+            alle.untere))
 
     print("\nPlaces by years: largest angle printed − geometric (99 %), and relative distance error\n")
     print("| body | " + " | ".join(j.replace("-", "–") for j in JAHRE) + " | distance |")
@@ -162,11 +165,12 @@ def main():
             zellen.append("%s″ (%s″)" % (zahl(c.max), zahl(c.perzentil(0.99))))
         print("| %s | " % ENGLISCH[k] + " | ".join(zellen) + " | %.1e |" % entf)
 
-    print("\nWorst cases\n")
+    print("\nWorst cases by band of latitude\n")
     for titel, was, arten in zeilen():
-        z = summe(ereignisse, was, arten, BREITEN, JAHRE)
-        if z.n:
-            print("- %s: %s" % (titel, z.fall))
+        for b in BREITEN:
+            z = summe(ereignisse, was, arten, [b], JAHRE)
+            if z.n:
+                print("- %s, %s°: %s" % (titel, b, z.fall))
 
 
 if __name__ == "__main__":
