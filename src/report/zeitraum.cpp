@@ -70,24 +70,28 @@ astro::Ereignis& Von(astro::Tageslauf& lauf, astro::Ereignisart art) {
 
 // The events of the date d by the clock: `lauf`, the line's own (one of each
 // kind, as the page of one date shows them), and the further ones of the
-// date in `weitere`. finden(jd, zone): every event of the searched day of
-// that zone which holds jd. On a date with a zone change the day of the
-// clock is pieced together from the days of both zones, so that no event is
-// lost or doubled.
+// date in `weitere`. finden(jd, zone): the events of the searched day of that
+// zone which holds jd; the line's own come from the day of the line's zone.
+// On a date with a zone change the day of the clock is pieced together from
+// the days of both zones, so that no event is lost or doubled.
 void TagesEreignisse(const Zeitraumkalender& k, const Zeitraumdatum& d,
-                     const std::function<std::vector<Tagesereignis>(JulDatum, float)>& finden, astro::Tageslauf& lauf,
+                     const std::function<lines::Tagesereignisse(JulDatum, float)>& finden, astro::Tageslauf& lauf,
                      std::vector<Tagesereignis>& weitere) {
     std::vector<Tagesereignis> alle;
     if (d.wechsel < 0) {
-        alle = finden(d.jd, d.zone);
+        lines::Tagesereignisse t = finden(d.jd, d.zone);
+        lauf = t.lauf;
+        alle = std::move(t.alle);
     } else {
         const Zonenwechsel& w = k.wechsel[static_cast<std::size_t>(d.wechsel)];
         for (const bool vorher : {true, false}) {
             const float zone = vorher ? w.vorher : w.nachher;
             const JulDatum mittag = static_cast<long double>(d.tag) - zone / kStundenJeTag;
-            for (const Tagesereignis& e : finden(mittag, zone)) {
-                const JulDatum t = e.ereignis.Zeitpunkt();
-                if (t < d.anfang || t >= d.ende || (t < w.zeitpunkt) != vorher) continue;
+            const lines::Tagesereignisse t = finden(zone == d.zone ? d.jd : mittag, zone);
+            if (zone == d.zone) lauf = t.lauf;
+            for (const Tagesereignis& e : t.alle) {
+                const JulDatum z = e.ereignis.Zeitpunkt();
+                if (z < d.anfang || z >= d.ende || (z < w.zeitpunkt) != vorher) continue;
                 alle.push_back({e.art, NachUhr(e.ereignis, d.tag, zone)});
             }
         }
@@ -99,10 +103,10 @@ void TagesEreignisse(const Zeitraumkalender& k, const Zeitraumdatum& d,
             astro::Ereignis& e = Von(lauf, art);
             if (!e.Da()) continue;
             const JulDatum t = e.Zeitpunkt();
-            if (static_cast<int64_t>(std::llround(e.Tag())) == d.tag && (t < d.anfang || t >= d.ende))
+            if (t < d.anfang || t >= d.ende)
                 e = astro::Ereignis::Keins(astro::OhneEreignis::NichtAmTag);
             else
-                e = NachUhr(e, static_cast<int64_t>(std::llround(e.Tag())), k.ZoneBei(d, t));
+                e = NachUhr(e, d.tag, k.ZoneBei(d, t));
         }
     }
     // a kind the line has not, but the date has: the first of them
@@ -117,6 +121,16 @@ void TagesEreignisse(const Zeitraumkalender& k, const Zeitraumdatum& d,
         if (eigen.Da() && std::fabs(eigen.Zeitpunkt() - e.ereignis.Zeitpunkt()) < kGleichesEreignis) continue;
         weitere.push_back(e);
     }
+}
+
+// The demand without the events (the search of every event gives them).
+werte::Bedarf OhneLauf(const werte::Bedarf& b) {
+    werte::Bedarf r;
+    for (int i = 0; i < werte::kGroessenAnzahl; ++i) {
+        const auto g = static_cast<werte::Groesse>(i);
+        if (g != werte::Groesse::Lauf && b.Hat(g)) r.Dazu(g);
+    }
+    return r;
 }
 
 // The date text of the local date tag: "11.07.2004" (English "2004-07-11").
@@ -210,6 +224,12 @@ Zeitraumwerte ZeitraumBerechnen(const Laufkontext& lauf, bool alle_groessen) {
     Zeitraumwerte w;
     w.kalender = KalenderVon(lauf);
     const Zeitraumkalender& k = w.kalender;
+    // what each block's lines need: its planet's elements, its demand
+    struct Plan {
+        astro::MittlereElemente planet;
+        werte::Bedarf bedarf;
+    };
+    std::vector<Plan> plaene;
     astro::MittlereElemente akt_planet = e.AktPlanet;
     for (const Koerper kk : astro::kKoerper) {
         const astro::KoerperDaten& d = astro::Daten(kk);
@@ -224,55 +244,61 @@ Zeitraumwerte ZeitraumBerechnen(const Laufkontext& lauf, bool alle_groessen) {
         block.koerper = kk;
         block.oe = &oe;
         block.name = komet ? e.KometName : text::KoerperName(d, e.Sprache);
-        const werte::Spaltenwahl wahl = settings::SpaltenwahlVon(oe.optionen);
-        const werte::Bedarf bedarf = alle_groessen ? Werteformen::Bedarf(d) : werte::ZeilenBedarf(wahl, d);
-        const astro::Objekt objekt = astro::Objekt::Von(kk);
         block.tage.reserve(k.tage.size());
-        for (const Zeitraumdatum& tag : k.tage) {
-            Tafelzustand tafel{tag.jd, tag.zone, e.DaemmTiefe, akt_planet};
+        w.bloecke.push_back(std::move(block));
+        const werte::Spaltenwahl wahl = settings::SpaltenwahlVon(oe.optionen);
+        plaene.push_back({akt_planet, alle_groessen ? Werteformen::Bedarf(d) : werte::ZeilenBedarf(wahl, d)});
+    }
+    const bool mit_daemmerung = lauf.Objekt(Koerper::Sonne).optionen.ObjDarstell;
+    if (mit_daemmerung) w.daemmerung.reserve(k.tage.size());
+    static constexpr float kTiefen[kDaemmerungsTiefen] = {6.0F, 12.0F, 18.0F};
+
+    // date by date, every body of a date together: the precise mode fits the
+    // Earth and each body once for the date, and its lines and searches share them
+    for (const Zeitraumdatum& tag : k.tage) {
+        for (std::size_t i = 0; i < w.bloecke.size(); ++i) {
+            Koerperblock& block = w.bloecke[i];
+            const Koerper kk = block.koerper;
+            Tafelzustand tafel{tag.jd, tag.zone, e.DaemmTiefe, plaene[i].planet};
             tafel.mez_namen = tag.mez_namen;
-            const lines::Zeilenauftrag auftrag = ZeilenAuftrag(lauf, tafel, objekt, oe, bedarf, &akt_planet);
-            if (!lines::OrtBekannt(auftrag)) break;
+            // every event of the date where the search has them (the planets' fixed-position method has one):
+            // the line's own from the same search
+            const bool mit_lauf = plaene[i].bedarf.Hat(werte::Groesse::Lauf);
+            const bool alle = mit_lauf && lines::AlleEreignisseBekannt(lauf.genau.get(), kk, tag.jd, tag.zone);
+            const lines::Zeilenauftrag auftrag =
+                ZeilenAuftrag(lauf, tafel, astro::Objekt::Von(kk), *block.oe,
+                              alle ? OhneLauf(plaene[i].bedarf) : plaene[i].bedarf, &plaene[i].planet);
+            if (!lines::OrtBekannt(auftrag)) continue;
             std::optional<werte::Zeilenwerte> zw = lines::EphemeridenZeile(auftrag);
             if (!zw) continue;
             Koerpertag kt;
             kt.tag = tag.tag;
             kt.werte = std::move(*zw);
-            if (kt.werte.berechnet.Hat(werte::Groesse::Lauf)) {
-                // every event of the date where the search has them (the planets' fixed-position method has one)
-                const bool alle = kk == Koerper::Sonne || kk == Koerper::Mond ||
-                                  (lauf.genau && lauf.genau->Berechenbar(kk, tag.jd, tag.zone));
-                const auto finden = [&, eigen = kt.werte.lauf](JulDatum jd, float zone) {
-                    return lines::AlleEreignisse(lauf.genau.get(), kk, jd, zone, e.Ort, eigen);
+            if (alle) {
+                const auto finden = [&](JulDatum jd, float zone) {
+                    return lines::AlleEreignisse(lauf.genau.get(), kk, jd, zone, e.Ort);
                 };
-                if (alle) {
-                    TagesEreignisse(k, tag, finden, kt.werte.lauf, kt.weitere);
-                } else if (tag.wechsel >= 0) {
-                    // one transit's times by the clock
-                    for (const astro::Ereignisart art :
-                         {astro::Ereignisart::Auf, astro::Ereignisart::Kulm, astro::Ereignisart::Unt}) {
-                        astro::Ereignis& ev = Von(kt.werte.lauf, art);
-                        if (ev.Da())
-                            ev = NachUhr(ev, static_cast<int64_t>(std::llround(ev.Tag())),
-                                         k.ZoneBei(tag, ev.Zeitpunkt()));
-                    }
+                TagesEreignisse(k, tag, finden, kt.werte.lauf, kt.weitere);
+                kt.werte.berechnet.Dazu(werte::Groesse::Lauf);
+            } else if (mit_lauf && tag.wechsel >= 0) {
+                // one transit's times by the clock
+                for (const astro::Ereignisart art :
+                     {astro::Ereignisart::Auf, astro::Ereignisart::Kulm, astro::Ereignisart::Unt}) {
+                    astro::Ereignis& ev = Von(kt.werte.lauf, art);
+                    if (ev.Da())
+                        ev = NachUhr(ev, static_cast<int64_t>(std::llround(ev.Tag())), k.ZoneBei(tag, ev.Zeitpunkt()));
                 }
             }
             block.tage.push_back(std::move(kt));
         }
-        w.bloecke.push_back(std::move(block));
-    }
 
-    // the twilight of the Sun's dates, when the Sun is shown
-    if (!lauf.Objekt(Koerper::Sonne).optionen.ObjDarstell) return w;
-    static constexpr float kTiefen[kDaemmerungsTiefen] = {6.0F, 12.0F, 18.0F};
-    w.daemmerung.reserve(k.tage.size());
-    for (const Zeitraumdatum& tag : k.tage) {
+        // the twilight of the date, when the Sun is shown
+        if (!mit_daemmerung) continue;
         Daemmerungstag dt;
         dt.tag = tag.tag;
         for (int i = 0; i < kDaemmerungsTiefen; ++i) {
             const float tiefe = kTiefen[i];
-            dt.lauf[i] = lauf.Suche()->Daemmerung(tag.jd, tag.zone, e.Ort, tiefe);
+            dt.lauf[i].mit_kulmination = false;
             const auto finden = [&](JulDatum jd, float zone) {
                 return lines::AlleDaemmerungen(lauf.genau.get(), jd, zone, e.Ort, tiefe);
             };
