@@ -432,8 +432,9 @@ astro::Tageslauf DaemmerungsSuche(float tiefe_grad, astro::JulDatum jd, float ze
 Tagesereignisse AlleEreignisseSuche(astro::Koerper koerper, astro::JulDatum jd, float zeitzone, float laenge_west_grad,
                                     float breite_grad) {
     Tagesereignisse t;
-    if (koerper == astro::Koerper::Sonne) t.lauf = Suche(kCodeSonne, jd, zeitzone, laenge_west_grad, breite_grad, &t.alle);
-    if (koerper == astro::Koerper::Mond) t.lauf = Suche(kCodeMond, jd, zeitzone, laenge_west_grad, breite_grad, &t.alle);
+    if (koerper == astro::Koerper::Sonne || koerper == astro::Koerper::Mond)
+        t.lauf = Suche(koerper == astro::Koerper::Sonne ? kCodeSonne : kCodeMond, jd, zeitzone, laenge_west_grad,
+                       breite_grad, &t.alle);
     SortiereNachZeit(t.alle);
     return t;
 }

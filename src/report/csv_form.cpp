@@ -1,7 +1,11 @@
 #include "report/csv_form.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "report/json_form.h"
 
@@ -33,7 +37,60 @@ void FeldAnhaengen(std::string& zeile, std::string_view feld) {
     zeile += '"';
 }
 
+// The two fields of the events of a kind: local times "HH:MM" and their
+// instants, each list joined by ";" (a date of a period page with a second
+// event of the kind), or the word of why there is none and an empty field.
+void EreignisFelder(std::string& zeile, const astro::Ereignis& eigen, const std::vector<astro::Tagesereignis>& weitere,
+                    astro::Ereignisart art, const FormTafel& t) {
+    std::vector<astro::JulDatum> zeiten;
+    if (eigen.Da()) zeiten.push_back(eigen.Zeitpunkt());
+    for (const astro::Tagesereignis& e : weitere)
+        if (e.art == art && e.ereignis.Da()) zeiten.push_back(e.ereignis.Zeitpunkt());
+    if (zeiten.empty()) {
+        FeldAnhaengen(zeile, OhneWort(eigen.Grund()));
+        FeldAnhaengen(zeile, "");
+        return;
+    }
+    std::sort(zeiten.begin(), zeiten.end());
+    std::string uhr, zeitpunkt;
+    for (const astro::JulDatum z : zeiten) {
+        const float zone = t.ZoneBei(z);
+        // appended piece by piece (g++ 12 warns falsely about "" + string here)
+        if (!uhr.empty()) {
+            uhr += ';';
+            zeitpunkt += ';';
+        }
+        uhr += IsoUhrzeit(z, zone);
+        zeitpunkt += IsoZeitpunkt(z, zone);
+    }
+    FeldAnhaengen(zeile, uhr);
+    FeldAnhaengen(zeile, zeitpunkt);
+}
+
 }  // namespace
+
+std::string DaemmerungsCsvText(const Wertesammlung& s) {
+    std::string kopf;
+    FeldAnhaengen(kopf, "date");
+    if (!s.tafeln.empty())
+        for (const FormDaemmerung& d : s.tafeln.front().daemmerung)
+            for (const char* e : {"_begin", "_end"}) {
+                FeldAnhaengen(kopf, std::string(d.name) + e);
+                FeldAnhaengen(kopf, std::string(d.name) + e + "_instant");
+            }
+    std::string aus = kopf + "\r\n";
+    for (const FormTafel& t : s.tafeln) {
+        if (t.daemmerung.empty()) continue;
+        std::string zeile;
+        FeldAnhaengen(zeile, IsoDatum(t.datum, t.zone));
+        for (const FormDaemmerung& d : t.daemmerung) {
+            EreignisFelder(zeile, d.lauf.auf, d.weitere, astro::Ereignisart::Auf, t);
+            EreignisFelder(zeile, d.lauf.unt, d.weitere, astro::Ereignisart::Unt, t);
+        }
+        aus += zeile + "\r\n";
+    }
+    return aus;
+}
 
 std::string CsvText(const Wertesammlung& s) {
     std::string aus;
@@ -54,15 +111,8 @@ std::string CsvText(const Wertesammlung& s) {
             FeldAnhaengen(zeile, felder["id"].get<std::string>());
             FeldAnhaengen(zeile, k.name);
             const astro::Ereignis* ereignisse[] = {&k.werte.lauf.auf, &k.werte.lauf.kulm, &k.werte.lauf.unt};
-            for (const astro::Ereignis* e : ereignisse) {
-                if (e->Da()) {
-                    FeldAnhaengen(zeile, IsoUhrzeit(e->Zeitpunkt(), t.zone));
-                    FeldAnhaengen(zeile, IsoZeitpunkt(e->Zeitpunkt(), t.zone));
-                } else {
-                    FeldAnhaengen(zeile, OhneWort(e->Grund()));
-                    FeldAnhaengen(zeile, "");
-                }
-            }
+            for (std::size_t i = 0; i < std::size(ereignisse); ++i)
+                EreignisFelder(zeile, *ereignisse[i], k.weitere, static_cast<astro::Ereignisart>(i), t);
             for (const char* g : kGroessen) {
                 const auto it = felder.find(g);
                 FeldAnhaengen(zeile, it == felder.end() ? std::string() : it->dump());

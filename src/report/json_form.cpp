@@ -1,9 +1,12 @@
 #include "report/json_form.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "astro/koerper.h"
 #include "astro/konstanten.h"
@@ -109,6 +112,80 @@ json KoerperFelder(const FormKoerper& k, float zone) {
     return j;
 }
 
+json EreignisseWert(const astro::Ereignis& eigen, const std::vector<astro::Tagesereignis>& weitere,
+                    astro::Ereignisart art, const FormTafel& t) {
+    std::vector<astro::JulDatum> zeiten;
+    if (eigen.Da()) zeiten.push_back(eigen.Zeitpunkt());
+    for (const astro::Tagesereignis& e : weitere)
+        if (e.art == art && e.ereignis.Da()) zeiten.push_back(e.ereignis.Zeitpunkt());
+    if (zeiten.empty()) return EreignisWert(eigen, t.zone);
+    if (zeiten.size() == 1) return IsoZeitpunkt(zeiten.front(), t.ZoneBei(zeiten.front()));
+    std::sort(zeiten.begin(), zeiten.end());
+    json liste = json::array();
+    for (const astro::JulDatum z : zeiten) liste.push_back(IsoZeitpunkt(z, t.ZoneBei(z)));
+    return liste;
+}
+
+namespace {
+
+// The period object: its dates, each body's days, the twilight's, the
+// nights (the night table's), the clock's changes.
+json ZeitraumJson(const Wertesammlung& s) {
+    const FormZeitraum& z = *s.zeitraum;
+    json p;
+    const auto datum = [](std::int64_t tag) { return IsoDatum(static_cast<long double>(tag), 0.0F); };
+    p["first"] = datum(z.erster);
+    p["last"] = datum(z.letzter);
+    json koerper = json::array();
+    std::vector<std::string> ids;
+    for (const FormTafel& t : s.tafeln) {
+        const std::string tag = IsoDatum(t.datum, t.zone);
+        for (const FormKoerper& k : t.koerper) {
+            const std::string id = KoerperId(k.werte.koerper->koerper);
+            const auto it = std::find(ids.begin(), ids.end(), id);
+            std::size_t n = static_cast<std::size_t>(it - ids.begin());
+            if (it == ids.end()) {
+                ids.push_back(id);
+                koerper.push_back(json{{"id", id}, {"name", k.name}, {"days", json::array()}});
+            }
+            const json felder = KoerperFelder(k, t.zone);
+            json tagfeld;
+            tagfeld["date"] = tag;
+            for (auto f = felder.begin(); f != felder.end(); ++f)
+                if (f.key() != "id" && f.key() != "name") tagfeld[f.key()] = f.value();
+            if (k.werte.berechnet.Hat(Groesse::Lauf)) {
+                tagfeld["rise"] = EreignisseWert(k.werte.lauf.auf, k.weitere, astro::Ereignisart::Auf, t);
+                tagfeld["transit"] = EreignisseWert(k.werte.lauf.kulm, k.weitere, astro::Ereignisart::Kulm, t);
+                tagfeld["set"] = EreignisseWert(k.werte.lauf.unt, k.weitere, astro::Ereignisart::Unt, t);
+            }
+            koerper[n]["days"].push_back(std::move(tagfeld));
+        }
+    }
+    p["bodies"] = std::move(koerper);
+    json daemmerung = json::array();
+    for (const FormTafel& t : s.tafeln) {
+        if (t.daemmerung.empty()) continue;
+        json liste = json::array();
+        for (const FormDaemmerung& d : t.daemmerung)
+            liste.push_back(json{{"name", d.name},
+                                 {"depth_deg", Auf(d.tiefe_grad, 6)},
+                                 {"begin", EreignisseWert(d.lauf.auf, d.weitere, astro::Ereignisart::Auf, t)},
+                                 {"end", EreignisseWert(d.lauf.unt, d.weitere, astro::Ereignisart::Unt, t)}});
+        daemmerung.push_back(json{{"date", IsoDatum(t.datum, t.zone)}, {"twilight", std::move(liste)}});
+    }
+    p["twilight_days"] = std::move(daemmerung);
+    p["nights"] = json::array();
+    json wechsel = json::array();
+    for (const FormWechsel& w : z.wechsel)
+        wechsel.push_back(json{{"instant", IsoZeitpunkt(w.zeitpunkt, w.nachher)},
+                               {"utc_offset_before_hours", Auf(w.vorher, 6)},
+                               {"utc_offset_after_hours", Auf(w.nachher, 6)}});
+    p["zone_changes"] = std::move(wechsel);
+    return p;
+}
+
+}  // namespace
+
 std::string JsonText(const Wertesammlung& s) {
     json doc;
     doc["generator"] = json{{"name", "zylmarek"}, {"version", ZYL_VERSION}};
@@ -123,7 +200,9 @@ std::string JsonText(const Wertesammlung& s) {
     ort["zone"] = s.zonen_name.empty() ? json(nullptr) : json(s.zonen_name);
     doc["site"] = std::move(ort);
     json tafeln = json::array();
+    // a period page: its dates in the period object, no table of one date
     for (const FormTafel& t : s.tafeln) {
+        if (s.zeitraum) break;
         json tafel;
         tafel["date"] = IsoDatum(t.datum, t.zone);
         tafel["instant"] = IsoZeitpunkt(t.datum, t.zone);
@@ -141,6 +220,7 @@ std::string JsonText(const Wertesammlung& s) {
         tafeln.push_back(std::move(tafel));
     }
     doc["tables"] = std::move(tafeln);
+    if (s.zeitraum) doc["period"] = ZeitraumJson(s);
     // invalid UTF-8 (a name typed in another character set) is replaced, never an exception
     return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +23,12 @@ nlohmann::ordered_json KoerperFelder(const FormKoerper& k, float zone);
 nlohmann::ordered_json EreignisWert(const astro::Ereignis& e, float zone);
 // The word of a missing event.
 const char* OhneWort(astro::OhneEreignis grund);
+
+// The events of a kind on a date of a period page: the line's own and the
+// further ones of that kind; one event as EreignisWert, two or more as a list
+// of instants. zone: the clock's offset at each instant (FormTafel::ZoneBei).
+nlohmann::ordered_json EreignisseWert(const astro::Ereignis& eigen, const std::vector<astro::Tagesereignis>& weitere,
+                                      astro::Ereignisart art, const FormTafel& t);
 
 std::string JsonText(const Wertesammlung& s);
 

@@ -174,7 +174,10 @@ int BerichtSchreiben(const Laufkontext& lauf) {
     bericht.AusgabeZeile(kStartMarke);
     if (!html) bericht.AusgabeZeile("<PRE>");
     if (e.Zeitraum.art != settings::Zeitraumart::Keiner) {
-        ZeitraumSeite(lauf, zeilen, ZeitraumBerechnen(lauf, false));
+        // with the data forms on, every quantity of each body's lines (the cells are the same)
+        const Zeitraumwerte w = ZeitraumBerechnen(lauf, formen.has_value());
+        if (formen) formen->ZeitraumUebernehmen(w);
+        ZeitraumSeite(lauf, zeilen, w, tafeln ? &*tafeln : nullptr);
         return SeiteBeenden(lauf, bericht, tafeln, formen, werte);
     }
     Tafelzustand tafel{e.AktDatum, e.Zeitzone, e.DaemmTiefe, e.AktPlanet};

@@ -17,6 +17,7 @@
 #include "platform/konsole.h"
 #include "platform/sprache.h"
 #include "report/durchlauf.h"
+#include "report/html_form.h"
 #include "report/lauf.h"
 #include "report/werteformen.h"
 #include "settings/spalten.h"
@@ -99,7 +100,8 @@ void TagesEreignisse(const Zeitraumkalender& k, const Zeitraumdatum& d,
             return a.ereignis.Zeitpunkt() < b.ereignis.Zeitpunkt();
         });
         // the line's own events by the clock, those of the date only
-        for (const astro::Ereignisart art : {astro::Ereignisart::Auf, astro::Ereignisart::Kulm, astro::Ereignisart::Unt}) {
+        for (const astro::Ereignisart art :
+             {astro::Ereignisart::Auf, astro::Ereignisart::Kulm, astro::Ereignisart::Unt}) {
             astro::Ereignis& e = Von(lauf, art);
             if (!e.Da()) continue;
             const JulDatum t = e.Zeitpunkt();
@@ -168,6 +170,71 @@ std::vector<astro::Tageslauf> FolgeZeilen(const std::vector<Tagesereignis>& weit
     return zeilen;
 }
 
+// The twilight block as an HTML table: a row per date, a cell per begin and
+// end of each depth (a second one of the date below the first). titel: the
+// lines waiting for a table (the page's title when no body was shown).
+std::vector<std::string> DaemmerungsHtml(const settings::EinstellungsSatz& e, const Zeitraumkalender& k,
+                                         const Zeitraumwerte& w, std::vector<std::string> titel,
+                                         const std::string& ueberschrift) {
+    const text::Sprache s = e.Sprache;
+    const text::Textform form = e.Form();
+    titel.push_back(std::string(text::Wort(s, "Anfang und Ende der D\xE4mmerung", "Beginning and end of twilight")));
+    titel.push_back(ueberschrift);
+    for (const Zonenwechsel& z : k.wechsel) titel.push_back(WechselZeile(e, z));
+    if (form.zeichen == werte::Ereigniszeichen::Deutlich) titel.push_back(LegendeDaemmerung(s));
+    static constexpr const char* kKlassen[] = {"buergerlich", "nautisch", "astronomisch"};
+    static constexpr const char* kNamenDe[] = {"b\xFCrgerlich", "nautisch", "astronomisch"};
+    static constexpr const char* kNamenEn[] = {"civil", "nautical", "astronomical"};
+    std::vector<std::string> z;
+    z.push_back("<div class=\"zylmarek-rahmen\">");
+    z.push_back("<table class=\"zylmarek daemmerung zeitraum\">");
+    std::string c = "<caption>";
+    for (std::size_t i = 0; i < titel.size(); ++i) c += (i > 0 ? "<br>" : "") + HtmlText(titel[i]);
+    z.push_back(c + "</caption>");
+    z.push_back("<thead>");
+    std::string kopf = std::string("<tr><th scope=\"col\" class=\"name\">") + text::Wort(s, "Datum", "Date") + "</th>";
+    for (int i = 0; i < kDaemmerungsTiefen; ++i)
+        for (const char* seite : {"beginn", "ende"}) {
+            const bool beginn = seite[0] == 'b';
+            kopf += std::string("<th scope=\"col\" class=\"") + kKlassen[i] + " " + seite + "\">" +
+                    HtmlText(s == text::Sprache::En ? kNamenEn[i] : kNamenDe[i]) + " " +
+                    (beginn ? text::Wort(s, "Anfang", "begin") : text::Wort(s, "Ende", "end")) + "</th>";
+        }
+    z.push_back(kopf + "</tr>");
+    z.push_back("</thead>");
+    z.push_back("<tbody>");
+    for (std::size_t n = 0; n < w.daemmerung.size() && n < k.tage.size(); ++n) {
+        const Daemmerungstag& t = w.daemmerung[n];
+        const Zeitraumdatum& d = k.tage[n];
+        std::string zeile = "<tr><th scope=\"row\" class=\"name\">" + HtmlText(WochentagTagText(t.tag, s)) + "</th>";
+        for (int i = 0; i < kDaemmerungsTiefen; ++i)
+            for (const astro::Ereignisart art : {astro::Ereignisart::Auf, astro::Ereignisart::Unt}) {
+                zeile += std::string("<td class=\"") + kKlassen[i] + "\">";
+                std::vector<astro::Ereignis> ereignisse;
+                astro::Tageslauf l = t.lauf[i];
+                const astro::Ereignis& eigen = Von(l, art);
+                if (eigen.Da()) ereignisse.push_back(eigen);
+                for (const Tagesereignis& x : t.weitere[static_cast<std::size_t>(i)])
+                    if (x.art == art) ereignisse.push_back(x.ereignis);
+                if (ereignisse.empty())
+                    zeile += HtmlText(text::OhneText(eigen, text::LaufForm::Daemmerung, form.zeichen));
+                for (std::size_t j = 0; j < ereignisse.size(); ++j) {
+                    const astro::Ereignis& x = ereignisse[j];
+                    if (j > 0) zeile += "<br>";
+                    const float zone = k.ZoneBei(d, x.Zeitpunkt());
+                    zeile += "<time datetime=\"" + HtmlZeitpunkt(x.Zeitpunkt(), x.Stunden(), zone) + "\">" +
+                             HtmlText(UhrzeitText(x.Stunden(), form.zeit)) + "</time>";
+                }
+                zeile += "</td>";
+            }
+        z.push_back(zeile + "</tr>");
+    }
+    z.push_back("</tbody>");
+    z.push_back("</table>");
+    z.push_back("</div>");
+    return z;
+}
+
 }  // namespace
 
 float Zeitraumkalender::ZoneBei(const Zeitraumdatum& d, JulDatum t) const {
@@ -202,7 +269,9 @@ Zeitraumkalender KalenderVon(const Laufkontext& lauf) {
                 if (ZoneZu(e, mitte, za.zone).zone == za.zone) lo = mitte;
                 else hi = mitte;
             }
-            const JulDatum sek = std::ceil((hi - astro::kJ2000) / kSekunde - 1e-6L) * kSekunde + astro::kJ2000;
+            // (a zone changes on a whole second, which the search reads by the second it falls in;
+            // J2000 itself is a whole second)
+            const JulDatum sek = std::floor((hi - astro::kJ2000) / kSekunde + 1e-6L) * kSekunde + astro::kJ2000;
             k.wechsel.push_back({sek, d.tag, za.zone, zb.zone, za.mez_namen, zb.mez_namen});
             d.wechsel = static_cast<int>(k.wechsel.size() - 1);
         }
@@ -389,7 +458,7 @@ std::string LegendeDaemmerung(werte::Sprache s) {
                       "blank: on other dates only");
 }
 
-void ZeitraumSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zeitraumwerte& w) {
+void ZeitraumSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zeitraumwerte& w, HtmlTafeln* html) {
     const settings::EinstellungsSatz& e = lauf.einstellungen;
     const text::Sprache s = e.Sprache;
     const text::Textform form = e.Form();
@@ -404,6 +473,15 @@ void ZeitraumSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zei
                                                 "<B>Rising, setting and culmination <BR>for ")) +
                          e.Ort.Name + "</B>");
     bericht.AusgabeZeile(zeitraum + ", " + zeiten);
+    // the HTML tables: the page's title above the first, the changes and the legend in each one's caption
+    std::vector<std::string> html_titel = {
+        std::string(text::Wort(s, "Auf-, Unterg\xE4nge und Kulminationen f\xFCr ",
+                               "Rising, setting and culmination for ")) + e.Ort.Name,
+        zeitraum + ", " + zeiten};
+    const auto html_zusatz = [&](std::vector<std::string>& titel, bool legende, const std::string& text_legende) {
+        for (const Zonenwechsel& z : k.wechsel) titel.push_back(WechselZeile(e, z));
+        if (legende) titel.push_back(text_legende);
+    };
     const float zone0 = k.tage.empty() ? e.Zeitzone : k.tage.front().zone;
     const bool mez0 = k.tage.empty() || k.tage.front().mez_namen;
 
@@ -424,9 +502,21 @@ void ZeitraumSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zei
         for (int i = static_cast<int>(werte::Spalte::AufKulmUnt); i < werte::kSpaltenAnzahl; ++i)
             davor.Setzen(static_cast<werte::Spalte>(i), false);
         bericht.AusgabeZeile("");
-        bericht.AusgabeZeile(b.name + ", " + zeitraum + ", " + e.Ort.Name + ", " + zeiten);
+        const std::string ueberschrift = b.name + ", " + zeitraum + ", " + e.Ort.Name + ", " + zeiten;
+        bericht.AusgabeZeile(ueberschrift);
         bericht.AusgabeZeile(kopf);
+        if (html != nullptr) {
+            html_titel.push_back(ueberschrift);
+            html_zusatz(html_titel, deutlich && o.AufKulmUnt, LegendeKoerper(s));
+            html->TafelBeginnen(HtmlTafelart::Tage, std::move(html_titel));
+            html_titel.clear();
+        }
         for (const Koerpertag& t : b.tage) {
+            if (html != nullptr) {
+                Tafelzustand tafel;
+                tafel.zeitzone = t.werte.zone;
+                html->Zeile(tafel, WochentagTagText(t.tag, s), objekt, wahl, t.werte);
+            }
             std::string zeile = datum_vorn ? TagText(t.tag, s) + " " : std::string();
             zeile += text::Zellen(wahl, objekt, t.werte, form);
             bericht.AusgabeZeile(zeile);
@@ -445,7 +535,8 @@ void ZeitraumSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zei
 
     if (w.daemmerung.empty()) return;
     bericht.AusgabeZeile("<HR>");
-    bericht.AusgabeZeile(text::Wort(s, "<B>Anfang und Ende der D\xE4mmerung:</B>", "<B>Beginning and end of twilight:</B>"));
+    bericht.AusgabeZeile(
+        text::Wort(s, "<B>Anfang und Ende der D\xE4mmerung:</B>", "<B>Beginning and end of twilight:</B>"));
     bericht.AusgabeZeile(zeitraum + ", " + e.Ort.Name + ", " + zeiten);
     static constexpr const char* kNamenDe[] = {"b\xFCrgerlich", "nautisch", "astronomisch"};
     static constexpr const char* kNamenEn[] = {"civil", "nautical", "astronomical"};
@@ -485,6 +576,8 @@ void ZeitraumSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zei
     }
     wechsel_zeilen();
     if (deutlich) bericht.AusgabeZeile(LegendeDaemmerung(s));
+    if (html != nullptr)
+        html->RoheTafel(DaemmerungsHtml(e, k, w, html_titel, zeitraum + ", " + e.Ort.Name + ", " + zeiten));
 }
 
 }  // namespace report
