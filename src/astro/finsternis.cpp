@@ -36,6 +36,7 @@ constexpr long double kNeumondEpoche = 2451550.09766L;
 // Far from a node there is no eclipse: |sin F| > 0.36 rules one out (Meeus
 // ch. 54); the search looks a little wider, since the geometry decides.
 constexpr double kSinFGrenze = 0.42;
+constexpr double kLunationenMax = 1e9;
 
 // Half a window around a mean syzygy that holds the true one (the periodic
 // terms of Meeus 49 stay below 0.6 d), and the reach of a contact from the
@@ -244,6 +245,9 @@ std::optional<double> Austritt(F g, double x0, double g0, double reichweite) {
 std::vector<JulDatum> Kandidaten(JulDatum von, JulDatum bis, double phase) {
     std::vector<JulDatum> t;
     const double k0 = std::floor(double((von - kNeumondEpoche) / kSynodMonat) - phase);
+    // (beyond some 80 million years the lunation's number no longer counts
+    // one by one, and no theory holds)
+    if (!(std::fabs(k0) < kLunationenMax)) return t;
     for (double k = k0 + phase;; k += 1.0) {
         const double T = k / 1236.85;
         const JulDatum jde = kNeumondEpoche + kSynodMonat * k + (0.00015437 - 0.000000150 * T) * T * T;
@@ -280,7 +284,10 @@ double GroessteMondfinsternis(const Quelle& q, JulDatum t0, double fenster) {
     return Minimum([&](double x) { return SchattenBei(q.Bei(t0 + x)).D; }, -fenster, fenster);
 }
 
-std::optional<Mondfinsternis> MondfinsternisBei(FinsternisTheorie theorie, JulDatum t_mittel, const Beobachter& ort) {
+}  // namespace
+
+std::optional<Mondfinsternis> MondfinsternisAmVollmond(FinsternisTheorie theorie, JulDatum t_mittel,
+                                                       const Beobachter& ort) {
     const StandardQuelle standard;
     const double x_std = GroessteMondfinsternis(standard, t_mittel, kSyzygieFenster);
     {
@@ -337,6 +344,8 @@ std::optional<Mondfinsternis> MondfinsternisBei(FinsternisTheorie theorie, JulDa
 
 // --- solar eclipses ---------------------------------------------------------
 
+namespace {
+
 // The discs at the site [rad]: distance of the centres, semi-diameters, and
 // the Sun's altitude.
 struct Scheiben {
@@ -371,8 +380,10 @@ Konjunktion GeozentrischeNaehe(const Quelle& q, JulDatum t0) {
     return k;
 }
 
-std::optional<Sonnenfinsternis> SonnenfinsternisBei(FinsternisTheorie theorie, JulDatum t_mittel,
-                                                    const Beobachter& ort) {
+}  // namespace
+
+std::optional<Sonnenfinsternis> SonnenfinsternisAmNeumond(FinsternisTheorie theorie, JulDatum t_mittel,
+                                                          const Beobachter& ort) {
     const StandardQuelle standard;
     const Konjunktion k = GeozentrischeNaehe(standard, t_mittel);
     if (!k.moeglich) return std::nullopt;
@@ -460,14 +471,18 @@ std::optional<Sonnenfinsternis> SonnenfinsternisBei(FinsternisTheorie theorie, J
     return f;
 }
 
+namespace {
+
+bool Spanne(JulDatum von, JulDatum bis) { return std::isfinite(von) && std::isfinite(bis) && von < bis; }
+
 }  // namespace
 
 std::vector<Mondfinsternis> Mondfinsternisse(FinsternisTheorie theorie, JulDatum von, JulDatum bis,
                                              const Beobachter& ort) {
     std::vector<Mondfinsternis> liste;
-    if (!(von < bis)) return liste;
+    if (!Spanne(von, bis)) return liste;
     for (const JulDatum t : Kandidaten(von - 1.0L, bis + 1.0L, 0.5)) {
-        const auto f = MondfinsternisBei(theorie, t, ort);
+        const auto f = MondfinsternisAmVollmond(theorie, t, ort);
         if (f && f->maximum >= von && f->maximum < bis) liste.push_back(*f);
     }
     return liste;
@@ -476,9 +491,9 @@ std::vector<Mondfinsternis> Mondfinsternisse(FinsternisTheorie theorie, JulDatum
 std::vector<Sonnenfinsternis> Sonnenfinsternisse(FinsternisTheorie theorie, JulDatum von, JulDatum bis,
                                                  const Beobachter& ort) {
     std::vector<Sonnenfinsternis> liste;
-    if (!(von < bis)) return liste;
+    if (!Spanne(von, bis)) return liste;
     for (const JulDatum t : Kandidaten(von - 1.0L, bis + 1.0L, 0.0)) {
-        const auto f = SonnenfinsternisBei(theorie, t, ort);
+        const auto f = SonnenfinsternisAmNeumond(theorie, t, ort);
         if (f && f->maximum >= von && f->maximum < bis) liste.push_back(*f);
     }
     return liste;

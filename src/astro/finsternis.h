@@ -11,16 +11,17 @@
 // horizon at greatest eclipse) and solar eclipses as seen from one site, from
 // the apparent geocentric places of the Sun and the Moon of either theory.
 //
-// Earth's shadow: Danjon's rule, as in Espenak & Meeus, Five Millennium Canon
-// of Lunar Eclipses (NASA TP-2009-214172, sec. 1.4): the radii of the umbra and
-// the penumbra at the Moon's distance are
-//     rho_u = 1.01 pi_M + pi_S - s_S,   rho_p = 1.01 pi_M + pi_S + s_S,
-// pi_M, pi_S the equatorial horizontal parallaxes of the Moon and the Sun
-// (Earth radius 6378.14 km), s_S the Sun's semi-diameter (696000 km); the
-// factor 1.01 = 1 + 1/85 - 1/594 is the atmosphere's enlargement of the
-// Earth's radius less its flattening. The Moon's radius is 1738 km, as for the
-// rise and set of its limb. The shadow's axis points away from the apparent
-// Sun (the light's direction in the Earth's frame, aberration included).
+// Earth's shadow: Danjon's rule, the shadow of a sphere of the Earth's mean
+// radius with an opaque layer of its atmosphere, 6371 km + 88 km; the radii of
+// the umbra and the penumbra at the Moon's distance are
+//     rho_u = pi'_M + pi'_S - s_S,   rho_p = pi'_M + pi'_S + s_S,
+// pi'_M, pi'_S the parallaxes of that sphere from the Moon and the Sun, s_S
+// the Sun's semi-diameter (696000 km). (Espenak & Meeus, Five Millennium Canon
+// of Lunar Eclipses, 2009, put Danjon's rule as 1.01 times the Moon's
+// equatorial parallax, a shadow 17 km smaller.) The Moon's radius is 1738 km,
+// as for the rise and set of its limb. The shadow's axis points away from the
+// apparent Sun (the light's direction in the Earth's frame, aberration
+// included).
 // Solar eclipses: the topocentric discs of the Sun and the Moon (the observer
 // at sea level on the IAU 1976 ellipsoid); the eclipse is seen where the
 // Sun's centre stands above -50' (geometric altitude), as for sunrise.
@@ -76,8 +77,18 @@ struct Sonnenfinsternis {
     double sonnenhoehe = 0;  // the Sun's topocentric geometric altitude at maximum [rad]
 };
 
+// The lunar eclipse of the full Moon near t_mittel [JD] (its mean instant,
+// Meeus ch. 49: within a day of the true one), the solar eclipse seen at the
+// site of the new Moon near it; none when there is none. The searches below
+// ask this of the mean syzygies near a node alone.
+std::optional<Mondfinsternis> MondfinsternisAmVollmond(FinsternisTheorie theorie, JulDatum t_mittel,
+                                                       const Beobachter& ort);
+std::optional<Sonnenfinsternis> SonnenfinsternisAmNeumond(FinsternisTheorie theorie, JulDatum t_mittel,
+                                                          const Beobachter& ort);
+
 // The lunar eclipses whose greatest eclipse falls in [von, bis) [JD, UT], in
-// time order; ort: the site of the altitude.
+// time order; ort: the site of the altitude. A span that is no finite
+// interval gives none.
 std::vector<Mondfinsternis> Mondfinsternisse(FinsternisTheorie theorie, JulDatum von, JulDatum bis,
                                              const Beobachter& ort);
 // The solar eclipses seen at the site (some part with the Sun's centre above

@@ -17,7 +17,7 @@ bool AlleEreignisseBekannt(const GenauRechnung* genau, Koerper koerper, astro::J
 Tagesereignisse AlleEreignisse(const GenauRechnung* genau, Koerper koerper, astro::JulDatum jd, float zone,
                                const settings::OrtTyp& ort) {
     if (genau != nullptr && genau->Berechenbar(koerper, jd, zone)) {
-        const astro::Beobachter b = astro::BeobachterAnlegen(ort.Laenge, ort.Breite);
+        const astro::Beobachter b = astro::BeobachterAnlegen(ort.Laenge, ort.Breite, ort.Hoehe);
         Tagesereignisse t;
         t.lauf = astro::GenauAlleEreignisse(genau->TagesbahnVon(koerper, jd, zone), b,
                                             astro::LokaleMitternacht(jd, zone), zone, t.alle);
@@ -29,7 +29,7 @@ Tagesereignisse AlleEreignisse(const GenauRechnung* genau, Koerper koerper, astr
 Tagesereignisse AlleDaemmerungen(const GenauRechnung* genau, astro::JulDatum jd, float zone,
                                  const settings::OrtTyp& ort, float tiefe_grad) {
     if (genau != nullptr && genau->Berechenbar(Koerper::Sonne, jd, zone)) {
-        const astro::Beobachter b = astro::BeobachterAnlegen(ort.Laenge, ort.Breite);
+        const astro::Beobachter b = astro::BeobachterAnlegen(ort.Laenge, ort.Breite, ort.Hoehe);
         Tagesereignisse t;
         t.lauf = astro::GenauAlleDaemmerungen(genau->TagesbahnVon(Koerper::Sonne, jd, zone), b,
                                               astro::LokaleMitternacht(jd, zone), zone, double(tiefe_grad), t.alle);

@@ -82,7 +82,7 @@ astro::Tageslauf GenauRechnung::AufKulmUnt(Koerper koerper, JulDatum jd, float z
                                            double alpha_datum, double delta_datum) const {
     if (!Berechenbar(koerper, jd, zone)) return StandardSuche().AufKulmUnt(koerper, jd, zone, ort, alpha_datum, delta_datum);
     const JulDatum t0 = astro::LokaleMitternacht(jd, zone);
-    const astro::Beobachter beobachter = astro::BeobachterAnlegen(ort.Laenge, ort.Breite);
+    const astro::Beobachter beobachter = astro::BeobachterAnlegen(ort.Laenge, ort.Breite, ort.Hoehe);
     return astro::GenauAufKulmUnt(TagesbahnVon(koerper, jd, zone), beobachter, t0, zone);
 }
 
@@ -90,7 +90,7 @@ astro::Tageslauf GenauRechnung::Daemmerung(JulDatum jd, float zone, const settin
                                            float tiefe_grad) const {
     if (!Berechenbar(Koerper::Sonne, jd, zone)) return StandardSuche().Daemmerung(jd, zone, ort, tiefe_grad);
     const JulDatum t0 = astro::LokaleMitternacht(jd, zone);
-    const astro::Beobachter beobachter = astro::BeobachterAnlegen(ort.Laenge, ort.Breite);
+    const astro::Beobachter beobachter = astro::BeobachterAnlegen(ort.Laenge, ort.Breite, ort.Hoehe);
     return astro::GenauDaemmerungSuche(TagesbahnVon(Koerper::Sonne, jd, zone), beobachter, t0, zone,
                                        double(tiefe_grad));
 }

@@ -53,7 +53,7 @@ std::optional<werte::Zeilenwerte> GenauZeile(const Zeilenauftrag& a) {
     const settings::OrtTyp& ort = *a.ort;
     const JulDatum jd = a.jd;
     const astro::Tagesbahn& bahn = a.genau->TagesbahnVon(k, jd, a.zone);
-    const astro::Beobachter beobachter = astro::BeobachterAnlegen(ort.Laenge, ort.Breite);
+    const astro::Beobachter beobachter = astro::BeobachterAnlegen(ort.Laenge, ort.Breite, ort.Hoehe);
     const astro::Beobachter* topo = k == Koerper::Mond && a.mond_topozentrisch ? &beobachter : nullptr;
     const JulDatum jd_tt = jd + bahn.erde.dt_tage;
     const bool aus_bahn = d.ort == astro::Ortsart::Bahn;
@@ -113,6 +113,21 @@ std::optional<werte::Zeilenwerte> GenauZeile(const Zeilenauftrag& a) {
     WerteAusArbeit(a, weg, w, jd, bahn_helligkeit, *zeile);
     // a planet's magnitude by the precise mode's own laws
     if (weg.helligkeit && astro::IstPlanet(k)) zeile->helligkeit = VisuelleHelligkeitGenau(d, w);
+    // the Moon's illuminated fraction from its geocentric elongation (Meeus 48.2, 48.3), as the night table has it
+    if (weg.beleuchtung && k == Koerper::Mond) {
+        const astro::GenauOrt o = astro::TagesbahnOrt(bahn, jd, Bezug::AstrometrischJ2000);
+        const double psi = std::fabs(o.psi);
+        const double i = std::atan2(o.R * std::sin(psi), o.Delta - o.R * std::cos(psi));
+        zeile->beleuchtet_prozent = 50.0 * (1.0 + std::cos(i));
+    }
+    // the azimuths of rise and set: the apparent topocentric place the events were found on
+    if (weg.lauf_azimut) {
+        const auto azimut = [&](const astro::Ereignis& e) {
+            return astro::RadInGrad(astro::TagesbahnHorizont(bahn, beobachter, e.Zeitpunkt()).azimut);
+        };
+        if (zeile->lauf.auf.Da()) zeile->azimut_auf_grad = azimut(zeile->lauf.auf);
+        if (zeile->lauf.unt.Da()) zeile->azimut_unt_grad = azimut(zeile->lauf.unt);
+    }
     return zeile;
 }
 

@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "astro/kalender.h"
@@ -292,6 +294,53 @@ TEST_P(FinsternisModus, JedeArt) {
         if (c.art == FinsternisArt::Ringfoermig) {
             EXPECT_NEAR(f.bedeckung, 0.9566, 0.005);
         }
+    }
+}
+
+// The search asks only the syzygies near a node: over 1800..2200 it finds
+// what asking every syzygy finds (the default mode; the filter is the same in
+// both), lunar eclipses and the solar ones seen at Longyearbyen, where the
+// midnight Sun shows eclipses that stand low.
+TEST(Finsternisse, KeineUebersehen) {
+    const Beobachter ort = BeobachterAnlegen(kOrte[2].laenge, kOrte[2].breite);
+    const JulDatum von = AusIso("1800-01-01T00:00:00Z"), bis = AusIso("2200-01-01T00:00:00Z");
+    const std::vector<Mondfinsternis> mond = Mondfinsternisse(FinsternisTheorie::Standard, von, bis, ort);
+    const std::vector<Sonnenfinsternis> sonne = Sonnenfinsternisse(FinsternisTheorie::Standard, von, bis, ort);
+    std::vector<JulDatum> mond_alle, sonne_alle;
+    // every mean new Moon k and full Moon k + 1/2 (Meeus 49.1 without its tiny T^2 term)
+    for (double k = std::floor(double(von - 2451550.09766L) / 29.530588861) - 1;; k += 1.0) {
+        const JulDatum neu = 2451550.09766L + 29.530588861L * k;
+        if (neu > bis + 1.0L) break;
+        if (const auto f = SonnenfinsternisAmNeumond(FinsternisTheorie::Standard, neu, ort)) {
+            if (f->maximum >= von && f->maximum < bis) sonne_alle.push_back(f->maximum);
+        }
+        if (const auto f = MondfinsternisAmVollmond(FinsternisTheorie::Standard, neu + 29.530588861L / 2, ort)) {
+            if (f->maximum >= von && f->maximum < bis) mond_alle.push_back(f->maximum);
+        }
+    }
+    ASSERT_EQ(mond.size(), mond_alle.size());
+    // (the same instant, to the search's tolerance from another start)
+    for (size_t i = 0; i < mond.size(); ++i) EXPECT_NEAR(double(mond[i].maximum - mond_alle[i]), 0.0, 1e-5);
+    ASSERT_EQ(sonne.size(), sonne_alle.size());
+    for (size_t i = 0; i < sonne.size(); ++i) EXPECT_NEAR(double(sonne[i].maximum - sonne_alle[i]), 0.0, 1e-5);
+    // some 230 lunar eclipses a century
+    EXPECT_GT(mond.size(), 900u);
+    EXPECT_GT(sonne.size(), 150u);
+    std::printf("1800..2200: %zu lunar eclipses, %zu solar eclipses seen at Longyearbyen\n", mond.size(),
+                sonne.size());
+}
+
+// A span that is no finite interval holds no eclipse, nor one far beyond any
+// theory (and the search ends).
+TEST(Finsternisse, SpanneOhneSinn) {
+    const Beobachter ort = BeobachterAnlegen(7.19, 51.74);
+    const JulDatum inf = std::numeric_limits<JulDatum>::infinity(), nan = std::numeric_limits<JulDatum>::quiet_NaN();
+    const JulDatum t = 2460676.5L;
+    const JulDatum fern = 1e18L;  // the lunation number 3e16: k + 1 == k in double
+    for (const auto& [von, bis] : {std::pair{t, inf}, std::pair{-inf, t}, std::pair{nan, t}, std::pair{t, t - 30},
+                                   std::pair{fern, fern + 3660}}) {
+        EXPECT_TRUE(Mondfinsternisse(FinsternisTheorie::Standard, von, bis, ort).empty());
+        EXPECT_TRUE(Sonnenfinsternisse(FinsternisTheorie::Genau, von, bis, ort).empty());
     }
 }
 
