@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "astro/koerper.h"
 #include "report/json_form.h"
 #include "werte/spalten.h"
 #include "werte/zeilenwerte.h"
@@ -15,14 +15,6 @@ namespace report {
 
 namespace {
 
-// The columns after date, body and name and the three events.
-constexpr const char* kGroessen[] = {
-    "ra_hours",        "dec_deg",         "hour_angle_hours",   "ecl_lon_deg",        "ecl_lat_deg",
-    "azimuth_deg",     "altitude_deg",    "distance_au",        "distance_km",        "elongation_deg",
-    "magnitude",       "diameter_arcsec", "ring_arcsec",        "phase_angle_deg",    "position_angle_deg",
-    "earth_latitude_deg", "central_meridian_deg", "central_meridian_ii_deg", "phase", "age_days",
-    "illuminated_percent", "day_length_hours", "rise_azimuth_deg", "set_azimuth_deg",
-};
 // The golden and the blue hour (the Sun's rows): the morning's and the
 // evening's begin and end as local HH:MM, or the none word.
 constexpr const char* kLichtstunden[] = {"golden_hour", "blue_hour"};
@@ -30,8 +22,8 @@ constexpr const char* kLichtEnden[] = {"_morning_begin", "_morning_end", "_eveni
 constexpr const char* kEreignisse[] = {"rise", "transit", "set"};
 
 // A field, quoted when it holds a comma, a quote or a line end.
-void FeldAnhaengen(std::string& zeile, std::string_view feld) {
-    if (!zeile.empty()) zeile += ',';
+void FeldAnhaengen(std::string& zeile, std::string_view feld, bool erstes = false) {
+    if (!erstes) zeile += ',';
     if (feld.find_first_of(",\"\r\n") == std::string_view::npos) {
         zeile += feld;
         return;
@@ -46,7 +38,8 @@ void FeldAnhaengen(std::string& zeile, std::string_view feld) {
 
 // The two fields of the events of a kind: local times "HH:MM" and their
 // instants, each list joined by ";" (a date of a period page with a second
-// event of the kind), or the word of why there is none and an empty field.
+// event of the kind), by the clock's offset at each; or the word of why there
+// is none and an empty field.
 void EreignisFelder(std::string& zeile, const astro::Ereignis& eigen, const std::vector<astro::Tagesereignis>& weitere,
                     astro::Ereignisart art, const FormTafel& t) {
     std::vector<astro::JulDatum> zeiten;
@@ -77,63 +70,71 @@ void EreignisFelder(std::string& zeile, const astro::Ereignis& eigen, const std:
 }  // namespace
 
 std::string DaemmerungsCsvText(const Wertesammlung& s) {
-    std::string kopf;
-    FeldAnhaengen(kopf, "date");
+    std::string aus;
+    FeldAnhaengen(aus, "date", true);
     if (!s.tafeln.empty())
         for (const FormDaemmerung& d : s.tafeln.front().daemmerung)
             for (const char* e : {"_begin", "_end"}) {
-                FeldAnhaengen(kopf, std::string(d.name) + e);
-                FeldAnhaengen(kopf, std::string(d.name) + e + "_instant");
+                FeldAnhaengen(aus, std::string(d.name) + e);
+                FeldAnhaengen(aus, std::string(d.name) + e + "_instant");
             }
-    std::string aus = kopf + "\r\n";
+    aus += "\r\n";
     for (const FormTafel& t : s.tafeln) {
         if (t.daemmerung.empty()) continue;
-        std::string zeile;
-        FeldAnhaengen(zeile, IsoDatum(t.datum, t.zone));
+        FeldAnhaengen(aus, IsoDatum(t.datum, t.zone), true);
         for (const FormDaemmerung& d : t.daemmerung) {
-            EreignisFelder(zeile, d.lauf.auf, d.weitere, astro::Ereignisart::Auf, t);
-            EreignisFelder(zeile, d.lauf.unt, d.weitere, astro::Ereignisart::Unt, t);
+            EreignisFelder(aus, d.lauf.auf, d.weitere, astro::Ereignisart::Auf, t);
+            EreignisFelder(aus, d.lauf.unt, d.weitere, astro::Ereignisart::Unt, t);
         }
-        aus += zeile + "\r\n";
+        aus += "\r\n";
     }
     return aus;
 }
 
 std::string CsvText(const Wertesammlung& s) {
     std::string aus;
-    std::string kopf;
-    for (const char* f : {"date", "body", "name"}) FeldAnhaengen(kopf, f);
+    std::size_t zeilen = 0;
+    for (const FormTafel& t : s.tafeln) zeilen += t.koerper.size();
+    aus.reserve(512 + 320 * zeilen);
+    FeldAnhaengen(aus, "date", true);
+    for (const char* f : {"body", "name"}) FeldAnhaengen(aus, f);
     for (const char* e : kEreignisse) {
-        FeldAnhaengen(kopf, e);
-        FeldAnhaengen(kopf, std::string(e) + "_instant");
+        FeldAnhaengen(aus, e);
+        FeldAnhaengen(aus, std::string(e) + "_instant");
     }
-    for (const char* g : kGroessen) FeldAnhaengen(kopf, g);
+    for (const char* g : kFormGroessen) FeldAnhaengen(aus, g);
     for (const char* l : kLichtstunden)
-        for (const char* e : kLichtEnden) FeldAnhaengen(kopf, std::string(l) + e);
-    aus += kopf + "\r\n";
+        for (const char* e : kLichtEnden) FeldAnhaengen(aus, std::string(l) + e);
+    aus += "\r\n";
     for (const FormTafel& t : s.tafeln) {
         const std::string datum = IsoDatum(t.datum, t.zone);
         for (const FormKoerper& k : t.koerper) {
-            const nlohmann::ordered_json felder = KoerperFelder(k, t.zone);
-            std::string zeile;
-            FeldAnhaengen(zeile, datum);
-            FeldAnhaengen(zeile, felder["id"].get<std::string>());
-            FeldAnhaengen(zeile, k.name);
+            const FormFelder& f = k.felder;
+            FeldAnhaengen(aus, datum, true);
+            FeldAnhaengen(aus, k.werte.koerper != nullptr ? KoerperId(k.werte.koerper->koerper) : "");
+            FeldAnhaengen(aus, k.name);
             const astro::Ereignis* ereignisse[] = {&k.werte.lauf.auf, &k.werte.lauf.kulm, &k.werte.lauf.unt};
-            for (std::size_t i = 0; i < std::size(ereignisse); ++i)
-                EreignisFelder(zeile, *ereignisse[i], k.weitere, static_cast<astro::Ereignisart>(i), t);
-            for (const char* g : kGroessen) {
-                const auto it = felder.find(g);
-                FeldAnhaengen(zeile, it == felder.end() ? std::string() : it->dump());
+            for (std::size_t i = 0; i < f.ereignisse.size(); ++i) {
+                if (s.zeitraum) {
+                    // a date of a period page: every event of the kind, by the clock
+                    EreignisFelder(aus, *ereignisse[i], k.weitere, static_cast<astro::Ereignisart>(i), t);
+                } else if (!f.ereignisse[i].empty()) {
+                    FeldAnhaengen(aus, IsoUhrzeit(ereignisse[i]->Zeitpunkt(), t.zone));
+                    FeldAnhaengen(aus, f.ereignisse[i]);
+                } else {
+                    FeldAnhaengen(aus, OhneWort(ereignisse[i]->Grund()));
+                    FeldAnhaengen(aus, "");
+                }
             }
+            for (const Zahltext& z : f.zahlen) FeldAnhaengen(aus, z.Text());
             const bool licht = k.werte.berechnet.Hat(werte::Groesse::Lichtgrenzen);
             for (const werte::Lichtstunde& l : {werte::GoldeneStunde(k.werte), werte::BlaueStunde(k.werte)})
                 for (const astro::Ereignis* e : {&l.morgen.auf, &l.morgen.unt, &l.abend.auf, &l.abend.unt}) {
-                    if (!licht) FeldAnhaengen(zeile, "");
-                    else if (e->Da()) FeldAnhaengen(zeile, IsoUhrzeit(e->Zeitpunkt(), t.zone));
-                    else FeldAnhaengen(zeile, OhneWort(e->Grund()));
+                    if (!licht) FeldAnhaengen(aus, "");
+                    else if (e->Da()) FeldAnhaengen(aus, IsoUhrzeit(e->Zeitpunkt(), t.zone));
+                    else FeldAnhaengen(aus, OhneWort(e->Grund()));
                 }
-            aus += zeile + "\r\n";
+            aus += "\r\n";
         }
     }
     return aus;

@@ -24,6 +24,7 @@
 #include "report/html_form.h"
 #include "report/vorlage.h"
 #include "report/werteformen.h"
+#include "report/naechte_tafel.h"
 #include "report/zeitraum.h"
 #include "report/zeichensatzangabe.h"
 #include "settings/einstellungen.h"
@@ -178,6 +179,7 @@ int BerichtSchreiben(const Laufkontext& lauf) {
         const Zeitraumwerte w = ZeitraumBerechnen(lauf, formen.has_value());
         if (formen) formen->ZeitraumUebernehmen(w);
         ZeitraumSeite(lauf, zeilen, w, tafeln ? &*tafeln : nullptr);
+        if (e.Naechte) NaechteSeite(lauf, zeilen, w.kalender, NaechteBerechnen(lauf, w.kalender));
         return SeiteBeenden(lauf, bericht, tafeln, formen, werte);
     }
     Tafelzustand tafel{e.AktDatum, e.Zeitzone, e.DaemmTiefe, e.AktPlanet};
