@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ namespace report {
 
 class Laufkontext;
 struct Tafelzustand;
+struct Zeitraumwerte;
 
 // The quantities of a body in the data forms, in the order of the CSV's
 // columns and of the JSON's members (a body has one of the two distances).
@@ -64,6 +66,8 @@ struct FormKoerper {
     werte::Zeilenwerte werte;
     std::string name;  // the full name, UTF-8
     FormFelder felder;
+    // A date of a period page: the further events of the date (a second rise), in time order.
+    std::vector<astro::Tagesereignis> weitere = {};
 };
 
 // Begin and end of the Sun's twilight at one depth.
@@ -71,6 +75,7 @@ struct FormDaemmerung {
     const char* name;  // civil, nautical, astronomical, custom
     float tiefe_grad;
     astro::Tageslauf lauf;
+    std::vector<astro::Tagesereignis> weitere = {};  // a period page: the further ones of the date
 };
 
 struct FormTafel {
@@ -78,6 +83,23 @@ struct FormTafel {
     float zone = 0;             // its zone [h east]
     std::vector<FormKoerper> koerper;
     std::vector<FormDaemmerung> daemmerung;
+    // A date of a period page on which the clock changes its offset: from the
+    // instant wechsel [JD, UT] on it shows zone_nachher, before it zone_vorher.
+    bool mit_wechsel = false;
+    astro::JulDatum wechsel = 0;
+    float zone_vorher = 0, zone_nachher = 0;
+    // The offset of the clock at the instant t [JD, UT] of the table's date.
+    float ZoneBei(astro::JulDatum t) const { return !mit_wechsel ? zone : (t < wechsel ? zone_vorher : zone_nachher); }
+};
+
+// A period page: its dates (the tables, one a date), the clock's changes.
+struct FormWechsel {
+    astro::JulDatum zeitpunkt = 0;  // [JD, UT]
+    float vorher = 0, nachher = 0;  // [h east]
+};
+struct FormZeitraum {
+    std::int64_t erster = 0, letzter = 0;  // Julian day numbers of the first and last date
+    std::vector<FormWechsel> wechsel;
 };
 
 // Everything the forms write.
@@ -93,6 +115,7 @@ struct Wertesammlung {
     settings::IcsInhalt ics_inhalt;
     werte::Textform form;        // the summaries' times and language
     std::vector<FormTafel> tafeln;
+    std::optional<FormZeitraum> zeitraum;  // a period page: tafeln holds its dates
 };
 
 class Werteformen {
@@ -121,6 +144,13 @@ public:
     // The same with the record w of the line, already computed with Bedarf
     // (the report's line, when the forms are on).
     void Zeile(const lines::Zeilenauftrag& auftrag, const werte::Zeilenwerte& w);
+    // A period page: its dates as the tables, with every body's line and the
+    // twilight of each date.
+    void ZeitraumUebernehmen(const Zeitraumwerte& w);
+    // The file beside the CSV file of a period page: zusatz ("-daemmerung")
+    // before the name's extension.
+    static std::string CsvNebendatei(const std::string& csv, const char* zusatz);
+
     // Writes the file of every form that is on (made by ZielePruefen) and
     // hands them over, to be put in place with the report
     // (Berichtschreiber::Schliessen). A failure ends the run (status 1) and
@@ -132,7 +162,8 @@ public:
 private:
     const Laufkontext& lauf_;
     Wertesammlung sammlung_;
-    // the open temporary files of JSONfile, ICSfile, CSVfile (nullptr: off)
+    // the open temporary files of JSONfile, ICSfile, CSVfile and the period
+    // page's twilight CSV (nullptr: off)
     std::vector<std::unique_ptr<platform::AusgabeDatei>> dateien_;
 };
 
