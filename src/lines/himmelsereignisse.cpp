@@ -65,7 +65,8 @@ Himmelsereignis AusSonnenfinsternis(const astro::Sonnenfinsternis& f) {
 
 // The magnitude of the planet at the instant, as its table line gives it.
 std::optional<double> Helligkeit(const Ereignisauftrag& a, Koerper planet, astro::JulDatum jd) {
-    Zeilenauftrag z = a.zeile;
+    if (a.zeile == nullptr) return std::nullopt;
+    Zeilenauftrag z = *a.zeile;
     z.objekt = astro::Objekt::Von(planet);
     z.bedarf = werte::Bedarf().Dazu(werte::Groesse::Helligkeit);
     z.jd = jd;

@@ -24,8 +24,9 @@ struct Ereignisauftrag {
     // The comet entry's orbit (its perihelia in the span), or nullptr.
     const astro::Bahn* komet = nullptr;
     // The order of a line for the magnitude at an opposition: its site,
-    // search and precise mode (the body, instant and demand are set here).
-    Zeilenauftrag zeile;
+    // search and precise mode (the body, instant and demand are set here);
+    // nullptr: no magnitude.
+    const Zeilenauftrag* zeile = nullptr;
 };
 
 // In time order (astro::EreignisseOrdnen).

@@ -33,7 +33,46 @@ void FeldAnhaengen(std::string& zeile, std::string_view feld) {
     zeile += '"';
 }
 
+// The figures of the events' rows, in their order.
+constexpr const char* kEreignisZahlen[] = {
+    "distance_au", "distance_km", "magnitude", "elongation_deg", "direction", "separation_deg", "both_up",
+    "type",        "obscuration", "moon_up",   "visible",        "begin",     "end",            "sun_altitude_deg",
+};
+constexpr const char* kKontaktNamen[] = {"p1", "u1", "u2", "u3", "u4", "p4"};
+
+// A JSON value as a field: a text as it is, a number or a boolean as JSON writes it.
+std::string Feldtext(const nlohmann::ordered_json& j) {
+    if (j.is_string()) return j.get<std::string>();
+    return j.dump();
+}
+
 }  // namespace
+
+std::string CsvEreignisText(const Wertesammlung& s) {
+    if (!s.ereignisse_an) return {};
+    std::string aus;
+    std::string kopf;
+    for (const char* f : {"kind", "instant", "local_time", "bodies", "text"}) FeldAnhaengen(kopf, f);
+    for (const char* f : kEreignisZahlen) FeldAnhaengen(kopf, f);
+    for (const char* f : kKontaktNamen) FeldAnhaengen(kopf, f);
+    aus += kopf + "\r\n";
+    for (const FormEreignis& e : s.ereignisse) {
+        const nlohmann::ordered_json j = HimmelsereignisFelder(e);
+        std::string zeile;
+        FeldAnhaengen(zeile, j["kind"].get<std::string>());
+        FeldAnhaengen(zeile, j["time"].get<std::string>());
+        FeldAnhaengen(zeile, IsoUhrzeit(e.ereignis.zeitpunkt, e.zone));
+        std::string koerper;
+        for (const auto& k : j["bodies"]) koerper += (koerper.empty() ? "" : " ") + k.get<std::string>();
+        FeldAnhaengen(zeile, koerper);
+        FeldAnhaengen(zeile, e.text);
+        for (const char* f : kEreignisZahlen) FeldAnhaengen(zeile, j.contains(f) ? Feldtext(j[f]) : "");
+        for (const char* f : kKontaktNamen)
+            FeldAnhaengen(zeile, j.contains("contacts") && j["contacts"].contains(f) ? Feldtext(j["contacts"][f]) : "");
+        aus += zeile + "\r\n";
+    }
+    return aus;
+}
 
 std::string CsvText(const Wertesammlung& s) {
     std::string aus;

@@ -109,6 +109,46 @@ json KoerperFelder(const FormKoerper& k, float zone) {
     return j;
 }
 
+nlohmann::ordered_json HimmelsereignisFelder(const FormEreignis& fe) {
+    const astro::Himmelsereignis& e = fe.ereignis;
+    json j;
+    j["kind"] = astro::HimmelsereignisId(e.art);
+    j["time"] = IsoZeitpunkt(e.zeitpunkt, fe.zone);
+    json koerper = json::array();
+    if (e.koerper.empty()) koerper.push_back("earth");
+    for (const astro::Koerper k : e.koerper) koerper.push_back(KoerperId(k));
+    j["bodies"] = std::move(koerper);
+    j["text"] = fe.text;
+    if (e.abstand_ae) Feld(j, "distance_au", *e.abstand_ae, 7);
+    if (e.abstand_km) Feld(j, "distance_km", *e.abstand_km, 0);
+    if (e.helligkeit) Feld(j, "magnitude", *e.helligkeit, 2);
+    if (e.elongation_grad) Feld(j, "elongation_deg", *e.elongation_grad, 3);
+    if (e.ruecklaeufig) j["direction"] = *e.ruecklaeufig ? "retrograde" : "prograde";
+    if (e.trennung_grad) Feld(j, "separation_deg", *e.trennung_grad, 3);
+    if (e.beide_oben) j["both_up"] = *e.beide_oben;
+    if (e.finsternis) {
+        const astro::Finsternisdaten& f = *e.finsternis;
+        static constexpr const char* kTypen[] = {"penumbral", "partial", "annular", "total"};
+        j["type"] = kTypen[static_cast<int>(f.typ)];
+        Feld(j, "magnitude", f.groesse, 4);
+        Feld(j, "obscuration", f.bedeckung, 4);
+        if (e.art == astro::Himmelsereignisart::Mondfinsternis) {
+            static constexpr const char* kKontakte[] = {"p1", "u1", "u2", "u3", "u4", "p4"};
+            json kontakte;
+            for (std::size_t i = 0; i < f.kontakte.size(); ++i)
+                if (f.kontakte[i]) kontakte[kKontakte[i]] = IsoZeitpunkt(*f.kontakte[i], fe.zone);
+            j["contacts"] = std::move(kontakte);
+            j["moon_up"] = f.sichtbar;
+        } else {
+            if (f.beginn) j["begin"] = IsoZeitpunkt(*f.beginn, fe.zone);
+            if (f.ende) j["end"] = IsoZeitpunkt(*f.ende, fe.zone);
+            Feld(j, "sun_altitude_deg", f.sonnenhoehe_grad, 2);
+        }
+        j["visible"] = f.sichtbar;
+    }
+    return j;
+}
+
 std::string JsonText(const Wertesammlung& s) {
     json doc;
     doc["generator"] = json{{"name", "zylmarek"}, {"version", ZYL_VERSION}};
@@ -141,6 +181,11 @@ std::string JsonText(const Wertesammlung& s) {
         tafeln.push_back(std::move(tafel));
     }
     doc["tables"] = std::move(tafeln);
+    if (s.ereignisse_an) {
+        json ereignisse = json::array();
+        for (const FormEreignis& e : s.ereignisse) ereignisse.push_back(HimmelsereignisFelder(e));
+        doc["events"] = std::move(ereignisse);
+    }
     // invalid UTF-8 (a name typed in another character set) is replaced, never an exception
     return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }

@@ -23,6 +23,11 @@ nlohmann::ordered_json EreignisWert(const astro::Ereignis& e, float zone);
 // The word of a missing event.
 const char* OhneWort(astro::OhneEreignis grund);
 
+// A sky event's fields in the order of the document: kind, time (its
+// instant; an eclipse's greatest eclipse or maximum), bodies (ids; the
+// Earth's apsides "earth"), text, then its figures by name.
+nlohmann::ordered_json HimmelsereignisFelder(const FormEreignis& e);
+
 std::string JsonText(const Wertesammlung& s);
 
 }  // namespace report

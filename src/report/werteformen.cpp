@@ -22,6 +22,7 @@
 #include "report/json_form.h"
 #include "report/lauf.h"
 #include "text/form.h"
+#include "text/himmelstexte.h"
 #include "werte/spalten.h"
 
 namespace report {
@@ -192,6 +193,28 @@ Werteformen::Werteformen(const Laufkontext& lauf) : lauf_(lauf) {
     sammlung_.form = e.Form();
 }
 
+std::string CsvEreignisDatei(const std::string& csv) {
+    const std::size_t schraeg = csv.find_last_of('/');
+    const std::size_t punkt = csv.find_last_of('.');
+    const bool endung = punkt != std::string::npos && (schraeg == std::string::npos || punkt > schraeg + 1);
+    if (!endung) return csv + "-ereignisse";
+    return csv.substr(0, punkt) + "-ereignisse" + csv.substr(punkt);
+}
+
+void Werteformen::Ereignisse(const Ereignisblock& block) {
+    const settings::EinstellungsSatz& e = lauf_.einstellungen;
+    sammlung_.ereignisse_an = true;
+    sammlung_.ereignisse_von = block.von;
+    sammlung_.ereignisse_bis = block.bis;
+    sammlung_.ereignisse_zone_von = block.zone_von;
+    sammlung_.ereignisse_zone_bis = block.zone_bis;
+    const std::string komet = e.KometName.empty() ? "Komet" : e.KometName;
+    for (const Blockereignis& b : block.ereignisse)
+        sammlung_.ereignisse.push_back(
+            {b.ereignis, b.zone, platform::BerichtNachUtf8(text::EreignisText(b.ereignis, e.Sprache, komet)),
+             platform::BerichtNachUtf8(text::EreignisZahlen(b.ereignis, e.Form(), b.zone))});
+}
+
 bool Werteformen::Gewuenscht(const settings::EinstellungsSatz& e) {
     return !e.JSONfile.empty() || !e.ICSfile.empty() || !e.CSVfile.empty();
 }
@@ -212,7 +235,19 @@ std::string Werteformen::ZielKonflikt(const settings::EinstellungsSatz& e, const
 void Werteformen::ZielePruefen() {
     const settings::EinstellungsSatz& e = lauf_.einstellungen;
     dateien_.clear();
-    for (const std::string* f : {&e.JSONfile, &e.ICSfile, &e.CSVfile}) {
+    // the events' CSV file beside the CSV file, when the block is on
+    const std::string csv_ereignisse = e.Ereignisse && !e.CSVfile.empty() ? CsvEreignisDatei(e.CSVfile) : "";
+    if (!csv_ereignisse.empty())
+        for (const std::string* o : {&e.Ausgabefile, &e.JSONfile, &e.ICSfile, &e.CSVfile})
+            if (SelbeAusgabe(csv_ereignisse, *o))
+                platform::LaufAbbrechen(platform::DateiFehlerText(
+                    csv_ereignisse, platform::Vorgang::Erzeugen,
+                    std::string(platform::Text("zugleich die Ausgabedatei \xE2\x80\x9E",
+                                               "it is also the run's output file \"")) +
+                        platform::Sichtbar(*o) +
+                        std::string(platform::Text("\xE2\x80\x9C des Laufs; nichts wird ersetzt",
+                                                   "\"; nothing is replaced"))));
+    for (const std::string* f : {&e.JSONfile, &e.ICSfile, &e.CSVfile, &csv_ereignisse}) {
         if (f->empty()) {
             dateien_.push_back(nullptr);
             continue;
@@ -272,7 +307,7 @@ void Werteformen::Zeile(const lines::Zeilenauftrag& auftrag, const werte::Zeilen
 std::vector<std::unique_ptr<platform::AusgabeDatei>> Werteformen::Schreiben() {
     // in the order of dateien_
     using Textform = std::string (*)(const Wertesammlung&);
-    constexpr Textform kTexte[] = {JsonText, IcsText, CsvText};
+    constexpr Textform kTexte[] = {JsonText, IcsText, CsvText, CsvEreignisText};
     std::vector<std::unique_ptr<platform::AusgabeDatei>> dateien;
     for (std::size_t i = 0; i < dateien_.size() && i < std::size(kTexte); ++i) {
         if (dateien_[i] == nullptr) continue;

@@ -10,6 +10,7 @@
 #include "lines/ephemeriden.h"
 #include "platform/dateien.h"
 #include "platform/uhr.h"
+#include "report/ereignisblock.h"
 #include "settings/einstellungen.h"
 #include "werte/darstellung.h"
 #include "werte/zeilenwerte.h"
@@ -46,6 +47,14 @@ struct FormTafel {
     std::vector<FormDaemmerung> daemmerung;
 };
 
+// A sky event of the events block.
+struct FormEreignis {
+    astro::Himmelsereignis ereignis;
+    float zone = 0;      // the zone of the clock at its instant [h east]
+    std::string text;    // what happens, as the block writes it, UTF-8
+    std::string zahlen;  // its figures as the block writes them, UTF-8
+};
+
 // Everything the forms write.
 struct Wertesammlung {
     platform::Uhrzeit erstellt;  // the run's clock
@@ -58,6 +67,11 @@ struct Wertesammlung {
     settings::IcsInhalt ics_inhalt;
     werte::Textform form;        // the summaries' times and language
     std::vector<FormTafel> tafeln;
+    // the events block (key Ereignisse): its span and events
+    bool ereignisse_an = false;
+    astro::JulDatum ereignisse_von = 0, ereignisse_bis = 0;
+    float ereignisse_zone_von = 0, ereignisse_zone_bis = 0;
+    std::vector<FormEreignis> ereignisse;
 };
 
 class Werteformen {
@@ -86,6 +100,8 @@ public:
     // The same with the record w of the line, already computed with Bedarf
     // (the report's line, when the forms are on).
     void Zeile(const lines::Zeilenauftrag& auftrag, const werte::Zeilenwerte& w);
+    // The events block of the page.
+    void Ereignisse(const Ereignisblock& block);
     // Writes the file of every form that is on (made by ZielePruefen) and
     // hands them over, to be put in place with the report
     // (Berichtschreiber::Schliessen). A failure ends the run (status 1) and
@@ -103,6 +119,9 @@ private:
 
 // The body's id in the data forms: sun, moon, mercury .. pluto, comet.
 const char* KoerperId(astro::Koerper k);
+// The CSV file of the sky events: CSVfile with "-ereignisse" before its
+// extension ("werte.csv": "werte-ereignisse.csv"; "werte": "werte-ereignisse").
+std::string CsvEreignisDatei(const std::string& csv);
 
 // An instant [JD, UT] as local time of the zone [h east] to the second, with
 // the offset: "2027-01-03T07:45:12+01:00" (proleptic Gregorian; the offset to
