@@ -9,4 +9,17 @@ JulDatum OrtsdatumAb(JulDatum mitternacht_ut, float zone) {
     return RundeGerade(mitternacht_ut + static_cast<long double>(zone) / 24.0L + 0.5L);
 }
 
+std::optional<double> StundenOben(const Tageslauf& lauf) {
+    constexpr double kTag = 24.0;
+    const Ereignis& a = lauf.auf;
+    const Ereignis& u = lauf.unt;
+    if (a.Da() && u.Da()) return u.Stunden() >= a.Stunden() ? u.Stunden() - a.Stunden()
+                                                             : kTag - (a.Stunden() - u.Stunden());
+    if (a.Da()) return kTag - a.Stunden();
+    if (u.Da()) return u.Stunden();
+    if (a.Grund() == OhneEreignis::NieUnter) return kTag;
+    if (a.Grund() == OhneEreignis::NieAuf) return 0.0;
+    return std::nullopt;
+}
+
 }  // namespace astro

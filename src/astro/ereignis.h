@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "astro/konstanten.h"
 
@@ -63,6 +64,15 @@ struct Tageslauf {
 
     constexpr bool operator==(const Tageslauf&) const = default;
 };
+
+// The hours a body is above its threshold on the local date of its day's
+// events lauf (rise and set; the Sun's day length): set - rise; where it is
+// up at midnight (it sets before it rises, or one of them falls on another
+// date), the hours from midnight to its set and from its rise to the next
+// midnight; 24 when it never sets that day and 0 when it never rises. None
+// when the date has neither a rise nor a set although the body crosses its
+// threshold on other days.
+std::optional<double> StundenOben(const Tageslauf& lauf);
 
 // One event of a day among all of them, with its kind: rise (for twilight its
 // begin), upper culmination, set (twilight's end).

@@ -42,10 +42,11 @@ struct Schwelle {
     bool oberer_rand;  // the upper limb, not the centre
 };
 
-Schwelle SchwelleVon(Koerper koerper) {
-    if (koerper == Koerper::Sonne) return {kH0Sonne, false};
-    if (koerper == Koerper::Mond) return {kH0Mond, true};
-    return {0.0, false};
+// The threshold of rise and set, lowered by the dip of the horizon [rad].
+Schwelle SchwelleVon(Koerper koerper, double kimmtiefe) {
+    if (koerper == Koerper::Sonne) return {kH0Sonne - kimmtiefe, false};
+    if (koerper == Koerper::Mond) return {kH0Mond - kimmtiefe, true};
+    return {-kimmtiefe, false};
 }
 
 // The searched functions at one instant: the altitude of the reference point
@@ -237,7 +238,7 @@ JulDatum LokaleMitternacht(JulDatum jd_ut, float zone) {
 
 Tageslauf GenauAufKulmUnt(const Tagesbahn& bahn, const Beobachter& ort, JulDatum mitternacht_ut, float zone) {
     PruefeIntervall(bahn, mitternacht_ut);
-    const Suche suche{bahn, ort, SchwelleVon(bahn.koerper)};
+    const Suche suche{bahn, ort, SchwelleVon(bahn.koerper, ort.kimmtiefe)};
     const Tagesergebnis t = TagSuchen(suche, mitternacht_ut, zone, true);
     Tageslauf lauf;
     lauf.auf = t.e[kAuf];
@@ -267,7 +268,7 @@ std::vector<Tagesereignis> GenauAlleEreignisse(const Tagesbahn& bahn, const Beob
                                                float zone) {
     PruefeIntervall(bahn, mitternacht_ut);
     std::vector<Tagesereignis> alle;
-    TagSuchen(Suche{bahn, ort, SchwelleVon(bahn.koerper)}, mitternacht_ut, zone, true, &alle);
+    TagSuchen(Suche{bahn, ort, SchwelleVon(bahn.koerper, ort.kimmtiefe)}, mitternacht_ut, zone, true, &alle);
     return alle;
 }
 

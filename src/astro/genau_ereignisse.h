@@ -14,7 +14,8 @@
 //   Sun:     centre at -50' (upper limb, 34' refraction, 16' semi-diameter);
 //   Moon:    upper limb at -34', with its actual topocentric semi-diameter;
 //   planets and other bodies: centre on the geometric horizon (0 deg);
-//   twilight: the Sun's centre at -depth (6, 12, 18 deg or any other);
+//   each of these lowered by the dip of the horizon (Beobachter::kimmtiefe);
+//   twilight: the Sun's centre at -depth (6, 12, 18 deg or any other), no dip;
 //   culmination: upper transit (topocentric hour angle 0), whatever the
 //   altitude, so also for a body below the horizon or the Sun in polar night.
 // Against PyEphem 4.1.4 at four sites (51.7 N, 33.9 S, 69.7 N, 40.7 N) on 40

@@ -27,7 +27,7 @@ std::vector<Tagesereignis> AusTageslauf(const astro::Tageslauf& lauf) {
 std::vector<Tagesereignis> AlleEreignisse(const GenauRechnung* genau, Koerper koerper, astro::JulDatum jd, float zone,
                                           const settings::OrtTyp& ort, const astro::Tageslauf& gefunden) {
     if (genau != nullptr && genau->Berechenbar(koerper, jd, zone)) {
-        const astro::Beobachter b = astro::BeobachterAnlegen(ort.Laenge, ort.Breite);
+        const astro::Beobachter b = astro::BeobachterAnlegen(ort.Laenge, ort.Breite, ort.Hoehe);
         return astro::GenauAlleEreignisse(genau->TagesbahnVon(koerper, jd, zone), b, astro::LokaleMitternacht(jd, zone),
                                           zone);
     }
@@ -39,7 +39,7 @@ std::vector<Tagesereignis> AlleEreignisse(const GenauRechnung* genau, Koerper ko
 std::vector<Tagesereignis> AlleDaemmerungen(const GenauRechnung* genau, astro::JulDatum jd, float zone,
                                             const settings::OrtTyp& ort, float tiefe_grad) {
     if (genau != nullptr && genau->Berechenbar(Koerper::Sonne, jd, zone)) {
-        const astro::Beobachter b = astro::BeobachterAnlegen(ort.Laenge, ort.Breite);
+        const astro::Beobachter b = astro::BeobachterAnlegen(ort.Laenge, ort.Breite, ort.Hoehe);
         return astro::GenauAlleDaemmerungen(genau->TagesbahnVon(Koerper::Sonne, jd, zone), b,
                                             astro::LokaleMitternacht(jd, zone), zone, double(tiefe_grad));
     }

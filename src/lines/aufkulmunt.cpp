@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "astro/numerik.h"
+#include "astro/praezession.h"
 #include "astro/sonne.h"
 
 namespace lines {
@@ -241,6 +242,23 @@ double SinHoehe(bool mond, double mjd0, double stunde, double laenge_west_grad, 
     // hour angle [deg], not reduced: only its cosine is used
     const double tau = 15.0 * (OrtsSternzeit(mjd, laenge_west_grad) - ra);
     return sin_phi * SinGrad(dec) + cos_phi * CosGrad(dec) * CosGrad(tau);
+}
+
+double AzimutKurz(bool mond, astro::JulDatum jd, double laenge_west_grad, double breite_grad) {
+    const double mjd = double(jd - kMjdNull);
+    const double T = (mjd - kMjdJ2000) / astro::kTageJhdt;
+    double ra = 0.0;
+    double dec = 0.0;
+    if (mond) {
+        MiniMond(T, ra, dec);
+    } else {
+        MiniSonne(T, ra, dec);
+    }
+    const double tau = 15.0 * (OrtsSternzeit(mjd, laenge_west_grad) - ra);
+    double A = 0.0;
+    double h = 0.0;
+    astro::AequInHor(double(tau * kGradRad), double(dec * kGradRad), double(breite_grad * kGradRad), A, h);
+    return A;
 }
 
 namespace {

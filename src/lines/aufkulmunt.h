@@ -71,5 +71,10 @@ double OrtsSternzeit(double mjd, double laenge_west_grad);
 // sin(altitude) of the Moon's (mond) or else the Sun's centre at mjd0 +
 // stunde/24 (MJD, UT), geocentric, no refraction; laenge_west_grad [deg].
 double SinHoehe(bool mond, double mjd0, double stunde, double laenge_west_grad, double cos_phi, double sin_phi);
+// Azimuth [rad, from north through east, 0..2pi) of the Moon's (mond) or else
+// the Sun's centre at jd (UT), from the same short theory and sidereal time as
+// SinHoehe (the place the hourly search finds its events on), geocentric;
+// laenge_west_grad, breite_grad [deg].
+double AzimutKurz(bool mond, astro::JulDatum jd, double laenge_west_grad, double breite_grad);
 
 }  // namespace lines

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "astro/mond.h"
+#include "lines/aufkulmunt.h"
 #include "astro/numerik.h"
 #include "astro/planeten.h"
 #include "astro/praezession.h"
@@ -26,6 +27,28 @@ using werte::Groesse;
 constexpr double kPi = static_cast<double>(astro::kPi);
 constexpr float kAequinokt1950 = 1950.0f;
 
+// The golden and the blue hour: the Sun's centre from +6 to -4 deg, and from
+// -4 to -6 deg, as depths of the twilight search [deg].
+constexpr float kTiefePlus6 = -6.0f;
+constexpr float kTiefeMinus4 = 4.0f;
+constexpr float kTiefeMinus6 = 6.0f;
+
+// The azimuth [deg, 0..360) of the standard line's body at the instant t of
+// an event: the Sun and the Moon from the short theories of their hourly
+// search, every other body from the fixed place of date (alpha', delta') of
+// its events.
+double StandardAzimut(const astro::KoerperDaten& d, JulDatum t, const settings::OrtTyp& ort, const Arbeitswerte& w) {
+    double A = 0;
+    if (d.stundensuche) {
+        A = AzimutKurz(d.koerper == Koerper::Mond, t, -ort.Laenge, ort.Breite);
+    } else {
+        double h = 0;
+        const double tau = Stundenwinkel(w.alpha_datum, t, static_cast<float>(ort.Laenge));
+        astro::AequInHor(tau, w.delta_datum, astro::GradInRad(ort.Breite), A, h);
+    }
+    return astro::Modulo(astro::RadInGrad(A), 360.0);
+}
+
 }  // namespace
 
 Rechenweg RechenwegFuer(const werte::Bedarf& bedarf, const astro::KoerperDaten& d, bool mond_topozentrisch) {
@@ -42,6 +65,9 @@ Rechenweg RechenwegFuer(const werte::Bedarf& bedarf, const astro::KoerperDaten& 
     r.helligkeit = b.Hat(Groesse::Helligkeit);
     r.daemmerung = b.Hat(Groesse::Daemmerung);
     r.durchmesser = b.Hat(Groesse::Durchmesser);
+    r.lauf_azimut = r.lauf && b.Hat(Groesse::LaufAzimut);
+    r.lichtgrenzen = b.Hat(Groesse::Lichtgrenzen);
+    r.beleuchtung = b.Hat(Groesse::Beleuchtung);
     // The topocentric Moon's place is the equatorial one moved to the
     // observer: its distance, diameter and ecliptic coordinates come from it.
     const bool topo = d.koerper == Koerper::Mond && mond_topozentrisch;
@@ -152,6 +178,10 @@ std::optional<werte::Zeilenwerte> EphemeridenZeile(const Zeilenauftrag& a) {
         astro::PraezEkliptik(w.lambda, w.beta, astro::EpocheJD(kAequinokt1950), ausgabe_epoche);
     std::optional<werte::Zeilenwerte> zeile(std::in_place);
     WerteAusArbeit(a, weg, w, jd, bahn_helligkeit, *zeile);
+    if (weg.lauf_azimut) {
+        if (zeile->lauf.auf.Da()) zeile->azimut_auf_grad = StandardAzimut(d, zeile->lauf.auf.Zeitpunkt(), ort, w);
+        if (zeile->lauf.unt.Da()) zeile->azimut_unt_grad = StandardAzimut(d, zeile->lauf.unt.Zeitpunkt(), ort, w);
+    }
     return zeile;
 }
 
@@ -168,6 +198,11 @@ void WerteAusArbeit(const Zeilenauftrag& a, const Rechenweg& weg, const Arbeitsw
     z.aequin_tag = a.aequin_tag;
     if (weg.lauf) z.lauf = a.suche->AufKulmUnt(d.koerper, jd, a.zone, ort, w.alpha_datum, w.delta_datum);
     if (weg.daemmerung) z.daemmerung = a.suche->Daemmerung(jd, a.zone, ort, a.daemm_tiefe);
+    if (weg.lichtgrenzen) {
+        z.licht_plus6 = a.suche->Daemmerung(jd, a.zone, ort, kTiefePlus6);
+        z.licht_minus4 = a.suche->Daemmerung(jd, a.zone, ort, kTiefeMinus4);
+        z.licht_minus6 = a.suche->Daemmerung(jd, a.zone, ort, kTiefeMinus6);
+    }
     if (weg.helligkeit && d.formel == astro::Helligkeitsformel::Bahn) {
         if (bahn_helligkeit) z.helligkeit = static_cast<float>(*bahn_helligkeit);
     } else if (weg.helligkeit) {
@@ -204,6 +239,9 @@ void WerteAusArbeit(const Zeilenauftrag& a, const Rechenweg& weg, const Arbeitsw
         z.zentralmeridian_grad = RadInGrad(w.ZM);
         z.zentralmeridian2_grad = RadInGrad(w.ZM2);
     }
+    // k = (1 + cos i) / 2 of the phase angle i; the Sun is seen whole
+    if (weg.beleuchtung)
+        z.beleuchtet_prozent = d.ort == Ortsart::Sonne ? 100.0 : 50.0 * (1.0 + std::cos(w.phasenwinkel));
 }
 
 }  // namespace lines

@@ -64,6 +64,9 @@ struct Rechenweg {
     bool phys_eph = false;       // the physical ephemeris and the phase angle
     bool helligkeit = false;
     bool lauf = false, daemmerung = false, durchmesser = false;
+    bool lauf_azimut = false;   // the azimuths of rise and set (with the events)
+    bool lichtgrenzen = false;  // the Sun at +6, -4 and -6 deg (the golden and the blue hour)
+    bool beleuchtung = false;   // the illuminated fraction (from the phase angle)
 };
 Rechenweg RechenwegFuer(const werte::Bedarf& b, const astro::KoerperDaten& koerper, bool mond_topozentrisch);
 

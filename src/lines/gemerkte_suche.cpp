@@ -14,7 +14,7 @@ bool Gleich(T a, T b) {
 }
 
 bool Gleich(const settings::OrtTyp& a, const settings::OrtTyp& b) {
-    return Gleich(a.Laenge, b.Laenge) && Gleich(a.Breite, b.Breite) && a.Name == b.Name;
+    return Gleich(a.Laenge, b.Laenge) && Gleich(a.Breite, b.Breite) && Gleich(a.Hoehe, b.Hoehe) && a.Name == b.Name;
 }
 
 }  // namespace

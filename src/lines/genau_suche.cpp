@@ -22,8 +22,10 @@ constexpr long double kTheorieReichweiteTage = 6000.0L * 365.25L;
 
 }  // namespace
 
+bool TheorieReicht(JulDatum jd) { return std::fabs(jd - astro::kJ2000) <= kTheorieReichweiteTage; }  // NaN: no
+
 bool GenauRechnung::Berechenbar(Koerper koerper, JulDatum jd, float zone) const {
-    if (!(std::fabs(jd - astro::kJ2000) <= kTheorieReichweiteTage)) return false;  // also NaN
+    if (!TheorieReicht(jd)) return false;
     const JulDatum t0 = astro::LokaleMitternacht(jd, zone);
     if (!(jd >= t0 - kVorlauf && jd < t0 + 1.0L)) return false;
     if (astro::Daten(koerper).ort == astro::Ortsart::Bahn) return Umlaufbahn(koerper) != nullptr;
@@ -82,7 +84,7 @@ astro::Tageslauf GenauRechnung::AufKulmUnt(Koerper koerper, JulDatum jd, float z
                                            double alpha_datum, double delta_datum) const {
     if (!Berechenbar(koerper, jd, zone)) return StandardSuche().AufKulmUnt(koerper, jd, zone, ort, alpha_datum, delta_datum);
     const JulDatum t0 = astro::LokaleMitternacht(jd, zone);
-    const astro::Beobachter beobachter = astro::BeobachterAnlegen(ort.Laenge, ort.Breite);
+    const astro::Beobachter beobachter = astro::BeobachterAnlegen(ort.Laenge, ort.Breite, ort.Hoehe);
     return astro::GenauAufKulmUnt(TagesbahnVon(koerper, jd, zone), beobachter, t0, zone);
 }
 
@@ -90,7 +92,7 @@ astro::Tageslauf GenauRechnung::Daemmerung(JulDatum jd, float zone, const settin
                                            float tiefe_grad) const {
     if (!Berechenbar(Koerper::Sonne, jd, zone)) return StandardSuche().Daemmerung(jd, zone, ort, tiefe_grad);
     const JulDatum t0 = astro::LokaleMitternacht(jd, zone);
-    const astro::Beobachter beobachter = astro::BeobachterAnlegen(ort.Laenge, ort.Breite);
+    const astro::Beobachter beobachter = astro::BeobachterAnlegen(ort.Laenge, ort.Breite, ort.Hoehe);
     return astro::GenauDaemmerungSuche(TagesbahnVon(Koerper::Sonne, jd, zone), beobachter, t0, zone,
                                        double(tiefe_grad));
 }

@@ -53,7 +53,7 @@ std::optional<werte::Zeilenwerte> GenauZeile(const Zeilenauftrag& a) {
     const settings::OrtTyp& ort = *a.ort;
     const JulDatum jd = a.jd;
     const astro::Tagesbahn& bahn = a.genau->TagesbahnVon(k, jd, a.zone);
-    const astro::Beobachter beobachter = astro::BeobachterAnlegen(ort.Laenge, ort.Breite);
+    const astro::Beobachter beobachter = astro::BeobachterAnlegen(ort.Laenge, ort.Breite, ort.Hoehe);
     const astro::Beobachter* topo = k == Koerper::Mond && a.mond_topozentrisch ? &beobachter : nullptr;
     const JulDatum jd_tt = jd + bahn.erde.dt_tage;
     const bool aus_bahn = d.ort == astro::Ortsart::Bahn;
@@ -80,6 +80,15 @@ std::optional<werte::Zeilenwerte> GenauZeile(const Zeilenauftrag& a) {
         const astro::Tagesbahn& sonne = a.genau->TagesbahnVon(Koerper::Sonne, jd, a.zone);
         w.phasenwert = astro::Phasenwert(LaengeJ2000(bahn, jd), LaengeJ2000(sonne, jd));
         w.phasenwinkel = MondPhasenwinkel(w.phasenwert);
+    }
+
+    // a planet's magnitude law may look at it from the Sun: the Sun's
+    // astrometric place stands for its geometric one (its 8 minutes of light
+    // time move the heliocentric direction by some 10", nothing to a magnitude)
+    if (weg.helligkeit && astro::IstPlanet(k)) {
+        const astro::Tagesbahn& sonne = a.genau->TagesbahnVon(Koerper::Sonne, jd, a.zone);
+        const astro::GenauOrt s = astro::TagesbahnOrt(sonne, jd, Bezug::AstrometrischJ2000);
+        VonDerSonneGesehen(w, p.Delta_licht, s.alpha, s.delta);
     }
 
     // physical data from the J2000 place, at TT; a body of orbital elements
@@ -112,7 +121,22 @@ std::optional<werte::Zeilenwerte> GenauZeile(const Zeilenauftrag& a) {
     std::optional<werte::Zeilenwerte> zeile(std::in_place);
     WerteAusArbeit(a, weg, w, jd, bahn_helligkeit, *zeile);
     // a planet's magnitude by the precise mode's own laws
-    if (weg.helligkeit && astro::IstPlanet(k)) zeile->helligkeit = VisuelleHelligkeitGenau(d, w);
+    if (weg.helligkeit && astro::IstPlanet(k)) zeile->helligkeit = VisuelleHelligkeitGenau(d, w, jd_tt);
+    // the Moon's illuminated fraction from its geocentric elongation (Meeus 48.2, 48.3), as the night table has it
+    if (weg.beleuchtung && k == Koerper::Mond) {
+        const astro::GenauOrt o = astro::TagesbahnOrt(bahn, jd, Bezug::AstrometrischJ2000);
+        const double psi = std::fabs(o.psi);
+        const double i = std::atan2(o.R * std::sin(psi), o.Delta - o.R * std::cos(psi));
+        zeile->beleuchtet_prozent = 50.0 * (1.0 + std::cos(i));
+    }
+    // the azimuths of rise and set: the apparent topocentric place the events were found on
+    if (weg.lauf_azimut) {
+        const auto azimut = [&](const astro::Ereignis& e) {
+            return astro::RadInGrad(astro::TagesbahnHorizont(bahn, beobachter, e.Zeitpunkt()).azimut);
+        };
+        if (zeile->lauf.auf.Da()) zeile->azimut_auf_grad = azimut(zeile->lauf.auf);
+        if (zeile->lauf.unt.Da()) zeile->azimut_unt_grad = azimut(zeile->lauf.unt);
+    }
     return zeile;
 }
 

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "report/json_form.h"
+#include "werte/spalten.h"
+#include "werte/zeilenwerte.h"
 
 namespace report {
 
@@ -15,7 +17,12 @@ constexpr const char* kGroessen[] = {
     "azimuth_deg",     "altitude_deg",    "distance_au",        "distance_km",        "elongation_deg",
     "magnitude",       "diameter_arcsec", "ring_arcsec",        "phase_angle_deg",    "position_angle_deg",
     "earth_latitude_deg", "central_meridian_deg", "central_meridian_ii_deg", "phase", "age_days",
+    "illuminated_percent", "day_length_hours", "rise_azimuth_deg", "set_azimuth_deg",
 };
+// The golden and the blue hour (the Sun's rows): the morning's and the
+// evening's begin and end as local HH:MM, or the none word.
+constexpr const char* kLichtstunden[] = {"golden_hour", "blue_hour"};
+constexpr const char* kLichtEnden[] = {"_morning_begin", "_morning_end", "_evening_begin", "_evening_end"};
 constexpr const char* kEreignisse[] = {"rise", "transit", "set"};
 
 // A field, quoted when it holds a comma, a quote or a line end.
@@ -83,6 +90,8 @@ std::string CsvText(const Wertesammlung& s) {
         FeldAnhaengen(kopf, std::string(e) + "_instant");
     }
     for (const char* g : kGroessen) FeldAnhaengen(kopf, g);
+    for (const char* l : kLichtstunden)
+        for (const char* e : kLichtEnden) FeldAnhaengen(kopf, std::string(l) + e);
     aus += kopf + "\r\n";
     for (const FormTafel& t : s.tafeln) {
         const std::string datum = IsoDatum(t.datum, t.zone);
@@ -106,6 +115,13 @@ std::string CsvText(const Wertesammlung& s) {
                 const auto it = felder.find(g);
                 FeldAnhaengen(zeile, it == felder.end() ? std::string() : it->dump());
             }
+            const bool licht = k.werte.berechnet.Hat(werte::Groesse::Lichtgrenzen);
+            for (const werte::Lichtstunde& l : {werte::GoldeneStunde(k.werte), werte::BlaueStunde(k.werte)})
+                for (const astro::Ereignis* e : {&l.morgen.auf, &l.morgen.unt, &l.abend.auf, &l.abend.unt}) {
+                    if (!licht) FeldAnhaengen(zeile, "");
+                    else if (e->Da()) FeldAnhaengen(zeile, IsoUhrzeit(e->Zeitpunkt(), t.zone));
+                    else FeldAnhaengen(zeile, OhneWort(e->Grund()));
+                }
             aus += zeile + "\r\n";
         }
     }

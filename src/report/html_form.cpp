@@ -108,6 +108,23 @@ void DaemmEnde(std::string& aus, const Zeilenwerte& w, const text::Textform& f) 
     Ereigniszelle(aus, w.daemmerung.unt, true, w.zone, f.zeit);
 }
 
+// The golden or the blue hour of the morning or the evening: "begin–end".
+template <werte::Lichtstunde (*stunde)(const Zeilenwerte&), bool abend>
+void Lichtstunde(std::string& aus, const Zeilenwerte& w, const text::Textform& f) {
+    const werte::Lichtstunde l = stunde(w);
+    const astro::Tageslauf& paar = abend ? l.abend : l.morgen;
+    Ereigniszelle(aus, paar.auf, true, w.zone, f.zeit);
+    aus += "\xE2\x80\x93";
+    Ereigniszelle(aus, paar.unt, true, w.zone, f.zeit);
+}
+
+// The azimuth of the rise or of the set (the first or the second of the pair cell).
+template <bool untergang>
+void LaufAzimut(std::string& aus, const Zeilenwerte& w, const text::Textform& form) {
+    const std::string s = Geschrieben(text::ZelleLaufAzimut, w, form);
+    aus += Stueck(untergang ? s.substr(s.size() / 2) : s.substr(0, s.size() / 2));
+}
+
 void Uhrzeit(std::string& aus, const Zeilenwerte& w, const text::Textform& f) {
     Zeitangabe(aus, w.jd, static_cast<double>(astro::OrtsZeitStunden(w.jd, w.zone)), w.zone, f.zeit);
 }
@@ -119,6 +136,11 @@ void Datum(std::string& aus, const Zeilenwerte& w, const text::Textform& f) {
 
 // The body's row, or nullptr for an object number that names none.
 const KoerperDaten* D(const Objekt& objekt) { return objekt.Daten(); }
+
+// A switch of the cells only some bodies have (werte::SpalteFuer).
+bool Fuer(const Spaltenwahl& s, Spalte spalte, const Objekt& objekt) {
+    return s.Hat(spalte) && D(objekt) && werte::SpalteFuer(spalte, *D(objekt));
+}
 
 struct HtmlSpalte {
     const char* klasse;
@@ -210,6 +232,28 @@ constexpr HtmlSpalte kSpalten[] = {
      [](const Spaltenwahl& s, const Objekt& b) {
          return s.Hat(Spalte::PhysEph) && D(b) && D(b)->physeph && D(b)->rotation && D(b)->rotation->system2; },
      PhysTeil<20, 7>},
+    {"azimut-aufgang", "Azimut Aufgang (\xC2\xB0)", "Rise azimuth (\xC2\xB0)",
+     [](const Spaltenwahl& s, const Objekt& b) { return Fuer(s, Spalte::AufUntAzimut, b); }, LaufAzimut<false>},
+    {"azimut-untergang", "Azimut Untergang (\xC2\xB0)", "Set azimuth (\xC2\xB0)",
+     [](const Spaltenwahl& s, const Objekt& b) { return Fuer(s, Spalte::AufUntAzimut, b); }, LaufAzimut<true>},
+    {"tageslaenge", "Tagesl\xC3\xA4nge", "Day length",
+     [](const Spaltenwahl& s, const Objekt& b) { return Fuer(s, Spalte::Tageslaenge, b); },
+     Ganz<text::ZelleTageslaenge>},
+    {"goldene-stunde-morgen", "Goldene Stunde morgens", "Golden hour, morning",
+     [](const Spaltenwahl& s, const Objekt& b) { return Fuer(s, Spalte::GoldeneStunde, b); },
+     Lichtstunde<werte::GoldeneStunde, false>},
+    {"goldene-stunde-abend", "Goldene Stunde abends", "Golden hour, evening",
+     [](const Spaltenwahl& s, const Objekt& b) { return Fuer(s, Spalte::GoldeneStunde, b); },
+     Lichtstunde<werte::GoldeneStunde, true>},
+    {"blaue-stunde-morgen", "Blaue Stunde morgens", "Blue hour, morning",
+     [](const Spaltenwahl& s, const Objekt& b) { return Fuer(s, Spalte::BlaueStunde, b); },
+     Lichtstunde<werte::BlaueStunde, false>},
+    {"blaue-stunde-abend", "Blaue Stunde abends", "Blue hour, evening",
+     [](const Spaltenwahl& s, const Objekt& b) { return Fuer(s, Spalte::BlaueStunde, b); },
+     Lichtstunde<werte::BlaueStunde, true>},
+    {"beleuchtung", "Beleuchtet (%)", "Illuminated (%)",
+     [](const Spaltenwahl& s, const Objekt& b) { return Fuer(s, Spalte::Beleuchtung, b); },
+     Ganz<text::ZelleBeleuchtung>},
 };
 // clang-format on
 

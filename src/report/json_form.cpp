@@ -3,11 +3,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
+#include "astro/ereignis.h"
 #include "astro/koerper.h"
 #include "astro/konstanten.h"
 #include "werte/spalten.h"
+#include "werte/zeilenwerte.h"
 
 #ifndef ZYL_VERSION
 #define ZYL_VERSION "0"
@@ -60,6 +63,31 @@ json EreignisWert(const astro::Ereignis& e, float zone) {
     return json{{"none", OhneWort(e.Grund())}};
 }
 
+// The golden or the blue hour as the day's intervals of the Sun between its
+// bounds: none when it stays below the lower one or above the upper one all
+// day, one when it never reaches the upper one (from the lower crossing in the
+// morning to the evening's), else the morning's and the evening's; an end it
+// has not on the date is the reason why, as for an event (a Sun within the
+// bounds all day: neither end).
+json LichtstundeWert(const astro::Tageslauf& oben, const astro::Tageslauf& unten, float zone) {
+    using astro::OhneEreignis;
+    json liste = json::array();
+    const auto ohne = [](const astro::Ereignis& e, OhneEreignis g) { return !e.Da() && e.Grund() == g; };
+    if (ohne(unten.auf, OhneEreignis::NieAuf) || ohne(oben.auf, OhneEreignis::NieUnter)) return liste;
+    const auto intervall = [&](const astro::Ereignis& anfang, const astro::Ereignis& ende) {
+        liste.push_back(json{{"begin", EreignisWert(anfang, zone)}, {"end", EreignisWert(ende, zone)}});
+    };
+    if (ohne(oben.auf, OhneEreignis::NieAuf)) {
+        intervall(unten.auf, unten.unt);
+        return liste;
+    }
+    const werte::Lichtstunde l = werte::LichtstundeAus(oben, unten);
+    // a half that has neither end on the date (the Sun crosses its bounds on other days only) is left out
+    for (const astro::Tageslauf* paar : {&l.morgen, &l.abend})
+        if (paar->auf.Da() || paar->unt.Da()) intervall(paar->auf, paar->unt);
+    return liste;
+}
+
 json KoerperFelder(const FormKoerper& k, float zone) {
     const werte::Zeilenwerte& w = k.werte;
     const astro::KoerperDaten& d = *w.koerper;
@@ -105,6 +133,17 @@ json KoerperFelder(const FormKoerper& k, float zone) {
     if (b.Hat(Groesse::Mondphase)) {
         Feld(j, "phase", w.phasenwert, 6);
         Feld(j, "age_days", static_cast<double>(w.mondalter_tage), 6);
+    }
+    if (b.Hat(Groesse::Beleuchtung)) Feld(j, "illuminated_percent", w.beleuchtet_prozent, 4);
+    if (b.Hat(Groesse::Lauf) && d.daemmerung)
+        if (const std::optional<double> h = astro::StundenOben(w.lauf)) Feld(j, "day_length_hours", *h, kStunden);
+    if (b.Hat(Groesse::LaufAzimut)) {
+        if (w.azimut_auf_grad) Feld(j, "rise_azimuth_deg", Umlauf(*w.azimut_auf_grad), kWinkel);
+        if (w.azimut_unt_grad) Feld(j, "set_azimuth_deg", Umlauf(*w.azimut_unt_grad), kWinkel);
+    }
+    if (b.Hat(Groesse::Lichtgrenzen)) {
+        j["golden_hour"] = LichtstundeWert(w.licht_plus6, w.licht_minus4, zone);
+        j["blue_hour"] = LichtstundeWert(w.licht_minus4, w.licht_minus6, zone);
     }
     return j;
 }
@@ -160,6 +199,7 @@ std::string JsonText(const Wertesammlung& s) {
     ort["name"] = s.ort_name;
     ort["latitude_deg"] = Auf(s.breite_grad, kWinkel);
     ort["longitude_deg"] = Auf(s.laenge_grad, kWinkel);
+    ort["height_m"] = Auf(s.hoehe_m, 3) + 0.0;
     ort["zone"] = s.zonen_name.empty() ? json(nullptr) : json(s.zonen_name);
     doc["site"] = std::move(ort);
     json tafeln = json::array();

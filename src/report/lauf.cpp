@@ -25,6 +25,7 @@
 #include "report/html_form.h"
 #include "report/vorlage.h"
 #include "report/werteformen.h"
+#include "report/naechte_tafel.h"
 #include "report/zeitraum.h"
 #include "report/zeichensatzangabe.h"
 #include "settings/einstellungen.h"
@@ -184,7 +185,9 @@ int BerichtSchreiben(const Laufkontext& lauf) {
     bericht.AusgabeZeile(kStartMarke);
     if (!html) bericht.AusgabeZeile("<PRE>");
     if (e.Zeitraum.art != settings::Zeitraumart::Keiner) {
-        ZeitraumSeite(lauf, zeilen, ZeitraumBerechnen(lauf, false));
+        const Zeitraumwerte w = ZeitraumBerechnen(lauf, false);
+        ZeitraumSeite(lauf, zeilen, w);
+        if (e.Naechte) NaechteSeite(lauf, zeilen, w.kalender, NaechteBerechnen(lauf, w.kalender));
         return SeiteBeenden(lauf, bericht, tafeln, formen, werte);
     }
     Tafelzustand tafel{e.AktDatum, e.Zeitzone, e.DaemmTiefe, e.AktPlanet};

@@ -74,6 +74,16 @@ std::string Tafel(const settings::EinstellungsSatz& e, const settings::Tafelbegi
     return s;
 }
 
+// The site's height, when it has one: only the precise mode uses it.
+std::string HoehenText(const settings::EinstellungsSatz& e) {
+    if (e.Ort.Hoehe == 0.0) return "";
+    std::string s = ", " + text::ZahlText(e.Ort.Hoehe, 1, -3) + " m";
+    if (e.Genauigkeit != settings::GenauigkeitsStufe::Hoch)
+        s += Text(": im Entwurf nicht verwendet, nur mit Genauigkeit=hoch",
+                  ": not used by the default mode, only with Genauigkeit=hoch");
+    return s;
+}
+
 // The precise mode: Delta T of the first table's date, and whether the run
 // states an accuracy (the report's comment line).
 std::string GenauigkeitsText(const settings::EinstellungsSatz& e) {
@@ -81,6 +91,9 @@ std::string GenauigkeitsText(const settings::EinstellungsSatz& e) {
     if (GenauigkeitsKommentar(e) != kGenauigkeitHoch)
         s += Text(", ohne Genauigkeitsangabe: \xCE\x94T au\xC3\x9F" "erhalb 1800..2200 gesch\xC3\xA4tzt",
                   ", no accuracy stated: \xCE\x94T estimated outside 1800..2200");
+    if (JenseitsDerTheorien(e))
+        s += Text(", jenseits -4000..8000 alle K\xC3\xB6rper wie Genauigkeit=Entwurf",
+                  ", beyond -4000..8000 every body as with Genauigkeit=Entwurf");
     if (PlutoAusBahnelementen(e))
         s += Text(", Pluto au\xC3\x9F" "erhalb 1795..2209 aus mittleren Bahnelementen",
                   ", Pluto from mean elements outside 1795..2209");
@@ -191,7 +204,7 @@ int EinstellungenPruefen(const std::string& ini_name, bool ausdruecklich) {
     Zeile(Text("Ort", "Site"), ort + " (" + text::ZahlText(std::fabs(e.Ort.Laenge), 1, -3) +
                                    (e.Ort.Laenge >= 0 ? std::string(Text(" O", " E")) : std::string(" W")) + ", " +
                                    text::ZahlText(std::fabs(e.Ort.Breite), 1, -3) +
-                                   (e.Ort.Breite >= 0 ? " N" : " S") + ")");
+                                   (e.Ort.Breite >= 0 ? " N" : " S") + HoehenText(e) + ")");
     const settings::Tafelbeginn erste = settings::ErsteTafel(e);
     Zeile(Text("Tabelle", "Table"), Tafel(e, erste));
     if (e.Tabelle) Zeile(Text("Zweite Tabelle", "Second table"), Tafel(e, settings::ZweiteTafel(e, erste.zone)));

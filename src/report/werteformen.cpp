@@ -185,6 +185,7 @@ Werteformen::Werteformen(const Laufkontext& lauf) : lauf_(lauf) {
     sammlung_.ort_name = NachUtf8(e.Ort.Name, e.Utf8Bericht);
     sammlung_.breite_grad = e.Ort.Breite;
     sammlung_.laenge_grad = e.Ort.Laenge;
+    sammlung_.hoehe_m = e.Ort.Hoehe;
     sammlung_.zonen_name = e.ZeitzonenName;
     sammlung_.aequinokt = e.Aequinokt;
     sammlung_.aequin_tag = e.AequinTag;

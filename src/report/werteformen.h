@@ -60,6 +60,7 @@ struct Wertesammlung {
     platform::Uhrzeit erstellt;  // the run's clock
     std::string ort_name;        // UTF-8
     double breite_grad = 0, laenge_grad = 0;  // east positive
+    double hoehe_m = 0;          // above sea level
     std::string zonen_name;      // IANA name, or empty
     float aequinokt = 2000.0f;
     bool aequin_tag = false;

@@ -38,6 +38,7 @@ constexpr Schluesselregel kHaupt[] = {
      "longitude beyond \xC2\xB1" "180\xC2\xB0"},
     {"Ort.Breite", W::Real48, 51.74, {}, 90, "Breite jenseits von \xC2\xB1" "90\xC2\xB0",
      "latitude beyond \xC2\xB1" "90\xC2\xB0"},
+    {"Ort.Hoehe", W::Real48, 0.0},
     {"Tabelle", W::Wahrheitswert, 0},
     {"Startdat", W::Zahl, 2453198.0},
     {"DeltaTab", W::Zahl, 30.0},
@@ -189,6 +190,8 @@ Geladen EinstellungenAus(const IniDateien& dateien, const platform::Uhrzeit& jet
     e.Ort.Name = NameAus(h.Text("Ort.Name"), kMaxOrtName, e.Utf8Bericht);
     e.Ort.Laenge = h.Real48("Ort.Laenge");
     e.Ort.Breite = h.Real48("Ort.Breite");
+    e.Ort.Hoehe = h.Real48("Ort.Hoehe");
+    if (!OrtsHoeheGilt(e.Ort.Hoehe)) e.Ort.Hoehe = 0.0;
     e.Zeitraum = ZeitraumLesen(a);
     // a period page has no second table
     e.Tabelle = e.Zeitraum.art == Zeitraumart::Keiner && h.Bool("Tabelle");

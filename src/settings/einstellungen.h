@@ -40,6 +40,8 @@ struct JahrbuchOptionen {
     bool AufKulmUnt = false, AEDaemm = false;
     bool Entfernung = false, Elongation = false, Helligkeit = false, Durchmesser = false;
     bool Mondphase = false, Mondalter = false, PhysEph = false;
+    bool AufUntAzimut = false, Tageslaenge = false, GoldeneStunde = false, BlaueStunde = false;
+    bool Beleuchtung = false;
 };
 
 // What one section of column switches holds: the switches, and whether the
@@ -59,6 +61,9 @@ struct OrtTyp {
     std::string Name;  // at most 25 characters, Windows-1252 (UTF-8 with Zeichensatz=UTF-8)
     double Laenge;     // degrees, east positive (48-bit real)
     double Breite;     // degrees, north positive (48-bit real)
+    // metres above sea level, 0 .. 9000 (key Ort.Hoehe); only the precise
+    // mode uses it (the dip of the horizon, the observer's place)
+    double Hoehe = 0;
 };
 
 struct EinstellungsSatz {
@@ -166,6 +171,8 @@ bool ImBereich(const Schluesselregel& r, double x);
 // can print; Startdat and the second table's date outside them give their
 // defaults (with a warning).
 constexpr bool DatumDarstellbar(long double jd) { return jd >= -0.5L && jd < 5373484.5L; }
+// TRUE for a site's height of 0 .. 9000 m (Ort.Hoehe); another gives 0, with a warning.
+constexpr bool OrtsHoeheGilt(double meter) { return meter >= 0.0 && meter <= 9000.0; }
 
 // Julian date (UT) of the clock's instant: what a clock set to the zone [h east]
 // reads then (platform::UhrInZone), converted back into UT with the same zone

@@ -445,6 +445,10 @@ std::pair<std::string, std::string> WertBeurteilen(std::string_view wert_text, c
                                   std::string(platform::Text(" und ", " and ")) + oben,
                         vorgabe_zahl()};
             }
+            if (GleichOhneFall(regel.name, "Ort.Hoehe") && !OrtsHoeheGilt(wert))
+                return {std::string(platform::Text("H\xC3\xB6he au\xC3\x9F" "erhalb von 0 bis 9000 m",
+                                                   "height outside 0 to 9000 m")),
+                        std::string(platform::Text("es gilt 0", "using 0"))};
             if (regel.grenze > 0 && std::fabs(wert) > regel.grenze)
                 return {std::string(platform::Text(regel.grenze_de, regel.grenze_en)),
                         std::string(platform::Text("wird so verwendet", "used as it is"))};
@@ -530,6 +534,22 @@ std::pair<std::string, std::string> WertBeurteilen(std::string_view wert_text, c
     return {};
 }
 
+// Which bodies have the cell of a switch that only some have (werte::SpalteFuer).
+std::string SpaltenKoerperText(werte::Spalte spalte) {
+    switch (spalte) {
+        case werte::Spalte::Tageslaenge:
+        case werte::Spalte::GoldeneStunde:
+        case werte::Spalte::BlaueStunde:
+            return std::string(platform::Text("nur die Sonne hat diese Spalte", "only the Sun has this column"));
+        case werte::Spalte::Beleuchtung:
+            return std::string(platform::Text("nur Sonne, Mond, Planeten und die Kometenzeile haben diese Spalte",
+                                              "only the Sun, the Moon, the planets and the comet's line have this column"));
+        default:
+            return std::string(platform::Text("der Nordpunkt hat diese Spalte nicht",
+                                              "the north point has no such column"));
+    }
+}
+
 // (a) over the key lines of a file that are read: the main section and the
 // bodies' sections of the file the settings come from (haupt), the [Ini]
 // section of the file named (ini). Each key with the default the settings
@@ -555,12 +575,14 @@ void WertePruefen(Sammler& w, const ProfilAbbild& a, const EinstellungsSatz& sat
         const std::size_t k = static_cast<std::size_t>(e.sektion);
         Schluesselregel regel{a.SchluesselVon(e), Wertart::Text, 0};
         bool gelesen = false;
+        const Schalter* gefunden = nullptr;  // the switch of the key line
         const auto schalter = [&](bool sichtbar_vorgabe) {
             for (const Name& n : schalter_namen)
                 if (GleichOhneFall(n.name, a.SchluesselVon(e))) {
                     const Schalter& sch = *n.schalter;
                     const bool vorgabe = sch.feld == &JahrbuchOptionen::ObjDarstell ? sichtbar_vorgabe : sch.vorgabe;
                     regel = {n.name, Wertart::Wahrheitswert, vorgabe ? 1.0 : 0.0};
+                    gefunden = &sch;
                     return true;
                 }
             return false;
@@ -595,7 +617,18 @@ void WertePruefen(Sammler& w, const ProfilAbbild& a, const EinstellungsSatz& sat
                 break;
         }
         if (!gelesen) continue;
-        const std::pair<std::string, std::string> urteil = WertBeurteilen(a.WertVon(e), regel, satz);
+        std::pair<std::string, std::string> urteil = WertBeurteilen(a.WertVon(e), regel, satz);
+        // a column switched on where the line's body has no such cell: the
+        // body of a section, or the twilight table's object for the main one
+        if (urteil.first.empty() && gefunden != nullptr && gefunden->spalte &&
+            IniWahrheitswert(a.WertVon(e)).value_or(false)) {
+            const astro::KoerperDaten* fuer =
+                arten[k] == Art::Koerper ? koerper[k]
+                                         : astro::Objekt::AusNummer(satz.Objekt, satz.PlanetNr).Daten();
+            if (fuer != nullptr && !werte::SpalteFuer(*gefunden->spalte, *fuer))
+                urteil = {SpaltenKoerperText(*gefunden->spalte),
+                          std::string(platform::Text("keine Spalte", "no column"))};
+        }
         if (urteil.first.empty()) continue;
         w.Melden(a, static_cast<long>(e.zeile),
                  [&] { return WarnZeile(StelleVon(a, e), urteil.first, urteil.second); });

@@ -28,6 +28,11 @@ constexpr Schalter kSchalter[] = {
     {&O::Helligkeit, "Helligkeit", false, Spalte::Helligkeit},
     {&O::Durchmesser, "Durchmesser", false, Spalte::Durchmesser},
     {&O::PhysEph, "PhysEph", false, Spalte::PhysEph},
+    {&O::AufUntAzimut, "AufUntAzimut", false, Spalte::AufUntAzimut},
+    {&O::Tageslaenge, "Tageslaenge", false, Spalte::Tageslaenge},
+    {&O::GoldeneStunde, "GoldeneStunde", false, Spalte::GoldeneStunde},
+    {&O::BlaueStunde, "BlaueStunde", false, Spalte::BlaueStunde},
+    {&O::Beleuchtung, "Beleuchtung", false, Spalte::Beleuchtung},
 };
 
 // Every field of the record is a switch of the list (a field without an entry

@@ -51,6 +51,17 @@ std::string KopfPhysEph(float, bool, const Objekt& objekt, const Textform& form)
     return std::string(" Pos.W. BrErde") + (zwei_systeme ? "  ZM I  ZM II" : "   ZM  ");
 }
 
+// A switch of the cells only some bodies have (werte::SpalteFuer).
+bool Fuer(const Spaltenwahl& s, Spalte spalte, const Objekt& objekt) {
+    return s.Hat(spalte) && D(objekt) && werte::SpalteFuer(spalte, *D(objekt));
+}
+
+// A header of the form's widths alone.
+template <std::string (*kopf)(const Textform&)>
+std::string Kopf(float, bool, const Objekt&, const Textform& form) {
+    return kopf(form);
+}
+
 // clang-format off
 constexpr Zelle kZellen[] = {
     {[](const Spaltenwahl& s, const Objekt&) { return s.Hat(Spalte::Wochentag); },
@@ -96,6 +107,16 @@ constexpr Zelle kZellen[] = {
      " Phas.W.", " Ph.Ang.", nullptr, ZellePhasenwinkel},
     {[](const Spaltenwahl& s, const Objekt& b) { return s.Hat(Spalte::PhysEph) && D(b) && D(b)->physeph; },
      nullptr, nullptr, KopfPhysEph, ZellePhysEph},
+    {[](const Spaltenwahl& s, const Objekt& b) { return Fuer(s, Spalte::AufUntAzimut, b); },
+     nullptr, nullptr, Kopf<KopfLaufAzimut>, ZelleLaufAzimut},
+    {[](const Spaltenwahl& s, const Objekt& b) { return Fuer(s, Spalte::Tageslaenge, b); },
+     nullptr, nullptr, Kopf<KopfTageslaenge>, ZelleTageslaenge},
+    {[](const Spaltenwahl& s, const Objekt& b) { return Fuer(s, Spalte::GoldeneStunde, b); },
+     nullptr, nullptr, Kopf<KopfGoldeneStunde>, ZelleGoldeneStunde},
+    {[](const Spaltenwahl& s, const Objekt& b) { return Fuer(s, Spalte::BlaueStunde, b); },
+     nullptr, nullptr, Kopf<KopfBlaueStunde>, ZelleBlaueStunde},
+    {[](const Spaltenwahl& s, const Objekt& b) { return Fuer(s, Spalte::Beleuchtung, b); },
+     " Bel.%", " Ill.%", nullptr, ZelleBeleuchtung},
 };
 // clang-format on
 

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "astro/ereignis.h"
 #include "astro/kalender.h"
 #include "text/ereigniszellen.h"
 #include "text/texte.h"
@@ -16,6 +18,11 @@ namespace {
 constexpr int16_t kBreiteHelligkeit = 7;
 constexpr int16_t kBreiteDurchmesser = 8;
 constexpr int16_t kBreitePhysEph = 6 + 1 + 6 + 7;  // position angle, blank, latitude, central meridian
+constexpr int16_t kBreiteAzimut = 7;
+constexpr int16_t kBreiteTageslaenge = 7;
+constexpr int16_t kBreiteBeleuchtung = 6;
+// the text of a cell without a value
+constexpr const char* kOhneWert = "-----";
 
 // A body of orbital elements has no known size or rotation.
 bool OhneGroesse(const werte::Zeilenwerte& w) {
@@ -38,6 +45,26 @@ void ZahlZelle(std::string& zeile, long double x, int16_t breite, int16_t dezima
         zeile.resize(vorher);
     }
     zeile.append(b, ' ');
+}
+
+void AzimutZelle(std::string& zeile, const std::optional<double>& azimut) {
+    if (azimut) ZahlZelle(zeile, *azimut, kBreiteAzimut, 1, kBreiteAzimut - 1);
+    else zeile += Rechts(kOhneWert, kBreiteAzimut);
+}
+
+// The two twilight pairs of the golden or the blue hour.
+void LichtstundeZelle(std::string& zeile, const werte::Lichtstunde& l, Zeitformat zeit) {
+    zeile += ' ';
+    zeile += LaufZellen(l.morgen, LaufForm::Suche, zeit);
+    zeile += ' ';
+    zeile += LaufZellen(l.abend, LaufForm::Suche, zeit);
+}
+
+// Its header: the begin of each pair labelled, the end "bis" ("to").
+std::string LichtstundeKopf(const char* morgen, const char* abend, const Textform& form) {
+    const char* bis = Wort(form.sprache, "bis", "to");
+    const char* etiketten[] = {morgen, bis, abend, bis};
+    return LaufKopf(" ", etiketten, 4, form.zeit);
 }
 
 }  // namespace
@@ -143,6 +170,47 @@ void ZellePhysEph(std::string& zeile, const werte::Zeilenwerte& w, const Textfor
     ZahlZelle(zeile, w.zentralmeridian_grad, 7, 1, 6);
     if (w.koerper != nullptr && w.koerper->rotation && w.koerper->rotation->system2)
         ZahlZelle(zeile, w.zentralmeridian2_grad, 7, 1, 6);
+}
+
+void ZelleLaufAzimut(std::string& zeile, const werte::Zeilenwerte& w, const Textform&) {
+    AzimutZelle(zeile, w.azimut_auf_grad);
+    AzimutZelle(zeile, w.azimut_unt_grad);
+}
+
+void ZelleTageslaenge(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form) {
+    const std::optional<double> h = astro::StundenOben(w.lauf);
+    std::string t;
+    if (!h || !std::isfinite(*h)) t = kOhneWert;
+    else if (*h >= 24.0) t = Wort(form.sprache, "immer", "always");
+    else if (*h <= 0.0) t = Wort(form.sprache, "nie", "never");
+    // hours and minutes of a duration: "16h31m", or "16:31"
+    else t = UhrzeitText(static_cast<float>(*h), form.zeit == Zeitformat::Klassisch ? Zeitformat::Klassisch
+                                                                                     : Zeitformat::H24);
+    zeile += Rechts(t, kBreiteTageslaenge);
+}
+
+void ZelleGoldeneStunde(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form) {
+    LichtstundeZelle(zeile, werte::GoldeneStunde(w), form.zeit);
+}
+
+void ZelleBlaueStunde(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form) {
+    LichtstundeZelle(zeile, werte::BlaueStunde(w), form.zeit);
+}
+
+void ZelleBeleuchtung(std::string& zeile, const werte::Zeilenwerte& w, const Textform&) {
+    ZahlZelle(zeile, w.beleuchtet_prozent, kBreiteBeleuchtung, 0, kBreiteBeleuchtung - 1);
+}
+
+std::string KopfLaufAzimut(const Textform& form) { return Wort(form.sprache, " Az.Auf Az.Unt", " Az.Ris Az.Set"); }
+
+std::string KopfTageslaenge(const Textform& form) { return Wort(form.sprache, " Tagesl", " DayLen"); }
+
+std::string KopfGoldeneStunde(const Textform& form) {
+    return LichtstundeKopf(Wort(form.sprache, "Gold.M", "GoldAM"), Wort(form.sprache, "Gold.A", "GoldPM"), form);
+}
+
+std::string KopfBlaueStunde(const Textform& form) {
+    return LichtstundeKopf(Wort(form.sprache, "Blau.M", "BlueAM"), Wort(form.sprache, "Blau.A", "BluePM"), form);
 }
 
 }  // namespace text

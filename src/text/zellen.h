@@ -47,5 +47,25 @@ void ZelleRing(std::string& zeile, const werte::Zeilenwerte& w, const Textform& 
 // for a body of orbital elements the latter are blanks of their width
 void ZellePhasenwinkel(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form);
 void ZellePhysEph(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form);
+// "   52.3  307.6" azimuths of rise and set [deg]; "  -----" without the event
+void ZelleLaufAzimut(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form);
+// " 16h31m" the Sun's day length (rise to set, StundenOben), "  16:31" in the
+// 24-hour and 12-hour formats (a duration, not a time of day); "  immer",
+// "    nie" ("always", "never") for the polar day and night; "  -----"
+// when the date has neither a rise nor a set
+void ZelleTageslaenge(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form);
+// "  3h58m  4h58m 20h19m 21h19m" the golden hour, morning begin and end,
+// evening begin and end; the same for the blue hour; "-----" where the Sun
+// does not cross that bound on the date
+void ZelleGoldeneStunde(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form);
+void ZelleBlaueStunde(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form);
+// "    63" illuminated fraction of the disc [%]
+void ZelleBeleuchtung(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form);
+
+// The header texts of those cells, in the cells' widths.
+std::string KopfLaufAzimut(const Textform& form);
+std::string KopfTageslaenge(const Textform& form);
+std::string KopfGoldeneStunde(const Textform& form);
+std::string KopfBlaueStunde(const Textform& form);
 
 }  // namespace text

@@ -41,6 +41,12 @@ constexpr Spaltenbedarf kBedarf[] = {
     {Spalte::Helligkeit, Aus({G::Helligkeit})},
     {Spalte::Durchmesser, Aus({G::Durchmesser})},
     {Spalte::PhysEph, Aus({G::Phasenwinkel, G::PhysEph})},
+    {Spalte::AufUntAzimut, Aus({G::Lauf, G::LaufAzimut})},
+    {Spalte::Tageslaenge, Aus({G::Lauf})},
+    {Spalte::GoldeneStunde, Aus({G::Lichtgrenzen})},
+    {Spalte::BlaueStunde, Aus({G::Lichtgrenzen})},
+    // the Moon's from its phase value, the others' from their phase angle
+    {Spalte::Beleuchtung, Aus({G::Mondphase, G::Phasenwinkel, G::Beleuchtung})},
 };
 
 constexpr bool BedarfGeordnet() {
@@ -63,6 +69,9 @@ Bedarf KoerperBedarf(const Bedarf& b, const astro::KoerperDaten& koerper) {
     if (koerper.durchmesser) hat.Dazu(G::Durchmesser);
     if (koerper.phasenwinkel) hat.Dazu(G::Phasenwinkel);
     if (koerper.physeph) hat.Dazu(G::PhysEph);
+    if (koerper.ort != astro::Ortsart::Horizont) hat.Dazu(G::LaufAzimut);
+    if (koerper.phasenwinkel || koerper.ort == astro::Ortsart::Sonne) hat.Dazu(G::Beleuchtung);
+    if (koerper.daemmerung) hat.Dazu(G::Lichtgrenzen);
     return b.Und(hat);
 }
 
@@ -71,6 +80,17 @@ Bedarf ZeilenBedarf(const Spaltenwahl& wahl, const astro::KoerperDaten& koerper)
     for (const Spaltenbedarf& s : kBedarf)
         if (wahl.Hat(s.spalte)) b.Dazu(s.bedarf);
     return KoerperBedarf(b, koerper);
+}
+
+bool SpalteFuer(Spalte s, const astro::KoerperDaten& koerper) {
+    switch (s) {
+        case Spalte::AufUntAzimut: return koerper.ort != astro::Ortsart::Horizont;
+        case Spalte::Beleuchtung: return koerper.phasenwinkel || koerper.ort == astro::Ortsart::Sonne;
+        case Spalte::Tageslaenge:
+        case Spalte::GoldeneStunde:
+        case Spalte::BlaueStunde: return koerper.daemmerung;
+        default: return true;
+    }
 }
 
 }  // namespace werte

@@ -30,8 +30,13 @@ enum class Spalte : uint8_t {
     Helligkeit,
     Durchmesser,
     PhysEph,
+    AufUntAzimut,
+    Tageslaenge,
+    GoldeneStunde,
+    BlaueStunde,
+    Beleuchtung,
 };
-inline constexpr int kSpaltenAnzahl = static_cast<int>(Spalte::PhysEph) + 1;
+inline constexpr int kSpaltenAnzahl = static_cast<int>(Spalte::Beleuchtung) + 1;
 
 // The switches that are on.
 class Spaltenwahl {
@@ -66,8 +71,11 @@ enum class Groesse : uint8_t {
     Durchmesser,    // apparent diameter (Saturn's ring with it)
     Phasenwinkel,   // phase angle Sun-body-Earth
     PhysEph,        // position angle of the axis, latitude of the Earth, central meridian(s)
+    LaufAzimut,     // azimuths of rise and set
+    Lichtgrenzen,   // the Sun's centre at +6, -4 and -6 deg: the golden and the blue hour
+    Beleuchtung,    // illuminated fraction of the disc
 };
-inline constexpr int kGroessenAnzahl = static_cast<int>(Groesse::PhysEph) + 1;
+inline constexpr int kGroessenAnzahl = static_cast<int>(Groesse::Beleuchtung) + 1;
 
 // A set of quantities.
 class Bedarf {
@@ -102,5 +110,12 @@ Bedarf KoerperBedarf(const Bedarf& b, const astro::KoerperDaten& koerper);
 // The quantities of a line of the body with these switches (every quantity
 // of the body: Spaltenwahl::Alle()).
 Bedarf ZeilenBedarf(const Spaltenwahl& wahl, const astro::KoerperDaten& koerper);
+
+// Whether a body's line has the cell of a switch that only some bodies have:
+// the azimuths of rise and set and the illuminated fraction every body (not
+// the north point; the latter only where the body has a phase angle, and the
+// Sun), the day's length and the golden and blue hour the Sun. Every other switch:
+// TRUE (its own rules are those of the cell tables).
+bool SpalteFuer(Spalte s, const astro::KoerperDaten& koerper);
 
 }  // namespace werte

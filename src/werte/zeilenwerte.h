@@ -47,6 +47,37 @@ struct Zeilenwerte {
     double positionswinkel_grad = 0;     // of the axis
     double breite_erde_grad = 0;         // planetocentric latitude of the Earth
     double zentralmeridian_grad = 0, zentralmeridian2_grad = 0;  // Jupiter: systems I and II
+
+    // Azimuths of the rise and the set of `lauf` [deg, from north through
+    // east, 0..360), the body's place of the search that found them; none
+    // without the event.
+    std::optional<double> azimut_auf_grad, azimut_unt_grad;
+    // The Sun's centre (geometric, no refraction, as for twilight) at +6, -4
+    // and -6 deg, by the twilight search: auf its crossing upwards in the
+    // morning, unt downwards in the evening. The golden hour lies between the
+    // first two, the blue hour between the last two.
+    astro::Tageslauf licht_plus6, licht_minus4, licht_minus6;
+    double beleuchtet_prozent = 0;  // illuminated fraction of the disc [%]
 };
+
+// The golden or the blue hour of a day as two twilight pairs: in the morning
+// from the Sun's rising through the lower bound (auf) to its rising through
+// the upper one (unt), in the evening from its setting through the upper
+// bound to its setting through the lower one. oben, unten: the day's
+// crossings of the bounds (Zeilenwerte::licht_*).
+struct Lichtstunde {
+    astro::Tageslauf morgen, abend;
+};
+inline Lichtstunde LichtstundeAus(const astro::Tageslauf& oben, const astro::Tageslauf& unten) {
+    Lichtstunde l;
+    l.morgen.mit_kulmination = l.abend.mit_kulmination = false;
+    l.morgen.auf = unten.auf;
+    l.morgen.unt = oben.auf;
+    l.abend.auf = oben.unt;
+    l.abend.unt = unten.unt;
+    return l;
+}
+inline Lichtstunde GoldeneStunde(const Zeilenwerte& w) { return LichtstundeAus(w.licht_plus6, w.licht_minus4); }
+inline Lichtstunde BlaueStunde(const Zeilenwerte& w) { return LichtstundeAus(w.licht_minus4, w.licht_minus6); }
 
 }  // namespace werte

@@ -330,12 +330,15 @@ TEST(Finsternisse, KeineUebersehen) {
                 sonne.size());
 }
 
-// A span that is no finite interval holds no eclipse (and ends the search).
+// A span that is no finite interval holds no eclipse, nor one far beyond any
+// theory (and the search ends).
 TEST(Finsternisse, SpanneOhneSinn) {
     const Beobachter ort = BeobachterAnlegen(7.19, 51.74);
     const JulDatum inf = std::numeric_limits<JulDatum>::infinity(), nan = std::numeric_limits<JulDatum>::quiet_NaN();
     const JulDatum t = 2460676.5L;
-    for (const auto& [von, bis] : {std::pair{t, inf}, std::pair{-inf, t}, std::pair{nan, t}, std::pair{t, t - 30}}) {
+    const JulDatum fern = 1e18L;  // the lunation number 3e16: k + 1 == k in double
+    for (const auto& [von, bis] : {std::pair{t, inf}, std::pair{-inf, t}, std::pair{nan, t}, std::pair{t, t - 30},
+                                   std::pair{fern, fern + 3660}}) {
         EXPECT_TRUE(Mondfinsternisse(FinsternisTheorie::Standard, von, bis, ort).empty());
         EXPECT_TRUE(Sonnenfinsternisse(FinsternisTheorie::Genau, von, bis, ort).empty());
     }

@@ -103,16 +103,29 @@ def csv_pruefen(doc, pfad):
                 pruefe(z[k] == lokal.strftime("%H:%M"), "CSV %s %s %s" % (b["id"], k, z[k]))
             else:
                 pruefe(z[k] == b[k]["none"] and z[k + "_instant"] == "", "CSV %s %s none" % (b["id"], k))
+        ereignisse = ("rise", "transit", "set")
+        lichtstunden = ("golden_hour", "blue_hour")
         for feld, wert in z.items():
-            if feld in ("date", "body", "name") or feld.startswith(("rise", "transit", "set")):
+            if feld in ("date", "body", "name") or feld in ereignisse or feld[:-len("_instant")] in ereignisse:
+                continue
+            if feld.startswith(lichtstunden):
+                # the four ends of the golden or blue hour: each time among the ends of the JSON's spans
+                name = "golden_hour" if feld.startswith("golden_hour") else "blue_hour"
+                pruefe((wert == "") == (name not in b), "CSV %s: %s" % (b["id"], feld))
+                if wert and ":" in wert:
+                    enden = [e for i in b[name] for e in (i["begin"], i["end"]) if isinstance(e, str)]
+                    lokal = [(datetime.datetime.fromisoformat(e) + datetime.timedelta(seconds=30)).strftime("%H:%M")
+                             for e in enden]
+                    pruefe(wert in lokal, "CSV %s: %s %s not in the JSON's spans" % (b["id"], feld, wert))
                 continue
             if wert == "":
                 pruefe(feld not in b, "CSV %s: %s missing" % (b["id"], feld))
             else:
                 pruefe(feld in b and float(wert) == b[feld], "CSV %s: %s %s" % (b["id"], feld, wert))
         for feld in b:
-            # the id is the column "body"
-            pruefe(feld == "id" or feld in z, "CSV has no column " + feld)
+            # the id is the column "body"; the spans of the golden and blue hour are four columns each
+            pruefe(feld == "id" or feld in z or (feld in lichtstunden and feld + "_morning_begin" in z),
+                   "CSV has no column " + feld)
 
 
 def falsch_pruefen(v, doc):

@@ -97,8 +97,8 @@ TEST(Bedarfstafel, JedeSpalteAlleinWieMitAllen) {
             }
         }
     }
-    // 12 bodies and the topocentric Moon, 3 equinoxes, 3 instants, 16 switches, 2 modes
-    EXPECT_EQ(geprueft, 13 * 3 * 3 * 16 * 2);
+    // 12 bodies and the topocentric Moon, 3 equinoxes, 3 instants, every switch, 2 modes
+    EXPECT_EQ(geprueft, 13 * 3 * 3 * werte::kSpaltenAnzahl * 2);
 }
 
 }  // namespace

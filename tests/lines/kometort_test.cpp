@@ -38,12 +38,12 @@ lines::Zeilenauftrag Auftrag(Objekt objekt, const astro::Bahn* bahn, const astro
     };
 }
 
-// Every switch on: the comet's line is as wide as Mercury's (179 characters),
+// Every switch on: the comet's line is as wide as Mercury's (199 characters),
 // its magnitude and phase angle are numbers, the diameter (8) and the position
 // angle, latitude and central meridian (20) are blanks; no ring cell. Without
 // H the magnitude is a blank cell of its width too.
 TEST(KometZeile, PlanetenspaltenMitLeerenZellen) {
-    constexpr std::size_t kHell = 136, kDurchm = 143, kPhase = 151, kPhysEph = 159, kBreite = 179;
+    constexpr std::size_t kHell = 136, kDurchm = 143, kPhase = 151, kPhysEph = 159, kBreite = 199;
     const astro::MittlereElemente& merkur = astro::PlanetTabelle(astro::PlanetNummer(Koerper::Merkur));
     const std::string m = testhilfe::Zellen(Auftrag(Objekt::Von(Koerper::Merkur), nullptr, &merkur), kAlle);
     ASSERT_EQ(m.size(), kBreite);
@@ -60,7 +60,7 @@ TEST(KometZeile, PlanetenspaltenMitLeerenZellen) {
         EXPECT_EQ(c.substr(kHell, 7) == std::string(7, ' '), !mit_h) << c;
         EXPECT_EQ(c.substr(kDurchm, 8), std::string(8, ' ')) << c;
         EXPECT_NE(c.substr(kPhase, 8), std::string(8, ' ')) << c;
-        EXPECT_EQ(c.substr(kPhysEph), std::string(20, ' ')) << c;
+        EXPECT_EQ(c.substr(kPhysEph, 20), std::string(20, ' ')) << c;
         EXPECT_EQ(c.find("nan"), std::string::npos) << c;
         EXPECT_EQ(c.find("inf"), std::string::npos) << c;
     }

@@ -5,6 +5,9 @@
 
 With ZYL_VERGLEICH_ALLE=1 every differing case is listed with its first
 differing line (to count the kinds of a difference), not only the first five.
+With ZYL_VERGLEICH_GENAU=1 every random INI asks for Genauigkeit=hoch (the
+same INIs otherwise), and the summary counts the report's cells (its lines'
+blank-separated fields) and how many of them differ.
 
 Writes `count` random zylmarek.ini files (default 3000, seed 20270103), adds
 every INI of the golden table, and runs both programs on each of them in a
@@ -40,6 +43,7 @@ LOCALES = [
     {"LANG": "en_US.ISO-8859-1"},
 ]
 EPOCHE = "1783000000"  # 2026-07-02, a summer date for the clock rows
+GENAU = os.environ.get("ZYL_VERGLEICH_GENAU") == "1"
 
 # Values that are wrong in a way a user might write them.
 SCHLECHT = ["ja", "nein", "", " ", "1,5", "0x10", "1e400", "-1e400", "nan", "inf", "TRUE ", "wahr",
@@ -77,6 +81,7 @@ def haupt_schluessel(z):
     if z.random() < 0.4: s["PlanetNr"] = str(z.randint(0, 10))
     if z.random() < 0.3: s["DaemmTiefe"] = z.choice(["18", "6", "12", "0", "-0.833", zahl(z, -90, 90, 1)])
     if z.random() < 0.25: s["Genauigkeit"] = z.choice(["hoch", "hoch", "Entwurf", "genau"])
+    if GENAU: s["Genauigkeit"] = "hoch"
     if z.random() < 0.2: s["EchoOutput"] = bool_wert(z)
     if z.random() < 0.05: s["Ausgabefile"] = z.choice(["bericht.htm", "unter/bericht.htm", "fehlt/bericht.htm", "ZylMarek.htm"])
     if z.random() < 0.05: s["Startfile"] = z.choice(["fehlt.txt", "Start.txt", "End.txt"])
@@ -160,18 +165,35 @@ def lauf(programm, verzeichnis, ini, umgebung):
     return {"status": status, "aus": aus, "fehler": fehler, "dateien": dateien}
 
 
+def zellen(a, b):
+    """Fields of the files of a and their fields that differ in b, line by line."""
+    gesamt = anders = 0
+    for name, inhalt in a.items():
+        za, zb = inhalt.split(b"\n"), b.get(name, b"").split(b"\n")
+        for i, x in enumerate(za):
+            fa = x.split()
+            fb = zb[i].split() if i < len(zb) else []
+            gesamt += len(fa)
+            anders += sum(1 for j, f in enumerate(fa) if j >= len(fb) or fb[j] != f)
+    return gesamt, anders
+
+
 def fall(args):
     nummer, ini, alt, neu, wurzel = args
     unterschiede = []
+    zaehler = [0, 0]
     for i, umgebung in enumerate(LOCALES):
         verzeichnis = pathlib.Path(wurzel) / f"f{nummer}"
         a = lauf(alt, verzeichnis, ini, umgebung)
         b = lauf(neu, verzeichnis, ini, umgebung)
         shutil.rmtree(verzeichnis, ignore_errors=True)
+        g, d = zellen(a["dateien"], b["dateien"])
+        zaehler[0] += g
+        zaehler[1] += d
         for teil in ("status", "aus", "fehler", "dateien"):
             if a[teil] != b[teil]:
                 unterschiede.append((teil, " ".join(f"{k}={v}" for k, v in umgebung.items()), a[teil], b[teil]))
-    return nummer, ini, unterschiede
+    return nummer, ini, unterschiede, zaehler
 
 
 def kurz(wert, grenze=600):
@@ -212,12 +234,16 @@ def main():
     golden = pathlib.Path(__file__).resolve().parent.parent / "data" / "golden" / "tabelle"
     inis += [p.read_bytes() for p in sorted(golden.glob("*.ini"))]
     arten = {}
+    zaehler = [0, 0]
     with tempfile.TemporaryDirectory(prefix="zyl_vergleich_") as wurzel:
         with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-            for nummer, ini, unterschiede in pool.map(fall, [(n, t, alt, neu, wurzel) for n, t in enumerate(inis)]):
+            for nummer, ini, unterschiede, z in pool.map(fall, [(n, t, alt, neu, wurzel) for n, t in enumerate(inis)]):
+                zaehler[0] += z[0]
+                zaehler[1] += z[1]
                 for teil, umgebung, a, b in unterschiede:
                     arten.setdefault(teil, []).append((nummer, umgebung, ini, a, b))
     print(f"{len(inis)} INIs x {len(LOCALES)} locales: {len(inis) * len(LOCALES)} cases")
+    if GENAU: print(f"cells of the files: {zaehler[0]}, differing: {zaehler[1]}")
     if not arten:
         print("no differences")
         return 0
