@@ -37,14 +37,20 @@ struct Tiefe {
 };
 constexpr Tiefe kTiefen[] = {{6.0f, "buergerlich"}, {12.0f, "nautisch"}, {18.0f, "astronomisch"}};
 
-std::string Getrimmt(const std::string& s) {
+std::string_view Getrimmt(std::string_view s) {
     const std::size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
+    if (a == std::string_view::npos) return {};
     return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
 // A piece of a fixed-width cell (Windows-1252) as escaped UTF-8, its blanks dropped.
-std::string Stueck(const std::string& s) { return HtmlText(platform::Cp1252NachUtf8(Getrimmt(s))); }
+void Stueck(std::string& aus, std::string_view s) {
+    const std::string_view t = Getrimmt(s);
+    bool ascii = true;
+    for (const char c : t) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii) HtmlAnhaengen(aus, t);
+    else HtmlAnhaengen(aus, platform::Cp1252NachUtf8(t));
+}
 
 std::string Geschrieben(text::ZellenSchreiber schreiben, const Zeilenwerte& w, const text::Textform& form) {
     std::string s;
@@ -55,7 +61,7 @@ std::string Geschrieben(text::ZellenSchreiber schreiben, const Zeilenwerte& w, c
 // The cell of a fixed-width writer as it is.
 template <text::ZellenSchreiber schreiben>
 void Ganz(std::string& aus, const Zeilenwerte& w, const text::Textform& form) {
-    aus += Stueck(Geschrieben(schreiben, w, form));
+    Stueck(aus, Geschrieben(schreiben, w, form));
 }
 
 // The two angles of a pair cell ("   109° 31'  - 0°  0'"): the first ends with its minutes' mark.
@@ -64,7 +70,8 @@ void PaarTeil(std::string& aus, const Zeilenwerte& w, const text::Textform& form
     const std::string s = Geschrieben(schreiben, w, form);
     const std::size_t ende = s.find('\'');
     if (ende == std::string::npos) return;
-    aus += Stueck(zweites ? s.substr(ende + 1) : s.substr(0, ende + 1));
+    const std::string_view v = s;
+    Stueck(aus, zweites ? v.substr(ende + 1) : v.substr(0, ende + 1));
 }
 
 // A field of the physical ephemeris' cell: position angle [0, 6), latitude of
@@ -72,18 +79,22 @@ void PaarTeil(std::string& aus, const Zeilenwerte& w, const text::Textform& form
 template <std::size_t anfang, std::size_t laenge>
 void PhysTeil(std::string& aus, const Zeilenwerte& w, const text::Textform& form) {
     const std::string s = Geschrieben(text::ZellePhysEph, w, form);
-    if (s.size() > anfang) aus += Stueck(s.substr(anfang, laenge));
+    if (s.size() > anfang) Stueck(aus, std::string_view(s).substr(anfang, laenge));
 }
 
 void Entfernung(std::string& aus, const Zeilenwerte& w, const text::Textform& form) {
-    const std::string s = Stueck(Geschrieben(text::ZelleEntfernung, w, form));
-    if (s.empty()) return;
-    aus += s + (w.koerper != nullptr && w.koerper->entfernung_in_km ? " km" : text::Wort(form.sprache, " AE", " AU"));
+    const std::size_t vorher = aus.size();
+    Stueck(aus, Geschrieben(text::ZelleEntfernung, w, form));
+    if (aus.size() == vorher) return;
+    aus += w.koerper != nullptr && w.koerper->entfernung_in_km ? " km" : text::Wort(form.sprache, " AE", " AU");
 }
 
 void Zeitangabe(std::string& aus, astro::JulDatum jd, double stunden, float zone, text::Zeitformat z) {
-    aus += "<time datetime=\"" + HtmlZeitpunkt(jd, stunden, zone) + "\">" + HtmlText(UhrzeitText(stunden, z)) +
-           "</time>";
+    aus += "<time datetime=\"";
+    aus += HtmlZeitpunkt(jd, stunden, zone);
+    aus += "\">";
+    HtmlAnhaengen(aus, UhrzeitText(stunden, z));
+    aus += "</time>";
 }
 
 void Ereigniszelle(std::string& aus, const astro::Ereignis& e, bool suche, float zone, text::Zeitformat z) {
@@ -122,7 +133,8 @@ void Lichtstunde(std::string& aus, const Zeilenwerte& w, const text::Textform& f
 template <bool untergang>
 void LaufAzimut(std::string& aus, const Zeilenwerte& w, const text::Textform& form) {
     const std::string s = Geschrieben(text::ZelleLaufAzimut, w, form);
-    aus += Stueck(untergang ? s.substr(s.size() / 2) : s.substr(0, s.size() / 2));
+    const std::string_view v = s;
+    Stueck(aus, untergang ? v.substr(v.size() / 2) : v.substr(0, v.size() / 2));
 }
 
 void Uhrzeit(std::string& aus, const Zeilenwerte& w, const text::Textform& f) {
@@ -130,8 +142,11 @@ void Uhrzeit(std::string& aus, const Zeilenwerte& w, const text::Textform& f) {
 }
 
 void Datum(std::string& aus, const Zeilenwerte& w, const text::Textform& f) {
-    aus += "<time datetime=\"" + IsoDatum(w.jd, w.zone) + "\">" + Stueck(Geschrieben(text::ZelleDatum, w, f)) +
-           "</time>";
+    aus += "<time datetime=\"";
+    aus += IsoDatum(w.jd, w.zone);
+    aus += "\">";
+    Stueck(aus, Geschrieben(text::ZelleDatum, w, f));
+    aus += "</time>";
 }
 
 // The body's row, or nullptr for an object number that names none.
@@ -286,18 +301,22 @@ std::string HtmlZeitpunkt(astro::JulDatum jd, double stunden, float zone) {
     return s;
 }
 
+void HtmlAnhaengen(std::string& aus, std::string_view text) {
+    for (const char c : text) {
+        switch (c) {
+            case '&': aus += "&amp;"; break;
+            case '<': aus += "&lt;"; break;
+            case '>': aus += "&gt;"; break;
+            case '"': aus += "&quot;"; break;
+            default: aus += c;
+        }
+    }
+}
+
 std::string HtmlText(std::string_view text) {
     std::string s;
     s.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-            case '&': s += "&amp;"; break;
-            case '<': s += "&lt;"; break;
-            case '>': s += "&gt;"; break;
-            case '"': s += "&quot;"; break;
-            default: s += c;
-        }
-    }
+    HtmlAnhaengen(s, text);
     return s;
 }
 
@@ -355,14 +374,22 @@ std::vector<std::string> HtmlTafeln::Zeilen() const {
         z.push_back("</thead>");
         z.push_back("<tbody>");
         for (const Reihe& r : t.reihen) {
-            std::string zeile = "<tr class=\"" + r.klasse + "\"><th scope=\"row\" class=\"name\">" +
-                                HtmlText(r.name) + "</th>";
+            std::string zeile;
+            zeile.reserve(128 * (spalten.size() + 1));
+            zeile += "<tr class=\"";
+            zeile += r.klasse;
+            zeile += "\"><th scope=\"row\" class=\"name\">";
+            HtmlAnhaengen(zeile, r.name);
+            zeile += "</th>";
             for (const HtmlSpalte* s : spalten) {
-                zeile += std::string("<td class=\"") + s->klasse + "\">";
+                zeile += "<td class=\"";
+                zeile += s->klasse;
+                zeile += "\">";
                 if (s->sichtbar(r.wahl, r.objekt)) s->zelle(zeile, r.werte, form_);
                 zeile += "</td>";
             }
-            z.push_back(zeile + "</tr>");
+            zeile += "</tr>";
+            z.push_back(std::move(zeile));
         }
         z.push_back("</tbody>");
         z.push_back("</table>");

@@ -72,5 +72,7 @@ std::string UhrzeitText(double stunden, werte::Zeitformat z = werte::Zeitformat:
 std::string HtmlZeitpunkt(astro::JulDatum jd, double stunden, float zone);
 // Text for HTML: & < > " as references, every other byte as it is.
 std::string HtmlText(std::string_view text);
+// The same appended to aus.
+void HtmlAnhaengen(std::string& aus, std::string_view text);
 
 }  // namespace report

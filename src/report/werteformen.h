@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "platform/dateien.h"
 #include "platform/uhr.h"
 #include "report/ereignisblock.h"
+#include "report/json_schreiber.h"
 #include "settings/einstellungen.h"
 #include "werte/darstellung.h"
 #include "werte/zeilenwerte.h"
@@ -27,10 +31,40 @@ namespace report {
 class Laufkontext;
 struct Tafelzustand;
 
+// The quantities of a body in the data forms, in the order of the CSV's
+// columns and of the JSON's members (a body has one of the two distances).
+enum class FormGroesse : std::uint8_t {
+    RaStunden, DekGrad, StundenwinkelStunden, EklLaengeGrad, EklBreiteGrad, AzimutGrad, HoeheGrad,
+    EntfernungAe, EntfernungKm, ElongationGrad, Helligkeit, DurchmesserBogensek, RingBogensek, PhasenwinkelGrad,
+    PositionswinkelGrad, BreiteErdeGrad, ZentralmeridianGrad, Zentralmeridian2Grad, Phase, AlterTage,
+    BeleuchtetProzent, TageslaengeStunden, AufgangsAzimutGrad, UntergangsAzimutGrad,
+};
+// Their names, which are the JSON's members and the CSV's columns.
+inline constexpr const char* kFormGroessen[] = {
+    "ra_hours",           "dec_deg",           "hour_angle_hours",   "ecl_lon_deg",        "ecl_lat_deg",
+    "azimuth_deg",        "altitude_deg",      "distance_au",        "distance_km",        "elongation_deg",
+    "magnitude",          "diameter_arcsec",   "ring_arcsec",        "phase_angle_deg",    "position_angle_deg",
+    "earth_latitude_deg", "central_meridian_deg", "central_meridian_ii_deg", "phase",      "age_days",
+    "illuminated_percent", "day_length_hours",  "rise_azimuth_deg",   "set_azimuth_deg",
+};
+inline constexpr std::size_t kFormGroessenZahl = std::size(kFormGroessen);
+
+// A body's fields as the data forms write them, made once for all of them
+// (json_form.h: KoerperFelder).
+struct FormFelder {
+    // rise, transit, set: the ISO 8601 instant, empty when there is none
+    std::array<std::string, 3> ereignisse;
+    // each quantity's number text; none for one the body has not
+    std::array<Zahltext, kFormGroessenZahl> zahlen;
+
+    const Zahltext& Zahl(FormGroesse g) const { return zahlen[static_cast<std::size_t>(g)]; }
+};
+
 // A body line of a table: the record with every quantity of its body.
 struct FormKoerper {
     werte::Zeilenwerte werte;
     std::string name;  // the full name, UTF-8
+    FormFelder felder;
 };
 
 // Begin and end of the Sun's twilight at one depth.
