@@ -1,8 +1,10 @@
 #include "report/csv_form.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "astro/koerper.h"
 #include "report/json_form.h"
@@ -40,6 +42,37 @@ constexpr const char* kEreignisZahlen[] = {
     "type",        "obscuration", "moon_up",   "visible",        "begin",     "end",            "sun_altitude_deg",
 };
 constexpr const char* kKontaktNamen[] = {"p1", "u1", "u2", "u3", "u4", "p4"};
+
+// The two fields of the events of a kind: local times "HH:MM" and their
+// instants, each list joined by ";" (a date of a period page with a second
+// event of the kind), by the clock's offset at each; or the word of why there
+// is none and an empty field.
+void EreignisFelder(std::string& zeile, const astro::Ereignis& eigen, const std::vector<astro::Tagesereignis>& weitere,
+                    astro::Ereignisart art, const FormTafel& t) {
+    std::vector<astro::JulDatum> zeiten;
+    if (eigen.Da()) zeiten.push_back(eigen.Zeitpunkt());
+    for (const astro::Tagesereignis& e : weitere)
+        if (e.art == art && e.ereignis.Da()) zeiten.push_back(e.ereignis.Zeitpunkt());
+    if (zeiten.empty()) {
+        FeldAnhaengen(zeile, OhneWort(eigen.Grund()));
+        FeldAnhaengen(zeile, "");
+        return;
+    }
+    std::sort(zeiten.begin(), zeiten.end());
+    std::string uhr, zeitpunkt;
+    for (const astro::JulDatum z : zeiten) {
+        const float zone = t.ZoneBei(z);
+        // appended piece by piece (g++ 12 warns falsely about "" + string here)
+        if (!uhr.empty()) {
+            uhr += ';';
+            zeitpunkt += ';';
+        }
+        uhr += IsoUhrzeit(z, zone);
+        zeitpunkt += IsoZeitpunkt(z, zone);
+    }
+    FeldAnhaengen(zeile, uhr);
+    FeldAnhaengen(zeile, zeitpunkt);
+}
 
 }  // namespace
 
@@ -79,6 +112,28 @@ std::string CsvEreignisText(const Wertesammlung& s) {
     return aus;
 }
 
+std::string DaemmerungsCsvText(const Wertesammlung& s) {
+    std::string aus;
+    FeldAnhaengen(aus, "date", true);
+    if (!s.tafeln.empty())
+        for (const FormDaemmerung& d : s.tafeln.front().daemmerung)
+            for (const char* e : {"_begin", "_end"}) {
+                FeldAnhaengen(aus, std::string(d.name) + e);
+                FeldAnhaengen(aus, std::string(d.name) + e + "_instant");
+            }
+    aus += "\r\n";
+    for (const FormTafel& t : s.tafeln) {
+        if (t.daemmerung.empty()) continue;
+        FeldAnhaengen(aus, IsoDatum(t.datum, t.zone), true);
+        for (const FormDaemmerung& d : t.daemmerung) {
+            EreignisFelder(aus, d.lauf.auf, d.weitere, astro::Ereignisart::Auf, t);
+            EreignisFelder(aus, d.lauf.unt, d.weitere, astro::Ereignisart::Unt, t);
+        }
+        aus += "\r\n";
+    }
+    return aus;
+}
+
 std::string CsvText(const Wertesammlung& s) {
     std::string aus;
     std::size_t zeilen = 0;
@@ -103,7 +158,10 @@ std::string CsvText(const Wertesammlung& s) {
             FeldAnhaengen(aus, k.name);
             const astro::Ereignis* ereignisse[] = {&k.werte.lauf.auf, &k.werte.lauf.kulm, &k.werte.lauf.unt};
             for (std::size_t i = 0; i < f.ereignisse.size(); ++i) {
-                if (!f.ereignisse[i].empty()) {
+                if (s.zeitraum) {
+                    // a date of a period page: every event of the kind, by the clock
+                    EreignisFelder(aus, *ereignisse[i], k.weitere, static_cast<astro::Ereignisart>(i), t);
+                } else if (!f.ereignisse[i].empty()) {
                     FeldAnhaengen(aus, IsoUhrzeit(ereignisse[i]->Zeitpunkt(), t.zone));
                     FeldAnhaengen(aus, f.ereignisse[i]);
                 } else {

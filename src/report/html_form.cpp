@@ -10,6 +10,7 @@
 #include "platform/zeichensatz.h"
 #include "report/lauf.h"
 #include "report/werteformen.h"
+#include "text/ereigniszellen.h"
 #include "text/form.h"
 #include "text/texte.h"
 #include "text/zellen.h"
@@ -97,26 +98,35 @@ void Zeitangabe(std::string& aus, astro::JulDatum jd, double stunden, float zone
     aus += "</time>";
 }
 
-void Ereigniszelle(std::string& aus, const astro::Ereignis& e, bool suche, float zone, text::Zeitformat z) {
-    if (e.Da()) Zeitangabe(aus, e.Zeitpunkt(), e.Stunden(), zone, z);
-    else aus += suche ? kOhneSuche : kOhneFesterOrt;
+// A missing event as the fixed-width cells show it (text/ereigniszellen.h),
+// without the blanks around it.
+void Ereigniszelle(std::string& aus, const astro::Ereignis& e, bool suche, float zone, const text::Textform& f,
+                   bool daemmerung = false) {
+    if (e.Da()) {
+        Zeitangabe(aus, e.Zeitpunkt(), e.Stunden(), zone, f.zeit);
+        return;
+    }
+    const text::LaufForm art =
+        daemmerung ? text::LaufForm::Daemmerung : (suche ? text::LaufForm::Suche : text::LaufForm::FesterOrt);
+    if (f.zeichen == text::Ereigniszeichen::Einfach) aus += suche ? kOhneSuche : kOhneFesterOrt;
+    else aus += text::OhneText(e, art, f.zeichen);
 }
 
 bool Suche(const Zeilenwerte& w) { return w.koerper != nullptr && w.koerper->stundensuche; }
 void Aufgang(std::string& aus, const Zeilenwerte& w, const text::Textform& f) {
-    Ereigniszelle(aus, w.lauf.auf, Suche(w), w.zone, f.zeit);
+    Ereigniszelle(aus, w.lauf.auf, Suche(w), w.zone, f);
 }
 void Kulmination(std::string& aus, const Zeilenwerte& w, const text::Textform& f) {
-    Ereigniszelle(aus, w.lauf.kulm, Suche(w), w.zone, f.zeit);
+    Ereigniszelle(aus, w.lauf.kulm, Suche(w), w.zone, f);
 }
 void Untergang(std::string& aus, const Zeilenwerte& w, const text::Textform& f) {
-    Ereigniszelle(aus, w.lauf.unt, Suche(w), w.zone, f.zeit);
+    Ereigniszelle(aus, w.lauf.unt, Suche(w), w.zone, f);
 }
 void DaemmAnfang(std::string& aus, const Zeilenwerte& w, const text::Textform& f) {
-    Ereigniszelle(aus, w.daemmerung.auf, true, w.zone, f.zeit);
+    Ereigniszelle(aus, w.daemmerung.auf, true, w.zone, f, true);
 }
 void DaemmEnde(std::string& aus, const Zeilenwerte& w, const text::Textform& f) {
-    Ereigniszelle(aus, w.daemmerung.unt, true, w.zone, f.zeit);
+    Ereigniszelle(aus, w.daemmerung.unt, true, w.zone, f, true);
 }
 
 // The golden or the blue hour of the morning or the evening: "begin–end".
@@ -124,9 +134,9 @@ template <werte::Lichtstunde (*stunde)(const Zeilenwerte&), bool abend>
 void Lichtstunde(std::string& aus, const Zeilenwerte& w, const text::Textform& f) {
     const werte::Lichtstunde l = stunde(w);
     const astro::Tageslauf& paar = abend ? l.abend : l.morgen;
-    Ereigniszelle(aus, paar.auf, true, w.zone, f.zeit);
+    Ereigniszelle(aus, paar.auf, true, w.zone, f);
     aus += "\xE2\x80\x93";
-    Ereigniszelle(aus, paar.unt, true, w.zone, f.zeit);
+    Ereigniszelle(aus, paar.unt, true, w.zone, f);
 }
 
 // The azimuth of the rise or of the set (the first or the second of the pair cell).
@@ -325,7 +335,12 @@ HtmlTafeln::HtmlTafeln(const settings::EinstellungsSatz& e)
 
 void HtmlTafeln::TafelBeginnen(HtmlTafelart art, std::vector<std::string> titel) {
     for (std::string& t : titel) t = platform::BerichtNachUtf8(t);
-    tafeln_.push_back({art, std::move(titel), {}});
+    tafeln_.push_back({art, std::move(titel), {}, {}});
+}
+
+void HtmlTafeln::RoheTafel(std::vector<std::string> zeilen) {
+    for (std::string& z : zeilen) z = platform::BerichtNachUtf8(z);
+    tafeln_.push_back({HtmlTafelart::Roh, {}, {}, std::move(zeilen)});
 }
 
 void HtmlTafeln::Zeile(const Tafelzustand& tafel, const std::string& etikett, const astro::Objekt& objekt,
@@ -346,6 +361,7 @@ std::vector<std::string> HtmlTafeln::Zeilen() const {
     std::vector<std::string> titel;  // the heading of a table without lines waits for the next one
     for (const Tafel& t : tafeln_) {
         titel.insert(titel.end(), t.titel.begin(), t.titel.end());
+        if (t.art == HtmlTafelart::Roh) z.insert(z.end(), t.roh.begin(), t.roh.end());
         if (t.reihen.empty()) continue;
         // the columns some line of the table shows
         std::vector<const HtmlSpalte*> spalten;
@@ -357,7 +373,9 @@ std::vector<std::string> HtmlTafeln::Zeilen() const {
                 }
         const bool daemmerung = t.art == HtmlTafelart::Daemmerung;
         z.push_back("<div class=\"zylmarek-rahmen\">");
-        z.push_back(std::string("<table class=\"zylmarek ") + (daemmerung ? "daemmerung" : "objekte") + "\">");
+        const bool tage = t.art == HtmlTafelart::Tage;
+        z.push_back(std::string("<table class=\"zylmarek ") +
+                    (daemmerung ? "daemmerung" : (tage ? "objekte zeitraum" : "objekte")) + "\">");
         std::string c = "<caption>";
         for (std::size_t i = 0; i < titel.size(); ++i) c += (i > 0 ? "<br>" : "") + HtmlText(titel[i]);
         z.push_back(c + "</caption>");
@@ -365,7 +383,8 @@ std::vector<std::string> HtmlTafeln::Zeilen() const {
         z.push_back("<thead>");
         std::string kopf = std::string("<tr><th scope=\"col\" class=\"name\">") +
                            (daemmerung ? text::Wort(form_.sprache, "D\xC3\xA4mmerung", "Twilight")
-                                       : text::Wort(form_.sprache, "Objekt", "Body")) +
+                                       : (tage ? text::Wort(form_.sprache, "Datum", "Date")
+                                               : text::Wort(form_.sprache, "Objekt", "Body"))) +
                            "</th>";
         for (const HtmlSpalte* s : spalten)
             kopf += std::string("<th scope=\"col\" class=\"") + s->klasse + "\">" +

@@ -1,9 +1,11 @@
 #include "report/json_form.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "astro/ereignis.h"
 #include "astro/koerper.h"
@@ -77,6 +79,104 @@ void Lichtstunde(JsonSchreiber& j, const char* name, const astro::Tageslauf& obe
         for (const astro::Tageslauf* paar : {&l.morgen, &l.abend})
             if (paar->auf.Da() || paar->unt.Da()) intervall(paar->auf, paar->unt);
     }
+    j.Zu();
+}
+
+// The events of a kind on a date of a period page: the line's own and the
+// further ones of that kind; one as an event, two or more as a list of
+// instants, each with the clock's offset at that instant.
+void Ereignisse(JsonSchreiber& j, const char* name, const astro::Ereignis& eigen,
+                const std::vector<astro::Tagesereignis>& weitere, astro::Ereignisart art, const FormTafel& t) {
+    std::vector<astro::JulDatum> zeiten;
+    if (eigen.Da()) zeiten.push_back(eigen.Zeitpunkt());
+    for (const astro::Tagesereignis& e : weitere)
+        if (e.art == art && e.ereignis.Da()) zeiten.push_back(e.ereignis.Zeitpunkt());
+    if (zeiten.size() <= 1) {
+        Ereignis(j, name, zeiten.empty() ? std::string() : IsoZeitpunkt(zeiten.front(), t.ZoneBei(zeiten.front())),
+                 eigen);
+        return;
+    }
+    std::sort(zeiten.begin(), zeiten.end());
+    j.ListeAuf(name);
+    for (const astro::JulDatum z : zeiten) j.Text({}, IsoZeitpunkt(z, t.ZoneBei(z)));
+    j.Zu();
+}
+
+// The period object: its dates, each body's days, the twilight's, the
+// nights (the night table's), the clock's changes.
+void Zeitraum(JsonSchreiber& j, const Wertesammlung& s) {
+    const FormZeitraum& z = *s.zeitraum;
+    j.ObjektAuf("period");
+    j.Text("first", IsoDatum(static_cast<long double>(z.erster), 0.0F));
+    j.Text("last", IsoDatum(static_cast<long double>(z.letzter), 0.0F));
+    // the bodies in the order of their blocks, each with its dates
+    std::vector<astro::Koerper> koerper;
+    for (const FormTafel& t : s.tafeln)
+        for (const FormKoerper& k : t.koerper)
+            if (k.werte.koerper != nullptr &&
+                std::find(koerper.begin(), koerper.end(), k.werte.koerper->koerper) == koerper.end())
+                koerper.push_back(k.werte.koerper->koerper);
+    j.ListeAuf("bodies");
+    for (const astro::Koerper kk : koerper) {
+        j.ObjektAuf();
+        j.Text("id", KoerperId(kk));
+        bool benannt = false;
+        for (const FormTafel& t : s.tafeln) {
+            for (const FormKoerper& k : t.koerper) {
+                if (k.werte.koerper == nullptr || k.werte.koerper->koerper != kk) continue;
+                if (!benannt) {
+                    j.Text("name", k.name);
+                    j.ListeAuf("days");
+                    benannt = true;
+                }
+                const FormFelder& f = k.felder;
+                const astro::Tageslauf& lauf = k.werte.lauf;
+                j.ObjektAuf();
+                j.Text("date", IsoDatum(t.datum, t.zone));
+                Ereignisse(j, "rise", lauf.auf, k.weitere, astro::Ereignisart::Auf, t);
+                Ereignisse(j, "transit", lauf.kulm, k.weitere, astro::Ereignisart::Kulm, t);
+                Ereignisse(j, "set", lauf.unt, k.weitere, astro::Ereignisart::Unt, t);
+                for (std::size_t g = 0; g < kFormGroessenZahl; ++g) j.Zahl(kFormGroessen[g], f.zahlen[g]);
+                if (k.werte.berechnet.Hat(Groesse::Lichtgrenzen)) {
+                    Lichtstunde(j, "golden_hour", k.werte.licht_plus6, k.werte.licht_minus4, t.zone);
+                    Lichtstunde(j, "blue_hour", k.werte.licht_minus4, k.werte.licht_minus6, t.zone);
+                }
+                j.Zu();
+            }
+        }
+        if (benannt) j.Zu();
+        j.Zu();
+    }
+    j.Zu();
+    j.ListeAuf("twilight_days");
+    for (const FormTafel& t : s.tafeln) {
+        if (t.daemmerung.empty()) continue;
+        j.ObjektAuf();
+        j.Text("date", IsoDatum(t.datum, t.zone));
+        j.ListeAuf("twilight");
+        for (const FormDaemmerung& d : t.daemmerung) {
+            j.ObjektAuf();
+            j.Text("name", d.name);
+            j.Zahl("depth_deg", Auf(d.tiefe_grad, 6));
+            Ereignisse(j, "begin", d.lauf.auf, d.weitere, astro::Ereignisart::Auf, t);
+            Ereignisse(j, "end", d.lauf.unt, d.weitere, astro::Ereignisart::Unt, t);
+            j.Zu();
+        }
+        j.Zu();
+        j.Zu();
+    }
+    j.Zu();
+    j.ListeAuf("nights");
+    j.Zu();
+    j.ListeAuf("zone_changes");
+    for (const FormWechsel& w : z.wechsel) {
+        j.ObjektAuf();
+        j.Text("instant", IsoZeitpunkt(w.zeitpunkt, w.nachher));
+        j.Zahl("utc_offset_before_hours", Auf(w.vorher, 6));
+        j.Zahl("utc_offset_after_hours", Auf(w.nachher, 6));
+        j.Zu();
+    }
+    j.Zu();
     j.Zu();
 }
 
@@ -224,7 +324,9 @@ std::string JsonText(const Wertesammlung& s) {
     else j.Text("zone", s.zonen_name);
     j.Zu();
     j.ListeAuf("tables");
+    // a period page: its dates in the period object, no table of one date
     for (const FormTafel& t : s.tafeln) {
+        if (s.zeitraum) break;
         j.ObjektAuf();
         j.Text("date", IsoDatum(t.datum, t.zone));
         j.Text("instant", IsoZeitpunkt(t.datum, t.zone));
@@ -261,6 +363,7 @@ std::string JsonText(const Wertesammlung& s) {
         j.Zu();
     }
     j.Zu();
+    if (s.zeitraum) Zeitraum(j, s);
     if (s.ereignisse_an) {
         j.ListeAuf("events");
         for (const FormEreignis& e : s.ereignisse) {

@@ -18,6 +18,7 @@
 #include "report/ics_form.h"
 #include "report/json_form.h"
 #include "report/lauf.h"
+#include "report/zeitraum.h"
 #include "text/form.h"
 #include "text/himmelstexte.h"
 #include "werte/spalten.h"
@@ -248,14 +249,6 @@ Werteformen::Werteformen(const Laufkontext& lauf) : lauf_(lauf) {
     sammlung_.form = e.Form();
 }
 
-std::string CsvEreignisDatei(const std::string& csv) {
-    const std::size_t schraeg = csv.find_last_of('/');
-    const std::size_t punkt = csv.find_last_of('.');
-    const bool endung = punkt != std::string::npos && (schraeg == std::string::npos || punkt > schraeg + 1);
-    if (!endung) return csv + "-ereignisse";
-    return csv.substr(0, punkt) + "-ereignisse" + csv.substr(punkt);
-}
-
 void Werteformen::Ereignisse(const Ereignisblock& block) {
     const settings::EinstellungsSatz& e = lauf_.einstellungen;
     sammlung_.ereignisse_an = true;
@@ -278,13 +271,26 @@ std::string Werteformen::ZielKonflikt(const settings::EinstellungsSatz& e, const
     return Konflikt(Ausgaben(e), name);
 }
 
+std::string Werteformen::CsvNebendatei(const std::string& csv, const char* zusatz) {
+    // the extension of the file's own name, not of a directory before it
+    const std::size_t schraeg = csv.find_last_of('/');
+    const std::size_t punkt = csv.find_last_of('.');
+    const bool mit_endung = punkt != std::string::npos && (schraeg == std::string::npos || punkt > schraeg + 1);
+    if (!mit_endung) return csv + zusatz;
+    return csv.substr(0, punkt) + zusatz + csv.substr(punkt);
+}
+
 void Werteformen::ZielePruefen() {
     const settings::EinstellungsSatz& e = lauf_.einstellungen;
     dateien_.clear();
     const std::vector<Ausgabe> ausgaben = Ausgaben(e);
+    const bool zeitraum = e.Zeitraum.art != settings::Zeitraumart::Keiner;
+    const std::string daemmerung_csv =
+        zeitraum && !e.CSVfile.empty() ? CsvNebendatei(e.CSVfile, "-daemmerung") : std::string();
     // the events' CSV file beside the CSV file, when the block is on
-    const std::string csv_ereignisse = e.Ereignisse && !e.CSVfile.empty() ? CsvEreignisDatei(e.CSVfile) : "";
-    for (const std::string* f : {&e.JSONfile, &e.ICSfile, &e.CSVfile, &csv_ereignisse}) {
+    const std::string ereignis_csv =
+        e.Ereignisse && !e.CSVfile.empty() ? CsvNebendatei(e.CSVfile, "-ereignisse") : std::string();
+    for (const std::string* f : {&e.JSONfile, &e.ICSfile, &e.CSVfile, &daemmerung_csv, &ereignis_csv}) {
         if (f->empty()) {
             dateien_.push_back(nullptr);
             continue;
@@ -342,10 +348,51 @@ void Werteformen::Zeile(const lines::Zeilenauftrag& auftrag, const werte::Zeilen
     t.koerper.push_back({w, NachUtf8(name, e.Utf8Bericht), KoerperFelder(w, t.zone)});
 }
 
+void Werteformen::ZeitraumUebernehmen(const Zeitraumwerte& w) {
+    const settings::EinstellungsSatz& e = lauf_.einstellungen;
+    const Zeitraumkalender& k = w.kalender;
+    FormZeitraum z;
+    if (!k.tage.empty()) {
+        z.erster = k.tage.front().tag;
+        z.letzter = k.tage.back().tag;
+    }
+    for (const Zonenwechsel& x : k.wechsel) z.wechsel.push_back({x.zeitpunkt, x.vorher, x.nachher});
+    sammlung_.zeitraum = std::move(z);
+    sammlung_.tafeln.clear();
+    sammlung_.tafeln.reserve(k.tage.size());
+    std::vector<std::size_t> naechster(w.bloecke.size(), 0);  // each block's next date
+    for (std::size_t i = 0; i < k.tage.size(); ++i) {
+        const Zeitraumdatum& d = k.tage[i];
+        FormTafel t;
+        t.datum = d.jd;
+        t.zone = d.zone;
+        if (d.wechsel >= 0) {
+            const Zonenwechsel& x = k.wechsel[static_cast<std::size_t>(d.wechsel)];
+            t.mit_wechsel = true;
+            t.wechsel = x.zeitpunkt;
+            t.zone_vorher = x.vorher;
+            t.zone_nachher = x.nachher;
+        }
+        for (std::size_t b = 0; b < w.bloecke.size(); ++b) {
+            const Koerperblock& block = w.bloecke[b];
+            std::size_t& n = naechster[b];
+            if (n >= block.tage.size() || block.tage[n].tag != d.tag) continue;
+            const Koerpertag& kt = block.tage[n++];
+            t.koerper.push_back({kt.werte, NachUtf8(block.name, e.Utf8Bericht), KoerperFelder(kt.werte, d.zone),
+                                 kt.weitere});
+        }
+        if (i < w.daemmerung.size())
+            for (std::size_t j = 0; j < std::size(kTiefen); ++j)
+                t.daemmerung.push_back(
+                    {kTiefen[j].name, kTiefen[j].grad, w.daemmerung[i].lauf[j], w.daemmerung[i].weitere[j]});
+        sammlung_.tafeln.push_back(std::move(t));
+    }
+}
+
 std::vector<std::unique_ptr<platform::AusgabeDatei>> Werteformen::Schreiben() {
     // in the order of dateien_
     using Textform = std::string (*)(const Wertesammlung&);
-    constexpr Textform kTexte[] = {JsonText, IcsText, CsvText, CsvEreignisText};
+    constexpr Textform kTexte[] = {JsonText, IcsText, CsvText, DaemmerungsCsvText, CsvEreignisText};
     std::vector<std::unique_ptr<platform::AusgabeDatei>> dateien;
     for (std::size_t i = 0; i < dateien_.size() && i < std::size(kTexte); ++i) {
         if (dateien_[i] == nullptr) continue;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ namespace report {
 
 class Laufkontext;
 struct Tafelzustand;
+struct Zeitraumwerte;
 
 // The quantities of a body in the data forms, in the order of the CSV's
 // columns and of the JSON's members (a body has one of the two distances).
@@ -65,6 +67,8 @@ struct FormKoerper {
     werte::Zeilenwerte werte;
     std::string name;  // the full name, UTF-8
     FormFelder felder;
+    // A date of a period page: the further events of the date (a second rise), in time order.
+    std::vector<astro::Tagesereignis> weitere = {};
 };
 
 // Begin and end of the Sun's twilight at one depth.
@@ -72,6 +76,7 @@ struct FormDaemmerung {
     const char* name;  // civil, nautical, astronomical, custom
     float tiefe_grad;
     astro::Tageslauf lauf;
+    std::vector<astro::Tagesereignis> weitere = {};  // a period page: the further ones of the date
 };
 
 struct FormTafel {
@@ -79,6 +84,23 @@ struct FormTafel {
     float zone = 0;             // its zone [h east]
     std::vector<FormKoerper> koerper;
     std::vector<FormDaemmerung> daemmerung;
+    // A date of a period page on which the clock changes its offset: from the
+    // instant wechsel [JD, UT] on it shows zone_nachher, before it zone_vorher.
+    bool mit_wechsel = false;
+    astro::JulDatum wechsel = 0;
+    float zone_vorher = 0, zone_nachher = 0;
+    // The offset of the clock at the instant t [JD, UT] of the table's date.
+    float ZoneBei(astro::JulDatum t) const { return !mit_wechsel ? zone : (t < wechsel ? zone_vorher : zone_nachher); }
+};
+
+// A period page: its dates (the tables, one a date), the clock's changes.
+struct FormWechsel {
+    astro::JulDatum zeitpunkt = 0;  // [JD, UT]
+    float vorher = 0, nachher = 0;  // [h east]
+};
+struct FormZeitraum {
+    std::int64_t erster = 0, letzter = 0;  // Julian day numbers of the first and last date
+    std::vector<FormWechsel> wechsel;
 };
 
 // A sky event of the events block.
@@ -102,6 +124,7 @@ struct Wertesammlung {
     settings::IcsInhalt ics_inhalt;
     werte::Textform form;        // the summaries' times and language
     std::vector<FormTafel> tafeln;
+    std::optional<FormZeitraum> zeitraum;  // a period page: tafeln holds its dates
     // the events block (key Ereignisse): its span and events
     bool ereignisse_an = false;
     astro::JulDatum ereignisse_von = 0, ereignisse_bis = 0;
@@ -135,8 +158,15 @@ public:
     // The same with the record w of the line, already computed with Bedarf
     // (the report's line, when the forms are on).
     void Zeile(const lines::Zeilenauftrag& auftrag, const werte::Zeilenwerte& w);
+    // A period page: its dates as the tables, with every body's line and the
+    // twilight of each date.
+    void ZeitraumUebernehmen(const Zeitraumwerte& w);
+    // The file beside the CSV file of a period page: zusatz ("-daemmerung")
+    // before the name's extension.
+    static std::string CsvNebendatei(const std::string& csv, const char* zusatz);
     // The events block of the page.
     void Ereignisse(const Ereignisblock& block);
+
     // Writes the file of every form that is on (made by ZielePruefen) and
     // hands them over, to be put in place with the report
     // (Berichtschreiber::Schliessen). A failure ends the run (status 1) and
@@ -148,15 +178,13 @@ public:
 private:
     const Laufkontext& lauf_;
     Wertesammlung sammlung_;
-    // the open temporary files of JSONfile, ICSfile, CSVfile (nullptr: off)
+    // the open temporary files of JSONfile, ICSfile, CSVfile and the period
+    // page's twilight CSV (nullptr: off)
     std::vector<std::unique_ptr<platform::AusgabeDatei>> dateien_;
 };
 
 // The body's id in the data forms: sun, moon, mercury .. pluto, comet.
 const char* KoerperId(astro::Koerper k);
-// The CSV file of the sky events: CSVfile with "-ereignisse" before its
-// extension ("werte.csv": "werte-ereignisse.csv"; "werte": "werte-ereignisse").
-std::string CsvEreignisDatei(const std::string& csv);
 
 // An instant [JD, UT] as local time of the zone [h east] to the second, with
 // the offset: "2027-01-03T07:45:12+01:00" (proleptic Gregorian; the offset to
