@@ -20,6 +20,7 @@
 #include "platform/zeichensatz.h"
 #include "report/ausgabe.h"
 #include "report/durchlauf.h"
+#include "report/ereignisblock.h"
 #include "report/genauigkeit.h"
 #include "report/html_form.h"
 #include "report/vorlage.h"
@@ -130,6 +131,15 @@ int SeiteBeenden(const Laufkontext& lauf, Berichtschreiber& bericht, std::option
     const settings::EinstellungsSatz& e = lauf.einstellungen;
     if (tafeln)
         for (const std::string& z : tafeln->Zeilen()) bericht.AusgabeZeile(z);
+    // the sky events after the tables
+    if (e.Ereignisse) {
+        const Ereignisblock block = EreignisseBerechnen(lauf);
+        if (tafeln)
+            for (const std::string& z : EreignisblockHtml(lauf, block)) bericht.AusgabeZeile(z);
+        else
+            EreignisblockSchreiben(lauf, bericht, block);
+        if (formen) formen->Ereignisse(block);
+    }
     bericht.AusgabeZeile(kEndMarke);
     if (!tafeln) bericht.AusgabeZeile("</PRE>");
     DateiKopieren(bericht, e.Endfile, e.Utf8Bericht, werte);
@@ -175,8 +185,10 @@ int BerichtSchreiben(const Laufkontext& lauf) {
     bericht.AusgabeZeile(kStartMarke);
     if (!html) bericht.AusgabeZeile("<PRE>");
     if (e.Zeitraum.art != settings::Zeitraumart::Keiner) {
-        const Zeitraumwerte w = ZeitraumBerechnen(lauf, false);
-        ZeitraumSeite(lauf, zeilen, w);
+        // with the data forms on, every quantity of each body's lines (the cells are the same)
+        const Zeitraumwerte w = ZeitraumBerechnen(lauf, formen.has_value());
+        if (formen) formen->ZeitraumUebernehmen(w);
+        ZeitraumSeite(lauf, zeilen, w, tafeln ? &*tafeln : nullptr);
         if (e.Naechte) NaechteSeite(lauf, zeilen, w.kalender, NaechteBerechnen(lauf, w.kalender));
         return SeiteBeenden(lauf, bericht, tafeln, formen, werte);
     }
