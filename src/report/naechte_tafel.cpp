@@ -11,6 +11,7 @@
 #include "report/json_form.h"
 #include "report/lauf.h"
 #include "report/werteformen.h"
+#include "report/zeitraum.h"
 #include "settings/zonenwahl.h"
 #include "text/form.h"
 #include "text/texte.h"
@@ -150,6 +151,35 @@ std::vector<Nacht> NaechteBerechnen(const Laufkontext& lauf, int64_t erster, int
     naechte.reserve(static_cast<std::size_t>(std::max(anzahl, 0)));
     for (int32_t i = 0; i < anzahl; ++i) naechte.push_back(lines::NachtBerechnen(a, static_cast<long double>(erster + i)));
     return naechte;
+}
+
+std::vector<Nacht> NaechteBerechnen(const Laufkontext& lauf, const Zeitraumkalender& k) {
+    if (k.tage.empty()) return {};
+    return NaechteBerechnen(lauf, k.tage.front().tag, static_cast<int32_t>(k.tage.size()),
+                            UhrZone(lauf.einstellungen, k.tage.front().zone));
+}
+
+void NaechteSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zeitraumkalender& k,
+                  const std::vector<Nacht>& naechte) {
+    const settings::EinstellungsSatz& e = lauf.einstellungen;
+    const Sprache s = e.Sprache;
+    const werte::Textform form = e.Form();
+    bericht.AusgabeZeile("<HR>");
+    bericht.AusgabeZeile(NaechteTitel(s));
+    bericht.AusgabeZeile(ZeitraumName(e, k) + ", " + e.Ort.Name + ", " + text::Wort(s, "Zeiten in ", "times in ") +
+                         ZonenNamen(e, k));
+    const lines::ZoneBeiFunktion zone = UhrZone(e, k.tage.empty() ? e.Zeitzone : k.tage.front().zone);
+    const bool deutlich = e.Ereigniszeichen == werte::Ereigniszeichen::Deutlich;
+    std::vector<std::string> zeilen = NaechteZeilen(naechte, zone, e.DaemmTiefe, form, deutlich);
+    // the legend goes below the zone changes, as under the other blocks
+    std::string legende;
+    if (deutlich && !zeilen.empty()) {
+        legende = zeilen.back();
+        zeilen.pop_back();
+    }
+    for (const std::string& z : zeilen) bericht.AusgabeZeile(z);
+    for (const Zonenwechsel& w : k.wechsel) bericht.AusgabeZeile(WechselZeile(e, w));
+    if (!legende.empty()) bericht.AusgabeZeile(legende);
 }
 
 std::string NaechteTitel(Sprache s) { return text::Wort(s, "<B>Die N\xE4" "chte:</B>", "<B>The nights:</B>"); }

@@ -20,7 +20,9 @@
 
 namespace report {
 
+class Berichtschreiber;
 class Laufkontext;
+struct Zeitraumkalender;
 
 // The clock's zone at an instant: the settings' zone rules (ZeitzonenName,
 // AutoSommerzeit; settings/zonenwahl.h), zone0 where none applies.
@@ -31,6 +33,15 @@ lines::ZoneBeiFunktion UhrZone(const settings::EinstellungsSatz& e, float zone0)
 // DaemmTiefe, in the clock's zone.
 std::vector<lines::Nacht> NaechteBerechnen(const Laufkontext& lauf, int64_t erster, int32_t anzahl,
                                            const lines::ZoneBeiFunktion& zone_bei);
+
+// The nights of the period's dates in the clock's zone (UhrZone from the
+// period's first zone).
+std::vector<lines::Nacht> NaechteBerechnen(const Laufkontext& lauf, const Zeitraumkalender& k);
+// The night table on the fixed-width page: a rule, its heading ("Die
+// Nächte:", the period, the site and its zones), the table, a line for each
+// change of the zone, with Ereigniszeichen=deutlich the legend.
+void NaechteSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zeitraumkalender& k,
+                  const std::vector<lines::Nacht>& naechte);
 
 // The fixed-width lines of the table: the two header lines, a line per night
 // (and a continuation line for a second moonrise, moonset or dark window),
