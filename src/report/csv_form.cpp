@@ -17,7 +17,7 @@ constexpr const char* kGroessen[] = {
     "azimuth_deg",     "altitude_deg",    "distance_au",        "distance_km",        "elongation_deg",
     "magnitude",       "diameter_arcsec", "ring_arcsec",        "phase_angle_deg",    "position_angle_deg",
     "earth_latitude_deg", "central_meridian_deg", "central_meridian_ii_deg", "phase", "age_days",
-    "illuminated_percent", "day_length_hours", "rise_azimuth_deg", "set_azimuth_deg",
+    "illuminated_percent", "day_length_hours", "rise_azimuth_deg", "set_azimuth_deg", "days_since_new_moon",
 };
 // The golden and the blue hour (the Sun's rows): the morning's and the
 // evening's begin and end as local HH:MM, or the none word.
@@ -51,6 +51,7 @@ std::string CsvText(const Wertesammlung& s) {
         FeldAnhaengen(kopf, std::string(e) + "_instant");
     }
     for (const char* g : kGroessen) FeldAnhaengen(kopf, g);
+    FeldAnhaengen(kopf, "phase_name");
     for (const char* l : kLichtstunden)
         for (const char* e : kLichtEnden) FeldAnhaengen(kopf, std::string(l) + e);
     aus += kopf + "\r\n";
@@ -76,6 +77,8 @@ std::string CsvText(const Wertesammlung& s) {
                 const auto it = felder.find(g);
                 FeldAnhaengen(zeile, it == felder.end() ? std::string() : it->dump());
             }
+            const auto name = felder.find("phase_name");
+            FeldAnhaengen(zeile, name == felder.end() ? std::string() : name->get<std::string>());
             const bool licht = k.werte.berechnet.Hat(werte::Groesse::Lichtgrenzen);
             for (const werte::Lichtstunde& l : {werte::GoldeneStunde(k.werte), werte::BlaueStunde(k.werte)})
                 for (const astro::Ereignis* e : {&l.morgen.auf, &l.morgen.unt, &l.abend.auf, &l.abend.unt}) {

@@ -254,6 +254,12 @@ constexpr HtmlSpalte kSpalten[] = {
     {"beleuchtung", "Beleuchtet (%)", "Illuminated (%)",
      [](const Spaltenwahl& s, const Objekt& b) { return Fuer(s, Spalte::Beleuchtung, b); },
      Ganz<text::ZelleBeleuchtung>},
+    {"phasenname", "Phase", "Phase",
+     [](const Spaltenwahl& s, const Objekt& b) { return Fuer(s, Spalte::Phasenname, b); },
+     Ganz<text::ZellePhasenname>},
+    {"mondalter-tage", "Tage seit Neumond", "Days since new Moon",
+     [](const Spaltenwahl& s, const Objekt& b) { return Fuer(s, Spalte::MondalterTage, b); },
+     Ganz<text::ZelleMondalterTage>},
 };
 // clang-format on
 

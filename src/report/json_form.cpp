@@ -88,6 +88,22 @@ json LichtstundeWert(const astro::Tageslauf& oben, const astro::Tageslauf& unten
     return liste;
 }
 
+// The phase's name as the data forms write it, the event ids' words.
+const char* PhasennameId(astro::Mondphasenname name) {
+    using astro::Mondphasenname;
+    switch (name) {
+        case Mondphasenname::Neumond: return "new_moon";
+        case Mondphasenname::ZunehmendeSichel: return "waxing_crescent";
+        case Mondphasenname::ErstesViertel: return "first_quarter";
+        case Mondphasenname::ZunehmenderMond: return "waxing_gibbous";
+        case Mondphasenname::Vollmond: return "full_moon";
+        case Mondphasenname::AbnehmenderMond: return "waning_gibbous";
+        case Mondphasenname::LetztesViertel: return "last_quarter";
+        case Mondphasenname::AbnehmendeSichel: return "waning_crescent";
+    }
+    return "";
+}
+
 json KoerperFelder(const FormKoerper& k, float zone) {
     const werte::Zeilenwerte& w = k.werte;
     const astro::KoerperDaten& d = *w.koerper;
@@ -135,6 +151,8 @@ json KoerperFelder(const FormKoerper& k, float zone) {
         Feld(j, "age_days", static_cast<double>(w.mondalter_tage), 6);
     }
     if (b.Hat(Groesse::Beleuchtung)) Feld(j, "illuminated_percent", w.beleuchtet_prozent, 4);
+    if (b.Hat(Groesse::Phasenname)) j["phase_name"] = PhasennameId(w.phasenname);
+    if (b.Hat(Groesse::Neumond)) Feld(j, "days_since_new_moon", static_cast<double>(w.tage_seit_neumond), 6);
     if (b.Hat(Groesse::Lauf) && d.daemmerung)
         if (const std::optional<double> h = astro::StundenOben(w.lauf)) Feld(j, "day_length_hours", *h, kStunden);
     if (b.Hat(Groesse::LaufAzimut)) {
