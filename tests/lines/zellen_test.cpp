@@ -19,6 +19,7 @@
 #include "lines/ephemeriden.h"
 #include "lines/ereignissuche.h"
 #include "lines/genau_suche.h"
+#include "text/zellen.h"
 #include "werte/spalten.h"
 #include "werte/zeilenwerte.h"
 
@@ -277,6 +278,34 @@ TEST(LaufZellen, AzimuteGegenAbtastung) {
         }
     }
     EXPECT_GT(geprueft, 60);
+}
+
+// The day length's cell: hours and minutes from rise to set, "immer" and
+// "nie" in Tromso's polar day and night, in either mode, language and format.
+TEST(SonnenZellen, TageslaengeImmerUndNie) {
+    lines::GenauRechnung genau;
+    const text::Textform de{}, en{text::Zeitformat::Klassisch, text::Sprache::En};
+    const text::Textform de24{text::Zeitformat::H24, text::Sprache::De}, en12{text::Zeitformat::H12, text::Sprache::En};
+    struct Fall {
+        std::size_t fall;  // of kFaelle
+        text::Textform form;
+        const char* zelle;
+    };
+    const Fall faelle[] = {
+        {3, de, "  immer"}, {3, en, " always"}, {4, de, "    nie"}, {4, en, "  never"},
+        {0, de, " 16h21m"}, {0, de24, "  16:21"}, {0, en12, "  16:21"}, {1, de, "  7h47m"},
+    };
+    for (const bool praezise : {false, true}) {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(praezise ? "precise, " : "default, ") + kFaelle[f.fall].was + ", " + f.zelle);
+            const std::optional<werte::Zeilenwerte> w = lines::EphemeridenZeile(
+                Auftrag(kFaelle[f.fall], Koerper::Sonne, praezise ? &genau : nullptr, werte::Spalte::Tageslaenge));
+            ASSERT_TRUE(w);
+            std::string s;
+            text::ZelleTageslaenge(s, *w, f.form);
+            EXPECT_EQ(s, f.zelle);
+        }
+    }
 }
 
 TEST(LaufZellen, StundenOben) {
