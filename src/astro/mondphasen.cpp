@@ -19,8 +19,13 @@ constexpr long double kHalbTag = 0.5L;
 // of the window, fein decides [rad]: 0.1 deg, some 12 minutes of the Moon's
 // motion from the Sun, many times what the two models differ by.
 constexpr double kRand = 0.1 * kPiD / 180.0;
-// The step of the secant on fein's elongation [d].
+// Half the span of grob's rate [d].
 constexpr long double kSekantenschritt = 0.01L;
+// The mean synodic month (Meeus 49.1) [d], the margin of the estimated age,
+// and the age beyond which an estimate counts as too early [d].
+constexpr long double kSynodischerMonat = 29.530588861L;
+constexpr long double kSpielraum = 2.0L;
+constexpr long double kHoechstalter = 25.0L;
 
 // An angle within (-pi, pi].
 double Reduziert(double x) {
@@ -70,12 +75,30 @@ public:
     double Schiefe(JulDatum jd_ut) const override { return MittlereSchiefe(TTAusUT(jd_ut)); }
 };
 
-// The new Moon near t0 on m's elongation, one secant step from t0.
-JulDatum Verfeinert(const Himmelsmodell& m, JulDatum t0) {
-    const double g0 = Reduziert(Elongation(m, t0));
-    const double g1 = Reduziert(Elongation(m, t0 + kSekantenschritt));
-    if (!(g1 > g0)) return t0;  // no number, or not growing: keep the coarse instant
-    return t0 - static_cast<long double>(g0 / (g1 - g0)) * kSekantenschritt;
+// The new Moon near grob's t0 on fein's elongation: one Newton step from t0
+// with grob's rate (the rates of the two differ by far less than 1e-3, the
+// elongations by some 20"; the step leaves some 0.02 s), one place of each
+// body from fein.
+JulDatum Verfeinert(const Himmelsmodell& grob, const Himmelsmodell& fein, JulDatum t0) {
+    const double g = Reduziert(Elongation(fein, t0));
+    const double rate = Reduziert(Elongation(grob, t0 + kSekantenschritt) - Elongation(grob, t0 - kSekantenschritt));
+    if (!(rate > 0.0) || !std::isfinite(g)) return t0;  // keep the coarse instant
+    return t0 - static_cast<long double>(g / rate) * 2.0L * kSekantenschritt;
+}
+
+// NeumondVor of m, its day-by-day search begun near the new Moon: the age
+// estimated from the elongation at jd by the mean synodic rate (the true new
+// Moon lies within some 14 h of the mean one), two days of margin; a start
+// that was too early shows as an age beyond 25 days, and the search is then
+// made from jd itself.
+JulDatum GrobNeumondVor(const Himmelsmodell& m, JulDatum jd) {
+    double d = std::fmod(Elongation(m, jd), kZweiPiD);
+    if (d < 0.0) d += kZweiPiD;
+    const long double alter = static_cast<long double>(d / kZweiPiD) * kSynodischerMonat;
+    const JulDatum start = std::fmin(jd, jd - alter + kSpielraum);
+    if (!(start < jd)) return NeumondVor(m, jd);
+    const JulDatum t = NeumondVor(m, start);
+    return jd - t <= kHoechstalter ? t : NeumondVor(m, jd);
 }
 
 }  // namespace
@@ -99,18 +122,18 @@ Mondphasenname MondphasennameBei(const Himmelsmodell& grob, const Himmelsmodell*
 }
 
 JulDatum LetzterNeumond(const Himmelsmodell& grob, const Himmelsmodell* fein, JulDatum jd) {
-    const JulDatum t = NeumondVor(grob, jd);
+    const JulDatum t = GrobNeumondVor(grob, jd);
     if (fein == nullptr) return t;
     // jd just before grob's new Moon may lie just after fein's
     const double d = Reduziert(Elongation(grob, jd));
     if (d < 0.0 && d > -kRand) {
-        const JulDatum n = Verfeinert(*fein, NeumondNach(grob, jd));
+        const JulDatum n = Verfeinert(grob, *fein, NeumondNach(grob, jd));
         if (n <= jd) return n;
     }
-    const JulDatum f = Verfeinert(*fein, t);
+    const JulDatum f = Verfeinert(grob, *fein, t);
     if (f <= jd) return f;
     // the fine new Moon falls after jd, a few seconds after the coarse one: the one before it
-    return Verfeinert(*fein, NeumondVor(grob, t - 1.0L));
+    return Verfeinert(grob, *fein, GrobNeumondVor(grob, t - 1.0L));
 }
 
 Mondphasenname MondphasennameBei(const Himmelsmodell* fein, JulDatum jd) {

@@ -38,9 +38,9 @@ Mondphasenname MondphasennameBei(const Himmelsmodell& grob, const Himmelsmodell*
 Mondphasenname MondphasennameBei(const Himmelsmodell* fein, JulDatum jd);
 
 // The new Moon last before or at jd [JD, UT]: NeumondVor of grob, closed on
-// fein's elongation by a secant step from there (the default mode's series
-// and the precise theories give new Moons within a minute of each other:
-// the step leaves well below a second).
+// fein's elongation by a Newton step from there with grob's rate (the
+// default mode's series and the precise theories give new Moons within a
+// minute of each other: the step leaves well below a second).
 JulDatum LetzterNeumond(const Himmelsmodell& grob, const Himmelsmodell* fein, JulDatum jd);
 JulDatum LetzterNeumond(const Himmelsmodell* fein, JulDatum jd);
 
