@@ -36,6 +36,7 @@ constexpr long double kNeumondEpoche = 2451550.09766L;
 // Far from a node there is no eclipse: |sin F| > 0.36 rules one out (Meeus
 // ch. 54); the search looks a little wider, since the geometry decides.
 constexpr double kSinFGrenze = 0.42;
+constexpr double kLunationenMax = 1e9;
 
 // Half a window around a mean syzygy that holds the true one (the periodic
 // terms of Meeus 49 stay below 0.6 d), and the reach of a contact from the
@@ -244,6 +245,9 @@ std::optional<double> Austritt(F g, double x0, double g0, double reichweite) {
 std::vector<JulDatum> Kandidaten(JulDatum von, JulDatum bis, double phase) {
     std::vector<JulDatum> t;
     const double k0 = std::floor(double((von - kNeumondEpoche) / kSynodMonat) - phase);
+    // (beyond some 80 million years the lunation's number no longer counts
+    // one by one, and no theory holds)
+    if (!(std::fabs(k0) < kLunationenMax)) return t;
     for (double k = k0 + phase;; k += 1.0) {
         const double T = k / 1236.85;
         const JulDatum jde = kNeumondEpoche + kSynodMonat * k + (0.00015437 - 0.000000150 * T) * T * T;
@@ -334,7 +338,7 @@ std::optional<Mondfinsternis> MondfinsternisAmVollmond(FinsternisTheorie theorie
     const Standort o = StandortBei(ort, s.sternzeit);
     const V3 topo = s.mond - o.ort;
     f.mondhoehe = Hoehe(topo, o.zenit);
-    f.mond_ueber_horizont = f.mondhoehe + std::asin(kMondRadiusKm / Betrag(topo)) > kMondHorizont;
+    f.mond_ueber_horizont = f.mondhoehe + std::asin(kMondRadiusKm / Betrag(topo)) > kMondHorizont - ort.kimmtiefe;
     return f;
 }
 
@@ -410,7 +414,7 @@ std::optional<Sonnenfinsternis> SonnenfinsternisAmNeumond(FinsternisTheorie theo
     if (!c1 || !c4) return std::nullopt;  // no eclipse lasts half a day
 
     // the parts seen: the Sun's centre above -50', sampled and refined
-    const auto hoehe = [&](double x) { return scheiben(x).h_S - kSonnenHorizont; };
+    const auto hoehe = [&](double x) { return scheiben(x).h_S - (kSonnenHorizont - ort.kimmtiefe); };
     struct Teil {
         double a, b;
     };

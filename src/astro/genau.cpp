@@ -10,6 +10,7 @@
 #include "astro/planeten.h"
 #include "astro/pluto.h"
 #include "astro/praezession.h"
+#include "astro/reihen.h"
 #include "astro/sonne.h"
 
 namespace astro {
@@ -30,7 +31,6 @@ constexpr double kAbplattung = 1.0 / 298.257;              // IAU 1976 flattenin
 constexpr double kErdRadiusM = 6378140.0;                  // the same radius [m]
 constexpr double kSonnenRadiusKm = 696000.0;
 constexpr double kMondRadiusKm = 1738.0;
-constexpr double kMondPraezision = 1e-7;  // ELP2000-82B truncation: ~2" for ~1.5x the cost of 1e-6
 
 // Light-time iterations after the geometric start: each one gains the factor
 // (radial velocity / c) ~ 1e-4, so two leave less than 1e-6" for every planet.
@@ -44,32 +44,26 @@ constexpr int kKnotenGemeinsam = kTschebyschewMax;
 // against the period of the fitted polynomial, large against rounding.
 constexpr long double kGeschwSchritt = 1e-3L;
 
-using LnHelio = void (*)(double, ln_helio_posn*);
-using LnAequ = void (*)(double, ln_equ_posn*);
-
-// Per planet: the libnova routines (none for Pluto: its table, pluto.h), the
-// nodes of the heliocentric fit over a day and the light time before it (largest error seen from the Earth at the
+// Per planet: the nodes of the heliocentric fit over a day and the light time before it (largest error seen from the Earth at the
 // planet's least distance: Mercury 0.007" with 4 nodes, Venus 0.0001" with 4,
 // 0.07" with 3; Mars 0.005" with 3, the outer planets below 0.0001") and the
 // largest geocentric distance [AU], which bounds the light time the fit must
 // reach back.
 struct PlanetTheorie {
     Koerper koerper;
-    LnHelio helio;
-    LnAequ aequ;
     int knoten;
     double max_entfernung;
 };
 // clang-format off
 constexpr PlanetTheorie kPlaneten[kPlanetAnzahl] = {
-    { Koerper::Merkur,  ln_get_mercury_helio_coords, ln_get_mercury_equ_coords, 4,  1.5 },
-    { Koerper::Venus,   ln_get_venus_helio_coords,   ln_get_venus_equ_coords,   4,  1.8 },
-    { Koerper::Mars,    ln_get_mars_helio_coords,    ln_get_mars_equ_coords,    3,  2.7 },
-    { Koerper::Jupiter, ln_get_jupiter_helio_coords, ln_get_jupiter_equ_coords, 3,  6.5 },
-    { Koerper::Saturn,  ln_get_saturn_helio_coords,  ln_get_saturn_equ_coords,  3, 11.1 },
-    { Koerper::Uranus,  ln_get_uranus_helio_coords,  ln_get_uranus_equ_coords,  3, 21.1 },
-    { Koerper::Neptun,  ln_get_neptune_helio_coords, ln_get_neptune_equ_coords, 3, 31.4 },
-    { Koerper::Pluto,   nullptr,                     nullptr,                   3, 50.5 },
+    { Koerper::Merkur,  4,  1.5 },
+    { Koerper::Venus,   4,  1.8 },
+    { Koerper::Mars,    3,  2.7 },
+    { Koerper::Jupiter, 3,  6.5 },
+    { Koerper::Saturn,  3, 11.1 },
+    { Koerper::Uranus,  3, 21.1 },
+    { Koerper::Neptun,  3, 31.4 },
+    { Koerper::Pluto,   3, 50.5 },
 };
 // clang-format on
 
@@ -120,11 +114,6 @@ Vek3 EklJ2000InAequ(const Vek3& v) {
 Vek3 AequJ2000InEkl(const Vek3& v) {
     const double c = std::cos(kSchiefeJ2000), s = std::sin(kSchiefeJ2000);
     return {v.x, c * v.y + s * v.z, -s * v.y + c * v.z};
-}
-
-Vek3 AusPolar(const ln_helio_posn& h) {
-    const double L = h.L / kGradProRad, B = h.B / kGradProRad;
-    return {h.R * std::cos(B) * std::cos(L), h.R * std::cos(B) * std::sin(L), h.R * std::sin(B)};
 }
 
 // Right ascension in 0..2pi and declination of a vector.
@@ -210,17 +199,9 @@ double ScheinbareSternzeit(JulDatum jd_ut, double gleichung) {
 
 // --- theories at one instant (J2000 mean equator, AU) -------------------------
 
-Vek3 ErdeHelio(JulDatum jd_tt) {
-    ln_helio_posn h{};
-    ln_get_earth_helio_coords(double(jd_tt), &h);
-    return EklJ2000InAequ(AusPolar(h));
-}
+Vek3 ErdeHelio(JulDatum jd_tt) { return EklJ2000InAequ(VsopHelio(Koerper::Sonne, jd_tt)); }
 
-Vek3 MondGeo(JulDatum jd_tt) {
-    ln_rect_posn m{};
-    ln_get_lunar_geo_posn(double(jd_tt), &m, kMondPraezision);
-    return EklJ2000InAequ({m.X / kKmProAEGenau, m.Y / kKmProAEGenau, m.Z / kKmProAEGenau});
-}
+Vek3 MondGeo(JulDatum jd_tt) { return (1.0 / kKmProAEGenau) * EklJ2000InAequ(ElpGeo(jd_tt)); }
 
 // Pluto from the program's mean elements: the heliocentric part of its
 // geocentric position (the Sun of the same theory taken off again), B1950
@@ -248,9 +229,7 @@ Vek3 PlutoHelio(JulDatum jd_tt) {
 
 Vek3 PlanetHelio(Koerper koerper, JulDatum jd_tt) {
     if (koerper == Koerper::Pluto) return PlutoHelio(jd_tt);
-    ln_helio_posn h{};
-    Theorie(koerper).helio(double(jd_tt), &h);
-    return EklJ2000InAequ(AusPolar(h));
+    return EklJ2000InAequ(VsopHelio(koerper, jd_tt));
 }
 
 // Geocentric astrometric vector [AU] at jd_tt of a body with heliocentric
@@ -440,16 +419,7 @@ GenauOrt GenauAstrometrisch(Koerper koerper, JulDatum jd_tt) {
     const auto p = [koerper](JulDatum t) { return PlanetHelio(koerper, t); };
     const Vek3 g = MitLichtzeit(p, jd_tt, e);
     GenauOrt o = Ortsdaten(koerper, g, e, Betrag(p(jd_tt) - e));
-    if (koerper == Koerper::Pluto) {
-        o.eigenesPluto = !PlutoTheorieGilt(jd_tt);
-        return o;
-    }
-    // the direction as libnova composes it (the same as g's within 0.01")
-    ln_equ_posn q{};
-    const PlanetTheorie& th = Theorie(koerper);
-    th.aequ(double(jd_tt), &q);
-    o.alpha = q.ra / kGradProRad;
-    o.delta = q.dec / kGradProRad;
+    o.eigenesPluto = koerper == Koerper::Pluto && !PlutoTheorieGilt(jd_tt);
     return o;
 }
 
@@ -523,11 +493,8 @@ Tagesbahn TagesbahnBerechnen(Koerper koerper, const Erdbahn& erde) {
         } else if (koerper == Koerper::Pluto) {
             HelioBahn(b, [](JulDatum t) { return EklJ2000InAequ(PlutoTafelOrt(t)); }, th.knoten, th.max_entfernung);
         } else {
-            HelioBahn(b, [&th](JulDatum t) {
-                ln_helio_posn h{};
-                th.helio(double(t), &h);
-                return EklJ2000InAequ(AusPolar(h));
-            }, th.knoten, th.max_entfernung);
+            HelioBahn(b, [koerper](JulDatum t) { return EklJ2000InAequ(VsopHelio(koerper, t)); }, th.knoten,
+                      th.max_entfernung);
         }
     }
     return b;

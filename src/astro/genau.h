@@ -5,12 +5,13 @@
 #include "astro/koerper.h"
 #include "astro/konstanten.h"
 
-// Precise geocentric places of the Sun, the Moon and the planets from libnova
-// 0.16: VSOP87 for the Earth and the planets, ELP2000-82B for the Moon; Pluto
-// from its table (pluto.h: its orbit integrated under the Sun and the giants,
+// Precise geocentric places of the Sun, the Moon and the planets: VSOP87 for
+// the Earth and the planets, ELP2000-82B for the Moon, libnova 0.16's series
+// truncated and evaluated by the program (reihen.h: within 0.21" of the full
+// series over 1800..2200, seen from the Earth); Pluto from its table (pluto.h: its orbit integrated under the Sun and the giants,
 // fitted to Meeus' Pluto, 1795..2209). Their time argument is TT (Julian
 // Ephemeris Date; Delta T from deltat.h), never UT, and libnova's own Delta T
-// is not used.
+// is not used. Of libnova itself only the nutation (IAU 1980) is called.
 //
 // Astrometric place: geocentric, light time applied, no aberration, no
 // nutation; mean equator and equinox J2000 (the theories' ecliptic of J2000
@@ -31,7 +32,8 @@
 // Saturn 0.2", Uranus 0.1", Neptune 0.3", Pluto 14" (the reference's own
 // Pluto is up to ~20" off a DE431-based ephemeris). Distances within 2e-5 AU.
 //
-// libnova keeps static caches of the last date: none of this is thread-safe.
+// libnova's nutation keeps a static cache of the last date: none of this is
+// thread-safe.
 
 namespace astro {
 
@@ -83,12 +85,14 @@ bool GenauKoerper(Koerper koerper);
 // Pluto's table holds for 1795 Jan 1 <= jd_tt < 2209 Dec 9 (PlutoTafelGilt).
 bool PlutoTheorieGilt(JulDatum jd_tt);
 
-// One instant, straight from the theories (a GenauKoerper; jd_tt: TT [d]).
-// Sun: the negated heliocentric Earth; Moon: ELP2000-82B at jd_tt - light
-// time, moved by the Earth's motion over it (precision 1e-7); planets:
-// ln_get_<body>_equ_coords, with the distances from the heliocentric
-// coordinates; Pluto from its table. Cost on the build machine 20 us (Sun,
-// Pluto) to 330 us (Mercury), see bench/genau_bench.cpp.
+// One instant, straight from the theories (a GenauKoerper; jd_tt: TT [d]):
+// the cheap place at any instant, for searches over long spans. Sun: the
+// negated heliocentric Earth; Moon: ELP2000-82B at jd_tt - light time, moved
+// by the Earth's motion over it; planets: the heliocentric place one light
+// time earlier less the Earth's at jd_tt; Pluto from its table. Cost on the
+// build machine some 5 us (Sun, Pluto) to 35 us (Moon), see
+// bench/genau_bench.cpp; GenauScheinbar adds the precession-nutation matrix
+// (libnova's nutation, some 4 us).
 GenauOrt GenauAstrometrisch(Koerper koerper, JulDatum jd_tt);
 // The apparent place at the same instant (true equator and equinox of date).
 GenauOrt GenauScheinbar(Koerper koerper, JulDatum jd_tt);
@@ -117,8 +121,9 @@ double WahreSternzeit(JulDatum jd_ut, JulDatum jd_tt);
 // against GenauAstrometrisch and GenauScheinbar in tests/astro/genau_test.cpp;
 // the apparent places keep the equation of the equinoxes of the middle, which
 // changes by less than 0.02 s a day). The Erdbahn and all ten bodies of one
-// day cost about 1.6 ms on the build machine, what one single-instant place of
-// each costs; every later place or altitude from them costs about 0.1 us.
+// day cost about 0.27 ms on the build machine (the Erdbahn 34 us, the Moon
+// 70 us, a planet 8 to 30 us); every later place or altitude from them costs
+// about 0.1 us.
 
 inline constexpr int kTschebyschewMax = 8;
 

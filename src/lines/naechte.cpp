@@ -176,41 +176,43 @@ void StdKreuzungen(Stundenproben& probe, double mjd0, const Abschnitt& s, double
     }
 }
 
-// The standard mode's Sun (at -50' and at -depth) and Moon over the span.
-struct Verlaeufe {
-    Verlauf sonne, tief, mond;
-};
+// The parts of a span by the local dates of the zone.
+std::vector<Abschnitt> Abschnitte(const Zeitspanne& w, float zone) {
+    std::vector<Abschnitt> abschnitte;
+    for (JulDatum m = astro::LokaleMitternacht(w.anfang, zone); m < w.ende; m += 1.0L)
+        abschnitte.push_back({m, std::max(m, w.anfang), std::min(m + 1.0L, w.ende)});
+    return abschnitte;
+}
 
-Verlaeufe StdVerlaeufe(const Nachtauftrag& a, const std::vector<Abschnitt>& abschnitte, float zone,
-                       const Zeitspanne& w) {
-    const float breite = static_cast<float>(a.ort.Breite);
-    const float laenge_west = -static_cast<float>(a.ort.Laenge);
-    const double sin_phi = std::sin(double(breite * static_cast<long double>(astro::kPi) / 180.0L));
-    const double cos_phi = std::cos(double(breite * static_cast<long double>(astro::kPi) / 180.0L));
-    // twilight: the depth rounded to whole degrees, as the search's code has it
-    const double tiefe = double(astro::RundeGerade(static_cast<long double>(a.tiefe_grad)));
-    const double sin_sonne = std::sin(kStdH0Sonne * kGradRad);
-    const double sin_tief = std::sin(-tiefe * kGradRad);
-    const double sin_mond = std::sin(kStdH0Mond * kGradRad);
-    std::vector<Kreuzung> ks, kt, km;
+// The site as the standard mode takes it: 32-bit degrees, west positive.
+struct StdOrt {
+    double laenge_west, cos_phi, sin_phi;
+};
+StdOrt StdOrtVon(const settings::OrtTyp& ort) {
+    const float breite = static_cast<float>(ort.Breite);
+    const double phi = double(breite * static_cast<long double>(astro::kPi) / 180.0L);
+    return {-static_cast<float>(ort.Laenge), std::cos(phi), std::sin(phi)};
+}
+
+// The standard mode's body (the Moon or the Sun) over the span w against
+// each threshold sin(h0) of sin_h0 (at most two).
+std::vector<Verlauf> StdVerlaeufe(bool mond, const StdOrt& o, const Zeitspanne& w, float zone,
+                                  const std::vector<double>& sin_h0) {
+    std::vector<std::vector<Kreuzung>> k(sin_h0.size());
     const long double zone_tage = zone / kStundenJeTag;
-    for (const Abschnitt& s : abschnitte) {
+    for (const Abschnitt& s : Abschnitte(w, zone)) {
         // the date's midnight as the search forms it
         const JulDatum mitte = s.von + 0.5L * (s.bis - s.von);
         const long double tag_mjd = std::floor(mitte - kMjdNull + zone_tage + kTagesanfangSchub);
         const double mjd0 = double(tag_mjd - zone_tage);
-        Stundenproben sonne(false, mjd0, laenge_west, cos_phi, sin_phi);
-        Stundenproben mond(true, mjd0, laenge_west, cos_phi, sin_phi);
-        StdKreuzungen(sonne, mjd0, s, sin_sonne, ks);
-        StdKreuzungen(sonne, mjd0, s, sin_tief, kt);
-        StdKreuzungen(mond, mjd0, s, sin_mond, km);
+        Stundenproben probe(mond, mjd0, o.laenge_west, o.cos_phi, o.sin_phi);
+        for (std::size_t i = 0; i < sin_h0.size(); ++i) StdKreuzungen(probe, mjd0, s, sin_h0[i], k[i]);
     }
     // the side at the start of the span, where no crossing tells it
-    const double mjd = double(w.anfang - kMjdNull);
-    const double h_sonne = SinHoehe(false, mjd, 0.0, laenge_west, cos_phi, sin_phi);
-    const double h_mond = SinHoehe(true, mjd, 0.0, laenge_west, cos_phi, sin_phi);
-    return {Ordnen(ks, w.anfang, w.ende, h_sonne > sin_sonne), Ordnen(kt, w.anfang, w.ende, h_sonne > sin_tief),
-            Ordnen(km, w.anfang, w.ende, h_mond > sin_mond)};
+    const double h = SinHoehe(mond, double(w.anfang - kMjdNull), 0.0, o.laenge_west, o.cos_phi, o.sin_phi);
+    std::vector<Verlauf> v;
+    for (std::size_t i = 0; i < sin_h0.size(); ++i) v.push_back(Ordnen(k[i], w.anfang, w.ende, h > sin_h0[i]));
+    return v;
 }
 
 // ---- precise mode: the day fits' altitudes
@@ -316,20 +318,24 @@ double StdBeleuchtet(JulDatum jd) {
     return 50.0 * (1.0 - std::cos(double(astro::kPi) * phase));
 }
 
-Verlaeufe GenauVerlaeufe(const Nachtauftrag& a, const std::vector<Abschnitt>& abschnitte, float zone,
-                         const Zeitspanne& w, JulDatum mitternacht, double& beleuchtet) {
-    const astro::Beobachter ort = astro::BeobachterAnlegen(a.ort.Laenge, a.ort.Breite, a.ort.Hoehe);
-    const double h0_tief = -double(a.tiefe_grad) * kGradRad;
-    // rise and set lowered by the dip of the horizon, as for the lines
-    const double h0_sonne = kGenauH0Sonne - ort.kimmtiefe;
+// The precise mode's Sun (its centre) against each threshold of h0 [rad] and
+// the Moon (its upper limb) against its own over the span w, from the fits of
+// each date of the zone: both bodies of a date at once, for the memo holds
+// the fits of one date.
+struct GenauVerlauf {
+    std::vector<Verlauf> sonne;
+    Verlauf mond;
+};
+GenauVerlauf GenauVerlaeufe(const Nachtauftrag& a, const astro::Beobachter& ort, const Zeitspanne& w, float zone,
+                            const std::vector<double>& h0) {
+    std::vector<std::vector<Kreuzung>> k(h0.size());
+    std::vector<Kreuzung> km;
+    // the Moon's rise and set lowered by the dip of the horizon, as for the lines
     const double h0_mond = kGenauH0Mond - ort.kimmtiefe;
-    std::vector<Kreuzung> ks, kt, km;
-    bool sonne_oben = false, tief_oben = false, mond_oben = false;
-    bool beleuchtet_da = false;
-    for (std::size_t n = 0; n < abschnitte.size(); ++n) {
-        const Abschnitt& s = abschnitte[n];
+    double hs_anfang = 0, hm_anfang = 0;
+    bool erster = true;
+    for (const Abschnitt& s : Abschnitte(w, zone)) {
         const JulDatum mitte = s.von + 0.5L * (s.bis - s.von);
-        // both fits of the date at once: the memo holds one date
         const astro::Tagesbahn& sonne = a.genau->TagesbahnVon(Koerper::Sonne, mitte, zone);
         const astro::Tagesbahn& mond = a.genau->TagesbahnVon(Koerper::Mond, mitte, zone);
         const auto hs = [&](JulDatum t) { return astro::TagesbahnHorizont(sonne, ort, t).hoehe; };
@@ -338,23 +344,32 @@ Verlaeufe GenauVerlaeufe(const Nachtauftrag& a, const std::vector<Abschnitt>& ab
             return x.hoehe + x.halbmesser;
         };
         const std::vector<Probe> ps = Punkte(hs, s);
-        const std::vector<Probe> pm = Punkte(hm, s);
-        GenauKreuzungen(hs, ps, h0_sonne, ks);
-        GenauKreuzungen(hs, ps, h0_tief, kt);
-        GenauKreuzungen(hm, pm, h0_mond, km);
-        if (n == 0) {
-            const double h_sonne = hs(w.anfang);
-            sonne_oben = h_sonne > h0_sonne;
-            tief_oben = h_sonne > h0_tief;
-            mond_oben = hm(w.anfang) > h0_mond;
+        for (std::size_t i = 0; i < h0.size(); ++i) GenauKreuzungen(hs, ps, h0[i], k[i]);
+        GenauKreuzungen(hm, Punkte(hm, s), h0_mond, km);
+        if (erster) {
+            hs_anfang = hs(w.anfang);
+            hm_anfang = hm(w.anfang);
         }
-        if (!beleuchtet_da && (mitternacht < s.bis || n + 1 == abschnitte.size())) {
-            beleuchtet = GenauBeleuchtet(mond, std::clamp(mitternacht, s.m, s.m + 1.0L));
-            beleuchtet_da = true;
+        erster = false;
+    }
+    GenauVerlauf v;
+    for (std::size_t i = 0; i < h0.size(); ++i) v.sonne.push_back(Ordnen(k[i], w.anfang, w.ende, hs_anfang > h0[i]));
+    v.mond = Ordnen(km, w.anfang, w.ende, hm_anfang > h0_mond);
+    return v;
+}
+
+// The part of a course within the span t, with its side at t's start.
+Verlauf Teil(const Verlauf& v, const Zeitspanne& t) {
+    Verlauf teil;
+    teil.oben_anfang = v.oben_anfang;
+    for (const Kreuzung& k : v.kreuzungen) {
+        if (k.t < t.anfang) {
+            teil.oben_anfang = k.auf;
+        } else if (k.t < t.ende) {
+            teil.kreuzungen.push_back(k);
         }
     }
-    return {Ordnen(ks, w.anfang, w.ende, sonne_oben), Ordnen(kt, w.anfang, w.ende, tief_oben),
-            Ordnen(km, w.anfang, w.ende, mond_oben)};
+    return teil;
 }
 
 // The wall clock's midnight that begins the date after tag [JD, UT]: the
@@ -391,25 +406,29 @@ Nacht NachtBerechnen(const Nachtauftrag& a, JulDatum tag) {
     n.mittage = {WahrerMittag(tag, a.ort.Laenge), WahrerMittag(tag + 1.0L, a.ort.Laenge)};
     const Zeitspanne& w = n.mittage;
     const float zone = a.zone_bei(w.anfang);
-    // the span by the local dates of the night's zone
-    std::vector<Abschnitt> abschnitte;
-    for (JulDatum m = astro::LokaleMitternacht(w.anfang, zone); m < w.ende; m += 1.0L) {
-        abschnitte.push_back({m, std::max(m, w.anfang), std::min(m + 1.0L, w.ende)});
-    }
     n.mitternacht = WandMitternacht(a, tag, zone);
 
     bool genau = a.genau != nullptr;
-    for (const Abschnitt& s : abschnitte) {
+    for (const Abschnitt& s : Abschnitte(w, zone)) {
         const JulDatum mitte = s.von + 0.5L * (s.bis - s.von);
         genau = genau && a.genau->Berechenbar(Koerper::Sonne, mitte, zone) &&
                 a.genau->Berechenbar(Koerper::Mond, mitte, zone);
     }
-    Verlaeufe v;
+    const astro::Beobachter beobachter = astro::BeobachterAnlegen(a.ort.Laenge, a.ort.Breite, a.ort.Hoehe);
+    const StdOrt std_ort = StdOrtVon(a.ort);
+    // the Sun at -50' and at -depth: the twilight's depth as given in the
+    // precise mode, rounded to whole degrees as the search's code has it in the
+    // standard mode
+    std::vector<Verlauf> sonne;
+    GenauVerlauf g;
     if (genau) {
-        v = GenauVerlaeufe(a, abschnitte, zone, w, n.mitternacht, n.mond_beleuchtet_prozent);
+        // sunrise and sunset lowered by the dip of the horizon, twilight not
+        g = GenauVerlaeufe(a, beobachter, w, zone,
+                           {kGenauH0Sonne - beobachter.kimmtiefe, -double(a.tiefe_grad) * kGradRad});
+        sonne = g.sonne;
     } else {
-        v = StdVerlaeufe(a, abschnitte, zone, w);
-        n.mond_beleuchtet_prozent = StdBeleuchtet(n.mitternacht);
+        const double tiefe = double(astro::RundeGerade(static_cast<long double>(a.tiefe_grad)));
+        sonne = StdVerlaeufe(false, std_ort, w, zone, {std::sin(kStdH0Sonne * kGradRad), std::sin(-tiefe * kGradRad)});
     }
 
     // sunset and sunrise, the end and begin of twilight
@@ -421,13 +440,13 @@ Nacht NachtBerechnen(const Nachtauftrag& a, JulDatum tag) {
         if (x.kreuzungen.empty() || !x.kreuzungen.back().auf) return std::nullopt;
         return x.kreuzungen.back().t;
     };
-    n.sonnenuntergang = erste_ab(v.sonne);
-    n.sonnenaufgang = letzte_auf(v.sonne);
-    n.daemmerung_ende = erste_ab(v.tief);
-    n.daemmerung_anfang = letzte_auf(v.tief);
+    n.sonnenuntergang = erste_ab(sonne[0]);
+    n.sonnenaufgang = letzte_auf(sonne[0]);
+    n.daemmerung_ende = erste_ab(sonne[1]);
+    n.daemmerung_anfang = letzte_auf(sonne[1]);
 
-    const std::vector<Zeitspanne> sonne_unten = Unten(v.sonne, w.anfang, w.ende);
-    const std::vector<Zeitspanne> tief_unten = Unten(v.tief, w.anfang, w.ende);
+    const std::vector<Zeitspanne> sonne_unten = Unten(sonne[0], w.anfang, w.ende);
+    const std::vector<Zeitspanne> tief_unten = Unten(sonne[1], w.anfang, w.ende);
     if (sonne_unten.empty()) {
         n.art = Nachtart::KeineNacht;
     } else if (tief_unten.empty()) {
@@ -438,17 +457,20 @@ Nacht NachtBerechnen(const Nachtauftrag& a, JulDatum tag) {
         n.art = Nachtart::Dunkel;
     }
     n.nacht = sonne_unten.empty() ? w : Zeitspanne{sonne_unten.front().anfang, sonne_unten.back().ende};
-    if (n.art == Nachtart::KeineNacht) n.nacht = w;
 
-    // the Moon within the night
-    for (const Kreuzung& k : v.mond.kreuzungen) {
-        if (k.t < n.nacht.anfang || k.t > n.nacht.ende) continue;
-        (k.auf ? n.mondaufgaenge : n.monduntergaenge).push_back(k.t);
-    }
-    n.dunkel = Schnitt(tief_unten, Unten(v.mond, w.anfang, w.ende));
+    // the Moon within the night (the dark lies within it); the standard
+    // mode samples it there only
+    const Verlauf mond = genau ? Teil(g.mond, n.nacht)
+                               : StdVerlaeufe(true, std_ort, n.nacht, zone, {std::sin(kStdH0Mond * kGradRad)})[0];
+    n.mond_oben = mond.oben_anfang;
+    for (const Kreuzung& k : mond.kreuzungen) (k.auf ? n.mondaufgaenge : n.monduntergaenge).push_back(k.t);
+    n.dunkel = Schnitt(tief_unten, Unten(mond, n.nacht.anfang, n.nacht.ende));
     long double tage = 0;
     for (const Zeitspanne& d : n.dunkel) tage += d.ende - d.anfang;
     n.dunkel_stunden = double(tage * kStundenJeTag);
+    n.mond_beleuchtet_prozent =
+        genau ? GenauBeleuchtet(a.genau->TagesbahnVon(Koerper::Mond, n.mitternacht, zone), n.mitternacht)
+              : StdBeleuchtet(n.mitternacht);
     return n;
 }
 

@@ -30,7 +30,8 @@
 //   precise mode   the topocentric apparent altitude of the day fits of
 //                  GenauRechnung (genau_suche.h) with the thresholds of its
 //                  search (the Sun's centre at -50', the Moon's upper limb at
-//                  -34', twilight with the Sun's centre at the depth as given),
+//                  -34', both lowered by the dip of the horizon at the site's
+//                  height; twilight with the Sun's centre at the depth as given),
 //                  sampled every 10 minutes with the extrema refined, so that
 //                  two crossings a few minutes apart are found, each closed to
 //                  0.09 s.
@@ -78,6 +79,7 @@ struct Nacht {
     // the last ascent when it is above it at the next noon
     std::optional<astro::JulDatum> sonnenuntergang, daemmerung_ende, daemmerung_anfang, sonnenaufgang;
     std::vector<astro::JulDatum> mondaufgaenge, monduntergaenge;  // within `nacht`, in time order
+    bool mond_oben = false;              // the Moon above its threshold as the night begins
     astro::JulDatum mitternacht = 0;    // the wall clock's midnight that begins the next date [JD, UT]
     double mond_beleuchtet_prozent = 0;  // at that midnight [%]
     std::vector<Zeitspanne> dunkel;     // the dark windows, in time order

@@ -4,11 +4,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "astro/koerper.h"
 #include "text/form.h"
+#include "text/himmelstexte.h"
 
 #ifndef ZYL_VERSION
 #define ZYL_VERSION "0"
@@ -26,6 +29,7 @@ struct Termin {
     astro::Ereignis ereignis;
     float zone;
     std::int64_t sekunde;  // the instant to the second, for order and doubles
+    std::string beschreibung = {};  // a sky event's figures
 };
 
 // The local time of day as the table's cells write it ("7h45m", "13h 5m", "7:45", "7:45 am").
@@ -106,11 +110,24 @@ std::string IcsText(const Wertesammlung& s) {
     const text::Sprache sprache = s.form.sprache;
     const auto wort = [&](const char* de, const char* en) { return std::string(text::Wort(sprache, de, en)); };
     std::vector<Termin> termine;
-    const auto dazu = [&](const std::string& art, const std::string& titel, const astro::Ereignis& e, float zone) {
-        if (e.Da()) termine.push_back({art, titel, e, zone, Sekunde(e.Zeitpunkt())});
+    // an event, and on a period page the further ones of its kind on the date, each with the clock's offset
+    const std::vector<astro::Tagesereignis> keine;
+    const FormTafel* tafel = nullptr;
+    const std::vector<astro::Tagesereignis>* weitere = &keine;
+    const auto dazu = [&](const std::string& art, const std::string& titel, const astro::Ereignis& e, float) {
+        if (e.Da()) termine.push_back({art, titel, e, tafel->ZoneBei(e.Zeitpunkt()), Sekunde(e.Zeitpunkt())});
+        const std::string_view a = art;
+        const astro::Ereignisart kind =
+            a.ends_with("beginn") || a.ends_with("aufgang") ? astro::Ereignisart::Auf : astro::Ereignisart::Unt;
+        for (const astro::Tagesereignis& w : *weitere)
+            if (w.art == kind && w.ereignis.Da())
+                termine.push_back({art, titel, w.ereignis, tafel->ZoneBei(w.ereignis.Zeitpunkt()),
+                                   Sekunde(w.ereignis.Zeitpunkt())});
     };
     for (const FormTafel& t : s.tafeln) {
+        tafel = &t;
         for (const FormKoerper& k : t.koerper) {
+            weitere = &k.weitere;
             const astro::Koerper kk = k.werte.koerper->koerper;
             if (kk == astro::Koerper::Sonne && inhalt.sonne) {
                 dazu("sonne-aufgang", wort("Sonnenaufgang", "Sunrise"), k.werte.lauf.auf, t.zone);
@@ -124,6 +141,7 @@ std::string IcsText(const Wertesammlung& s) {
         for (const FormDaemmerung& d : t.daemmerung)
             for (const Daemmerungsart& a : kDaemmerungen) {
                 if (std::string_view(d.name) != a.name) continue;
+                weitere = &d.weitere;
                 const std::string art = std::string("daemmerung-") + a.art;
                 if (sprache == text::Sprache::En) {
                     const std::string titel = std::string(a.adjektiv_en) + " twilight";
@@ -136,6 +154,21 @@ std::string IcsText(const Wertesammlung& s) {
                 dazu(art + "-ende", "Ende der " + titel, d.lauf.unt, t.zone);
             }
     }
+    // the sky events of the events block, each with its figures
+    if (inhalt.ereignisse && s.ereignisse_an)
+        for (const FormEreignis& f : s.ereignisse) {
+            const astro::Himmelsereignis& h = f.ereignis;
+            std::string art = std::string("ereignis-") + astro::HimmelsereignisId(h.art);
+            for (const astro::Koerper k : h.koerper) art += std::string("-") + KoerperId(k);
+            for (char& c : art)
+                if (c == '_') c = '-';
+            // the local time of day of the minute the block prints
+            const astro::JulDatum t = text::AufMinute(h.zeitpunkt, f.zone);
+            const long double ort = t + static_cast<long double>(f.zone) / 24.0L + 0.5L;
+            const auto stunden = static_cast<double>((ort - std::floor(ort)) * 24.0L);
+            termine.push_back({art, f.text, astro::Ereignis::Um(stunden, h.zeitpunkt, 0.0L), f.zone,
+                               Sekunde(h.zeitpunkt), f.zahlen});
+        }
     // in time order; an event two tables both hold once
     std::stable_sort(termine.begin(), termine.end(),
                      [](const Termin& a, const Termin& b) { return a.sekunde < b.sekunde; });
@@ -158,14 +191,10 @@ std::string IcsText(const Wertesammlung& s) {
     aus += IcsZeile("X-WR-CALNAME:" + ort);
     if (!s.zonen_name.empty()) aus += IcsZeile("X-WR-TIMEZONE:" + IcsTextWert(s.zonen_name));
     // the rank among the events of the same kind on the same local date
-    std::vector<std::pair<std::string, int>> raenge;
+    std::map<std::string, int> raenge;
     for (const Termin& t : termine) {
         const std::string datum = IsoDatum(t.ereignis.Zeitpunkt(), t.zone);
-        const std::string schluessel = datum + "|" + t.art;
-        int rang = 1;
-        for (auto& r : raenge)
-            if (r.first == schluessel) rang = ++r.second;
-        if (rang == 1) raenge.emplace_back(schluessel, 1);
+        const int rang = ++raenge[datum + "|" + t.art];
         std::string tag;
         for (const char c : datum)
             if (c != '-') tag += c;
@@ -175,6 +204,7 @@ std::string IcsText(const Wertesammlung& s) {
         aus += IcsZeile("DTSTART:" + IcsUtc(t.ereignis.Zeitpunkt()));
         aus += IcsZeile("DURATION:PT1M");
         aus += IcsZeile("SUMMARY:" + IcsTextWert(t.titel + " " + Zeittext(t.ereignis, s.form.zeit)));
+        if (!t.beschreibung.empty()) aus += IcsZeile("DESCRIPTION:" + IcsTextWert(t.beschreibung));
         aus += IcsZeile("LOCATION:" + ort);
         aus += IcsZeile("GEO:" + Grad(s.breite_grad) + ";" + Grad(s.laenge_grad));
         aus += IcsZeile("TRANSP:TRANSPARENT");

@@ -20,10 +20,12 @@
 #include "platform/zeichensatz.h"
 #include "report/ausgabe.h"
 #include "report/durchlauf.h"
+#include "report/ereignisblock.h"
 #include "report/genauigkeit.h"
 #include "report/html_form.h"
 #include "report/vorlage.h"
 #include "report/werteformen.h"
+#include "report/naechte_tafel.h"
 #include "report/zeitraum.h"
 #include "report/zeichensatzangabe.h"
 #include "settings/einstellungen.h"
@@ -129,6 +131,15 @@ int SeiteBeenden(const Laufkontext& lauf, Berichtschreiber& bericht, std::option
     const settings::EinstellungsSatz& e = lauf.einstellungen;
     if (tafeln)
         for (const std::string& z : tafeln->Zeilen()) bericht.AusgabeZeile(z);
+    // the sky events after the tables
+    if (e.Ereignisse) {
+        const Ereignisblock block = EreignisseBerechnen(lauf);
+        if (tafeln)
+            for (const std::string& z : EreignisblockHtml(lauf, block)) bericht.AusgabeZeile(z);
+        else
+            EreignisblockSchreiben(lauf, bericht, block);
+        if (formen) formen->Ereignisse(block);
+    }
     bericht.AusgabeZeile(kEndMarke);
     if (!tafeln) bericht.AusgabeZeile("</PRE>");
     DateiKopieren(bericht, e.Endfile, e.Utf8Bericht, werte);
@@ -174,7 +185,11 @@ int BerichtSchreiben(const Laufkontext& lauf) {
     bericht.AusgabeZeile(kStartMarke);
     if (!html) bericht.AusgabeZeile("<PRE>");
     if (e.Zeitraum.art != settings::Zeitraumart::Keiner) {
-        ZeitraumSeite(lauf, zeilen, ZeitraumBerechnen(lauf, false));
+        // with the data forms on, every quantity of each body's lines (the cells are the same)
+        const Zeitraumwerte w = ZeitraumBerechnen(lauf, formen.has_value());
+        if (formen) formen->ZeitraumUebernehmen(w);
+        ZeitraumSeite(lauf, zeilen, w, tafeln ? &*tafeln : nullptr);
+        if (e.Naechte) NaechteSeite(lauf, zeilen, w.kalender, NaechteBerechnen(lauf, w.kalender));
         return SeiteBeenden(lauf, bericht, tafeln, formen, werte);
     }
     Tafelzustand tafel{e.AktDatum, e.Zeitzone, e.DaemmTiefe, e.AktPlanet};

@@ -55,6 +55,8 @@ def json_instants(doc):
                 for k in ("begin", "end"):
                     if isinstance(d[k], str):
                         zeiten.add(instant(d[k]))
+    for e in doc.get("events", []):
+        zeiten.add(instant(e["time"]))
     return zeiten
 
 

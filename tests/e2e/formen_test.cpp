@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -97,6 +98,8 @@ std::set<long long> JsonZeitpunkte(const nlohmann::json& doc) {
             for (const char* k : {"begin", "end"})
                 if (d[k].is_string() && d["name"] != "custom") r.insert(Utc(d[k]));
     }
+    if (doc.contains("events"))
+        for (const auto& e : doc["events"]) r.insert(Utc(e["time"]));
     return r;
 }
 
@@ -131,8 +134,8 @@ TEST(Formen, JedeFormGegenDieAnderenGelesen) {
     const Fall faelle[] = {
         {"Haltern, two tables, twilight in the calendar",
          kFormen + "Startdat=2461409.5\nTabelle=1\nDeltaTab=1\nICSInhalt=Sonne,Mond,Daemmerung\n", 2},
-        {"every planet shown, the precise mode, equinox of date",
-         kFormen + "Startdat=2453198.0\nGenauigkeit=hoch\nAequinTag=1\n"
+        {"every planet shown, the precise mode, equinox of date, the sky events",
+         kFormen + "Startdat=2453198.0\nGenauigkeit=hoch\nAequinTag=1\nEreignisse=1\nEreignistage=60\n"
                    "[Jahrbucheinstellungen Uranus]\nObjDarstell=1\n[Jahrbucheinstellungen Neptun]\nObjDarstell=1\n"
                    "[Jahrbucheinstellungen Pluto]\nObjDarstell=1\n",
          1},
@@ -361,10 +364,15 @@ TEST(Formen, FalscheNamenUndZiele) {
         int status;
         const char* meldung;      // in standard error
         bool bericht_alt = true;  // the old report kept (a refusal before anything is written)
+        bool json_da = true;      // a werte.json there before the run
     };
     const Fall faelle[] = {
         {"JSON as the report", "JSONfile=ZylMarek.htm\n", 1, "zugleich die Ausgabedatei"},
         {"CSV as the JSON", "JSONfile=werte.json\nCSVfile=./werte.json\n", 1, "zugleich die Ausgabedatei"},
+        // two spellings of one new file: one of the two would be lost
+        {"CSV as the JSON, neither there yet", "JSONfile=werte.json\nCSVfile=./werte.json\n", 1,
+         "zugleich die Ausgabedatei", true, false},
+        {"ICS as the report, through a directory", "ICSfile=unter/../ZylMarek.htm\n", 1, "zugleich die Ausgabedatei"},
         {"ICS as the INI", "ICSfile=zylmarek.ini\n", 1, "zugleich die Eingabedatei"},
         {"JSON in a missing directory", "JSONfile=fehlt/werte.json\n", 1, "werte.json"},
         {"JSON where nobody may create files", "JSONfile=/proc/werte.json\n", 1, "/proc/werte.json"},
@@ -378,7 +386,8 @@ TEST(Formen, FalscheNamenUndZiele) {
         SCOPED_TRACE(f.name);
         TempVerzeichnis dir;
         dir.schreiben("ZylMarek.htm", "alt\r\n");
-        dir.schreiben("werte.json", "{}");
+        if (f.json_da) dir.schreiben("werte.json", "{}");
+        std::filesystem::create_directory(dir.datei("unter"));
         const std::string ini = std::string("[Astronomieprogramm Einstellungen]\nEchoOutput=0\n") + f.zeilen;
         dir.schreiben("zylmarek.ini", ini);
         const e2e::Ergebnis e = Ausfuehren(dir.pfad(), {}, {"LANG=C", "LC_ALL=C"});
@@ -388,8 +397,10 @@ TEST(Formen, FalscheNamenUndZiele) {
         EXPECT_EQ(dir.lesen("ZylMarek.htm") == "alt\r\n", f.bericht_alt);
         if (f.status != 0) {
             // nothing else replaced, nothing left behind (the CSV comes after the JSON)
-            EXPECT_EQ(dir.lesen("werte.json"), "{}");
-            EXPECT_EQ(dir.eintraege().size(), 3u);
+            if (f.json_da) {
+                EXPECT_EQ(dir.lesen("werte.json"), "{}");
+            }
+            EXPECT_EQ(dir.eintraege().size(), f.json_da ? 4u : 3u);
         }
     }
 }

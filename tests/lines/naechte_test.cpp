@@ -113,10 +113,11 @@ std::string Datum(JulDatum jd) {
     return std::to_string(j) + "-" + std::to_string(m) + "-" + std::to_string(int(t));
 }
 
-// Every third night of 2027 at each site, in both modes: the dark windows
-// within 1 minute of the scan (the standard mode's parabolas through hourly
-// samples stray from the curve they sample by up to about half a minute at
-// these latitudes), none lost, none doubled; the nights tile the year.
+// Every night of 2027 at 78 N and 70 S (every third at Haltern), in both
+// modes: the dark windows within 1 minute of the scan (found: the standard
+// mode's parabolas through hourly samples within 24 s of the curve they
+// sample, the precise mode within 0.2 s, the scan's own interpolation), none
+// lost, none doubled; the nights tile the year.
 TEST(Naechte, DunkelfensterGegenDichtenScan) {
     const lines::GenauRechnung genau;
     const JulDatum erster = 2461407.0L;  // 2027 Jan 1
@@ -124,7 +125,7 @@ TEST(Naechte, DunkelfensterGegenDichtenScan) {
         for (const bool mit_genau : {false, true}) {
             const lines::Nachtauftrag a = Auftrag(*o, mit_genau ? &genau : nullptr);
             int fenster = 0;
-            for (int d = 0; d < 365; d += 3) {
+            for (int d = 0; d < 365; d += o == &kHaltern ? 3 : 1) {
                 const JulDatum tag = erster + d;
                 const lines::Nacht n = NachtBerechnen(a, tag);
                 SCOPED_TRACE(std::string(o->name) + (mit_genau ? " precise " : " standard ") + Datum(tag));
@@ -141,7 +142,7 @@ TEST(Naechte, DunkelfensterGegenDichtenScan) {
                 EXPECT_NEAR(n.dunkel_stunden, stunden, 1e-9);
                 EXPECT_EQ(NachtBerechnen(a, tag - 1.0L).mittage.ende, n.mittage.anfang);
             }
-            EXPECT_GT(fenster, 30);
+            EXPECT_GT(fenster, 70);
         }
     }
 }

@@ -5,6 +5,12 @@
 
 With ZYL_VERGLEICH_ALLE=1 every differing case is listed with its first
 differing line (to count the kinds of a difference), not only the first five.
+With ZYL_VERGLEICH_FORMEN=1 the INIs also pick the report's forms and data
+files (Format, Sprache, Zeitformat, JSONfile, ICSfile, CSVfile, ICSInhalt,
+Vorlage) and the start file holds placeholders.
+With ZYL_VERGLEICH_GENAU=1 every random INI asks for Genauigkeit=hoch (the
+same INIs otherwise), and the summary counts the report's cells (its lines'
+blank-separated fields) and how many of them differ.
 
 Writes `count` random zylmarek.ini files (default 3000, seed 20270103), adds
 every INI of the golden table, and runs both programs on each of them in a
@@ -40,6 +46,7 @@ LOCALES = [
     {"LANG": "en_US.ISO-8859-1"},
 ]
 EPOCHE = "1783000000"  # 2026-07-02, a summer date for the clock rows
+GENAU = os.environ.get("ZYL_VERGLEICH_GENAU") == "1"
 
 # Values that are wrong in a way a user might write them.
 SCHLECHT = ["ja", "nein", "", " ", "1,5", "0x10", "1e400", "-1e400", "nan", "inf", "TRUE ", "wahr",
@@ -77,6 +84,7 @@ def haupt_schluessel(z):
     if z.random() < 0.4: s["PlanetNr"] = str(z.randint(0, 10))
     if z.random() < 0.3: s["DaemmTiefe"] = z.choice(["18", "6", "12", "0", "-0.833", zahl(z, -90, 90, 1)])
     if z.random() < 0.25: s["Genauigkeit"] = z.choice(["hoch", "hoch", "Entwurf", "genau"])
+    if GENAU: s["Genauigkeit"] = "hoch"
     if z.random() < 0.2: s["EchoOutput"] = bool_wert(z)
     if z.random() < 0.05: s["Ausgabefile"] = z.choice(["bericht.htm", "unter/bericht.htm", "fehlt/bericht.htm", "ZylMarek.htm"])
     if z.random() < 0.05: s["Startfile"] = z.choice(["fehlt.txt", "Start.txt", "End.txt"])
@@ -84,6 +92,25 @@ def haupt_schluessel(z):
     for k in SCHALTER[1:]:
         if z.random() < 0.2: s[k] = bool_wert(z)
     if z.random() < 0.1: s[z.choice(["Ort.Lange", "Startdatum", "Zeitzone", "Objekt ", "RADE"])] = "1"
+    return s
+
+
+FORMEN = os.environ.get("ZYL_VERGLEICH_FORMEN") == "1"
+
+
+def formen_schluessel(z):
+    s = {}
+    if z.random() < 0.6: s["Format"] = z.choice(["HTML", "HTML", "PRE", "html", "XML"])
+    if z.random() < 0.4: s["Sprache"] = z.choice(["en", "de", "fr"])
+    if z.random() < 0.4: s["Zeitformat"] = z.choice(["24h", "12h", "klassisch", "25h"])
+    if z.random() < 0.7: s["JSONfile"] = z.choice(["werte.json", "unter/werte.json", "fehlt/werte.json", "ZylMarek.htm"])
+    if z.random() < 0.6: s["ICSfile"] = z.choice(["werte.ics", "unter/werte.ics", "werte.json"])
+    if z.random() < 0.6: s["CSVfile"] = z.choice(["werte.csv", "unter/werte.csv", "zylmarek.ini"])
+    if z.random() < 0.3: s["ICSInhalt"] = z.choice(["Sonne,Mond,Daemmerung", "Daemmerung", "Mond", "Sonne,Sterne", ""])
+    if z.random() < 0.4: s["Vorlage"] = bool_wert(z)
+    if z.random() < 0.3: s["Ort.Hoehe"] = z.choice(["0", "120", "2900.5", "-30", zahl(z, -400, 9000, 1)])
+    for k in ["AufUntAzimut", "Tageslaenge", "GoldeneStunde", "BlaueStunde", "Beleuchtung"]:
+        if z.random() < 0.3: s[k] = bool_wert(z)
     return s
 
 
@@ -119,6 +146,7 @@ def ini_text(z):
         zeilen += ["[Ini]", "IniFile=" + z.choice(["", "anders.ini"])]
     zeilen.append(f"[{HAUPT}]")
     zeilen += [f"{k}={v}" for k, v in haupt_schluessel(z).items()]
+    if FORMEN: zeilen += [f"{k}={v}" for k, v in formen_schluessel(z).items()]
     for name in KOERPER:
         if z.random() < 0.35:
             zeilen.append(f"[Jahrbucheinstellungen {name}]")
@@ -143,7 +171,11 @@ def lauf(programm, verzeichnis, ini, umgebung):
     (verzeichnis / "unter").mkdir()
     (verzeichnis / "zylmarek.ini").write_bytes(ini)
     (verzeichnis / "anders.ini").write_bytes(b"[Astronomieprogramm Einstellungen]\r\nOrt.Name=Anderswo\r\n")
-    (verzeichnis / "Start.txt").write_bytes("<html><body>\r\n<h1>Himmel \u00fcber uns</h1>\r\n".encode("cp1252"))
+    start = "<html><body>\r\n<h1>Himmel \u00fcber uns</h1>\r\n"
+    if FORMEN:
+        start += ("<p>{{site.name}} {{date}} {{time}} {{sun.rise}} {{sun.set}} {{moon.phase}} {{moon.age_days}}\r\n"
+                  "{{twilight.astronomical.end}} {{mars.ra_hours}} {{ saturn.ring_arcsec }} {{unbekannt}} {{offen\r\n")
+    (verzeichnis / "Start.txt").write_bytes(start.encode("cp1252"))
     (verzeichnis / "End.txt").write_bytes(b"</body></html>\r\n")
     vorher = {p.name for p in verzeichnis.iterdir()}
     env = {"PATH": "/usr/bin:/bin", "HOME": str(verzeichnis), "SOURCE_DATE_EPOCH": EPOCHE, "TZ": "UTC"}
@@ -160,18 +192,35 @@ def lauf(programm, verzeichnis, ini, umgebung):
     return {"status": status, "aus": aus, "fehler": fehler, "dateien": dateien}
 
 
+def zellen(a, b):
+    """Fields of the files of a and their fields that differ in b, line by line."""
+    gesamt = anders = 0
+    for name, inhalt in a.items():
+        za, zb = inhalt.split(b"\n"), b.get(name, b"").split(b"\n")
+        for i, x in enumerate(za):
+            fa = x.split()
+            fb = zb[i].split() if i < len(zb) else []
+            gesamt += len(fa)
+            anders += sum(1 for j, f in enumerate(fa) if j >= len(fb) or fb[j] != f)
+    return gesamt, anders
+
+
 def fall(args):
     nummer, ini, alt, neu, wurzel = args
     unterschiede = []
+    zaehler = [0, 0]
     for i, umgebung in enumerate(LOCALES):
         verzeichnis = pathlib.Path(wurzel) / f"f{nummer}"
         a = lauf(alt, verzeichnis, ini, umgebung)
         b = lauf(neu, verzeichnis, ini, umgebung)
         shutil.rmtree(verzeichnis, ignore_errors=True)
+        g, d = zellen(a["dateien"], b["dateien"])
+        zaehler[0] += g
+        zaehler[1] += d
         for teil in ("status", "aus", "fehler", "dateien"):
             if a[teil] != b[teil]:
                 unterschiede.append((teil, " ".join(f"{k}={v}" for k, v in umgebung.items()), a[teil], b[teil]))
-    return nummer, ini, unterschiede
+    return nummer, ini, unterschiede, zaehler
 
 
 def kurz(wert, grenze=600):
@@ -212,12 +261,16 @@ def main():
     golden = pathlib.Path(__file__).resolve().parent.parent / "data" / "golden" / "tabelle"
     inis += [p.read_bytes() for p in sorted(golden.glob("*.ini"))]
     arten = {}
+    zaehler = [0, 0]
     with tempfile.TemporaryDirectory(prefix="zyl_vergleich_") as wurzel:
         with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-            for nummer, ini, unterschiede in pool.map(fall, [(n, t, alt, neu, wurzel) for n, t in enumerate(inis)]):
+            for nummer, ini, unterschiede, z in pool.map(fall, [(n, t, alt, neu, wurzel) for n, t in enumerate(inis)]):
+                zaehler[0] += z[0]
+                zaehler[1] += z[1]
                 for teil, umgebung, a, b in unterschiede:
                     arten.setdefault(teil, []).append((nummer, umgebung, ini, a, b))
     print(f"{len(inis)} INIs x {len(LOCALES)} locales: {len(inis) * len(LOCALES)} cases")
+    if GENAU: print(f"cells of the files: {zaehler[0]}, differing: {zaehler[1]}")
     if not arten:
         print("no differences")
         return 0

@@ -1,0 +1,130 @@
+#include "astro/reihen.h"
+
+#include <cassert>
+#include <cmath>
+
+#include "astro/planeten.h"
+
+namespace astro {
+
+namespace {
+
+constexpr double kBogensekProRad = 206264.80624709636;  // ["/rad]
+constexpr double kGradProRad = 57.295779513082321;
+constexpr double kViertelkreis = 1.57079632679489661923;  // pi/2
+
+// ELP2000-82B: the mean longitude of the Moon W1 (with the corrections to
+// DE200/LE200 as libnova has them), the scale of the distance (A0 / ATH) and
+// Laskar's precession of the ecliptic (P, Q) to J2000.
+constexpr double kW1[5] = {(218.0 + 18.0 / 60.0 + 59.95571 / 3600.0) * 3.14159265358979323846 / 180.0,
+                           1732559343.73604 / kBogensekProRad, -5.8883 / kBogensekProRad,
+                           0.006604 / kBogensekProRad, -0.00003169 / kBogensekProRad};
+constexpr double kA0 = 384747.9806448954;
+constexpr double kAth = 384747.9806743165;
+constexpr double kP[5] = {0.10180391e-4, 0.47020439e-6, -0.5417367e-9, -0.2507948e-11, 0.463486e-14};
+constexpr double kQ[5] = {-0.113469002e-3, 0.12372674e-6, 0.1265417e-8, -0.1371808e-11, -0.320334e-14};
+
+// Index of a body's table: Mercury, Venus, Earth (Koerper::Sonne), Mars..Neptune.
+int TafelIndex(Koerper koerper) {
+    if (koerper == Koerper::Sonne) return 2;
+    const int n = PlanetNummer(koerper);
+    assert(n >= 1 && n <= 7);
+    return n <= 2 ? n - 1 : n;
+}
+
+// cos x, for the series' arguments: x reduced by the nearest multiple q of pi
+// in three parts (Cody and Waite, pi split as in fdlibm, the products exact for
+// |q| < 2^20), then cos r, |r| <= pi/2, by its Taylor series to r^22 (error
+// below 1e-19), with the sign of (-1)^q. Within 1e-16 of std::cos and, having
+// no branches, some twice as fast in the sums; beyond 1e6 rad (dates far from
+// J2000) and for no number std::cos.
+double Kosinus(double x) {
+    if (!(std::fabs(x) < 1.0e6)) return std::cos(x);
+    constexpr double kEinsDurchPi = 0.31830988618379067154;
+    constexpr double kPi_1 = 3.14159265346825122833e+00;
+    constexpr double kPi_2 = 1.21542010126079319532e-10;
+    constexpr double kPi_3 = 4.04453249742233291160e-21;
+    // round to the nearest whole number by the shift of 2^52 + 2^51
+    constexpr double kRunden = 6755399441055744.0;
+    const double q = (x * kEinsDurchPi + kRunden) - kRunden;
+    const double r = ((x - q * kPi_1) - q * kPi_2) - q * kPi_3;
+    const double z = r * r;
+    const double c =
+        1.0 + z * (-1.0 / 2 + z * (1.0 / 24 + z * (-1.0 / 720 + z * (1.0 / 40320 + z * (-1.0 / 3628800 +
+        z * (1.0 / 479001600 + z * (-1.0 / 87178291200 + z * (1.0 / 20922789888000 + z * (-1.0 / 6402373705728000 +
+        z * (1.0 / 2432902008176640000.0 + z * (-1.0 / 1124000727777607680000.0)))))))))));
+    const double vorzeichen = 1.0 - 2.0 * double(static_cast<long>(q) & 1);
+    return vorzeichen * c;
+}
+
+// Horner's scheme of a polynomial of degree 4.
+double Polynom4(const double* c, double t) { return c[0] + t * (c[1] + t * (c[2] + t * (c[3] + t * c[4]))); }
+
+}  // namespace
+
+Vek3 VsopHelio(Koerper koerper, JulDatum jd_tt) {
+    const VsopTafel& tafel = kVsopTafeln[TafelIndex(koerper)];
+    const double tau = double((jd_tt - kJ2000) / 365250.0L);
+    const VsopGlied* g = tafel.glieder;
+    double wert[3];
+    for (int k = 0; k < 3; ++k) {
+        // sum_n tau^n sum A cos(B + C tau), the highest power first
+        double s[6];
+        for (int n = 0; n < 6; ++n) {
+            double summe = 0.0;
+            for (int j = 0; j < tafel.anzahl[k][n]; ++j, ++g) summe += g->A * Kosinus(g->B + g->C * tau);
+            s[n] = summe;
+        }
+        wert[k] = s[0] + tau * (s[1] + tau * (s[2] + tau * (s[3] + tau * (s[4] + tau * s[5]))));
+    }
+    // VSOP87 to the FK5 frame, as libnova turns it (Meeus, Astronomical
+    // Algorithms, eq. 32.3): a rotation of some 0.09" about the ecliptic's pole
+    const double T = 10.0 * tau;
+    const double L1 = wert[0] - (1.397 + 0.00031 * T) * T / kGradProRad;
+    const double B = wert[1] + 0.03916 / kBogensekProRad * (std::cos(L1) - std::sin(L1));
+    const double L = wert[0] + (-0.09033 + 0.03916 * (std::cos(L1) + std::sin(L1)) * std::tan(wert[1])) / kBogensekProRad;
+    const double R = wert[2];
+    return {R * std::cos(B) * std::cos(L), R * std::cos(B) * std::sin(L), R * std::sin(B)};
+}
+
+Vek3 ElpGeo(JulDatum jd_tt) {
+    const ElpTafel& tafel = kElpTafel;
+    const double T = double((jd_tt - kJ2000) / kTageJhdt);
+    double D[4];
+    for (int i = 0; i < 4; ++i) D[i] = Polynom4(tafel.delaunay[i], T);
+    double wert[3];
+    const ElpHauptglied* h = tafel.haupt;
+    const ElpStoerglied* s = tafel.stoer;
+    for (int k = 0; k < 3; ++k) {
+        double summe = 0.0;
+        for (int j = 0; j < tafel.haupt_anzahl[k]; ++j, ++h) {
+            const double y = h->i[0] * D[0] + h->i[1] * D[1] + h->i[2] * D[2] + h->i[3] * D[3];
+            summe += h->A * Kosinus(k == 2 ? y : y - kViertelkreis);
+        }
+        double potenz[3];
+        for (int n = 0; n < 3; ++n) {
+            double p = 0.0;
+            for (int j = 0; j < tafel.stoer_anzahl[k][n]; ++j, ++s) p += s->A * Kosinus(s->phase + s->frequenz * T);
+            potenz[n] = p;
+        }
+        wert[k] = summe + potenz[0] + T * (potenz[1] + T * potenz[2]);
+    }
+    const double lambda = wert[0] / kBogensekProRad + Polynom4(kW1, T);
+    const double beta = wert[1] / kBogensekProRad;
+    const double r = wert[2] * kA0 / kAth;
+    const double x0 = r * std::cos(beta) * std::cos(lambda);
+    const double y0 = r * std::cos(beta) * std::sin(lambda);
+    const double z0 = r * std::sin(beta);
+    // Laskar's precession of the ecliptic: the mean ecliptic of date to J2000
+    double pw = T * (kP[0] + T * (kP[1] + T * (kP[2] + T * (kP[3] + T * kP[4]))));
+    double qw = T * (kQ[0] + T * (kQ[1] + T * (kQ[2] + T * (kQ[3] + T * kQ[4]))));
+    const double ra = 2.0 * std::sqrt(1.0 - pw * pw - qw * qw);
+    const double pwqw = 2.0 * pw * qw;
+    const double pw2 = 1.0 - 2.0 * pw * pw;
+    const double qw2 = 1.0 - 2.0 * qw * qw;
+    pw *= ra;
+    qw *= ra;
+    return {pw2 * x0 + pwqw * y0 + pw * z0, pwqw * x0 + qw2 * y0 - qw * z0, -pw * x0 + qw * y0 + (pw2 + qw2 - 1.0) * z0};
+}
+
+}  // namespace astro

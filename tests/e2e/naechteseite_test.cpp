@@ -1,0 +1,113 @@
+// The night table of a period page, end to end: against the Sun's block of
+// the same page (sunset and the end of twilight of the evening's date, the
+// begin of twilight and sunrise of the next), across the change to summer
+// time, in both modes; the polar words at 78 N; a leap year's 366 nights;
+// Naechte=0.
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "e2e/lauf_hilfe.h"
+
+namespace {
+
+std::vector<std::string> Seite(const std::string& ini) {
+    e2e::TempVerzeichnis dir;
+    dir.schreiben("zylmarek.ini", "[Astronomieprogramm Einstellungen]\nEchoOutput=0\nDatSpeichern=1\n" + ini);
+    const e2e::Ergebnis r = e2e::Ausfuehren(dir.pfad());
+    EXPECT_EQ(r.status, 0) << r.fehler;
+    return e2e::Zeilen(dir.lesen("ZylMarek.htm"));
+}
+
+bool Beginnt(const std::string& s, const std::string& anfang) { return s.rfind(anfang, 0) == 0; }
+
+// The lines of a block below its first line and the kopfzeilen after it, up
+// to an empty line, a rule or the end marker; only those that begin with a
+// weekday and a date.
+std::vector<std::string> Block(const std::vector<std::string>& zeilen, const std::string& titel, int kopfzeilen) {
+    std::size_t i = 0;
+    while (i < zeilen.size() && !Beginnt(zeilen[i], titel)) ++i;
+    EXPECT_LT(i, zeilen.size()) << titel;
+    std::vector<std::string> b;
+    for (i += 1 + static_cast<std::size_t>(kopfzeilen); i < zeilen.size(); ++i) {
+        const std::string& z = zeilen[i];
+        if (z.empty() || z == "<HR>" || Beginnt(z, "<!End")) break;
+        if (z.size() > 13 && z[0] != ' ' && z[2] == ' ' && z[5] == '.' && z[9] != ' ') b.push_back(z);
+    }
+    return b;
+}
+
+// Minutes of a cell "18h11m", " 7h 2m"; -1 for any other text.
+int Minuten(const std::string& zelle) {
+    const std::size_t h = zelle.find('h');
+    if (h == std::string::npos || zelle.back() != 'm') return -1;
+    return std::atoi(zelle.substr(0, h).c_str()) * 60 + std::atoi(zelle.substr(h + 1).c_str());
+}
+
+// A night line's cell i (0 sunset, 1 end of twilight, 2 its begin, 3 sunrise, 4 moonrise, 5 moonset).
+std::string Nachtzelle(const std::string& z, std::size_t i) { return z.substr(14 + 7 * i, 6); }
+// The Sun's line: rise, culmination, set, begin and end of twilight, the last 34 characters.
+std::string Sonnenzelle(const std::string& z, std::size_t i) { return z.substr(z.size() - 34 + 7 * i, 6); }
+
+// March 2027 at Haltern with the European summer time: each night's sunset
+// and end of twilight are the Sun's of that date, the begin and sunrise the
+// next date's (one minute apart at most on the night of the change, which
+// the Sun's block takes from the day of the new zone, the night from the
+// evening's: other samples of the standard search), default and precise.
+TEST(NaechteSeite, WieDieSonneDerSeite) {
+    for (const char* modus : {"", "Genauigkeit=hoch\n"}) {
+        SCOPED_TRACE(modus);
+        const std::vector<std::string> s = Seite(std::string("AutoSommerzeit=1\nStartdat=2461480.0\nZeitraum=Monat\n") +
+                                                 modus);
+        const std::vector<std::string> sonne = Block(s, "Sonne, M", 1);
+        const std::vector<std::string> naechte = Block(s, "<B>Die N&auml;chte:</B>", 3);
+        ASSERT_EQ(sonne.size(), 31U);
+        ASSERT_EQ(naechte.size(), 31U);
+        for (std::size_t d = 0; d + 1 < naechte.size(); ++d) {
+            SCOPED_TRACE(naechte[d]);
+            EXPECT_EQ(naechte[d].substr(0, 13), sonne[d].substr(0, 13));
+            const int tol = (d == 26 || d == 27) ? 1 : 0;  // the nights of Mar 27 and 28
+            EXPECT_NEAR(Minuten(Nachtzelle(naechte[d], 0)), Minuten(Sonnenzelle(sonne[d], 2)), tol);
+            EXPECT_NEAR(Minuten(Nachtzelle(naechte[d], 1)), Minuten(Sonnenzelle(sonne[d], 4)), tol);
+            EXPECT_NEAR(Minuten(Nachtzelle(naechte[d], 2)), Minuten(Sonnenzelle(sonne[d + 1], 3)), tol);
+            EXPECT_NEAR(Minuten(Nachtzelle(naechte[d], 3)), Minuten(Sonnenzelle(sonne[d + 1], 0)), tol);
+        }
+        // the change is named under the table
+        std::size_t i = 0;
+        while (i < s.size() && !Beginnt(s[i], "<B>Die N&auml;chte:</B>")) ++i;
+        ASSERT_LT(i, s.size());
+        bool wechsel = false;
+        for (; i < s.size() && !Beginnt(s[i], "<!End"); ++i) wechsel = wechsel || s[i] == "am 28.03. um 2h beginnt die MESZ";
+        EXPECT_TRUE(wechsel);
+    }
+}
+
+// A year at 78 N with twilight at 6 deg: the midnight Sun's nights say "keine
+// Nacht", the polar night's without the Moon "ganztags dunkel", the white
+// nights' "keine Dunkelheit"; 2028 has 366 nights; Naechte=0 leaves the table
+// out.
+TEST(NaechteSeite, PolarUndSchaltjahr) {
+    const std::vector<std::string> s = Seite("Ort.Name=Spitzbergen\nOrt.Laenge=15.63\nOrt.Breite=78.22\n"
+                                             "Startdat=2461938.0\nZeitraum=Jahr\nDaemmTiefe=6\n");
+    const std::vector<std::string> n = Block(s, "<B>Die N&auml;chte:</B>", 3);
+    ASSERT_EQ(n.size(), 366U);
+    int keine_nacht = 0, ganz_dunkel = 0, keine_dunkelheit = 0;
+    for (const std::string& z : n) {
+        const auto endet = [&z](const std::string& e) { return z.size() >= e.size() && z.substr(z.size() - e.size()) == e; };
+        keine_nacht += endet("keine Nacht");
+        ganz_dunkel += endet("ganztags dunkel");
+        keine_dunkelheit += endet("keine Dunkelheit");
+    }
+    EXPECT_GT(keine_nacht, 100);
+    EXPECT_GT(ganz_dunkel, 20);
+    EXPECT_GT(keine_dunkelheit, 5);
+
+    const std::vector<std::string> ohne = Seite("Startdat=2461480.0\nZeitraum=Monat\nNaechte=0\n");
+    for (const std::string& z : ohne) EXPECT_FALSE(Beginnt(z, "<B>Die N&auml;chte:</B>"));
+}
+
+}  // namespace
