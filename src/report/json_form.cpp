@@ -322,7 +322,10 @@ std::vector<std::string> KoerperIds(const astro::Himmelsereignis& e) {
 
 std::string JsonText(const Wertesammlung& s) {
     std::string aus;
-    aus.reserve(4096 + 4096 * s.tafeln.size());
+    // about a kilobyte a body
+    std::size_t zeilen = 0;
+    for (const FormTafel& t : s.tafeln) zeilen += t.koerper.size() + t.daemmerung.size();
+    aus.reserve(1024 + 1024 * zeilen);
     JsonSchreiber j(aus);
     j.ObjektAuf();
     j.ObjektAuf("generator");
