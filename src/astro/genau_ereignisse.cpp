@@ -264,21 +264,28 @@ Tageslauf GenauDaemmerungSuche(const Tagesbahn& sonne, const Beobachter& ort, Ju
 
 namespace astro {
 
-std::vector<Tagesereignis> GenauAlleEreignisse(const Tagesbahn& bahn, const Beobachter& ort, JulDatum mitternacht_ut,
-                                               float zone) {
+Tageslauf GenauAlleEreignisse(const Tagesbahn& bahn, const Beobachter& ort, JulDatum mitternacht_ut, float zone,
+                              std::vector<Tagesereignis>& alle) {
     PruefeIntervall(bahn, mitternacht_ut);
-    std::vector<Tagesereignis> alle;
-    TagSuchen(Suche{bahn, ort, SchwelleVon(bahn.koerper, ort.kimmtiefe)}, mitternacht_ut, zone, true, &alle);
-    return alle;
+    const Tagesergebnis t = TagSuchen(Suche{bahn, ort, SchwelleVon(bahn.koerper, ort.kimmtiefe)}, mitternacht_ut, zone, true, &alle);
+    Tageslauf lauf;
+    lauf.auf = t.e[kAuf];
+    lauf.kulm = t.e[kKulm];
+    lauf.unt = t.e[kUnt];
+    return lauf;
 }
 
-std::vector<Tagesereignis> GenauAlleDaemmerungen(const Tagesbahn& sonne, const Beobachter& ort,
-                                                 JulDatum mitternacht_ut, float zone, double tiefe_grad) {
+Tageslauf GenauAlleDaemmerungen(const Tagesbahn& sonne, const Beobachter& ort, JulDatum mitternacht_ut, float zone,
+                                double tiefe_grad, std::vector<Tagesereignis>& alle) {
     assert(sonne.koerper == Koerper::Sonne);
     PruefeIntervall(sonne, mitternacht_ut);
-    std::vector<Tagesereignis> alle;
-    TagSuchen(Suche{sonne, ort, {-tiefe_grad * 60.0 * kBogenminute, false}}, mitternacht_ut, zone, false, &alle);
-    return alle;
+    const Tagesergebnis t =
+        TagSuchen(Suche{sonne, ort, {-tiefe_grad * 60.0 * kBogenminute, false}}, mitternacht_ut, zone, false, &alle);
+    Tageslauf lauf;
+    lauf.mit_kulmination = false;
+    lauf.auf = t.e[kAuf];
+    lauf.unt = t.e[kUnt];
+    return lauf;
 }
 
 }  // namespace astro

@@ -58,12 +58,12 @@ Tageslauf GenauAufKulmUnt(const Tagesbahn& bahn, const Beobachter& ort, JulDatum
 Tageslauf GenauDaemmerungSuche(const Tagesbahn& sonne, const Beobachter& ort, JulDatum mitternacht_ut, float zone,
                                double tiefe_grad);
 
-// Every event of the same day by the same search, in time order (kinds Auf,
-// Kulm, Unt; twilight Auf and Unt): the events of the day that GenauAufKulmUnt
-// and GenauDaemmerungSuche choose one of each kind from.
-std::vector<Tagesereignis> GenauAlleEreignisse(const Tagesbahn& bahn, const Beobachter& ort, JulDatum mitternacht_ut,
-                                               float zone);
-std::vector<Tagesereignis> GenauAlleDaemmerungen(const Tagesbahn& sonne, const Beobachter& ort,
-                                                 JulDatum mitternacht_ut, float zone, double tiefe_grad);
+// The same, and every event of the day by the same search in `alle`, in
+// time order (kinds Auf, Kulm, Unt; twilight Auf and Unt): those the one of
+// each kind is chosen from.
+Tageslauf GenauAlleEreignisse(const Tagesbahn& bahn, const Beobachter& ort, JulDatum mitternacht_ut, float zone,
+                              std::vector<Tagesereignis>& alle);
+Tageslauf GenauAlleDaemmerungen(const Tagesbahn& sonne, const Beobachter& ort, JulDatum mitternacht_ut, float zone,
+                                double tiefe_grad, std::vector<Tagesereignis>& alle);
 
 }  // namespace astro

@@ -5,6 +5,7 @@
 #include "astro/ereignis.h"
 #include "astro/koerper.h"
 #include "astro/konstanten.h"
+#include "lines/aufkulmunt.h"
 #include "settings/einstellungen.h"
 
 // Every event of a body on one local date, not only one of each kind: a
@@ -19,17 +20,20 @@ namespace lines {
 
 class GenauRechnung;
 
-// The body's events of the local date of jd (UT [d]) in the zone [h east], in
-// time order, hours after that date's local midnight as the searches give
-// them; genau: the precise mode (nullptr: the standard methods). gefunden:
-// the line's own events, given back as the day's for a body the search has
-// no more of (a planet by the fixed-position method).
-std::vector<astro::Tagesereignis> AlleEreignisse(const GenauRechnung* genau, astro::Koerper koerper, astro::JulDatum jd,
-                                                 float zone, const settings::OrtTyp& ort,
-                                                 const astro::Tageslauf& gefunden);
+// Whether the mode's search has every event of the body's date: the Sun and
+// the Moon, and in the precise mode every body it has a theory for at jd (UT
+// [d]) in the zone [h east]; not the fixed-position method.
+bool AlleEreignisseBekannt(const GenauRechnung* genau, astro::Koerper koerper, astro::JulDatum jd, float zone);
+// The body's events of the local date of jd (UT [d]) in the zone [h east]:
+// one of each kind as the line's search chooses them (the same events, the
+// same reasons), and all of them in time order, hours after that date's local
+// midnight as the searches give them; genau: the precise mode (nullptr: the
+// standard methods). AlleEreignisseBekannt must hold.
+Tagesereignisse AlleEreignisse(const GenauRechnung* genau, astro::Koerper koerper, astro::JulDatum jd, float zone,
+                               const settings::OrtTyp& ort);
 // Begin (Auf) and end (Unt) of twilight, the Sun's centre tiefe_grad below
-// the horizon, every one of the date.
-std::vector<astro::Tagesereignis> AlleDaemmerungen(const GenauRechnung* genau, astro::JulDatum jd, float zone,
-                                                   const settings::OrtTyp& ort, float tiefe_grad);
+// the horizon, the same way.
+Tagesereignisse AlleDaemmerungen(const GenauRechnung* genau, astro::JulDatum jd, float zone,
+                                 const settings::OrtTyp& ort, float tiefe_grad);
 
 }  // namespace lines

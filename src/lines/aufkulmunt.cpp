@@ -366,6 +366,8 @@ astro::Tageslauf Suche(int16_t code, astro::JulDatum jd, float zeitzone, float l
         alle->push_back({art, um(t)});
     };
     for (int fenster = 0; fenster < kFensterAnzahl; ++fenster) {
+        // with every event asked for, the windows after the three are found only add to `alle`
+        const bool fertig = auf && kulm && unt;
         const double y0 = SinHoehe(mond, MJD0, stunde, laenge_west_grad, cos_phi, sin_phi) - h0;
         const double yPlus = SinHoehe(mond, MJD0, stunde + 1.0, laenge_west_grad, cos_phi, sin_phi) - h0;
         je_oben = je_oben || y0 > 0.0 || yPlus > 0.0;
@@ -379,37 +381,36 @@ astro::Tageslauf Suche(int16_t code, astro::JulDatum jd, float zeitzone, float l
             p.xE <= kKulmFenster) {
             const double t = stunde + p.xE;
             if (0.0 <= t && t < 24.0) {
-                t_kulm = t;
-                kulm = true;
+                if (!fertig) {
+                    t_kulm = t;
+                    kulm = true;
+                }
                 merken(astro::Ereignisart::Kulm, t);
             }
         }
         if (p.anzahl == 1) {
-            if (yMinus < 0.0) {
-                t_auf = stunde + p.root1;
-                auf = true;
-                merken(astro::Ereignisart::Auf, t_auf);
-            } else {
-                t_unt = stunde + p.root1;
-                unt = true;
-                merken(astro::Ereignisart::Unt, t_unt);
+            const double t = stunde + p.root1;
+            const bool aufgang = yMinus < 0.0;
+            if (!fertig) {
+                (aufgang ? t_auf : t_unt) = t;
+                (aufgang ? auf : unt) = true;
             }
+            merken(aufgang ? astro::Ereignisart::Auf : astro::Ereignisart::Unt, t);
         } else if (p.anzahl == 2) {
-            if (p.yE < 0.0) {
-                t_auf = stunde + p.root2;
-                t_unt = stunde + p.root1;
-            } else {
-                t_auf = stunde + p.root1;
-                t_unt = stunde + p.root2;
+            const double t1 = stunde + (p.yE < 0.0 ? p.root2 : p.root1);  // the rise
+            const double t2 = stunde + (p.yE < 0.0 ? p.root1 : p.root2);  // the set
+            if (!fertig) {
+                t_auf = t1;
+                t_unt = t2;
+                auf = true;
+                unt = true;
             }
-            auf = true;
-            unt = true;
-            if (t_auf < t_unt) {
-                merken(astro::Ereignisart::Auf, t_auf);
-                merken(astro::Ereignisart::Unt, t_unt);
+            if (t1 < t2) {
+                merken(astro::Ereignisart::Auf, t1);
+                merken(astro::Ereignisart::Unt, t2);
             } else {
-                merken(astro::Ereignisart::Unt, t_unt);
-                merken(astro::Ereignisart::Auf, t_auf);
+                merken(astro::Ereignisart::Unt, t2);
+                merken(astro::Ereignisart::Auf, t1);
             }
         }
         yMinus = yPlus;
@@ -446,21 +447,22 @@ astro::Tageslauf DaemmerungsSuche(float tiefe_grad, astro::JulDatum jd, float ze
     return Suche(DaemmerungsCode(tiefe_grad), jd, zeitzone, laenge_west_grad, breite_grad);
 }
 
-std::vector<astro::Tagesereignis> AlleEreignisseSuche(astro::Koerper koerper, astro::JulDatum jd, float zeitzone,
-                                                      float laenge_west_grad, float breite_grad) {
-    std::vector<astro::Tagesereignis> alle;
-    if (koerper == astro::Koerper::Sonne) Suche(kCodeSonne, jd, zeitzone, laenge_west_grad, breite_grad, &alle);
-    if (koerper == astro::Koerper::Mond) Suche(kCodeMond, jd, zeitzone, laenge_west_grad, breite_grad, &alle);
-    SortiereNachZeit(alle);
-    return alle;
+Tagesereignisse AlleEreignisseSuche(astro::Koerper koerper, astro::JulDatum jd, float zeitzone, float laenge_west_grad,
+                                    float breite_grad) {
+    Tagesereignisse t;
+    if (koerper == astro::Koerper::Sonne || koerper == astro::Koerper::Mond)
+        t.lauf = Suche(koerper == astro::Koerper::Sonne ? kCodeSonne : kCodeMond, jd, zeitzone, laenge_west_grad,
+                       breite_grad, &t.alle);
+    SortiereNachZeit(t.alle);
+    return t;
 }
 
-std::vector<astro::Tagesereignis> AlleDaemmerungenSuche(float tiefe_grad, astro::JulDatum jd, float zeitzone,
-                                                        float laenge_west_grad, float breite_grad) {
-    std::vector<astro::Tagesereignis> alle;
-    Suche(DaemmerungsCode(tiefe_grad), jd, zeitzone, laenge_west_grad, breite_grad, &alle);
-    SortiereNachZeit(alle);
-    return alle;
+Tagesereignisse AlleDaemmerungenSuche(float tiefe_grad, astro::JulDatum jd, float zeitzone, float laenge_west_grad,
+                                      float breite_grad) {
+    Tagesereignisse t;
+    t.lauf = Suche(DaemmerungsCode(tiefe_grad), jd, zeitzone, laenge_west_grad, breite_grad, &t.alle);
+    SortiereNachZeit(t.alle);
+    return t;
 }
 
 }  // namespace lines

@@ -17,6 +17,12 @@
 
 namespace lines {
 
+// The events of a date: one of each kind as the search chooses them, and all of them.
+struct Tagesereignisse {
+    astro::Tageslauf lauf;
+    std::vector<astro::Tagesereignis> alle;
+};
+
 // Rise, culmination and set of the Sun (centre at -50') or the Moon
 // (geocentric centre at +8'); another body has no events here (a day
 // without, its culmination included).
@@ -45,13 +51,13 @@ astro::Tageslauf DaemmerungsSuche(float tiefe_grad, astro::JulDatum jd, float ze
                                   float breite_grad);
 
 // Every event of the local date of jd by the same search (the Sun and the
-// Moon; another body has none here), in time order: two rises of one date
-// both, where AufKulmUntSuche shows one. Twilight the same, at the depth's
-// threshold (begin Auf, end Unt).
-std::vector<astro::Tagesereignis> AlleEreignisseSuche(astro::Koerper koerper, astro::JulDatum jd, float zeitzone,
-                                                      float laenge_west_grad, float breite_grad);
-std::vector<astro::Tagesereignis> AlleDaemmerungenSuche(float tiefe_grad, astro::JulDatum jd, float zeitzone,
-                                                        float laenge_west_grad, float breite_grad);
+// Moon; another body has none here), in time order (two rises of one date
+// both, where AufKulmUntSuche shows one), with the events AufKulmUntSuche
+// gives. Twilight the same, at the depth's threshold (begin Auf, end Unt).
+Tagesereignisse AlleEreignisseSuche(astro::Koerper koerper, astro::JulDatum jd, float zeitzone, float laenge_west_grad,
+                                    float breite_grad);
+Tagesereignisse AlleDaemmerungenSuche(float tiefe_grad, astro::JulDatum jd, float zeitzone, float laenge_west_grad,
+                                      float breite_grad);
 
 // Geocentric RA [h, 0..24) and Dec [deg] of date, mean equinox, T in Julian
 // centuries from J2000 (Montenbruck & Pfleger, MINI_SUN about 1', MINI_MOON a

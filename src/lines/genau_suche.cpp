@@ -22,8 +22,10 @@ constexpr long double kTheorieReichweiteTage = 6000.0L * 365.25L;
 
 }  // namespace
 
+bool TheorieReicht(JulDatum jd) { return std::fabs(jd - astro::kJ2000) <= kTheorieReichweiteTage; }  // NaN: no
+
 bool GenauRechnung::Berechenbar(Koerper koerper, JulDatum jd, float zone) const {
-    if (!(std::fabs(jd - astro::kJ2000) <= kTheorieReichweiteTage)) return false;  // also NaN
+    if (!TheorieReicht(jd)) return false;
     const JulDatum t0 = astro::LokaleMitternacht(jd, zone);
     if (!(jd >= t0 - kVorlauf && jd < t0 + 1.0L)) return false;
     if (astro::Daten(koerper).ort == astro::Ortsart::Bahn) return Umlaufbahn(koerper) != nullptr;

@@ -37,6 +37,10 @@
 
 namespace lines {
 
+// Whether jd (UT [d]) lies within the theories' reach: the year -4000 to
+// +8000, 6000 Julian years around J2000 (GenauRechnung::Berechenbar).
+bool TheorieReicht(astro::JulDatum jd);
+
 class GenauRechnung final : public Ereignissuche {
 public:
     astro::Tageslauf AufKulmUnt(astro::Koerper koerper, astro::JulDatum jd, float zone, const settings::OrtTyp& ort,

@@ -82,6 +82,15 @@ std::optional<werte::Zeilenwerte> GenauZeile(const Zeilenauftrag& a) {
         w.phasenwinkel = MondPhasenwinkel(w.phasenwert);
     }
 
+    // a planet's magnitude law may look at it from the Sun: the Sun's
+    // astrometric place stands for its geometric one (its 8 minutes of light
+    // time move the heliocentric direction by some 10", nothing to a magnitude)
+    if (weg.helligkeit && astro::IstPlanet(k)) {
+        const astro::Tagesbahn& sonne = a.genau->TagesbahnVon(Koerper::Sonne, jd, a.zone);
+        const astro::GenauOrt s = astro::TagesbahnOrt(sonne, jd, Bezug::AstrometrischJ2000);
+        VonDerSonneGesehen(w, p.Delta_licht, s.alpha, s.delta);
+    }
+
     // physical data from the J2000 place, at TT; a body of orbital elements
     // has no rotation data, but always its phase angle (its magnitude law
     // may need it)
@@ -112,7 +121,7 @@ std::optional<werte::Zeilenwerte> GenauZeile(const Zeilenauftrag& a) {
     std::optional<werte::Zeilenwerte> zeile(std::in_place);
     WerteAusArbeit(a, weg, w, jd, bahn_helligkeit, *zeile);
     // a planet's magnitude by the precise mode's own laws
-    if (weg.helligkeit && astro::IstPlanet(k)) zeile->helligkeit = VisuelleHelligkeitGenau(d, w);
+    if (weg.helligkeit && astro::IstPlanet(k)) zeile->helligkeit = VisuelleHelligkeitGenau(d, w, jd_tt);
     // the Moon's illuminated fraction from its geocentric elongation (Meeus 48.2, 48.3), as the night table has it
     if (weg.beleuchtung && k == Koerper::Mond) {
         const astro::GenauOrt o = astro::TagesbahnOrt(bahn, jd, Bezug::AstrometrischJ2000);

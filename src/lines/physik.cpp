@@ -1,5 +1,6 @@
 #include "lines/physik.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -108,6 +109,13 @@ void PhysEphemerideGenau(const astro::RotationIAU& iau, astro::JulDatum jd, Arbe
     const bool retrograd = iau.w1 < 0.0;
     w.ZM = ZentralmeridianVon(W, retrograd, g, w.B);
     if (iau.system2) w.ZM2 = ZentralmeridianVon(iau.w0_2 + iau.w1_2 * g.d, retrograd, g, w.B);
+    if (w.mit_helio) {
+        // the same seen from the Sun: the sub-solar point
+        PolGeometrie s = g;
+        s.alpha = w.alpha_helio;
+        s.delta = w.delta_helio;
+        w.ZM_sonne = ZentralmeridianVon(W, retrograd, s, w.B_sonne);
+    }
 }
 
 // PhysEphemeride for either frame of w.alpha, w.delta: B1950 with the UT date
@@ -167,9 +175,10 @@ void PhysikDatenIn(const astro::KoerperDaten& koerper, bool phys_eph, bool helli
     const Koerper k = koerper.koerper;
     if (k == Koerper::Nordpunkt) return;
     // Saturn's magnitude needs B, the tilt of its rings towards the Earth.
-    // The precise mode's Uranus needs the Earth's latitude as well.
-    const bool breite_noetig =
-        koerper.formel == Helligkeitsformel::Saturn || (j2000_tt && k == Koerper::Uranus);
+    // The precise mode's Uranus needs the Earth's latitude as well, its Mars
+    // the central meridian.
+    const bool breite_noetig = koerper.formel == Helligkeitsformel::Saturn ||
+                               (j2000_tt && (k == Koerper::Uranus || k == Koerper::Mars));
     if (k != Koerper::Mond && (phys_eph || (helligkeit && breite_noetig))) PhysEphemerideIn(koerper, jd, j2000_tt, w);
     // The Moon's phase angle comes from its phase value, not from here.
     if (k == Koerper::Sonne || k == Koerper::Mond) return;
@@ -188,6 +197,19 @@ void PhysikDatenIn(const astro::KoerperDaten& koerper, bool phys_eph, bool helli
 }
 
 }  // namespace
+
+void VonDerSonneGesehen(Arbeitswerte& w, double entfernung, double alpha_sonne, double delta_sonne) {
+    const double x = entfernung * std::cos(w.delta) * std::cos(w.alpha) - w.R * std::cos(delta_sonne) * std::cos(alpha_sonne);
+    const double y = entfernung * std::cos(w.delta) * std::sin(w.alpha) - w.R * std::cos(delta_sonne) * std::sin(alpha_sonne);
+    const double z = entfernung * std::sin(w.delta) - w.R * std::sin(delta_sonne);
+    w.mit_helio = true;
+    w.alpha_helio = std::atan2(y, x);
+    w.delta_helio = std::atan2(z, std::hypot(x, y));
+    // the ecliptic longitude J2000 (the obliquity 84381.448")
+    const double eps = astro::MittlereSchiefe(astro::kJ2000);
+    w.lambda_helio = std::atan2(std::cos(eps) * y + std::sin(eps) * z, x);
+    if (w.lambda_helio < 0.0) w.lambda_helio += kZweiPi;
+}
 
 void PhysEphemeride(const astro::KoerperDaten& koerper, astro::JulDatum jd, Arbeitswerte& w) {
     PhysEphemerideIn(koerper, jd, false, w);
@@ -238,29 +260,84 @@ double Polynom(const double (&a)[N], double x) {
 
 }  // namespace
 
-float VisuelleHelligkeitGenau(const astro::KoerperDaten& koerper, const Arbeitswerte& w) {
+namespace {
+
+// Mallama (2007), as Mallama and Hilton's code tabulates them: Mars' magnitude
+// correction every 10 deg from -20 to 370 deg (entry k + 2 at 10 k deg, so
+// that five entries around every tabulated angle are at hand), by the
+// effective central meridian (the mean of the sub-Earth and sub-solar
+// longitudes, west, as the ephemerides give them) and by the season Ls.
+constexpr double kMarsRotation[40] = {
+    0.024,  0.034,  0.036,  0.045,  0.038,  0.023,  0.015,  0.011,  0.000,  -0.012, -0.018, -0.036, -0.044, -0.059,
+    -0.060, -0.055, -0.043, -0.041, -0.041, -0.036, -0.036, -0.018, -0.038, -0.011, 0.002,  0.004,  0.018,  0.019,
+    0.035,  0.050,  0.035,  0.027,  0.037,  0.048,  0.025,  0.022,  0.024,  0.034,  0.036,  0.045};
+constexpr double kMarsJahreszeit[40] = {
+    -0.030, -0.017, -0.029, -0.017, -0.014, -0.006, -0.018, -0.020, -0.014, -0.030, -0.008, -0.040, -0.024, -0.037,
+    -0.036, -0.032, 0.010,  0.010,  -0.001, 0.044,  0.025,  -0.004, -0.016, -0.008, 0.029,  -0.054, -0.033, 0.055,
+    0.017,  0.052,  0.006,  0.087,  0.006,  0.064,  0.030,  0.019,  -0.030, -0.017, -0.029, -0.017};
+// Mars' season: Ls = heliocentric ecliptic longitude - 85 deg (the paper's offset).
+constexpr double kMarsLsVersatz = -85.0;
+// Uranus' flattening, for its planetographic latitudes.
+constexpr double kUranusAbplattung = 0.0022927;
+
+// 0 <= grad < 360.
+double Vollkreis(double grad) {
+    grad = std::fmod(grad, 360.0);
+    return grad < 0.0 ? grad + 360.0 : grad;
+}
+
+// A table of kMarsRotation's layout at an angle [deg]: Stirling's central
+// formula to fourth differences about the tabulated angle below.
+double MarsKorrektur(const double (&tafel)[40], double grad) {
+    const double x = Vollkreis(grad) / 10.0;
+    const int k = std::min(35, static_cast<int>(x));
+    const double p = x - k;
+    const double* f = &tafel[k];  // f[2] at 10 k deg
+    const double d1[4] = {f[1] - f[0], f[2] - f[1], f[3] - f[2], f[4] - f[3]};
+    const double d2[3] = {d1[1] - d1[0], d1[2] - d1[1], d1[3] - d1[2]};
+    const double d3[2] = {d2[1] - d2[0], d2[2] - d2[1]};
+    const double d4 = d3[1] - d3[0];
+    const double a4 = d4 / 24.0, a3 = (d3[0] + d3[1]) / 12.0;
+    const double a2 = d2[1] / 2.0 - a4, a1 = (d1[1] + d1[2]) / 2.0 - a3;
+    return f[2] + p * (a1 + p * (a2 + p * (a3 + p * a4)));
+}
+
+// Planetographic latitude [deg] of a planetocentric one [rad] on a spheroid of flattening f.
+double Planetographisch(double breite, double f) {
+    return astro::RadInGrad(std::atan2(std::sin(breite), (1.0 - f) * (1.0 - f) * std::cos(breite)));
+}
+
+}  // namespace
+
+float VisuelleHelligkeitGenau(const astro::KoerperDaten& koerper, const Arbeitswerte& w, astro::JulDatum jd_tt) {
     if (!astro::IstPlanet(koerper.koerper)) return VisuelleHelligkeit(koerper, w);
     const double a = std::fabs(astro::RadInGrad(w.phasenwinkel));  // phase angle [deg]
     double V = 0.0;                                                  // V(1, alpha)
     switch (koerper.koerper) {
         case Koerper::Merkur: {
-            // fitted over 2..170 deg
             static constexpr double k[] = {-0.613, 6.3280e-02, -1.6336e-03, 3.3644e-05,
                                            -3.4265e-07, 1.6893e-09, -3.0334e-12};
-            V = Polynom(k, std::fmin(a, 170.0));
+            V = Polynom(k, a);
             break;
         }
         case Koerper::Venus: {
             static constexpr double k1[] = {-4.384, -1.044e-03, 3.687e-04, -2.814e-06, 8.938e-09};
             static constexpr double k2[] = {236.05828, -2.81914, 8.39034e-03};
-            V = a < 163.7 ? Polynom(k1, a) : Polynom(k2, std::fmin(a, 179.0));
+            V = a < 163.7 ? Polynom(k1, a) : Polynom(k2, a);
             break;
         }
         case Koerper::Mars: {
-            // without the corrections for the orbital and rotational longitude
             static constexpr double k1[] = {-1.601, 0.02267, -0.0001302};
             static constexpr double k2[] = {-0.367, -0.02573, 0.0003445};
             V = a <= 50.0 ? Polynom(k1, a) : Polynom(k2, a);
+            if (w.mit_helio) {
+                // the effective central meridian: the mean of the two, the short way round
+                const double erde = Vollkreis(astro::RadInGrad(w.ZM)), sonne = Vollkreis(astro::RadInGrad(w.ZM_sonne));
+                double mitte = 0.5 * (erde + sonne);
+                if (std::fabs(erde - sonne) > 180.0) mitte += 180.0;
+                V += MarsKorrektur(kMarsRotation, mitte) +
+                     MarsKorrektur(kMarsJahreszeit, astro::RadInGrad(w.lambda_helio) + kMarsLsVersatz);
+            }
             break;
         }
         case Koerper::Jupiter: {
@@ -274,17 +351,33 @@ float VisuelleHelligkeitGenau(const astro::KoerperDaten& koerper, const Arbeitsw
             break;
         }
         case Koerper::Saturn: {
-            // globe and rings; the ring's tilt is taken as the Earth's latitude B
-            // (the paper's mean of the Sun's and the Earth's, equal within a few
-            // degrees at the phase angles seen from the Earth)
-            const double sB = std::sin(std::fabs(w.B));
+            // globe and rings: the rings' tilt the geometric mean of the
+            // Sun's and the Earth's saturnicentric latitudes, none when they
+            // light and show opposite faces
+            double beta = std::fabs(w.B);
+            if (w.mit_helio) {
+                const double produkt = w.B * w.B_sonne;
+                beta = produkt > 0.0 ? std::sqrt(produkt) : 0.0;
+            }
+            const double sB = std::sin(beta);
             V = -8.914 - 1.825 * sB + 0.026 * a - 0.378 * sB * std::exp(-2.25 * a);
             break;
         }
-        case Koerper::Uranus:
-            V = -7.110 - 8.4e-04 * std::fabs(astro::RadInGrad(w.B)) + 6.587e-03 * a + 1.045e-04 * a * a;
+        case Koerper::Uranus: {
+            // the mean of the Sun's and the Earth's planetographic latitudes
+            const double erde = std::fabs(Planetographisch(w.B, kUranusAbplattung));
+            const double sonne = w.mit_helio ? std::fabs(Planetographisch(w.B_sonne, kUranusAbplattung)) : erde;
+            V = -7.110 - 8.4e-04 * 0.5 * (erde + sonne);
+            if (a > 3.1) V += 6.587e-03 * a + 1.045e-04 * a * a;
             break;
-        case Koerper::Neptun: V = -7.00 + 7.944e-03 * a + 9.617e-05 * a * a; break;
+        }
+        case Koerper::Neptun: {
+            // brightening from 1980 to 2000; the phase law fitted after 2000
+            const double jahr = 2000.0 + double(jd_tt - astro::kJ2000) / 365.25;
+            V = jahr < 1980.0 ? -6.89 : jahr <= 2000.0 ? -6.89 - 0.0054 * (jahr - 1980.0) : -7.00;
+            if (a > 1.9 && jahr > 2000.0) V += 7.944e-03 * a + 9.617e-05 * a * a;
+            break;
+        }
         default: V = -1.01; break;  // Pluto
     }
     return float(V + 5.0 * std::log10(w.r * w.Delta));

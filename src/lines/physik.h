@@ -20,8 +20,21 @@ struct Arbeitswerte {
     double phasenwert = 0;                      // the Moon's phase value (-1..1)
     double phasenwinkel = 0;                    // phase angle, signed like the elongation
     double P = 0, B = 0, ZM = 0, ZM2 = 0;       // physical ephemeris
+    // The precise mode's planets: the direction from the Sun to the body when
+    // the light left it (mean equator J2000 [rad]) and its ecliptic longitude
+    // J2000 [rad], given when mit_helio; from it PhysikDatenJ2000 adds the
+    // Sun's planetocentric latitude and the sub-solar central meridian (the
+    // magnitude laws of Mars, Saturn and Uranus take them).
+    bool mit_helio = false;
+    double alpha_helio = 0, delta_helio = 0, lambda_helio = 0;
+    double B_sonne = 0, ZM_sonne = 0;
 };
 
+// The precise mode: the direction from the Sun to the body (w.mit_helio,
+// alpha_helio, delta_helio, lambda_helio) from its geocentric J2000 place
+// w.alpha, w.delta at the distance entfernung [AU] and the Sun's place
+// alpha_sonne, delta_sonne [rad] at the distance w.R.
+void VonDerSonneGesehen(Arbeitswerte& w, double entfernung, double alpha_sonne, double delta_sonne);
 // Fills what the line's switches need, for the body at jd (UT): with phys_eph
 // (or helligkeit for Saturn, whose rings enter the magnitude) the physical
 // ephemeris of the Sun or a planet; for a planet (or the comet) with phys_eph,
@@ -57,12 +70,19 @@ bool HelligkeitMitPhase(const astro::KoerperDaten& koerper);
 // G. Mueller's formulae (Meeus, Astronomical Algorithms, ch. 41). No formula
 // (and the orbit's law, which the place source applies): 0.
 float VisuelleHelligkeit(const astro::KoerperDaten& koerper, const Arbeitswerte& w);
-// The precise mode's visual magnitude of a planet, by Mallama and Hilton (2018,
-// Astronomy and Computing 25, 10-24, their eqs. for V(1, alpha)) from
-// w.phasenwinkel, w.B (Saturn's rings, Uranus' latitude), w.r, w.Delta, alpha
-// in degrees; beyond the phase angles their fits cover, the last valid
-// polynomial's value. Not a planet: VisuelleHelligkeit.
-float VisuelleHelligkeitGenau(const astro::KoerperDaten& koerper, const Arbeitswerte& w);
+// The precise mode's visual magnitude of a planet at jd_tt (TT), by Mallama and
+// Hilton (2018, Astronomy and Computing 25, 10-24, their eqs. 2-17 for
+// V(1, alpha)) from w.phasenwinkel, w.r, w.Delta, alpha in degrees, each law
+// also beyond the phase angles it was fitted to, as the paper's code computes
+// it. Mars with its corrections for the rotation and the season (Mallama 2007,
+// Icarus 192, 404, tables 6 and 8, as the paper's code gives them every 10
+// deg, interpolated by Stirling's formula to fourth differences) from w.ZM,
+// w.ZM_sonne and w.lambda_helio; Saturn's rings from the Sun's and the Earth's
+// planetocentric latitudes w.B_sonne, w.B; Uranus from their planetographic
+// ones; Neptune with its brightening 1980-2000. Without mit_helio: Mars
+// without its corrections, the Earth's latitude for the Sun's. Not a planet:
+// VisuelleHelligkeit.
+float VisuelleHelligkeitGenau(const astro::KoerperDaten& koerper, const Arbeitswerte& w, astro::JulDatum jd_tt);
 // Apparent equatorial diameter [arcsec] at distance w.Delta [AU]; 0 for a body
 // without a diameter column.
 float ScheinbarerDurchmesser(const astro::KoerperDaten& koerper, const Arbeitswerte& w);

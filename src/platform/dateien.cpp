@@ -347,6 +347,27 @@ std::string DateiFehlerText(const std::string& datei, Vorgang was, int fehlernum
                                std::to_string(fehlernummer) + ")");
 }
 
+AusgabeOrt AusgabeOrtVon(const std::string& name) {
+    AusgabeOrt o;
+    if (name.empty()) return o;
+    struct stat st {};
+    o.zeichengeraet = ::stat(name.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
+    const Aufgeloest a = NamenAufloesen(name);
+    struct stat d {};
+    if (::stat(VerzeichnisVon(a.pfad).c_str(), &d) != 0) return o;
+    o.bekannt = true;
+    o.geraet = d.st_dev;
+    o.knoten = d.st_ino;
+    o.name = NameVon(a.pfad);
+    return o;
+}
+
+bool SelbeAusgabe(const std::string& a, const AusgabeOrt& o_a, const std::string& b, const AusgabeOrt& o_b) {
+    if (a.empty() || b.empty() || o_a.zeichengeraet || o_b.zeichengeraet) return false;
+    if (a == b) return true;
+    return o_a.bekannt && o_b.bekannt && o_a.geraet == o_b.geraet && o_a.knoten == o_b.knoten && o_a.name == o_b.name;
+}
+
 Berichtsziel BerichtszielBeurteilen(const std::string& name, const std::vector<std::string>& eingaben,
                                     bool schreibbar_pruefen) {
     int verz = -1;
@@ -414,8 +435,10 @@ DateiStatus AusgabeDatei::TempAnlegen(const struct stat* alt, bool geteilt) {
     fd_ = ::openat(verz_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd_ >= 0) {
         // The name is given through /proc at the end; without /proc the
-        // unnamed file could never get one.
-        if (::access(("/proc/self/fd/" + std::to_string(fd_)).c_str(), F_OK) == 0) {
+        // unnamed file could never get one. Asked once a run: /proc is there
+        // for every descriptor or for none.
+        static const bool proc_da = ::access(("/proc/self/fd/" + std::to_string(fd_)).c_str(), F_OK) == 0;
+        if (proc_da) {
             art_ = Art::TempOhneName;
         } else {
             ::close(fd_);

@@ -67,6 +67,20 @@ struct Berichtsziel {
     bool standard = false;   // Strom: it is standard output or standard error (the echo is dropped)
     bool geteilt = false;    // Neu, Ersetzen: another user may write the report's directory
 };
+// Where an output's name puts its file: its directory (device and inode)
+// and its name there, links followed as the writing follows them.
+struct AusgabeOrt {
+    bool bekannt = false;  // the directory was found
+    dev_t geraet = 0;
+    ino_t knoten = 0;
+    std::string name;
+    bool zeichengeraet = false;  // the name is a character device (/dev/null), which may take several outputs
+};
+AusgabeOrt AusgabeOrtVon(const std::string& name);
+// Whether the outputs named a and b (their places o_a, o_b) are one file:
+// the same name, or the same name in the same directory, and no character device.
+bool SelbeAusgabe(const std::string& a, const AusgabeOrt& o_a, const std::string& b, const AusgabeOrt& o_b);
+
 // `eingaben`: the run's input files (INI as named, the INI it redirects to,
 // start and end file). A report that is one of them (the same file, or the
 // same name once links are followed) is refused: it would replace its own

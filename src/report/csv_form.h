@@ -7,11 +7,16 @@
 // The run's values as CSV (RFC 4180, UTF-8, CR LF): a header row, then one
 // row per body and table with the fields and units of the JSON document
 // (json_form.h); each event as its local time "HH:MM" (or the word of why
-// there is none) and its ISO 8601 instant in the column beside it. A quantity
-// the body has not is an empty field.
+// there is none) and its ISO 8601 instant in the column beside it (on a
+// period page a second event of the date after the first, joined by ";"). A
+// quantity the body has not is an empty field.
 
 namespace report {
 
 std::string CsvText(const Wertesammlung& s);
+// A period page's twilight beside it (CSVfile with "-daemmerung" before the
+// extension): one row per date, the begin and end of each twilight as the
+// events above.
+std::string DaemmerungsCsvText(const Wertesammlung& s);
 
 }  // namespace report

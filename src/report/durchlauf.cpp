@@ -146,8 +146,11 @@ void KoerperZeile(const Laufkontext& lauf, Berichtschreiber& bericht, const Tafe
         return;
     }
     if (tafel.html != nullptr) tafel.html->Zeile(tafel, zeile_text, objekt, wahl, *zeilenwerte);
-    zeile_text += text::Zellen(wahl, objekt, *zeilenwerte, form);
-    bericht.AusgabeZeile(zeile_text);
+    // (the fixed-width line of an HTML table goes nowhere)
+    if (!bericht.Verwirft()) {
+        zeile_text += text::Zellen(wahl, objekt, *zeilenwerte, form);
+        bericht.AusgabeZeile(zeile_text);
+    }
     if (tafel.formen != nullptr) tafel.formen->Zeile(auftrag, *zeilenwerte);
 }
 

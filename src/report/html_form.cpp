@@ -10,6 +10,7 @@
 #include "platform/zeichensatz.h"
 #include "report/lauf.h"
 #include "report/werteformen.h"
+#include "text/ereigniszellen.h"
 #include "text/form.h"
 #include "text/texte.h"
 #include "text/zellen.h"
@@ -37,14 +38,20 @@ struct Tiefe {
 };
 constexpr Tiefe kTiefen[] = {{6.0f, "buergerlich"}, {12.0f, "nautisch"}, {18.0f, "astronomisch"}};
 
-std::string Getrimmt(const std::string& s) {
+std::string_view Getrimmt(std::string_view s) {
     const std::size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
+    if (a == std::string_view::npos) return {};
     return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
 // A piece of a fixed-width cell (Windows-1252) as escaped UTF-8, its blanks dropped.
-std::string Stueck(const std::string& s) { return HtmlText(platform::Cp1252NachUtf8(Getrimmt(s))); }
+void Stueck(std::string& aus, std::string_view s) {
+    const std::string_view t = Getrimmt(s);
+    bool ascii = true;
+    for (const char c : t) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii) HtmlAnhaengen(aus, t);
+    else HtmlAnhaengen(aus, platform::Cp1252NachUtf8(t));
+}
 
 std::string Geschrieben(text::ZellenSchreiber schreiben, const Zeilenwerte& w, const text::Textform& form) {
     std::string s;
@@ -55,7 +62,7 @@ std::string Geschrieben(text::ZellenSchreiber schreiben, const Zeilenwerte& w, c
 // The cell of a fixed-width writer as it is.
 template <text::ZellenSchreiber schreiben>
 void Ganz(std::string& aus, const Zeilenwerte& w, const text::Textform& form) {
-    aus += Stueck(Geschrieben(schreiben, w, form));
+    Stueck(aus, Geschrieben(schreiben, w, form));
 }
 
 // The two angles of a pair cell ("   109° 31'  - 0°  0'"): the first ends with its minutes' mark.
@@ -64,7 +71,8 @@ void PaarTeil(std::string& aus, const Zeilenwerte& w, const text::Textform& form
     const std::string s = Geschrieben(schreiben, w, form);
     const std::size_t ende = s.find('\'');
     if (ende == std::string::npos) return;
-    aus += Stueck(zweites ? s.substr(ende + 1) : s.substr(0, ende + 1));
+    const std::string_view v = s;
+    Stueck(aus, zweites ? v.substr(ende + 1) : v.substr(0, ende + 1));
 }
 
 // A field of the physical ephemeris' cell: position angle [0, 6), latitude of
@@ -72,40 +80,53 @@ void PaarTeil(std::string& aus, const Zeilenwerte& w, const text::Textform& form
 template <std::size_t anfang, std::size_t laenge>
 void PhysTeil(std::string& aus, const Zeilenwerte& w, const text::Textform& form) {
     const std::string s = Geschrieben(text::ZellePhysEph, w, form);
-    if (s.size() > anfang) aus += Stueck(s.substr(anfang, laenge));
+    if (s.size() > anfang) Stueck(aus, std::string_view(s).substr(anfang, laenge));
 }
 
 void Entfernung(std::string& aus, const Zeilenwerte& w, const text::Textform& form) {
-    const std::string s = Stueck(Geschrieben(text::ZelleEntfernung, w, form));
-    if (s.empty()) return;
-    aus += s + (w.koerper != nullptr && w.koerper->entfernung_in_km ? " km" : text::Wort(form.sprache, " AE", " AU"));
+    const std::size_t vorher = aus.size();
+    Stueck(aus, Geschrieben(text::ZelleEntfernung, w, form));
+    if (aus.size() == vorher) return;
+    aus += w.koerper != nullptr && w.koerper->entfernung_in_km ? " km" : text::Wort(form.sprache, " AE", " AU");
 }
 
 void Zeitangabe(std::string& aus, astro::JulDatum jd, double stunden, float zone, text::Zeitformat z) {
-    aus += "<time datetime=\"" + HtmlZeitpunkt(jd, stunden, zone) + "\">" + HtmlText(UhrzeitText(stunden, z)) +
-           "</time>";
+    aus += "<time datetime=\"";
+    aus += HtmlZeitpunkt(jd, stunden, zone);
+    aus += "\">";
+    HtmlAnhaengen(aus, UhrzeitText(stunden, z));
+    aus += "</time>";
 }
 
-void Ereigniszelle(std::string& aus, const astro::Ereignis& e, bool suche, float zone, text::Zeitformat z) {
-    if (e.Da()) Zeitangabe(aus, e.Zeitpunkt(), e.Stunden(), zone, z);
-    else aus += suche ? kOhneSuche : kOhneFesterOrt;
+// A missing event as the fixed-width cells show it (text/ereigniszellen.h),
+// without the blanks around it.
+void Ereigniszelle(std::string& aus, const astro::Ereignis& e, bool suche, float zone, const text::Textform& f,
+                   bool daemmerung = false) {
+    if (e.Da()) {
+        Zeitangabe(aus, e.Zeitpunkt(), e.Stunden(), zone, f.zeit);
+        return;
+    }
+    const text::LaufForm art =
+        daemmerung ? text::LaufForm::Daemmerung : (suche ? text::LaufForm::Suche : text::LaufForm::FesterOrt);
+    if (f.zeichen == text::Ereigniszeichen::Einfach) aus += suche ? kOhneSuche : kOhneFesterOrt;
+    else aus += text::OhneText(e, art, f.zeichen);
 }
 
 bool Suche(const Zeilenwerte& w) { return w.koerper != nullptr && w.koerper->stundensuche; }
 void Aufgang(std::string& aus, const Zeilenwerte& w, const text::Textform& f) {
-    Ereigniszelle(aus, w.lauf.auf, Suche(w), w.zone, f.zeit);
+    Ereigniszelle(aus, w.lauf.auf, Suche(w), w.zone, f);
 }
 void Kulmination(std::string& aus, const Zeilenwerte& w, const text::Textform& f) {
-    Ereigniszelle(aus, w.lauf.kulm, Suche(w), w.zone, f.zeit);
+    Ereigniszelle(aus, w.lauf.kulm, Suche(w), w.zone, f);
 }
 void Untergang(std::string& aus, const Zeilenwerte& w, const text::Textform& f) {
-    Ereigniszelle(aus, w.lauf.unt, Suche(w), w.zone, f.zeit);
+    Ereigniszelle(aus, w.lauf.unt, Suche(w), w.zone, f);
 }
 void DaemmAnfang(std::string& aus, const Zeilenwerte& w, const text::Textform& f) {
-    Ereigniszelle(aus, w.daemmerung.auf, true, w.zone, f.zeit);
+    Ereigniszelle(aus, w.daemmerung.auf, true, w.zone, f, true);
 }
 void DaemmEnde(std::string& aus, const Zeilenwerte& w, const text::Textform& f) {
-    Ereigniszelle(aus, w.daemmerung.unt, true, w.zone, f.zeit);
+    Ereigniszelle(aus, w.daemmerung.unt, true, w.zone, f, true);
 }
 
 // The golden or the blue hour of the morning or the evening: "begin–end".
@@ -113,16 +134,17 @@ template <werte::Lichtstunde (*stunde)(const Zeilenwerte&), bool abend>
 void Lichtstunde(std::string& aus, const Zeilenwerte& w, const text::Textform& f) {
     const werte::Lichtstunde l = stunde(w);
     const astro::Tageslauf& paar = abend ? l.abend : l.morgen;
-    Ereigniszelle(aus, paar.auf, true, w.zone, f.zeit);
+    Ereigniszelle(aus, paar.auf, true, w.zone, f);
     aus += "\xE2\x80\x93";
-    Ereigniszelle(aus, paar.unt, true, w.zone, f.zeit);
+    Ereigniszelle(aus, paar.unt, true, w.zone, f);
 }
 
 // The azimuth of the rise or of the set (the first or the second of the pair cell).
 template <bool untergang>
 void LaufAzimut(std::string& aus, const Zeilenwerte& w, const text::Textform& form) {
     const std::string s = Geschrieben(text::ZelleLaufAzimut, w, form);
-    aus += Stueck(untergang ? s.substr(s.size() / 2) : s.substr(0, s.size() / 2));
+    const std::string_view v = s;
+    Stueck(aus, untergang ? v.substr(v.size() / 2) : v.substr(0, v.size() / 2));
 }
 
 void Uhrzeit(std::string& aus, const Zeilenwerte& w, const text::Textform& f) {
@@ -130,8 +152,11 @@ void Uhrzeit(std::string& aus, const Zeilenwerte& w, const text::Textform& f) {
 }
 
 void Datum(std::string& aus, const Zeilenwerte& w, const text::Textform& f) {
-    aus += "<time datetime=\"" + IsoDatum(w.jd, w.zone) + "\">" + Stueck(Geschrieben(text::ZelleDatum, w, f)) +
-           "</time>";
+    aus += "<time datetime=\"";
+    aus += IsoDatum(w.jd, w.zone);
+    aus += "\">";
+    Stueck(aus, Geschrieben(text::ZelleDatum, w, f));
+    aus += "</time>";
 }
 
 // The body's row, or nullptr for an object number that names none.
@@ -286,18 +311,22 @@ std::string HtmlZeitpunkt(astro::JulDatum jd, double stunden, float zone) {
     return s;
 }
 
+void HtmlAnhaengen(std::string& aus, std::string_view text) {
+    for (const char c : text) {
+        switch (c) {
+            case '&': aus += "&amp;"; break;
+            case '<': aus += "&lt;"; break;
+            case '>': aus += "&gt;"; break;
+            case '"': aus += "&quot;"; break;
+            default: aus += c;
+        }
+    }
+}
+
 std::string HtmlText(std::string_view text) {
     std::string s;
     s.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-            case '&': s += "&amp;"; break;
-            case '<': s += "&lt;"; break;
-            case '>': s += "&gt;"; break;
-            case '"': s += "&quot;"; break;
-            default: s += c;
-        }
-    }
+    HtmlAnhaengen(s, text);
     return s;
 }
 
@@ -306,7 +335,12 @@ HtmlTafeln::HtmlTafeln(const settings::EinstellungsSatz& e)
 
 void HtmlTafeln::TafelBeginnen(HtmlTafelart art, std::vector<std::string> titel) {
     for (std::string& t : titel) t = platform::BerichtNachUtf8(t);
-    tafeln_.push_back({art, std::move(titel), {}});
+    tafeln_.push_back({art, std::move(titel), {}, {}});
+}
+
+void HtmlTafeln::RoheTafel(std::vector<std::string> zeilen) {
+    for (std::string& z : zeilen) z = platform::BerichtNachUtf8(z);
+    tafeln_.push_back({HtmlTafelart::Roh, {}, {}, std::move(zeilen)});
 }
 
 void HtmlTafeln::Zeile(const Tafelzustand& tafel, const std::string& etikett, const astro::Objekt& objekt,
@@ -327,6 +361,7 @@ std::vector<std::string> HtmlTafeln::Zeilen() const {
     std::vector<std::string> titel;  // the heading of a table without lines waits for the next one
     for (const Tafel& t : tafeln_) {
         titel.insert(titel.end(), t.titel.begin(), t.titel.end());
+        if (t.art == HtmlTafelart::Roh) z.insert(z.end(), t.roh.begin(), t.roh.end());
         if (t.reihen.empty()) continue;
         // the columns some line of the table shows
         std::vector<const HtmlSpalte*> spalten;
@@ -338,7 +373,9 @@ std::vector<std::string> HtmlTafeln::Zeilen() const {
                 }
         const bool daemmerung = t.art == HtmlTafelart::Daemmerung;
         z.push_back("<div class=\"zylmarek-rahmen\">");
-        z.push_back(std::string("<table class=\"zylmarek ") + (daemmerung ? "daemmerung" : "objekte") + "\">");
+        const bool tage = t.art == HtmlTafelart::Tage;
+        z.push_back(std::string("<table class=\"zylmarek ") +
+                    (daemmerung ? "daemmerung" : (tage ? "objekte zeitraum" : "objekte")) + "\">");
         std::string c = "<caption>";
         for (std::size_t i = 0; i < titel.size(); ++i) c += (i > 0 ? "<br>" : "") + HtmlText(titel[i]);
         z.push_back(c + "</caption>");
@@ -346,7 +383,8 @@ std::vector<std::string> HtmlTafeln::Zeilen() const {
         z.push_back("<thead>");
         std::string kopf = std::string("<tr><th scope=\"col\" class=\"name\">") +
                            (daemmerung ? text::Wort(form_.sprache, "D\xC3\xA4mmerung", "Twilight")
-                                       : text::Wort(form_.sprache, "Objekt", "Body")) +
+                                       : (tage ? text::Wort(form_.sprache, "Datum", "Date")
+                                               : text::Wort(form_.sprache, "Objekt", "Body"))) +
                            "</th>";
         for (const HtmlSpalte* s : spalten)
             kopf += std::string("<th scope=\"col\" class=\"") + s->klasse + "\">" +
@@ -355,14 +393,22 @@ std::vector<std::string> HtmlTafeln::Zeilen() const {
         z.push_back("</thead>");
         z.push_back("<tbody>");
         for (const Reihe& r : t.reihen) {
-            std::string zeile = "<tr class=\"" + r.klasse + "\"><th scope=\"row\" class=\"name\">" +
-                                HtmlText(r.name) + "</th>";
+            std::string zeile;
+            zeile.reserve(128 * (spalten.size() + 1));
+            zeile += "<tr class=\"";
+            zeile += r.klasse;
+            zeile += "\"><th scope=\"row\" class=\"name\">";
+            HtmlAnhaengen(zeile, r.name);
+            zeile += "</th>";
             for (const HtmlSpalte* s : spalten) {
-                zeile += std::string("<td class=\"") + s->klasse + "\">";
+                zeile += "<td class=\"";
+                zeile += s->klasse;
+                zeile += "\">";
                 if (s->sichtbar(r.wahl, r.objekt)) s->zelle(zeile, r.werte, form_);
                 zeile += "</td>";
             }
-            z.push_back(zeile + "</tr>");
+            zeile += "</tr>";
+            z.push_back(std::move(zeile));
         }
         z.push_back("</tbody>");
         z.push_back("</table>");

@@ -25,7 +25,10 @@ namespace report {
 
 struct Tafelzustand;
 
-enum class HtmlTafelart : uint8_t { Objekte, Daemmerung };
+// Objekte: a row per body; Daemmerung: a row per depth; Tage: a body's
+// block of a period page, a row per date (its date as the row's header);
+// Roh: a table given as its lines.
+enum class HtmlTafelart : uint8_t { Objekte, Daemmerung, Tage, Roh };
 
 class HtmlTafeln {
 public:
@@ -39,6 +42,9 @@ public:
     // name), the object and switches of the line, its values.
     void Zeile(const Tafelzustand& tafel, const std::string& etikett, const astro::Objekt& objekt,
                const werte::Spaltenwahl& wahl, const werte::Zeilenwerte& w);
+    // A table made elsewhere, as its lines (the report's own text,
+    // Windows-1252, names in UTF-8): in its place among the others.
+    void RoheTafel(std::vector<std::string> zeilen);
     // The lines of every table begun, UTF-8. A table without a line is left
     // out; its heading goes before the next table's.
     std::vector<std::string> Zeilen() const;
@@ -55,6 +61,7 @@ private:
         HtmlTafelart art;
         std::vector<std::string> titel;  // UTF-8, not escaped
         std::vector<Reihe> reihen;
+        std::vector<std::string> roh;  // HtmlTafelart::Roh: its lines, UTF-8
     };
     std::string komet_name_;  // UTF-8
     werte::Textform form_;    // the cells' times and the headers' language
@@ -72,5 +79,7 @@ std::string UhrzeitText(double stunden, werte::Zeitformat z = werte::Zeitformat:
 std::string HtmlZeitpunkt(astro::JulDatum jd, double stunden, float zone);
 // Text for HTML: & < > " as references, every other byte as it is.
 std::string HtmlText(std::string_view text);
+// The same appended to aus.
+void HtmlAnhaengen(std::string& aus, std::string_view text);
 
 }  // namespace report

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "astro/koerper.h"
@@ -106,11 +108,24 @@ std::string IcsText(const Wertesammlung& s) {
     const text::Sprache sprache = s.form.sprache;
     const auto wort = [&](const char* de, const char* en) { return std::string(text::Wort(sprache, de, en)); };
     std::vector<Termin> termine;
-    const auto dazu = [&](const std::string& art, const std::string& titel, const astro::Ereignis& e, float zone) {
-        if (e.Da()) termine.push_back({art, titel, e, zone, Sekunde(e.Zeitpunkt())});
+    // an event, and on a period page the further ones of its kind on the date, each with the clock's offset
+    const std::vector<astro::Tagesereignis> keine;
+    const FormTafel* tafel = nullptr;
+    const std::vector<astro::Tagesereignis>* weitere = &keine;
+    const auto dazu = [&](const std::string& art, const std::string& titel, const astro::Ereignis& e, float) {
+        if (e.Da()) termine.push_back({art, titel, e, tafel->ZoneBei(e.Zeitpunkt()), Sekunde(e.Zeitpunkt())});
+        const std::string_view a = art;
+        const astro::Ereignisart kind =
+            a.ends_with("beginn") || a.ends_with("aufgang") ? astro::Ereignisart::Auf : astro::Ereignisart::Unt;
+        for (const astro::Tagesereignis& w : *weitere)
+            if (w.art == kind && w.ereignis.Da())
+                termine.push_back({art, titel, w.ereignis, tafel->ZoneBei(w.ereignis.Zeitpunkt()),
+                                   Sekunde(w.ereignis.Zeitpunkt())});
     };
     for (const FormTafel& t : s.tafeln) {
+        tafel = &t;
         for (const FormKoerper& k : t.koerper) {
+            weitere = &k.weitere;
             const astro::Koerper kk = k.werte.koerper->koerper;
             if (kk == astro::Koerper::Sonne && inhalt.sonne) {
                 dazu("sonne-aufgang", wort("Sonnenaufgang", "Sunrise"), k.werte.lauf.auf, t.zone);
@@ -124,6 +139,7 @@ std::string IcsText(const Wertesammlung& s) {
         for (const FormDaemmerung& d : t.daemmerung)
             for (const Daemmerungsart& a : kDaemmerungen) {
                 if (std::string_view(d.name) != a.name) continue;
+                weitere = &d.weitere;
                 const std::string art = std::string("daemmerung-") + a.art;
                 if (sprache == text::Sprache::En) {
                     const std::string titel = std::string(a.adjektiv_en) + " twilight";
@@ -158,14 +174,10 @@ std::string IcsText(const Wertesammlung& s) {
     aus += IcsZeile("X-WR-CALNAME:" + ort);
     if (!s.zonen_name.empty()) aus += IcsZeile("X-WR-TIMEZONE:" + IcsTextWert(s.zonen_name));
     // the rank among the events of the same kind on the same local date
-    std::vector<std::pair<std::string, int>> raenge;
+    std::map<std::string, int> raenge;
     for (const Termin& t : termine) {
         const std::string datum = IsoDatum(t.ereignis.Zeitpunkt(), t.zone);
-        const std::string schluessel = datum + "|" + t.art;
-        int rang = 1;
-        for (auto& r : raenge)
-            if (r.first == schluessel) rang = ++r.second;
-        if (rang == 1) raenge.emplace_back(schluessel, 1);
+        const int rang = ++raenge[datum + "|" + t.art];
         std::string tag;
         for (const char c : datum)
             if (c != '-') tag += c;

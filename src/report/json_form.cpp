@@ -1,14 +1,16 @@
 #include "report/json_form.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "astro/ereignis.h"
 #include "astro/koerper.h"
 #include "astro/konstanten.h"
+#include "report/json_schreiber.h"
 #include "werte/spalten.h"
 #include "werte/zeilenwerte.h"
 
@@ -20,16 +22,7 @@ namespace report {
 
 namespace {
 
-using json = nlohmann::ordered_json;
 using werte::Groesse;
-
-// To so many decimals: what the computation supports, and the shortest
-// number of that value in the text (an angle to 1e-6 degrees).
-double Auf(double x, int stellen) {
-    char puffer[400];
-    std::snprintf(puffer, sizeof puffer, "%.*f", stellen, x);
-    return std::strtod(puffer, nullptr);
-}
 
 constexpr int kWinkel = 6;   // [deg]
 constexpr int kStunden = 8;  // [h]: 1e-6 deg of right ascension is 6.7e-8 h
@@ -41,10 +34,150 @@ double Umlauf(double grad) {
     return x;
 }
 
-// A quantity, only when it is a number.
-void Feld(json& j, const char* name, double wert, int stellen) {
-    if (!std::isfinite(wert)) return;
-    j[name] = Auf(wert, stellen) + 0.0;  // + 0.0: no negative zero
+// To so many decimals as its text: what the computation supports.
+Zahltext Auf(double x, int stellen) { return JsonZahl(AufStellen(x, stellen)); }
+
+// An event: its instant, or {"none": why}.
+void Ereignis(JsonSchreiber& j, const char* name, const std::string& zeitpunkt, const astro::Ereignis& e) {
+    if (!zeitpunkt.empty()) {
+        j.Text(name, zeitpunkt);
+        return;
+    }
+    j.ObjektAuf(name);
+    j.Text("none", OhneWort(e.Grund()));
+    j.Zu();
+}
+
+void Ereignis(JsonSchreiber& j, const char* name, const astro::Ereignis& e, float zone) {
+    Ereignis(j, name, e.Da() ? IsoZeitpunkt(e.Zeitpunkt(), zone) : std::string(), e);
+}
+
+// The golden or the blue hour as the day's intervals of the Sun between its
+// bounds: none when it stays below the lower one or above the upper one all
+// day, one when it never reaches the upper one (from the lower crossing in the
+// morning to the evening's), else the morning's and the evening's; an end it
+// has not on the date is the reason why, as for an event (a Sun within the
+// bounds all day: neither end).
+void Lichtstunde(JsonSchreiber& j, const char* name, const astro::Tageslauf& oben, const astro::Tageslauf& unten,
+                 float zone) {
+    using astro::OhneEreignis;
+    j.ListeAuf(name);
+    const auto ohne = [](const astro::Ereignis& e, OhneEreignis g) { return !e.Da() && e.Grund() == g; };
+    const auto intervall = [&](const astro::Ereignis& anfang, const astro::Ereignis& ende) {
+        j.ObjektAuf();
+        Ereignis(j, "begin", anfang, zone);
+        Ereignis(j, "end", ende, zone);
+        j.Zu();
+    };
+    if (ohne(unten.auf, OhneEreignis::NieAuf) || ohne(oben.auf, OhneEreignis::NieUnter)) {
+        // none
+    } else if (ohne(oben.auf, OhneEreignis::NieAuf)) {
+        intervall(unten.auf, unten.unt);
+    } else {
+        const werte::Lichtstunde l = werte::LichtstundeAus(oben, unten);
+        // a half that has neither end on the date (the Sun crosses its bounds on other days only) is left out
+        for (const astro::Tageslauf* paar : {&l.morgen, &l.abend})
+            if (paar->auf.Da() || paar->unt.Da()) intervall(paar->auf, paar->unt);
+    }
+    j.Zu();
+}
+
+// The events of a kind on a date of a period page: the line's own and the
+// further ones of that kind; one as an event, two or more as a list of
+// instants, each with the clock's offset at that instant.
+void Ereignisse(JsonSchreiber& j, const char* name, const astro::Ereignis& eigen,
+                const std::vector<astro::Tagesereignis>& weitere, astro::Ereignisart art, const FormTafel& t) {
+    std::vector<astro::JulDatum> zeiten;
+    if (eigen.Da()) zeiten.push_back(eigen.Zeitpunkt());
+    for (const astro::Tagesereignis& e : weitere)
+        if (e.art == art && e.ereignis.Da()) zeiten.push_back(e.ereignis.Zeitpunkt());
+    if (zeiten.size() <= 1) {
+        Ereignis(j, name, zeiten.empty() ? std::string() : IsoZeitpunkt(zeiten.front(), t.ZoneBei(zeiten.front())),
+                 eigen);
+        return;
+    }
+    std::sort(zeiten.begin(), zeiten.end());
+    j.ListeAuf(name);
+    for (const astro::JulDatum z : zeiten) j.Text({}, IsoZeitpunkt(z, t.ZoneBei(z)));
+    j.Zu();
+}
+
+// The period object: its dates, each body's days, the twilight's, the
+// nights (the night table's), the clock's changes.
+void Zeitraum(JsonSchreiber& j, const Wertesammlung& s) {
+    const FormZeitraum& z = *s.zeitraum;
+    j.ObjektAuf("period");
+    j.Text("first", IsoDatum(static_cast<long double>(z.erster), 0.0F));
+    j.Text("last", IsoDatum(static_cast<long double>(z.letzter), 0.0F));
+    // the bodies in the order of their blocks, each with its dates
+    std::vector<astro::Koerper> koerper;
+    for (const FormTafel& t : s.tafeln)
+        for (const FormKoerper& k : t.koerper)
+            if (k.werte.koerper != nullptr &&
+                std::find(koerper.begin(), koerper.end(), k.werte.koerper->koerper) == koerper.end())
+                koerper.push_back(k.werte.koerper->koerper);
+    j.ListeAuf("bodies");
+    for (const astro::Koerper kk : koerper) {
+        j.ObjektAuf();
+        j.Text("id", KoerperId(kk));
+        bool benannt = false;
+        for (const FormTafel& t : s.tafeln) {
+            for (const FormKoerper& k : t.koerper) {
+                if (k.werte.koerper == nullptr || k.werte.koerper->koerper != kk) continue;
+                if (!benannt) {
+                    j.Text("name", k.name);
+                    j.ListeAuf("days");
+                    benannt = true;
+                }
+                const FormFelder& f = k.felder;
+                const astro::Tageslauf& lauf = k.werte.lauf;
+                j.ObjektAuf();
+                j.Text("date", IsoDatum(t.datum, t.zone));
+                Ereignisse(j, "rise", lauf.auf, k.weitere, astro::Ereignisart::Auf, t);
+                Ereignisse(j, "transit", lauf.kulm, k.weitere, astro::Ereignisart::Kulm, t);
+                Ereignisse(j, "set", lauf.unt, k.weitere, astro::Ereignisart::Unt, t);
+                for (std::size_t g = 0; g < kFormGroessenZahl; ++g) j.Zahl(kFormGroessen[g], f.zahlen[g]);
+                if (k.werte.berechnet.Hat(Groesse::Lichtgrenzen)) {
+                    Lichtstunde(j, "golden_hour", k.werte.licht_plus6, k.werte.licht_minus4, t.zone);
+                    Lichtstunde(j, "blue_hour", k.werte.licht_minus4, k.werte.licht_minus6, t.zone);
+                }
+                j.Zu();
+            }
+        }
+        if (benannt) j.Zu();
+        j.Zu();
+    }
+    j.Zu();
+    j.ListeAuf("twilight_days");
+    for (const FormTafel& t : s.tafeln) {
+        if (t.daemmerung.empty()) continue;
+        j.ObjektAuf();
+        j.Text("date", IsoDatum(t.datum, t.zone));
+        j.ListeAuf("twilight");
+        for (const FormDaemmerung& d : t.daemmerung) {
+            j.ObjektAuf();
+            j.Text("name", d.name);
+            j.Zahl("depth_deg", Auf(d.tiefe_grad, 6));
+            Ereignisse(j, "begin", d.lauf.auf, d.weitere, astro::Ereignisart::Auf, t);
+            Ereignisse(j, "end", d.lauf.unt, d.weitere, astro::Ereignisart::Unt, t);
+            j.Zu();
+        }
+        j.Zu();
+        j.Zu();
+    }
+    j.Zu();
+    j.ListeAuf("nights");
+    j.Zu();
+    j.ListeAuf("zone_changes");
+    for (const FormWechsel& w : z.wechsel) {
+        j.ObjektAuf();
+        j.Text("instant", IsoZeitpunkt(w.zeitpunkt, w.nachher));
+        j.Zahl("utc_offset_before_hours", Auf(w.vorher, 6));
+        j.Zahl("utc_offset_after_hours", Auf(w.nachher, 6));
+        j.Zu();
+    }
+    j.Zu();
+    j.Zu();
 }
 
 }  // namespace
@@ -58,131 +191,131 @@ const char* OhneWort(astro::OhneEreignis grund) {
     return "not_this_day";
 }
 
-json EreignisWert(const astro::Ereignis& e, float zone) {
-    if (e.Da()) return IsoZeitpunkt(e.Zeitpunkt(), zone);
-    return json{{"none", OhneWort(e.Grund())}};
-}
-
-// The golden or the blue hour as the day's intervals of the Sun between its
-// bounds: none when it stays below the lower one or above the upper one all
-// day, one when it never reaches the upper one (from the lower crossing in the
-// morning to the evening's), else the morning's and the evening's; an end it
-// has not on the date is the reason why, as for an event (a Sun within the
-// bounds all day: neither end).
-json LichtstundeWert(const astro::Tageslauf& oben, const astro::Tageslauf& unten, float zone) {
-    using astro::OhneEreignis;
-    json liste = json::array();
-    const auto ohne = [](const astro::Ereignis& e, OhneEreignis g) { return !e.Da() && e.Grund() == g; };
-    if (ohne(unten.auf, OhneEreignis::NieAuf) || ohne(oben.auf, OhneEreignis::NieUnter)) return liste;
-    const auto intervall = [&](const astro::Ereignis& anfang, const astro::Ereignis& ende) {
-        liste.push_back(json{{"begin", EreignisWert(anfang, zone)}, {"end", EreignisWert(ende, zone)}});
-    };
-    if (ohne(oben.auf, OhneEreignis::NieAuf)) {
-        intervall(unten.auf, unten.unt);
-        return liste;
-    }
-    const werte::Lichtstunde l = werte::LichtstundeAus(oben, unten);
-    // a half that has neither end on the date (the Sun crosses its bounds on other days only) is left out
-    for (const astro::Tageslauf* paar : {&l.morgen, &l.abend})
-        if (paar->auf.Da() || paar->unt.Da()) intervall(paar->auf, paar->unt);
-    return liste;
-}
-
-json KoerperFelder(const FormKoerper& k, float zone) {
-    const werte::Zeilenwerte& w = k.werte;
+FormFelder KoerperFelder(const werte::Zeilenwerte& w, float zone) {
+    FormFelder f;
+    const astro::Ereignis* ereignisse[] = {&w.lauf.auf, &w.lauf.kulm, &w.lauf.unt};
+    for (std::size_t i = 0; i < f.ereignisse.size(); ++i)
+        if (ereignisse[i]->Da()) f.ereignisse[i] = IsoZeitpunkt(ereignisse[i]->Zeitpunkt(), zone);
+    if (w.koerper == nullptr) return f;
     const astro::KoerperDaten& d = *w.koerper;
     const werte::Bedarf& b = w.berechnet;
-    json j;
-    j["id"] = KoerperId(d.koerper);
-    j["name"] = k.name;
-    j["rise"] = EreignisWert(w.lauf.auf, zone);
-    j["transit"] = EreignisWert(w.lauf.kulm, zone);
-    j["set"] = EreignisWert(w.lauf.unt, zone);
+    // a quantity, only when it is a number (+ 0.0: no negative zero)
+    const auto feld = [&](FormGroesse g, double wert, int stellen) {
+        if (std::isfinite(wert)) f.zahlen[static_cast<std::size_t>(g)] = JsonZahl(AufStellen(wert, stellen) + 0.0);
+    };
     if (b.Hat(Groesse::Aequator)) {
-        Feld(j, "ra_hours", Umlauf(w.rektaszension_grad) / 15.0, kStunden);
-        Feld(j, "dec_deg", w.deklination_grad, kWinkel);
+        feld(FormGroesse::RaStunden, Umlauf(w.rektaszension_grad) / 15.0, kStunden);
+        feld(FormGroesse::DekGrad, w.deklination_grad, kWinkel);
     }
-    if (b.Hat(Groesse::Stundenwinkel)) Feld(j, "hour_angle_hours", Umlauf(w.stundenwinkel_grad) / 15.0, kStunden);
+    if (b.Hat(Groesse::Stundenwinkel))
+        feld(FormGroesse::StundenwinkelStunden, Umlauf(w.stundenwinkel_grad) / 15.0, kStunden);
     if (b.Hat(Groesse::Ekliptik)) {
-        Feld(j, "ecl_lon_deg", Umlauf(w.ekl_laenge_grad), kWinkel);
-        Feld(j, "ecl_lat_deg", w.ekl_breite_grad, kWinkel);
+        feld(FormGroesse::EklLaengeGrad, Umlauf(w.ekl_laenge_grad), kWinkel);
+        feld(FormGroesse::EklBreiteGrad, w.ekl_breite_grad, kWinkel);
     }
     if (b.Hat(Groesse::Horizont)) {
-        Feld(j, "azimuth_deg", Umlauf(w.azimut_grad), kWinkel);
-        Feld(j, "altitude_deg", w.hoehe_grad, kWinkel);
+        feld(FormGroesse::AzimutGrad, Umlauf(w.azimut_grad), kWinkel);
+        feld(FormGroesse::HoeheGrad, w.hoehe_grad, kWinkel);
     }
     if (b.Hat(Groesse::Entfernung)) {
-        if (d.entfernung_in_km) Feld(j, "distance_km", w.entfernung_ae * astro::kKmProAE, 3);
-        else Feld(j, "distance_au", w.entfernung_ae, 9);
+        if (d.entfernung_in_km) feld(FormGroesse::EntfernungKm, w.entfernung_ae * astro::kKmProAE, 3);
+        else feld(FormGroesse::EntfernungAe, w.entfernung_ae, 9);
     }
-    if (b.Hat(Groesse::Elongation)) Feld(j, "elongation_deg", w.elongation_grad, kWinkel);
-    if (b.Hat(Groesse::Helligkeit) && w.helligkeit) Feld(j, "magnitude", *w.helligkeit, 3);
+    if (b.Hat(Groesse::Elongation)) feld(FormGroesse::ElongationGrad, w.elongation_grad, kWinkel);
+    if (b.Hat(Groesse::Helligkeit) && w.helligkeit) feld(FormGroesse::Helligkeit, *w.helligkeit, 3);
     // a body of orbital elements has no known size or rotation
     const bool bahn = d.ort == astro::Ortsart::Bahn;
     if (b.Hat(Groesse::Durchmesser) && !bahn) {
-        Feld(j, "diameter_arcsec", w.durchmesser_bogensek, 3);
-        if (d.ring_faktor > 0) Feld(j, "ring_arcsec", static_cast<double>(w.ring_bogensek), 3);
+        feld(FormGroesse::DurchmesserBogensek, w.durchmesser_bogensek, 3);
+        if (d.ring_faktor > 0) feld(FormGroesse::RingBogensek, static_cast<double>(w.ring_bogensek), 3);
     }
-    if (b.Hat(Groesse::Phasenwinkel)) Feld(j, "phase_angle_deg", w.phasenwinkel_grad, kWinkel);
+    if (b.Hat(Groesse::Phasenwinkel)) feld(FormGroesse::PhasenwinkelGrad, w.phasenwinkel_grad, kWinkel);
     if (b.Hat(Groesse::PhysEph) && !bahn) {
-        Feld(j, "position_angle_deg", w.positionswinkel_grad, kWinkel);
-        Feld(j, "earth_latitude_deg", w.breite_erde_grad, kWinkel);
-        Feld(j, "central_meridian_deg", w.zentralmeridian_grad, kWinkel);
-        if (d.rotation && d.rotation->system2) Feld(j, "central_meridian_ii_deg", w.zentralmeridian2_grad, kWinkel);
+        feld(FormGroesse::PositionswinkelGrad, w.positionswinkel_grad, kWinkel);
+        feld(FormGroesse::BreiteErdeGrad, w.breite_erde_grad, kWinkel);
+        feld(FormGroesse::ZentralmeridianGrad, w.zentralmeridian_grad, kWinkel);
+        if (d.rotation && d.rotation->system2)
+            feld(FormGroesse::Zentralmeridian2Grad, w.zentralmeridian2_grad, kWinkel);
     }
     if (b.Hat(Groesse::Mondphase)) {
-        Feld(j, "phase", w.phasenwert, 6);
-        Feld(j, "age_days", static_cast<double>(w.mondalter_tage), 6);
+        feld(FormGroesse::Phase, w.phasenwert, 6);
+        feld(FormGroesse::AlterTage, static_cast<double>(w.mondalter_tage), 6);
     }
-    if (b.Hat(Groesse::Beleuchtung)) Feld(j, "illuminated_percent", w.beleuchtet_prozent, 4);
+    if (b.Hat(Groesse::Beleuchtung)) feld(FormGroesse::BeleuchtetProzent, w.beleuchtet_prozent, 4);
     if (b.Hat(Groesse::Lauf) && d.daemmerung)
-        if (const std::optional<double> h = astro::StundenOben(w.lauf)) Feld(j, "day_length_hours", *h, kStunden);
+        if (const std::optional<double> h = astro::StundenOben(w.lauf)) feld(FormGroesse::TageslaengeStunden, *h, kStunden);
     if (b.Hat(Groesse::LaufAzimut)) {
-        if (w.azimut_auf_grad) Feld(j, "rise_azimuth_deg", Umlauf(*w.azimut_auf_grad), kWinkel);
-        if (w.azimut_unt_grad) Feld(j, "set_azimuth_deg", Umlauf(*w.azimut_unt_grad), kWinkel);
+        if (w.azimut_auf_grad) feld(FormGroesse::AufgangsAzimutGrad, Umlauf(*w.azimut_auf_grad), kWinkel);
+        if (w.azimut_unt_grad) feld(FormGroesse::UntergangsAzimutGrad, Umlauf(*w.azimut_unt_grad), kWinkel);
     }
-    if (b.Hat(Groesse::Lichtgrenzen)) {
-        j["golden_hour"] = LichtstundeWert(w.licht_plus6, w.licht_minus4, zone);
-        j["blue_hour"] = LichtstundeWert(w.licht_minus4, w.licht_minus6, zone);
-    }
-    return j;
+    return f;
 }
 
 std::string JsonText(const Wertesammlung& s) {
-    json doc;
-    doc["generator"] = json{{"name", "zylmarek"}, {"version", ZYL_VERSION}};
-    doc["created"] = IsoUhrzeitpunkt(s.erstellt);
-    if (s.aequin_tag) doc["equinox"] = "of_date";
-    else doc["equinox"] = Auf(s.aequinokt, 6);
-    doc["mode"] = s.hoch ? "hoch" : "Entwurf";
-    json ort;
-    ort["name"] = s.ort_name;
-    ort["latitude_deg"] = Auf(s.breite_grad, kWinkel);
-    ort["longitude_deg"] = Auf(s.laenge_grad, kWinkel);
-    ort["height_m"] = Auf(s.hoehe_m, 3) + 0.0;
-    ort["zone"] = s.zonen_name.empty() ? json(nullptr) : json(s.zonen_name);
-    doc["site"] = std::move(ort);
-    json tafeln = json::array();
+    std::string aus;
+    aus.reserve(4096 + 4096 * s.tafeln.size());
+    JsonSchreiber j(aus);
+    j.ObjektAuf();
+    j.ObjektAuf("generator");
+    j.Text("name", "zylmarek");
+    j.Text("version", ZYL_VERSION);
+    j.Zu();
+    j.Text("created", IsoUhrzeitpunkt(s.erstellt));
+    if (s.aequin_tag) j.Text("equinox", "of_date");
+    else j.Zahl("equinox", Auf(s.aequinokt, 6));
+    j.Text("mode", s.hoch ? "hoch" : "Entwurf");
+    j.ObjektAuf("site");
+    j.Text("name", s.ort_name);
+    j.Zahl("latitude_deg", Auf(s.breite_grad, kWinkel));
+    j.Zahl("longitude_deg", Auf(s.laenge_grad, kWinkel));
+    j.Zahl("height_m", JsonZahl(AufStellen(s.hoehe_m, 3) + 0.0));
+    if (s.zonen_name.empty()) j.Roh("zone", "null");
+    else j.Text("zone", s.zonen_name);
+    j.Zu();
+    j.ListeAuf("tables");
+    // a period page: its dates in the period object, no table of one date
     for (const FormTafel& t : s.tafeln) {
-        json tafel;
-        tafel["date"] = IsoDatum(t.datum, t.zone);
-        tafel["instant"] = IsoZeitpunkt(t.datum, t.zone);
-        tafel["utc_offset_hours"] = Auf(t.zone, 6);
-        json koerper = json::array();
-        for (const FormKoerper& k : t.koerper) koerper.push_back(KoerperFelder(k, t.zone));
-        tafel["bodies"] = std::move(koerper);
-        json daemmerung = json::array();
-        for (const FormDaemmerung& d : t.daemmerung)
-            daemmerung.push_back(json{{"name", d.name},
-                                      {"depth_deg", Auf(d.tiefe_grad, 6)},
-                                      {"begin", EreignisWert(d.lauf.auf, t.zone)},
-                                      {"end", EreignisWert(d.lauf.unt, t.zone)}});
-        tafel["twilight"] = std::move(daemmerung);
-        tafeln.push_back(std::move(tafel));
+        if (s.zeitraum) break;
+        j.ObjektAuf();
+        j.Text("date", IsoDatum(t.datum, t.zone));
+        j.Text("instant", IsoZeitpunkt(t.datum, t.zone));
+        j.Zahl("utc_offset_hours", Auf(t.zone, 6));
+        j.ListeAuf("bodies");
+        for (const FormKoerper& k : t.koerper) {
+            const FormFelder& f = k.felder;
+            const astro::Tageslauf& lauf = k.werte.lauf;
+            j.ObjektAuf();
+            j.Text("id", k.werte.koerper != nullptr ? KoerperId(k.werte.koerper->koerper) : "");
+            j.Text("name", k.name);
+            Ereignis(j, "rise", f.ereignisse[0], lauf.auf);
+            Ereignis(j, "transit", f.ereignisse[1], lauf.kulm);
+            Ereignis(j, "set", f.ereignisse[2], lauf.unt);
+            for (std::size_t g = 0; g < kFormGroessenZahl; ++g) j.Zahl(kFormGroessen[g], f.zahlen[g]);
+            if (k.werte.berechnet.Hat(Groesse::Lichtgrenzen)) {
+                const werte::Zeilenwerte& w = k.werte;
+                Lichtstunde(j, "golden_hour", w.licht_plus6, w.licht_minus4, t.zone);
+                Lichtstunde(j, "blue_hour", w.licht_minus4, w.licht_minus6, t.zone);
+            }
+            j.Zu();
+        }
+        j.Zu();
+        j.ListeAuf("twilight");
+        for (const FormDaemmerung& d : t.daemmerung) {
+            j.ObjektAuf();
+            j.Text("name", d.name);
+            j.Zahl("depth_deg", Auf(d.tiefe_grad, 6));
+            Ereignis(j, "begin", d.lauf.auf, t.zone);
+            Ereignis(j, "end", d.lauf.unt, t.zone);
+            j.Zu();
+        }
+        j.Zu();
+        j.Zu();
     }
-    doc["tables"] = std::move(tafeln);
-    // invalid UTF-8 (a name typed in another character set) is replaced, never an exception
-    return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    j.Zu();
+    if (s.zeitraum) Zeitraum(j, s);
+    j.Zu();
+    aus += '\n';
+    return aus;
 }
 
 }  // namespace report

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "astro/ereignis.h"
 #include "report/werteformen.h"
+#include "werte/zeilenwerte.h"
 
 // The run's values as one JSON document (RFC 8259, UTF-8), described by
 // doc/zylmarek.schema.json: the generator, the site, and per table its date,
@@ -13,13 +13,11 @@
 
 namespace report {
 
-// A body's fields in the order of the document: id, name, rise, transit, set
-// (an instant, or {"none": why}), then each quantity the body has, in named
-// units; one it has not is absent. The CSV rows take the same fields.
-nlohmann::ordered_json KoerperFelder(const FormKoerper& k, float zone);
-// An event as the forms write it: its instant, or {"none": "always_above" |
-// "always_below" | "not_this_day"}.
-nlohmann::ordered_json EreignisWert(const astro::Ereignis& e, float zone);
+// A body's fields: its events as instants of the zone [h east], then each
+// quantity the body has, in named units (right ascension in hours, angles to
+// 1e-6 degrees); one it has not is none. The JSON members after id and name
+// and the CSV's columns are these fields.
+FormFelder KoerperFelder(const werte::Zeilenwerte& w, float zone);
 // The word of a missing event.
 const char* OhneWort(astro::OhneEreignis grund);
 

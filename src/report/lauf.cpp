@@ -175,8 +175,10 @@ int BerichtSchreiben(const Laufkontext& lauf) {
     bericht.AusgabeZeile(kStartMarke);
     if (!html) bericht.AusgabeZeile("<PRE>");
     if (e.Zeitraum.art != settings::Zeitraumart::Keiner) {
-        const Zeitraumwerte w = ZeitraumBerechnen(lauf, false);
-        ZeitraumSeite(lauf, zeilen, w);
+        // with the data forms on, every quantity of each body's lines (the cells are the same)
+        const Zeitraumwerte w = ZeitraumBerechnen(lauf, formen.has_value());
+        if (formen) formen->ZeitraumUebernehmen(w);
+        ZeitraumSeite(lauf, zeilen, w, tafeln ? &*tafeln : nullptr);
         if (e.Naechte) NaechteSeite(lauf, zeilen, w.kalender, NaechteBerechnen(lauf, w.kalender));
         return SeiteBeenden(lauf, bericht, tafeln, formen, werte);
     }

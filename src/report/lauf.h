@@ -100,6 +100,8 @@ public:
     void Schliessen(const std::vector<std::unique_ptr<platform::AusgabeDatei>>& daten = {});
 
     void AusgabeZeile(const std::string& zeile);
+    // Whether the lines go nowhere (Verworfen): a caller need not make them.
+    bool Verwirft() const { return art_ == Art::Verworfen; }
     // The same for a long line in pieces (a copied start or end file): each
     // piece, then the line end.
     void AusgabeTeil(std::string_view teil);

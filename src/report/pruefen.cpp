@@ -91,6 +91,9 @@ std::string GenauigkeitsText(const settings::EinstellungsSatz& e) {
     if (GenauigkeitsKommentar(e) != kGenauigkeitHoch)
         s += Text(", ohne Genauigkeitsangabe: \xCE\x94T au\xC3\x9F" "erhalb 1800..2200 gesch\xC3\xA4tzt",
                   ", no accuracy stated: \xCE\x94T estimated outside 1800..2200");
+    if (JenseitsDerTheorien(e))
+        s += Text(", jenseits -4000..8000 alle K\xC3\xB6rper wie Genauigkeit=Entwurf",
+                  ", beyond -4000..8000 every body as with Genauigkeit=Entwurf");
     if (PlutoAusBahnelementen(e))
         s += Text(", Pluto au\xC3\x9F" "erhalb 1795..2209 aus mittleren Bahnelementen",
                   ", Pluto from mean elements outside 1795..2209");

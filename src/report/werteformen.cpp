@@ -1,14 +1,11 @@
 #include "report/werteformen.h"
 
-#include <sys/stat.h>
-
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -21,6 +18,7 @@
 #include "report/ics_form.h"
 #include "report/json_form.h"
 #include "report/lauf.h"
+#include "report/zeitraum.h"
 #include "text/form.h"
 #include "werte/spalten.h"
 
@@ -87,38 +85,88 @@ std::int64_t OrtsSekunden(astro::JulDatum jd, float zone) {
     return static_cast<std::int64_t>(std::llround(s)) + static_cast<std::int64_t>(OffsetMinuten(zone)) * 60;
 }
 
+// n as exactly `stellen` digits (0 <= n < 10^stellen).
+char* Ziffern(char* p, int n, int stellen) {
+    for (int i = stellen - 1; i >= 0; --i) {
+        p[i] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    return p + stellen;
+}
+
+// "2027-01-03" into p (at most 24 bytes); the end.
+char* DatumSchreiben(char* p, const Zerlegt& z) {
+    if (z.jahr >= 0 && z.jahr <= 9999) {
+        p = Ziffern(p, static_cast<int>(z.jahr), 4);
+    } else {
+        // ISO 8601: four digits, a sign before a year outside 0 .. 9999
+        char puffer[32];
+        const int n = std::snprintf(puffer, sizeof puffer, "%+05lld", static_cast<long long>(z.jahr));
+        for (int i = 0; i < n; ++i) *p++ = puffer[i];
+    }
+    *p++ = '-';
+    p = Ziffern(p, z.monat, 2);
+    *p++ = '-';
+    return Ziffern(p, z.tag, 2);
+}
+
+// "07:45:12" (mit_sekunden) or "07:45" into p; the end.
+char* UhrzeitSchreiben(char* p, const Zerlegt& z, bool mit_sekunden, char trenner = ':') {
+    p = Ziffern(p, z.stunde, 2);
+    if (trenner != 0) *p++ = trenner;
+    p = Ziffern(p, z.minute, 2);
+    if (!mit_sekunden) return p;
+    if (trenner != 0) *p++ = trenner;
+    return Ziffern(p, z.sekunde, 2);
+}
+
 std::string DatumText(const Zerlegt& z) {
-    char puffer[48];
-    // ISO 8601: four digits, a sign before a year outside 0 .. 9999
-    if (z.jahr >= 0 && z.jahr <= 9999)
-        std::snprintf(puffer, sizeof puffer, "%04lld-%02d-%02d", static_cast<long long>(z.jahr), z.monat, z.tag);
-    else
-        std::snprintf(puffer, sizeof puffer, "%+05lld-%02d-%02d", static_cast<long long>(z.jahr), z.monat, z.tag);
-    return puffer;
+    char puffer[32];
+    return {puffer, DatumSchreiben(puffer, z)};
 }
 
 // "20270103T064512Z"
 std::string UtcText(const Zerlegt& z) {
-    std::string s;
-    for (const char c : DatumText(z))
-        if (c != '-') s += c;
-    char puffer[16];
-    std::snprintf(puffer, sizeof puffer, "T%02d%02d%02dZ", z.stunde, z.minute, z.sekunde);
-    return s + puffer;
+    char puffer[48];
+    char* p = puffer;
+    char datum[32];
+    const char* ende = DatumSchreiben(datum, z);
+    for (const char* c = datum; c != ende; ++c)
+        if (*c != '-') *p++ = *c;
+    *p++ = 'T';
+    p = UhrzeitSchreiben(p, z, true, 0);
+    *p++ = 'Z';
+    return {puffer, p};
 }
 
 std::string NachUtf8(const std::string& s, bool utf8) { return utf8 ? s : platform::Cp1252NachUtf8(s); }
 
-// Whether two output names name the same file (the same name once links are
-// followed); a character device (/dev/null) may take more than one.
-bool SelbeAusgabe(const std::string& a, const std::string& b) {
-    if (a.empty() || b.empty()) return false;
-    std::error_code f1, f2;
-    const std::filesystem::path pa = a == b ? std::filesystem::path(a) : std::filesystem::weakly_canonical(a, f1);
-    const std::filesystem::path pb = a == b ? std::filesystem::path(b) : std::filesystem::weakly_canonical(b, f2);
-    if (a != b && (f1 || f2 || pa != pb)) return false;
-    struct stat st {};
-    return !(::stat(a.c_str(), &st) == 0 && S_ISCHR(st.st_mode));
+// The outputs of the run, the report and the data files, with their places.
+struct Ausgabe {
+    const std::string* name;
+    platform::AusgabeOrt ort;
+};
+std::vector<Ausgabe> Ausgaben(const settings::EinstellungsSatz& e) {
+    std::vector<Ausgabe> a;
+    for (const std::string* o : {&e.Ausgabefile, &e.JSONfile, &e.ICSfile, &e.CSVfile})
+        if (!o->empty()) a.push_back({o, platform::AusgabeOrtVon(*o)});
+    return a;
+}
+
+// The error when the output `name` (one of `ausgaben`) is another of them, else empty.
+std::string Konflikt(const std::vector<Ausgabe>& ausgaben, const std::string& name) {
+    const auto selbst = std::find_if(ausgaben.begin(), ausgaben.end(), [&](const Ausgabe& a) { return a.name == &name; });
+    const platform::AusgabeOrt ort = selbst != ausgaben.end() ? selbst->ort : platform::AusgabeOrtVon(name);
+    for (const Ausgabe& o : ausgaben) {
+        if (o.name == &name || !platform::SelbeAusgabe(name, ort, *o.name, o.ort)) continue;
+        return platform::DateiFehlerText(
+            name, platform::Vorgang::Erzeugen,
+            std::string(platform::Text("zugleich die Ausgabedatei \xE2\x80\x9E",
+                                       "it is also the run's output file \"")) +
+                platform::Sichtbar(*o.name) +
+                std::string(platform::Text("\xE2\x80\x9C des Laufs; nichts wird ersetzt", "\"; nothing is replaced")));
+    }
+    return {};
 }
 
 std::vector<std::string> Eingaben(const settings::EinstellungsSatz& e) {
@@ -149,10 +197,15 @@ std::string IsoZeitpunkt(astro::JulDatum jd, float zone) {
     const Zerlegt z = Zerlegen(OrtsSekunden(jd, zone));
     const int off = OffsetMinuten(zone);
     const int betrag = off < 0 ? -off : off;
-    char puffer[48];
-    std::snprintf(puffer, sizeof puffer, "T%02d:%02d:%02d%c%02d:%02d", z.stunde, z.minute, z.sekunde,
-                  off < 0 ? '-' : '+', betrag / 60, betrag % 60);
-    return DatumText(z) + puffer;
+    char puffer[64];
+    char* p = DatumSchreiben(puffer, z);
+    *p++ = 'T';
+    p = UhrzeitSchreiben(p, z, true);
+    *p++ = off < 0 ? '-' : '+';
+    p = Ziffern(p, betrag / 60, 2);
+    *p++ = ':';
+    p = Ziffern(p, betrag % 60, 2);
+    return {puffer, p};
 }
 
 std::string IsoDatum(astro::JulDatum jd, float zone) { return DatumText(Zerlegen(OrtsSekunden(jd, zone))); }
@@ -160,9 +213,8 @@ std::string IsoDatum(astro::JulDatum jd, float zone) { return DatumText(Zerlegen
 std::string IsoUhrzeit(astro::JulDatum jd, float zone) {
     // the second rounded first, then the minute (as the instant's text reads)
     const Zerlegt z = Zerlegen(GanzAbwaerts(OrtsSekunden(jd, zone) + 30, 60) * 60);
-    char puffer[16];
-    std::snprintf(puffer, sizeof puffer, "%02d:%02d", z.stunde, z.minute);
-    return puffer;
+    char puffer[8];
+    return {puffer, UhrzeitSchreiben(puffer, z, false)};
 }
 
 std::string IcsUtc(astro::JulDatum jd) { return UtcText(Zerlegen(OrtsSekunden(jd, 0.0f))); }
@@ -173,9 +225,12 @@ std::string IcsUtc(const platform::Uhrzeit& uhr) {
 
 std::string IsoUhrzeitpunkt(const platform::Uhrzeit& uhr) {
     const Zerlegt z = Zerlegen(GanzAbwaerts(uhr.utc_hundertstel, 100));
-    char puffer[16];
-    std::snprintf(puffer, sizeof puffer, "T%02d:%02d:%02dZ", z.stunde, z.minute, z.sekunde);
-    return DatumText(z) + puffer;
+    char puffer[48];
+    char* p = DatumSchreiben(puffer, z);
+    *p++ = 'T';
+    p = UhrzeitSchreiben(p, z, true);
+    *p++ = 'Z';
+    return {puffer, p};
 }
 
 Werteformen::Werteformen(const Laufkontext& lauf) : lauf_(lauf) {
@@ -198,27 +253,31 @@ bool Werteformen::Gewuenscht(const settings::EinstellungsSatz& e) {
 }
 
 std::string Werteformen::ZielKonflikt(const settings::EinstellungsSatz& e, const std::string& name) {
-    for (const std::string* o : {&e.Ausgabefile, &e.JSONfile, &e.ICSfile, &e.CSVfile}) {
-        if (o == &name || !SelbeAusgabe(name, *o)) continue;
-        return platform::DateiFehlerText(
-            name, platform::Vorgang::Erzeugen,
-            std::string(platform::Text("zugleich die Ausgabedatei \xE2\x80\x9E",
-                                       "it is also the run's output file \"")) +
-                platform::Sichtbar(*o) +
-                std::string(platform::Text("\xE2\x80\x9C des Laufs; nichts wird ersetzt", "\"; nothing is replaced")));
-    }
-    return {};
+    return Konflikt(Ausgaben(e), name);
+}
+
+std::string Werteformen::CsvNebendatei(const std::string& csv, const char* zusatz) {
+    // the extension of the file's own name, not of a directory before it
+    const std::size_t schraeg = csv.find_last_of('/');
+    const std::size_t punkt = csv.find_last_of('.');
+    const bool mit_endung = punkt != std::string::npos && (schraeg == std::string::npos || punkt > schraeg + 1);
+    if (!mit_endung) return csv + zusatz;
+    return csv.substr(0, punkt) + zusatz + csv.substr(punkt);
 }
 
 void Werteformen::ZielePruefen() {
     const settings::EinstellungsSatz& e = lauf_.einstellungen;
     dateien_.clear();
-    for (const std::string* f : {&e.JSONfile, &e.ICSfile, &e.CSVfile}) {
+    const std::vector<Ausgabe> ausgaben = Ausgaben(e);
+    const bool zeitraum = e.Zeitraum.art != settings::Zeitraumart::Keiner;
+    const std::string daemmerung_csv =
+        zeitraum && !e.CSVfile.empty() ? CsvNebendatei(e.CSVfile, "-daemmerung") : std::string();
+    for (const std::string* f : {&e.JSONfile, &e.ICSfile, &e.CSVfile, &daemmerung_csv}) {
         if (f->empty()) {
             dateien_.push_back(nullptr);
             continue;
         }
-        const std::string konflikt = ZielKonflikt(e, *f);
+        const std::string konflikt = Konflikt(ausgaben, *f);
         if (!konflikt.empty()) platform::LaufAbbrechen(konflikt);
         // the file made now, as it will be written at the end: only making it
         // tells whether the directory takes a file (root may pass every access check)
@@ -267,13 +326,55 @@ void Werteformen::Zeile(const lines::Zeilenauftrag& auftrag, const werte::Zeilen
     const settings::EinstellungsSatz& e = lauf_.einstellungen;
     const std::string name =
         d->ort == astro::Ortsart::Bahn ? e.KometName : std::string(text::KoerperName(*d, e.Sprache));
-    sammlung_.tafeln.back().koerper.push_back({w, NachUtf8(name, e.Utf8Bericht)});
+    FormTafel& t = sammlung_.tafeln.back();
+    t.koerper.push_back({w, NachUtf8(name, e.Utf8Bericht), KoerperFelder(w, t.zone)});
+}
+
+void Werteformen::ZeitraumUebernehmen(const Zeitraumwerte& w) {
+    const settings::EinstellungsSatz& e = lauf_.einstellungen;
+    const Zeitraumkalender& k = w.kalender;
+    FormZeitraum z;
+    if (!k.tage.empty()) {
+        z.erster = k.tage.front().tag;
+        z.letzter = k.tage.back().tag;
+    }
+    for (const Zonenwechsel& x : k.wechsel) z.wechsel.push_back({x.zeitpunkt, x.vorher, x.nachher});
+    sammlung_.zeitraum = std::move(z);
+    sammlung_.tafeln.clear();
+    sammlung_.tafeln.reserve(k.tage.size());
+    std::vector<std::size_t> naechster(w.bloecke.size(), 0);  // each block's next date
+    for (std::size_t i = 0; i < k.tage.size(); ++i) {
+        const Zeitraumdatum& d = k.tage[i];
+        FormTafel t;
+        t.datum = d.jd;
+        t.zone = d.zone;
+        if (d.wechsel >= 0) {
+            const Zonenwechsel& x = k.wechsel[static_cast<std::size_t>(d.wechsel)];
+            t.mit_wechsel = true;
+            t.wechsel = x.zeitpunkt;
+            t.zone_vorher = x.vorher;
+            t.zone_nachher = x.nachher;
+        }
+        for (std::size_t b = 0; b < w.bloecke.size(); ++b) {
+            const Koerperblock& block = w.bloecke[b];
+            std::size_t& n = naechster[b];
+            if (n >= block.tage.size() || block.tage[n].tag != d.tag) continue;
+            const Koerpertag& kt = block.tage[n++];
+            t.koerper.push_back({kt.werte, NachUtf8(block.name, e.Utf8Bericht), KoerperFelder(kt.werte, d.zone),
+                                 kt.weitere});
+        }
+        if (i < w.daemmerung.size())
+            for (std::size_t j = 0; j < std::size(kTiefen); ++j)
+                t.daemmerung.push_back(
+                    {kTiefen[j].name, kTiefen[j].grad, w.daemmerung[i].lauf[j], w.daemmerung[i].weitere[j]});
+        sammlung_.tafeln.push_back(std::move(t));
+    }
 }
 
 std::vector<std::unique_ptr<platform::AusgabeDatei>> Werteformen::Schreiben() {
     // in the order of dateien_
     using Textform = std::string (*)(const Wertesammlung&);
-    constexpr Textform kTexte[] = {JsonText, IcsText, CsvText};
+    constexpr Textform kTexte[] = {JsonText, IcsText, CsvText, DaemmerungsCsvText};
     std::vector<std::unique_ptr<platform::AusgabeDatei>> dateien;
     for (std::size_t i = 0; i < dateien_.size() && i < std::size(kTexte); ++i) {
         if (dateien_[i] == nullptr) continue;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +14,7 @@
 #include "lines/ephemeriden.h"
 #include "platform/dateien.h"
 #include "platform/uhr.h"
+#include "report/json_schreiber.h"
 #include "settings/einstellungen.h"
 #include "werte/darstellung.h"
 #include "werte/zeilenwerte.h"
@@ -25,11 +30,44 @@ namespace report {
 
 class Laufkontext;
 struct Tafelzustand;
+struct Zeitraumwerte;
+
+// The quantities of a body in the data forms, in the order of the CSV's
+// columns and of the JSON's members (a body has one of the two distances).
+enum class FormGroesse : std::uint8_t {
+    RaStunden, DekGrad, StundenwinkelStunden, EklLaengeGrad, EklBreiteGrad, AzimutGrad, HoeheGrad,
+    EntfernungAe, EntfernungKm, ElongationGrad, Helligkeit, DurchmesserBogensek, RingBogensek, PhasenwinkelGrad,
+    PositionswinkelGrad, BreiteErdeGrad, ZentralmeridianGrad, Zentralmeridian2Grad, Phase, AlterTage,
+    BeleuchtetProzent, TageslaengeStunden, AufgangsAzimutGrad, UntergangsAzimutGrad,
+};
+// Their names, which are the JSON's members and the CSV's columns.
+inline constexpr const char* kFormGroessen[] = {
+    "ra_hours",           "dec_deg",           "hour_angle_hours",   "ecl_lon_deg",        "ecl_lat_deg",
+    "azimuth_deg",        "altitude_deg",      "distance_au",        "distance_km",        "elongation_deg",
+    "magnitude",          "diameter_arcsec",   "ring_arcsec",        "phase_angle_deg",    "position_angle_deg",
+    "earth_latitude_deg", "central_meridian_deg", "central_meridian_ii_deg", "phase",      "age_days",
+    "illuminated_percent", "day_length_hours",  "rise_azimuth_deg",   "set_azimuth_deg",
+};
+inline constexpr std::size_t kFormGroessenZahl = std::size(kFormGroessen);
+
+// A body's fields as the data forms write them, made once for all of them
+// (json_form.h: KoerperFelder).
+struct FormFelder {
+    // rise, transit, set: the ISO 8601 instant, empty when there is none
+    std::array<std::string, 3> ereignisse;
+    // each quantity's number text; none for one the body has not
+    std::array<Zahltext, kFormGroessenZahl> zahlen;
+
+    const Zahltext& Zahl(FormGroesse g) const { return zahlen[static_cast<std::size_t>(g)]; }
+};
 
 // A body line of a table: the record with every quantity of its body.
 struct FormKoerper {
     werte::Zeilenwerte werte;
     std::string name;  // the full name, UTF-8
+    FormFelder felder;
+    // A date of a period page: the further events of the date (a second rise), in time order.
+    std::vector<astro::Tagesereignis> weitere = {};
 };
 
 // Begin and end of the Sun's twilight at one depth.
@@ -37,6 +75,7 @@ struct FormDaemmerung {
     const char* name;  // civil, nautical, astronomical, custom
     float tiefe_grad;
     astro::Tageslauf lauf;
+    std::vector<astro::Tagesereignis> weitere = {};  // a period page: the further ones of the date
 };
 
 struct FormTafel {
@@ -44,6 +83,23 @@ struct FormTafel {
     float zone = 0;             // its zone [h east]
     std::vector<FormKoerper> koerper;
     std::vector<FormDaemmerung> daemmerung;
+    // A date of a period page on which the clock changes its offset: from the
+    // instant wechsel [JD, UT] on it shows zone_nachher, before it zone_vorher.
+    bool mit_wechsel = false;
+    astro::JulDatum wechsel = 0;
+    float zone_vorher = 0, zone_nachher = 0;
+    // The offset of the clock at the instant t [JD, UT] of the table's date.
+    float ZoneBei(astro::JulDatum t) const { return !mit_wechsel ? zone : (t < wechsel ? zone_vorher : zone_nachher); }
+};
+
+// A period page: its dates (the tables, one a date), the clock's changes.
+struct FormWechsel {
+    astro::JulDatum zeitpunkt = 0;  // [JD, UT]
+    float vorher = 0, nachher = 0;  // [h east]
+};
+struct FormZeitraum {
+    std::int64_t erster = 0, letzter = 0;  // Julian day numbers of the first and last date
+    std::vector<FormWechsel> wechsel;
 };
 
 // Everything the forms write.
@@ -59,6 +115,7 @@ struct Wertesammlung {
     settings::IcsInhalt ics_inhalt;
     werte::Textform form;        // the summaries' times and language
     std::vector<FormTafel> tafeln;
+    std::optional<FormZeitraum> zeitraum;  // a period page: tafeln holds its dates
 };
 
 class Werteformen {
@@ -87,6 +144,13 @@ public:
     // The same with the record w of the line, already computed with Bedarf
     // (the report's line, when the forms are on).
     void Zeile(const lines::Zeilenauftrag& auftrag, const werte::Zeilenwerte& w);
+    // A period page: its dates as the tables, with every body's line and the
+    // twilight of each date.
+    void ZeitraumUebernehmen(const Zeitraumwerte& w);
+    // The file beside the CSV file of a period page: zusatz ("-daemmerung")
+    // before the name's extension.
+    static std::string CsvNebendatei(const std::string& csv, const char* zusatz);
+
     // Writes the file of every form that is on (made by ZielePruefen) and
     // hands them over, to be put in place with the report
     // (Berichtschreiber::Schliessen). A failure ends the run (status 1) and
@@ -98,7 +162,8 @@ public:
 private:
     const Laufkontext& lauf_;
     Wertesammlung sammlung_;
-    // the open temporary files of JSONfile, ICSfile, CSVfile (nullptr: off)
+    // the open temporary files of JSONfile, ICSfile, CSVfile and the period
+    // page's twilight CSV (nullptr: off)
     std::vector<std::unique_ptr<platform::AusgabeDatei>> dateien_;
 };
 

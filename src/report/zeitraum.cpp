@@ -17,6 +17,7 @@
 #include "platform/konsole.h"
 #include "platform/sprache.h"
 #include "report/durchlauf.h"
+#include "report/html_form.h"
 #include "report/lauf.h"
 #include "report/werteformen.h"
 #include "settings/spalten.h"
@@ -70,24 +71,28 @@ astro::Ereignis& Von(astro::Tageslauf& lauf, astro::Ereignisart art) {
 
 // The events of the date d by the clock: `lauf`, the line's own (one of each
 // kind, as the page of one date shows them), and the further ones of the
-// date in `weitere`. finden(jd, zone): every event of the searched day of
-// that zone which holds jd. On a date with a zone change the day of the
-// clock is pieced together from the days of both zones, so that no event is
-// lost or doubled.
+// date in `weitere`. finden(jd, zone): the events of the searched day of that
+// zone which holds jd; the line's own come from the day of the line's zone.
+// On a date with a zone change the day of the clock is pieced together from
+// the days of both zones, so that no event is lost or doubled.
 void TagesEreignisse(const Zeitraumkalender& k, const Zeitraumdatum& d,
-                     const std::function<std::vector<Tagesereignis>(JulDatum, float)>& finden, astro::Tageslauf& lauf,
+                     const std::function<lines::Tagesereignisse(JulDatum, float)>& finden, astro::Tageslauf& lauf,
                      std::vector<Tagesereignis>& weitere) {
     std::vector<Tagesereignis> alle;
     if (d.wechsel < 0) {
-        alle = finden(d.jd, d.zone);
+        lines::Tagesereignisse t = finden(d.jd, d.zone);
+        lauf = t.lauf;
+        alle = std::move(t.alle);
     } else {
         const Zonenwechsel& w = k.wechsel[static_cast<std::size_t>(d.wechsel)];
         for (const bool vorher : {true, false}) {
             const float zone = vorher ? w.vorher : w.nachher;
             const JulDatum mittag = static_cast<long double>(d.tag) - zone / kStundenJeTag;
-            for (const Tagesereignis& e : finden(mittag, zone)) {
-                const JulDatum t = e.ereignis.Zeitpunkt();
-                if (t < d.anfang || t >= d.ende || (t < w.zeitpunkt) != vorher) continue;
+            const lines::Tagesereignisse t = finden(zone == d.zone ? d.jd : mittag, zone);
+            if (zone == d.zone) lauf = t.lauf;
+            for (const Tagesereignis& e : t.alle) {
+                const JulDatum z = e.ereignis.Zeitpunkt();
+                if (z < d.anfang || z >= d.ende || (z < w.zeitpunkt) != vorher) continue;
                 alle.push_back({e.art, NachUhr(e.ereignis, d.tag, zone)});
             }
         }
@@ -95,14 +100,15 @@ void TagesEreignisse(const Zeitraumkalender& k, const Zeitraumdatum& d,
             return a.ereignis.Zeitpunkt() < b.ereignis.Zeitpunkt();
         });
         // the line's own events by the clock, those of the date only
-        for (const astro::Ereignisart art : {astro::Ereignisart::Auf, astro::Ereignisart::Kulm, astro::Ereignisart::Unt}) {
+        for (const astro::Ereignisart art :
+             {astro::Ereignisart::Auf, astro::Ereignisart::Kulm, astro::Ereignisart::Unt}) {
             astro::Ereignis& e = Von(lauf, art);
             if (!e.Da()) continue;
             const JulDatum t = e.Zeitpunkt();
-            if (static_cast<int64_t>(std::llround(e.Tag())) == d.tag && (t < d.anfang || t >= d.ende))
+            if (t < d.anfang || t >= d.ende)
                 e = astro::Ereignis::Keins(astro::OhneEreignis::NichtAmTag);
             else
-                e = NachUhr(e, static_cast<int64_t>(std::llround(e.Tag())), k.ZoneBei(d, t));
+                e = NachUhr(e, d.tag, k.ZoneBei(d, t));
         }
     }
     // a kind the line has not, but the date has: the first of them
@@ -117,6 +123,16 @@ void TagesEreignisse(const Zeitraumkalender& k, const Zeitraumdatum& d,
         if (eigen.Da() && std::fabs(eigen.Zeitpunkt() - e.ereignis.Zeitpunkt()) < kGleichesEreignis) continue;
         weitere.push_back(e);
     }
+}
+
+// The demand without the events (the search of every event gives them).
+werte::Bedarf OhneLauf(const werte::Bedarf& b) {
+    werte::Bedarf r;
+    for (int i = 0; i < werte::kGroessenAnzahl; ++i) {
+        const auto g = static_cast<werte::Groesse>(i);
+        if (g != werte::Groesse::Lauf && b.Hat(g)) r.Dazu(g);
+    }
+    return r;
 }
 
 // The date text of the local date tag: "11.07.2004" (English "2004-07-11").
@@ -154,6 +170,71 @@ std::vector<astro::Tageslauf> FolgeZeilen(const std::vector<Tagesereignis>& weit
     return zeilen;
 }
 
+// The twilight block as an HTML table: a row per date, a cell per begin and
+// end of each depth (a second one of the date below the first). titel: the
+// lines waiting for a table (the page's title when no body was shown).
+std::vector<std::string> DaemmerungsHtml(const settings::EinstellungsSatz& e, const Zeitraumkalender& k,
+                                         const Zeitraumwerte& w, std::vector<std::string> titel,
+                                         const std::string& ueberschrift) {
+    const text::Sprache s = e.Sprache;
+    const text::Textform form = e.Form();
+    titel.push_back(std::string(text::Wort(s, "Anfang und Ende der D\xE4mmerung", "Beginning and end of twilight")));
+    titel.push_back(ueberschrift);
+    for (const Zonenwechsel& z : k.wechsel) titel.push_back(WechselZeile(e, z));
+    if (form.zeichen == werte::Ereigniszeichen::Deutlich) titel.push_back(LegendeDaemmerung(s));
+    static constexpr const char* kKlassen[] = {"buergerlich", "nautisch", "astronomisch"};
+    static constexpr const char* kNamenDe[] = {"b\xFCrgerlich", "nautisch", "astronomisch"};
+    static constexpr const char* kNamenEn[] = {"civil", "nautical", "astronomical"};
+    std::vector<std::string> z;
+    z.push_back("<div class=\"zylmarek-rahmen\">");
+    z.push_back("<table class=\"zylmarek daemmerung zeitraum\">");
+    std::string c = "<caption>";
+    for (std::size_t i = 0; i < titel.size(); ++i) c += (i > 0 ? "<br>" : "") + HtmlText(titel[i]);
+    z.push_back(c + "</caption>");
+    z.push_back("<thead>");
+    std::string kopf = std::string("<tr><th scope=\"col\" class=\"name\">") + text::Wort(s, "Datum", "Date") + "</th>";
+    for (int i = 0; i < kDaemmerungsTiefen; ++i)
+        for (const char* seite : {"beginn", "ende"}) {
+            const bool beginn = seite[0] == 'b';
+            kopf += std::string("<th scope=\"col\" class=\"") + kKlassen[i] + " " + seite + "\">" +
+                    HtmlText(s == text::Sprache::En ? kNamenEn[i] : kNamenDe[i]) + " " +
+                    (beginn ? text::Wort(s, "Anfang", "begin") : text::Wort(s, "Ende", "end")) + "</th>";
+        }
+    z.push_back(kopf + "</tr>");
+    z.push_back("</thead>");
+    z.push_back("<tbody>");
+    for (std::size_t n = 0; n < w.daemmerung.size() && n < k.tage.size(); ++n) {
+        const Daemmerungstag& t = w.daemmerung[n];
+        const Zeitraumdatum& d = k.tage[n];
+        std::string zeile = "<tr><th scope=\"row\" class=\"name\">" + HtmlText(WochentagTagText(t.tag, s)) + "</th>";
+        for (int i = 0; i < kDaemmerungsTiefen; ++i)
+            for (const astro::Ereignisart art : {astro::Ereignisart::Auf, astro::Ereignisart::Unt}) {
+                zeile += std::string("<td class=\"") + kKlassen[i] + "\">";
+                std::vector<astro::Ereignis> ereignisse;
+                astro::Tageslauf l = t.lauf[i];
+                const astro::Ereignis& eigen = Von(l, art);
+                if (eigen.Da()) ereignisse.push_back(eigen);
+                for (const Tagesereignis& x : t.weitere[static_cast<std::size_t>(i)])
+                    if (x.art == art) ereignisse.push_back(x.ereignis);
+                if (ereignisse.empty())
+                    zeile += HtmlText(text::OhneText(eigen, text::LaufForm::Daemmerung, form.zeichen));
+                for (std::size_t j = 0; j < ereignisse.size(); ++j) {
+                    const astro::Ereignis& x = ereignisse[j];
+                    if (j > 0) zeile += "<br>";
+                    const float zone = k.ZoneBei(d, x.Zeitpunkt());
+                    zeile += "<time datetime=\"" + HtmlZeitpunkt(x.Zeitpunkt(), x.Stunden(), zone) + "\">" +
+                             HtmlText(UhrzeitText(x.Stunden(), form.zeit)) + "</time>";
+                }
+                zeile += "</td>";
+            }
+        z.push_back(zeile + "</tr>");
+    }
+    z.push_back("</tbody>");
+    z.push_back("</table>");
+    z.push_back("</div>");
+    return z;
+}
+
 }  // namespace
 
 float Zeitraumkalender::ZoneBei(const Zeitraumdatum& d, JulDatum t) const {
@@ -188,7 +269,9 @@ Zeitraumkalender KalenderVon(const Laufkontext& lauf) {
                 if (ZoneZu(e, mitte, za.zone).zone == za.zone) lo = mitte;
                 else hi = mitte;
             }
-            const JulDatum sek = std::ceil((hi - astro::kJ2000) / kSekunde - 1e-6L) * kSekunde + astro::kJ2000;
+            // (a zone changes on a whole second, which the search reads by the second it falls in;
+            // J2000 itself is a whole second)
+            const JulDatum sek = std::floor((hi - astro::kJ2000) / kSekunde + 1e-6L) * kSekunde + astro::kJ2000;
             k.wechsel.push_back({sek, d.tag, za.zone, zb.zone, za.mez_namen, zb.mez_namen});
             d.wechsel = static_cast<int>(k.wechsel.size() - 1);
         }
@@ -210,6 +293,12 @@ Zeitraumwerte ZeitraumBerechnen(const Laufkontext& lauf, bool alle_groessen) {
     Zeitraumwerte w;
     w.kalender = KalenderVon(lauf);
     const Zeitraumkalender& k = w.kalender;
+    // what each block's lines need: its planet's elements, its demand
+    struct Plan {
+        astro::MittlereElemente planet;
+        werte::Bedarf bedarf;
+    };
+    std::vector<Plan> plaene;
     astro::MittlereElemente akt_planet = e.AktPlanet;
     for (const Koerper kk : astro::kKoerper) {
         const astro::KoerperDaten& d = astro::Daten(kk);
@@ -224,55 +313,61 @@ Zeitraumwerte ZeitraumBerechnen(const Laufkontext& lauf, bool alle_groessen) {
         block.koerper = kk;
         block.oe = &oe;
         block.name = komet ? e.KometName : text::KoerperName(d, e.Sprache);
-        const werte::Spaltenwahl wahl = settings::SpaltenwahlVon(oe.optionen);
-        const werte::Bedarf bedarf = alle_groessen ? Werteformen::Bedarf(d) : werte::ZeilenBedarf(wahl, d);
-        const astro::Objekt objekt = astro::Objekt::Von(kk);
         block.tage.reserve(k.tage.size());
-        for (const Zeitraumdatum& tag : k.tage) {
-            Tafelzustand tafel{tag.jd, tag.zone, e.DaemmTiefe, akt_planet};
+        w.bloecke.push_back(std::move(block));
+        const werte::Spaltenwahl wahl = settings::SpaltenwahlVon(oe.optionen);
+        plaene.push_back({akt_planet, alle_groessen ? Werteformen::Bedarf(d) : werte::ZeilenBedarf(wahl, d)});
+    }
+    const bool mit_daemmerung = lauf.Objekt(Koerper::Sonne).optionen.ObjDarstell;
+    if (mit_daemmerung) w.daemmerung.reserve(k.tage.size());
+    static constexpr float kTiefen[kDaemmerungsTiefen] = {6.0F, 12.0F, 18.0F};
+
+    // date by date, every body of a date together: the precise mode fits the
+    // Earth and each body once for the date, and its lines and searches share them
+    for (const Zeitraumdatum& tag : k.tage) {
+        for (std::size_t i = 0; i < w.bloecke.size(); ++i) {
+            Koerperblock& block = w.bloecke[i];
+            const Koerper kk = block.koerper;
+            Tafelzustand tafel{tag.jd, tag.zone, e.DaemmTiefe, plaene[i].planet};
             tafel.mez_namen = tag.mez_namen;
-            const lines::Zeilenauftrag auftrag = ZeilenAuftrag(lauf, tafel, objekt, oe, bedarf, &akt_planet);
-            if (!lines::OrtBekannt(auftrag)) break;
+            // every event of the date where the search has them (the planets' fixed-position method has one):
+            // the line's own from the same search
+            const bool mit_lauf = plaene[i].bedarf.Hat(werte::Groesse::Lauf);
+            const bool alle = mit_lauf && lines::AlleEreignisseBekannt(lauf.genau.get(), kk, tag.jd, tag.zone);
+            const lines::Zeilenauftrag auftrag =
+                ZeilenAuftrag(lauf, tafel, astro::Objekt::Von(kk), *block.oe,
+                              alle ? OhneLauf(plaene[i].bedarf) : plaene[i].bedarf, &plaene[i].planet);
+            if (!lines::OrtBekannt(auftrag)) continue;
             std::optional<werte::Zeilenwerte> zw = lines::EphemeridenZeile(auftrag);
             if (!zw) continue;
             Koerpertag kt;
             kt.tag = tag.tag;
             kt.werte = std::move(*zw);
-            if (kt.werte.berechnet.Hat(werte::Groesse::Lauf)) {
-                // every event of the date where the search has them (the planets' fixed-position method has one)
-                const bool alle = kk == Koerper::Sonne || kk == Koerper::Mond ||
-                                  (lauf.genau && lauf.genau->Berechenbar(kk, tag.jd, tag.zone));
-                const auto finden = [&, eigen = kt.werte.lauf](JulDatum jd, float zone) {
-                    return lines::AlleEreignisse(lauf.genau.get(), kk, jd, zone, e.Ort, eigen);
+            if (alle) {
+                const auto finden = [&](JulDatum jd, float zone) {
+                    return lines::AlleEreignisse(lauf.genau.get(), kk, jd, zone, e.Ort);
                 };
-                if (alle) {
-                    TagesEreignisse(k, tag, finden, kt.werte.lauf, kt.weitere);
-                } else if (tag.wechsel >= 0) {
-                    // one transit's times by the clock
-                    for (const astro::Ereignisart art :
-                         {astro::Ereignisart::Auf, astro::Ereignisart::Kulm, astro::Ereignisart::Unt}) {
-                        astro::Ereignis& ev = Von(kt.werte.lauf, art);
-                        if (ev.Da())
-                            ev = NachUhr(ev, static_cast<int64_t>(std::llround(ev.Tag())),
-                                         k.ZoneBei(tag, ev.Zeitpunkt()));
-                    }
+                TagesEreignisse(k, tag, finden, kt.werte.lauf, kt.weitere);
+                kt.werte.berechnet.Dazu(werte::Groesse::Lauf);
+            } else if (mit_lauf && tag.wechsel >= 0) {
+                // one transit's times by the clock
+                for (const astro::Ereignisart art :
+                     {astro::Ereignisart::Auf, astro::Ereignisart::Kulm, astro::Ereignisart::Unt}) {
+                    astro::Ereignis& ev = Von(kt.werte.lauf, art);
+                    if (ev.Da())
+                        ev = NachUhr(ev, static_cast<int64_t>(std::llround(ev.Tag())), k.ZoneBei(tag, ev.Zeitpunkt()));
                 }
             }
             block.tage.push_back(std::move(kt));
         }
-        w.bloecke.push_back(std::move(block));
-    }
 
-    // the twilight of the Sun's dates, when the Sun is shown
-    if (!lauf.Objekt(Koerper::Sonne).optionen.ObjDarstell) return w;
-    static constexpr float kTiefen[kDaemmerungsTiefen] = {6.0F, 12.0F, 18.0F};
-    w.daemmerung.reserve(k.tage.size());
-    for (const Zeitraumdatum& tag : k.tage) {
+        // the twilight of the date, when the Sun is shown
+        if (!mit_daemmerung) continue;
         Daemmerungstag dt;
         dt.tag = tag.tag;
         for (int i = 0; i < kDaemmerungsTiefen; ++i) {
             const float tiefe = kTiefen[i];
-            dt.lauf[i] = lauf.Suche()->Daemmerung(tag.jd, tag.zone, e.Ort, tiefe);
+            dt.lauf[i].mit_kulmination = false;
             const auto finden = [&](JulDatum jd, float zone) {
                 return lines::AlleDaemmerungen(lauf.genau.get(), jd, zone, e.Ort, tiefe);
             };
@@ -363,7 +458,7 @@ std::string LegendeDaemmerung(werte::Sprache s) {
                       "blank: on other dates only");
 }
 
-void ZeitraumSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zeitraumwerte& w) {
+void ZeitraumSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zeitraumwerte& w, HtmlTafeln* html) {
     const settings::EinstellungsSatz& e = lauf.einstellungen;
     const text::Sprache s = e.Sprache;
     const text::Textform form = e.Form();
@@ -378,6 +473,15 @@ void ZeitraumSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zei
                                                 "<B>Rising, setting and culmination <BR>for ")) +
                          e.Ort.Name + "</B>");
     bericht.AusgabeZeile(zeitraum + ", " + zeiten);
+    // the HTML tables: the page's title above the first, the changes and the legend in each one's caption
+    std::vector<std::string> html_titel = {
+        std::string(text::Wort(s, "Auf-, Unterg\xE4nge und Kulminationen f\xFCr ",
+                               "Rising, setting and culmination for ")) + e.Ort.Name,
+        zeitraum + ", " + zeiten};
+    const auto html_zusatz = [&](std::vector<std::string>& titel, bool legende, const std::string& text_legende) {
+        for (const Zonenwechsel& z : k.wechsel) titel.push_back(WechselZeile(e, z));
+        if (legende) titel.push_back(text_legende);
+    };
     const float zone0 = k.tage.empty() ? e.Zeitzone : k.tage.front().zone;
     const bool mez0 = k.tage.empty() || k.tage.front().mez_namen;
 
@@ -398,9 +502,21 @@ void ZeitraumSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zei
         for (int i = static_cast<int>(werte::Spalte::AufKulmUnt); i < werte::kSpaltenAnzahl; ++i)
             davor.Setzen(static_cast<werte::Spalte>(i), false);
         bericht.AusgabeZeile("");
-        bericht.AusgabeZeile(b.name + ", " + zeitraum + ", " + e.Ort.Name + ", " + zeiten);
+        const std::string ueberschrift = b.name + ", " + zeitraum + ", " + e.Ort.Name + ", " + zeiten;
+        bericht.AusgabeZeile(ueberschrift);
         bericht.AusgabeZeile(kopf);
+        if (html != nullptr) {
+            html_titel.push_back(ueberschrift);
+            html_zusatz(html_titel, deutlich && o.AufKulmUnt, LegendeKoerper(s));
+            html->TafelBeginnen(HtmlTafelart::Tage, std::move(html_titel));
+            html_titel.clear();
+        }
         for (const Koerpertag& t : b.tage) {
+            if (html != nullptr) {
+                Tafelzustand tafel;
+                tafel.zeitzone = t.werte.zone;
+                html->Zeile(tafel, WochentagTagText(t.tag, s), objekt, wahl, t.werte);
+            }
             std::string zeile = datum_vorn ? TagText(t.tag, s) + " " : std::string();
             zeile += text::Zellen(wahl, objekt, t.werte, form);
             bericht.AusgabeZeile(zeile);
@@ -419,7 +535,8 @@ void ZeitraumSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zei
 
     if (w.daemmerung.empty()) return;
     bericht.AusgabeZeile("<HR>");
-    bericht.AusgabeZeile(text::Wort(s, "<B>Anfang und Ende der D\xE4mmerung:</B>", "<B>Beginning and end of twilight:</B>"));
+    bericht.AusgabeZeile(
+        text::Wort(s, "<B>Anfang und Ende der D\xE4mmerung:</B>", "<B>Beginning and end of twilight:</B>"));
     bericht.AusgabeZeile(zeitraum + ", " + e.Ort.Name + ", " + zeiten);
     static constexpr const char* kNamenDe[] = {"b\xFCrgerlich", "nautisch", "astronomisch"};
     static constexpr const char* kNamenEn[] = {"civil", "nautical", "astronomical"};
@@ -459,6 +576,8 @@ void ZeitraumSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zei
     }
     wechsel_zeilen();
     if (deutlich) bericht.AusgabeZeile(LegendeDaemmerung(s));
+    if (html != nullptr)
+        html->RoheTafel(DaemmerungsHtml(e, k, w, html_titel, zeitraum + ", " + e.Ort.Name + ", " + zeiten));
 }
 
 }  // namespace report

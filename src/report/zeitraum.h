@@ -20,6 +20,7 @@
 namespace report {
 
 class Berichtschreiber;
+class HtmlTafeln;
 class Laufkontext;
 
 // A change of the zone within the period.
@@ -90,8 +91,9 @@ std::string ZonenNamen(const settings::EinstellungsSatz& e, const Zeitraumkalend
 std::string WechselZeile(const settings::EinstellungsSatz& e, const Zonenwechsel& w);
 
 // The fixed-width page between the markers: title, the bodies' blocks, the
-// twilight block.
-void ZeitraumSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zeitraumwerte& w);
+// twilight block; with html (Format=HTML) each block as a table of it as well.
+void ZeitraumSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zeitraumwerte& w,
+                   HtmlTafeln* html = nullptr);
 
 // The legend under a table with Ereigniszeichen=deutlich: of the bodies' events, of twilight.
 std::string LegendeKoerper(werte::Sprache s);

@@ -257,10 +257,11 @@ Geladen EinstellungenAus(const IniDateien& dateien, const platform::Uhrzeit& jet
     if (e.Zeitraum.art != Zeitraumart::Keiner && ZeitraumtageVon(e).gekuerzt) {
         const IniStelle stelle{e.IniPfad, 0, kHauptSektion, "Zeitraum", LeseIniString(a, kHauptSektion, "Zeitraum", ""),
                                true};
-        g.warnungen.push_back(WarnZeile(stelle,
-                                        platform::Text("der Zeitraum reicht \xC3\xBC" "ber die Jahre -4712 bis 9999 hinaus",
-                                                       "the period reaches beyond the years -4712 to 9999"),
-                                        platform::Text("er endet an ihrem Rand", "it is cut at their edge")));
+        g.warnungen.push_back(
+            WarnZeile(stelle,
+                      platform::Text("der Zeitraum reicht \xC3\xBC" "ber die Jahre -4712 bis 9999 hinaus",
+                                     "the period reaches beyond the years -4712 to 9999"),
+                      platform::Text("er endet an ihrem Rand", "it is cut at their edge")));
     }
     g.einstellungen = std::move(e);
     return g;

@@ -50,6 +50,12 @@ std::string LaufZellen(const astro::Tageslauf& lauf, LaufForm form, Zeitformat z
     return s;
 }
 
+std::string OhneText(const astro::Ereignis& e, LaufForm form, Ereigniszeichen zeichen) {
+    const std::string s = Ohne(e, form, zeichen);
+    const std::size_t a = s.find_first_not_of(' ');
+    return a == std::string::npos ? std::string() : s.substr(a, s.find_last_not_of(' ') + 1 - a);
+}
+
 std::string LaufFolgeZellen(const astro::Tageslauf& lauf, Zeitformat zeit) {
     std::string s;
     s.reserve(20);

@@ -23,6 +23,9 @@ enum class LaufForm : uint8_t { Suche, FesterOrt, Daemmerung };
 
 std::string LaufZellen(const astro::Tageslauf& lauf, LaufForm form, Zeitformat zeit = Zeitformat::Klassisch,
                        Ereigniszeichen zeichen = Ereigniszeichen::Einfach);
+// The text of the missing event e in such a cell, without the blanks around
+// it: "-----", "---", "*****", "***", "/////" or "".
+std::string OhneText(const astro::Ereignis& e, LaufForm form, Ereigniszeichen zeichen);
 // The cells of a continuation line: the events given, blanks for the others.
 std::string LaufFolgeZellen(const astro::Tageslauf& lauf, Zeitformat zeit = Zeitformat::Klassisch);
 // The header above LaufZellen: each label right-aligned above its time

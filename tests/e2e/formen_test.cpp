@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -361,10 +362,15 @@ TEST(Formen, FalscheNamenUndZiele) {
         int status;
         const char* meldung;      // in standard error
         bool bericht_alt = true;  // the old report kept (a refusal before anything is written)
+        bool json_da = true;      // a werte.json there before the run
     };
     const Fall faelle[] = {
         {"JSON as the report", "JSONfile=ZylMarek.htm\n", 1, "zugleich die Ausgabedatei"},
         {"CSV as the JSON", "JSONfile=werte.json\nCSVfile=./werte.json\n", 1, "zugleich die Ausgabedatei"},
+        // two spellings of one new file: one of the two would be lost
+        {"CSV as the JSON, neither there yet", "JSONfile=werte.json\nCSVfile=./werte.json\n", 1,
+         "zugleich die Ausgabedatei", true, false},
+        {"ICS as the report, through a directory", "ICSfile=unter/../ZylMarek.htm\n", 1, "zugleich die Ausgabedatei"},
         {"ICS as the INI", "ICSfile=zylmarek.ini\n", 1, "zugleich die Eingabedatei"},
         {"JSON in a missing directory", "JSONfile=fehlt/werte.json\n", 1, "werte.json"},
         {"JSON where nobody may create files", "JSONfile=/proc/werte.json\n", 1, "/proc/werte.json"},
@@ -378,7 +384,8 @@ TEST(Formen, FalscheNamenUndZiele) {
         SCOPED_TRACE(f.name);
         TempVerzeichnis dir;
         dir.schreiben("ZylMarek.htm", "alt\r\n");
-        dir.schreiben("werte.json", "{}");
+        if (f.json_da) dir.schreiben("werte.json", "{}");
+        std::filesystem::create_directory(dir.datei("unter"));
         const std::string ini = std::string("[Astronomieprogramm Einstellungen]\nEchoOutput=0\n") + f.zeilen;
         dir.schreiben("zylmarek.ini", ini);
         const e2e::Ergebnis e = Ausfuehren(dir.pfad(), {}, {"LANG=C", "LC_ALL=C"});
@@ -388,8 +395,10 @@ TEST(Formen, FalscheNamenUndZiele) {
         EXPECT_EQ(dir.lesen("ZylMarek.htm") == "alt\r\n", f.bericht_alt);
         if (f.status != 0) {
             // nothing else replaced, nothing left behind (the CSV comes after the JSON)
-            EXPECT_EQ(dir.lesen("werte.json"), "{}");
-            EXPECT_EQ(dir.eintraege().size(), 3u);
+            if (f.json_da) {
+                EXPECT_EQ(dir.lesen("werte.json"), "{}");
+            }
+            EXPECT_EQ(dir.eintraege().size(), f.json_da ? 4u : 3u);
         }
     }
 }

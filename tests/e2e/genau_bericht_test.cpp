@@ -562,6 +562,12 @@ TEST(GenauBericht, PruefungNenntDieGenauigkeit) {
                                   "[Jahrbucheinstellungen Pluto]\nObjDarstell=1\n");
     const std::string pluto = Ausfuehren(dir.pfad(), {"--check"}, {"LC_ALL=C.utf8", "LANG=", "LC_MESSAGES="}).aus;
     EXPECT_NE(pluto.find(" 1795..2209 aus mittleren Bahnelementen)\n"), std::string::npos) << pluto;
+    // AD 9998: beyond every theory
+    dir.schreiben("zylmarek.ini", "[Astronomieprogramm Einstellungen]\nGenauigkeit=hoch\nStartdat=5373000\n"
+                                  "[Jahrbucheinstellungen Pluto]\nObjDarstell=1\n");
+    const std::string jenseits = Ausfuehren(dir.pfad(), {"--check"}, {"LC_ALL=C.utf8", "LANG=", "LC_MESSAGES="}).aus;
+    EXPECT_NE(jenseits.find(", jenseits -4000..8000 alle K\xC3\xB6rper wie Genauigkeit=Entwurf)\n"), std::string::npos)
+        << jenseits;
     dir.schreiben("zylmarek.ini", "[Astronomieprogramm Einstellungen]\nGenauigkeit=Entwurf\n");
     EXPECT_EQ(Ausfuehren(dir.pfad(), {"--check"}, {"LC_ALL=C.utf8"}).aus.find("Genauigkeit"), std::string::npos);
 }
@@ -576,6 +582,9 @@ TEST(GenauBericht, OhneGenauigkeitsangabe) {
     // from the mean elements, and the comment says so
     constexpr const char* kOhnePluto = "<!Genauigkeit hoch ohne Genauigkeitsangabe, Pluto aus Bahnelementen>";
     constexpr const char* kPluto = "[Jahrbucheinstellungen Pluto]\nObjDarstell=1\n";
+    // beyond -4000..+8000 (JD 4643045) every body comes from the default's
+    // methods, and the comment says so instead
+    constexpr const char* kJenseits = "<!Genauigkeit hoch ohne Genauigkeitsangabe, jenseits der Theorien wie Entwurf>";
     struct Fall {
         const char* name;
         std::string schluessel;
@@ -589,7 +598,11 @@ TEST(GenauBericht, OhneGenauigkeitsangabe) {
         {"2201", "Startdat=2524999\n", kOhne},
         {"second table beyond 2200", "Startdat=2524500\nTabelle=1\nDeltaTab=200\n", kOhne},
         {"second table within", "Startdat=2524500\nTabelle=1\nDeltaTab=7\n", kMit},
-        {"beyond the theories", "Startdat=5373000\n", kOhne},  // AD 9998
+        {"beyond the theories", "Startdat=5373000\n", kJenseits},  // AD 9998
+        {"before the theories", "Startdat=200000\n", kJenseits},   // 4165 BC
+        {"beyond the theories, Pluto shown", std::string("Startdat=5373000\n") + kPluto, kJenseits},
+        {"second table beyond the theories", "Startdat=4643000\nTabelle=1\nDeltaTab=100\n", kJenseits},
+        {"last days within the theories", "Startdat=4643000\n", kOhne},
         {"beyond every calendar: the default date", "Startdat=-1e7\n", kMit},
         {"1799, Pluto shown", std::string("Startdat=2378400\n") + kPluto, kOhne},
         {"1700, Pluto shown", std::string("Startdat=2341973\n") + kPluto, kOhnePluto},

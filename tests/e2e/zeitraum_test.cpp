@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "e2e/lauf_hilfe.h"
 
 namespace {
@@ -20,9 +22,14 @@ struct Seite {
     e2e::Ergebnis lauf;
     std::string roh;
     std::vector<std::string> zeilen;
+    std::map<std::string, std::string> dateien;
+    bool schema_gueltig = false;
+    std::string schema_meldung;
 };
 
-Seite Lauf(const std::string& ini) {
+// A run in a directory of its own; dateien: further files it writes, read
+// back into Seite::dateien.
+Seite Lauf(const std::string& ini, const std::vector<std::string>& dateien = {}) {
     TempVerzeichnis dir;
     dir.schreiben("zylmarek.ini", "[Astronomieprogramm Einstellungen]\nEchoOutput=0\n" + ini);
     Seite s;
@@ -30,6 +37,16 @@ Seite Lauf(const std::string& ini) {
     EXPECT_EQ(s.lauf.status, 0) << s.lauf.fehler;
     s.roh = dir.lesen("ZylMarek.htm");
     s.zeilen = e2e::Zeilen(s.roh);
+    for (const std::string& d : dateien) s.dateien[d] = dir.lesen(d);
+    if (!dateien.empty()) {
+        // the JSON against the schema
+        const e2e::Ausgabe a = e2e::Befehl(
+            "python3 -c 'import json,sys,jsonschema; jsonschema.validate(json.load(open(sys.argv[2])), "
+            "json.load(open(sys.argv[1])))' " ZYL_TEST_DATA "/../../doc/zylmarek.schema.json " +
+            dir.pfad() + "/z.json");
+        s.schema_gueltig = a.status == 0;
+        s.schema_meldung = a.text;
+    }
     return s;
 }
 
@@ -52,7 +69,8 @@ Block BlockVon(const Seite& s, const std::string& titel, int kopfzeilen = 1) {
         const std::string& z = s.zeilen[i];
         if (z.empty() || z == "<HR>" || Beginnt(z, "<!End")) break;
         if (z[0] == ' ') b.folge[b.tage.size() - 1].push_back(z);
-        else if (Beginnt(z, "am ") || Beginnt(z, "on ") || Beginnt(z, "*****") || Beginnt(z, "/////")) b.rest.push_back(z);
+        else if (Beginnt(z, "am ") || Beginnt(z, "on ") || Beginnt(z, "*****") || Beginnt(z, "/////"))
+            b.rest.push_back(z);
         else b.tage.push_back(z);
     }
     return b;
@@ -139,7 +157,8 @@ TEST(Zeitraum, SommerzeitWechsel) {
         SCOPED_TRACE(std::string(f.zone) + " " + f.monatsname);
         const std::string ort = std::string("ZeitzonenName=") + f.zone + "\n";
         const Seite monat = Lauf("Zeitraum=Monat\nStartdat=" + Jd(Mittag(f.jahr, f.monat, 1)) + "\n" + ort);
-        const std::string titel = std::string(f.monatsname) + " " + std::to_string(f.jahr) + ", Haltern, Zeiten in " + f.zonen;
+        const std::string titel =
+            std::string(f.monatsname) + " " + std::to_string(f.jahr) + ", Haltern, Zeiten in " + f.zonen;
         const Block sonne = BlockVon(monat, "Sonne, " + titel);
         ASSERT_FALSE(sonne.rest.empty());
         EXPECT_EQ(sonne.rest.front(), f.wechsel);
@@ -151,7 +170,8 @@ TEST(Zeitraum, SommerzeitWechsel) {
             const long double jd = Mittag(f.jahr, f.monat, tag) - (tag == f.nachher ? f.schritt / 24.0L : 0.0L);
             const Seite t = Lauf("Startdat=" + Jd(jd) + "\n" + ort);
             for (const std::string& z : t.zeilen)
-                if (Beginnt(z, "Sonne    ")) EXPECT_EQ(sonne.tage[static_cast<std::size_t>(tag - 1)], z.substr(9)) << tag;
+                if (Beginnt(z, "Sonne    "))
+                    EXPECT_EQ(sonne.tage[static_cast<std::size_t>(tag - 1)], z.substr(9)) << tag;
         }
     }
 }
@@ -247,6 +267,74 @@ TEST(Zeitraum, PolarjahrZeichenUndFolgezeilen) {
         EXPECT_GT(unten, 100u);
         EXPECT_GT(leer, 0u);
         EXPECT_GT(folge, 0u);
+    }
+}
+
+// The data forms of a month at 69.65 N, across the change to summer time,
+// and at the end of the midnight sun (two sunsets on 28 July): the JSON's
+// period object (valid by the schema), the CSV's row per body and date with
+// the same instants, the twilight CSV beside it, the calendar's events of
+// every date.
+TEST(Zeitraum, DatenformenEinesMonats) {
+    for (const int monat : {3, 7}) {
+        SCOPED_TRACE(monat);
+        const Seite s = Lauf("Zeitraum=Monat\nStartdat=" + Jd(Mittag(2027, monat, 15)) +
+                                 "\nZeitzonenName=Europe/Berlin\nOrt.Breite=69.65\nOrt.Laenge=18.96\n"
+                                 "JSONfile=z.json\nCSVfile=z.csv\nICSfile=z.ics\nICSInhalt=Sonne,Mond,Daemmerung\n",
+                             {"z.json", "z.csv", "z-daemmerung.csv", "z.ics"});
+        EXPECT_TRUE(s.schema_gueltig) << s.schema_meldung;
+        const nlohmann::json j = nlohmann::json::parse(s.dateien.at("z.json"));
+        EXPECT_TRUE(j["tables"].empty());
+        const nlohmann::json& p = j["period"];
+        EXPECT_EQ(p["first"], monat == 3 ? "2027-03-01" : "2027-07-01");
+        EXPECT_EQ(p["last"], monat == 3 ? "2027-03-31" : "2027-07-31");
+        ASSERT_EQ(p["zone_changes"].size(), monat == 3 ? 1u : 0u);
+        if (monat == 3) EXPECT_EQ(p["zone_changes"][0]["instant"], "2027-03-28T03:00:00+02:00");
+        EXPECT_EQ(p["twilight_days"].size(), 31u);
+        // the instants of a kind, as the CSV joins them
+        const auto instants = [](const nlohmann::json& v) {
+            if (v.is_string()) return v.get<std::string>();
+            if (v.is_object()) return std::string();
+            std::string t;
+            for (const auto& x : v) t += (t.empty() ? "" : ";") + x.get<std::string>();
+            return t;
+        };
+        std::map<std::string, std::string> csv;  // "date,body" -> the row
+        for (const std::string& z : e2e::Zeilen(s.dateien.at("z.csv"))) {
+            const std::size_t a = z.find(','), b = z.find(',', a + 1);
+            csv[z.substr(0, b)] = z;
+        }
+        std::size_t kalender = 0, listen = 0;
+        for (const auto& body : p["bodies"]) {
+            ASSERT_EQ(body["days"].size(), 31u) << body["id"];
+            for (const auto& day : body["days"]) {
+                const std::string datum = day["date"];
+                const std::string zeile = csv[datum + "," + body["id"].get<std::string>()];
+                for (const char* k : {"rise", "transit", "set"}) {
+                    const std::string t = instants(day[k]);
+                    if (!t.empty()) EXPECT_NE(zeile.find("," + t + ","), std::string::npos) << zeile << " " << k;
+                    if (day[k].is_array()) ++listen;
+                    // the clock's offset on either side of the change
+                    if (!t.empty() && datum < "2027-03-28") EXPECT_EQ(t.substr(19, 6), "+01:00") << t;
+                    if (!t.empty() && datum > "2027-03-28") EXPECT_EQ(t.substr(19, 6), "+02:00") << t;
+                    if (datum == "2027-07-28" && body["id"] == "sun" && std::string(k) == "set")
+                        EXPECT_TRUE(day[k].is_array()) << day[k];
+                }
+                if (body["id"] == "sun" || body["id"] == "moon")
+                    for (const char* k : {"rise", "set"})
+                        kalender += day[k].is_array() ? day[k].size() : day[k].is_string();
+            }
+        }
+        for (const auto& tag : p["twilight_days"])
+            for (const auto& t : tag["twilight"])
+                for (const char* k : {"begin", "end"}) kalender += t[k].is_array() ? t[k].size() : t[k].is_string();
+        EXPECT_EQ(csv.size(), 1u + 31u * p["bodies"].size());
+        if (monat == 7) EXPECT_GT(listen, 0u);
+        EXPECT_EQ(e2e::Zeilen(s.dateien.at("z-daemmerung.csv")).size(), 32u);
+        std::size_t vevents = 0;
+        const std::string& ics = s.dateien.at("z.ics");
+        for (std::size_t i = 0; (i = ics.find("BEGIN:VEVENT", i)) != std::string::npos; ++i) ++vevents;
+        EXPECT_EQ(vevents, kalender);
     }
 }
 

@@ -1,6 +1,6 @@
 // The precise mode's event search as the line engine sees it: reasons for a
 // day without events, the twilight depth as given, what is left to the
-// standard search, and the day fits of one date.
+// standard search, the theories' reach, and the day fits of one date.
 
 #include "lines/genau_suche.h"
 
@@ -9,7 +9,9 @@
 #include <cmath>
 #include <limits>
 
+#include "astro/bahn.h"
 #include "astro/genau_ereignisse.h"
+#include "zeile_hilfe.h"
 
 namespace {
 
@@ -99,6 +101,30 @@ TEST(GenauSuche, RestBeiDerStandardsuche) {
     EXPECT_TRUE(genau.Berechenbar(Koerper::Pluto, 2453198.0L, 1.0f));
     EXPECT_TRUE(genau.Berechenbar(Koerper::Sonne, 2451545.0L - 5999.0L * 365.25L, -12.0f));
     EXPECT_FALSE(genau.Berechenbar(Koerper::Sonne, std::numeric_limits<long double>::quiet_NaN(), 1.0f));
+}
+
+// What the report's comment tells (lines::TheorieReicht): within the reach
+// every body with a theory, the comet with its orbit given, in 1800 and 2200
+// as in 2000; Pluto also outside its table (from the mean elements there,
+// which the comment names); beyond the reach none.
+TEST(GenauSuche, ReichweiteDerTheorien) {
+    lines::GenauRechnung genau;
+    genau.BahnSetzen(Koerper::Komet, astro::BahnAusElementen(testhilfe::Halley()));
+    const long double kReichweite = 6000.0L * 365.25L;
+    const astro::JulDatum kDaten[] = {2378496.5L, 2451545.0L, 2524593.5L, 2341973.0L,
+                                      2451545.0L - kReichweite + 1.0L, 2451545.0L + kReichweite - 1.0L};
+    for (const astro::JulDatum jd : kDaten) {
+        SCOPED_TRACE(static_cast<double>(jd));
+        EXPECT_TRUE(lines::TheorieReicht(jd));
+        for (const Koerper k : {Koerper::Sonne, Koerper::Mond, Koerper::Merkur, Koerper::Neptun, Koerper::Pluto,
+                                Koerper::Komet})
+            EXPECT_TRUE(genau.Berechenbar(k, jd, 1.0f));
+    }
+    for (const astro::JulDatum jd : {2451545.0L - kReichweite - 1.0L, 2451545.0L + kReichweite + 1.0L}) {
+        EXPECT_FALSE(lines::TheorieReicht(jd));
+        EXPECT_FALSE(genau.Berechenbar(Koerper::Komet, jd, 1.0f));
+        EXPECT_FALSE(genau.Berechenbar(Koerper::Mond, jd, 1.0f));
+    }
 }
 
 // The fits of a date cover its whole local day, a line's instant up to 0.864

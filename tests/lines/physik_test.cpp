@@ -296,6 +296,10 @@ lines::Arbeitswerte GenauWerte(Koerper k, long double jd_tt) {
     w.r = p.r;
     w.R = p.R;
     w.psi = 1.0;
+    if (astro::IstPlanet(k)) {
+        const astro::GenauOrt s = astro::GenauAstrometrisch(Koerper::Sonne, jd_tt);
+        lines::VonDerSonneGesehen(w, p.Delta_licht, s.alpha, s.delta);
+    }
     return w;
 }
 
@@ -389,7 +393,8 @@ TEST(VisuelleHelligkeitGenau, NullpunkteUndPhase) {
         {"Mars at 60 deg", K::Mars, 60.0, 0.0, -0.6706},
         {"Jupiter at 11 deg", K::Jupiter, 11.0, 0.0, -9.3245},
         {"Saturn at 5 deg, B = 20 deg", K::Saturn, 5.0, 20.0, -9.4082},
-        {"Uranus at 3 deg, 60 deg latitude", K::Uranus, 3.0, -60.0, -7.1397},
+        {"Uranus at 3 deg, 60 deg latitude (60.13 planetographic)", K::Uranus, 3.0, -60.0, -7.1605},
+        {"Uranus at 10 deg, the phase law", K::Uranus, 10.0, 0.0, -7.0337},
     };
     for (const Fall& f : kFaelle) {
         SCOPED_TRACE(f.was);
@@ -398,18 +403,98 @@ TEST(VisuelleHelligkeitGenau, NullpunkteUndPhase) {
         w.Delta = 0.5;
         w.phasenwinkel = -f.alpha_grad * kRad;
         w.B = f.B_grad * kRad;
-        EXPECT_NEAR(lines::VisuelleHelligkeitGenau(Daten(f.k), w), f.soll, 0.0005);
+        // 2010: Neptune after its brightening
+        EXPECT_NEAR(lines::VisuelleHelligkeitGenau(Daten(f.k), w, 2455197.5L), f.soll, 0.0005);
     }
+}
+
+TEST(VisuelleHelligkeitGenau, BeispieleVonMallamaUndHilton) {
+    // The worked values of the paper's code (Ap_Mag_Input_V3.txt of its
+    // supplementary material: the geometry from JPL Horizons, the magnitude
+    // pre-computed), to their last digit: r, Delta [AU], phase angle; Mars'
+    // sub-Earth and sub-solar longitudes (west) and heliocentric longitude,
+    // Saturn's and Uranus' sub-Earth and sub-solar planetographic latitudes
+    // [deg]. Saturn's globe-only rows are left out (the cell shows globe and
+    // rings), and the Earth as seen from elsewhere.
+    using K = Koerper;
+    struct Fall {
+        const char* was;
+        Koerper k;
+        long double jd_tt;
+        double r, Delta, alpha, erde, sonne, helio, soll;
+    };
+    constexpr double x = 0;  // not an input of the law
+    const Fall kFaelle[] = {
+        {"Mercury 2006-May-19", K::Merkur, 2453874.5L, 0.310295423552, 1.32182643625754, 1.1677, x, x, x, -2.477},
+        {"Mercury 2006-Jun-15", K::Merkur, 2453901.5L, 0.413629222334, 0.92644808718613, 90.1662, x, x, x, 0.181},
+        {"Mercury 2003-May-07", K::Merkur, 2452766.5L, 0.448947624811, 0.56004973217883, 178.7284, x, x, x, 7.167},
+        {"Venus 2006-Oct-28", K::Venus, 2454036.5L, 0.722722540169, 1.71607489554051, 1.3232, x, x, x, -3.917},
+        {"Venus 2005-Dec-14", K::Venus, 2453718.5L, 0.721480714554, 0.37762511206278, 124.1348, x, x, x, -4.916},
+        {"Venus 2004-Jun-08", K::Venus, 2453164.5L, 0.726166592736, 0.28889582420642, 179.1845, x, x, x, -3.090},
+        {"Mars 2003-Aug-28", K::Mars, 2452879.5L, 1.381191244505, 0.37274381097911, 4.8948, 329.27, 330.76, 334.4996,
+         -2.862},
+        {"Mars 2004-Jul-19", K::Mars, 2453205.5L, 1.664150453905, 2.58995164518460, 11.5877, 76.84, 64.66, 147.3485,
+         1.788},
+        {"Mars from Jupiter 2018-Feb-11", K::Mars, 2458160.5L, 1.591952180003, 3.85882552272013, 167.9000, 29.50,
+         221.11, 212.8886, 8.977},
+        {"Jupiter 2004-Sep-21", K::Jupiter, 2453269.5L, 5.446231815414, 6.44985867459088, 0.2446, x, x, x, -1.667},
+        {"Jupiter 2010-Sep-21", K::Jupiter, 2455460.5L, 4.957681473205, 3.95393078136013, 0.3431, x, x, x, -2.934},
+        {"Jupiter from Saturn 2020-Jan-01", K::Jupiter, 2458849.5L, 5.227587855371, 5.23501920009381, 147.0989, x, x,
+         x, 0.790},
+        {"Saturn with rings 2032-Dec-25", K::Saturn, 2463226.5L, 9.014989659493, 8.03160470546889, 0.1055, -31.19,
+         -31.31, x, -0.552},
+        {"Uranus 1970-Mar-28", K::Uranus, 2440673.5L, 18.321003215845, 17.3229728525108, 0.0410, -20.28, -20.29, x,
+         5.381},
+        {"Uranus 2008-Mar-08", K::Uranus, 2454533.5L, 20.096361095266, 21.0888470145276, 0.0568, 0.97, 1.02, x, 6.025},
+        {"Uranus from Neptune 1990-Jan-01", K::Uranus, 2447892.5L, 19.38003071775, 11.1884243801383, 161.7728, 55.11,
+         -71.16, x, 8.318},
+        {"Neptune 1970-Nov-23", K::Neptun, 2440913.5L, 30.322109867761, 31.3091610098214, 0.0549, x, x, x, 7.997},
+        {"Neptune 1990-Apr-27", K::Neptun, 2448008.5L, 30.207767693725, 29.8172370857530, 1.7741, x, x, x, 7.827},
+        {"Neptune 2009-Aug-17", K::Neptun, 2455060.5L, 30.028181709541, 29.0158521665744, 0.0381, x, x, x, 7.701},
+        {"Neptune from Nereid 2018-Feb-21", K::Neptun, 2458170.5L, 29.94386311956, 0.00940968942251, 88.4363, x, x, x,
+         -8.296},
+        {"Neptune from Nereid 2018-Mar-06", K::Neptun, 2458183.5L, 29.94363797622, 0.01582757185680, 176.9965, x, x, x,
+         -4.203},
+    };
+    // planetographic latitude [deg] to planetocentric [rad], (b/a)^2 of the spheroid
+    const auto zentrisch = [](double grad, double b2a2) { return std::atan(b2a2 * std::tan(grad * kRad)); };
+    for (const Fall& f : kFaelle) {
+        SCOPED_TRACE(f.was);
+        lines::Arbeitswerte w;
+        w.r = f.r;
+        w.Delta = f.Delta;
+        w.phasenwinkel = f.alpha * kRad;
+        if (f.k == K::Mars) {
+            w.mit_helio = true;
+            w.ZM = f.erde * kRad;
+            w.ZM_sonne = f.sonne * kRad;
+            w.lambda_helio = f.helio * kRad;
+        } else if (f.k == K::Saturn || f.k == K::Uranus) {
+            // the paper's code: Saturn's (b/a)^2 0.8137, Uranus' flattening 0.0022927
+            const double b2a2 = f.k == K::Saturn ? 0.8137 : (1.0 - 0.0022927) * (1.0 - 0.0022927);
+            w.mit_helio = true;
+            w.B = zentrisch(f.erde, b2a2);
+            w.B_sonne = zentrisch(f.sonne, b2a2);
+        }
+        EXPECT_NEAR(lines::VisuelleHelligkeitGenau(Daten(f.k), w, f.jd_tt), f.soll, 0.0006);
+    }
+    // Mars without its corrections: the tables' share on the first date
+    lines::Arbeitswerte w;
+    w.r = 1.381191244505;
+    w.Delta = 0.37274381097911;
+    w.phasenwinkel = 4.8948 * kRad;
+    EXPECT_GT(std::fabs(lines::VisuelleHelligkeitGenau(Daten(K::Mars), w, 2452879.5L) - -2.862), 0.01);
 }
 
 TEST(VisuelleHelligkeitGenau, GegenPyEphem) {
     // PyEphem prints older laws, so these bounds are the measured spread
-    // (Mercury and Venus at large phase angles), not an accuracy.
+    // (Mercury and Venus at large phase angles, Mars' rotation and season,
+    // Saturn's rings lit from the Sun's side), not an accuracy.
     using K = Koerper;
     struct Grenze { const char* body; Koerper k; double tol_mag; };
     const Grenze kPlaneten[] = {
-        {"Mercury", K::Merkur, 0.9}, {"Venus", K::Venus, 0.55}, {"Mars", K::Mars, 0.2},
-        {"Jupiter", K::Jupiter, 0.2}, {"Saturn", K::Saturn, 0.15}, {"Uranus", K::Uranus, 0.1},
+        {"Mercury", K::Merkur, 0.9}, {"Venus", K::Venus, 0.55}, {"Mars", K::Mars, 0.25},
+        {"Jupiter", K::Jupiter, 0.2}, {"Saturn", K::Saturn, 0.2}, {"Uranus", K::Uranus, 0.1},
         {"Neptune", K::Neptun, 0.15}, {"Pluto", K::Pluto, 0.1},
     };
     const std::vector<PhysRef> ref = LesePhysik();
@@ -421,7 +506,7 @@ TEST(VisuelleHelligkeitGenau, GegenPyEphem) {
             lines::Arbeitswerte w = GenauWerte(k, p.jd);
             w.psi = p.elong * kRad;
             lines::PhysikDatenJ2000(Daten(k), false, true, p.jd, w);
-            EXPECT_NEAR(lines::VisuelleHelligkeitGenau(Daten(k), w), p.mag, tol);
+            EXPECT_NEAR(lines::VisuelleHelligkeitGenau(Daten(k), w, p.jd), p.mag, tol);
             ++n;
         }
         EXPECT_EQ(n, 40);

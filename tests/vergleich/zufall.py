@@ -5,6 +5,9 @@
 
 With ZYL_VERGLEICH_ALLE=1 every differing case is listed with its first
 differing line (to count the kinds of a difference), not only the first five.
+With ZYL_VERGLEICH_FORMEN=1 the INIs also pick the report's forms and data
+files (Format, Sprache, Zeitformat, JSONfile, ICSfile, CSVfile, ICSInhalt,
+Vorlage) and the start file holds placeholders.
 With ZYL_VERGLEICH_GENAU=1 every random INI asks for Genauigkeit=hoch (the
 same INIs otherwise), and the summary counts the report's cells (its lines'
 blank-separated fields) and how many of them differ.
@@ -92,6 +95,25 @@ def haupt_schluessel(z):
     return s
 
 
+FORMEN = os.environ.get("ZYL_VERGLEICH_FORMEN") == "1"
+
+
+def formen_schluessel(z):
+    s = {}
+    if z.random() < 0.6: s["Format"] = z.choice(["HTML", "HTML", "PRE", "html", "XML"])
+    if z.random() < 0.4: s["Sprache"] = z.choice(["en", "de", "fr"])
+    if z.random() < 0.4: s["Zeitformat"] = z.choice(["24h", "12h", "klassisch", "25h"])
+    if z.random() < 0.7: s["JSONfile"] = z.choice(["werte.json", "unter/werte.json", "fehlt/werte.json", "ZylMarek.htm"])
+    if z.random() < 0.6: s["ICSfile"] = z.choice(["werte.ics", "unter/werte.ics", "werte.json"])
+    if z.random() < 0.6: s["CSVfile"] = z.choice(["werte.csv", "unter/werte.csv", "zylmarek.ini"])
+    if z.random() < 0.3: s["ICSInhalt"] = z.choice(["Sonne,Mond,Daemmerung", "Daemmerung", "Mond", "Sonne,Sterne", ""])
+    if z.random() < 0.4: s["Vorlage"] = bool_wert(z)
+    if z.random() < 0.3: s["Ort.Hoehe"] = z.choice(["0", "120", "2900.5", "-30", zahl(z, -400, 9000, 1)])
+    for k in ["AufUntAzimut", "Tageslaenge", "GoldeneStunde", "BlaueStunde", "Beleuchtung"]:
+        if z.random() < 0.3: s[k] = bool_wert(z)
+    return s
+
+
 def koerper_schluessel(z):
     s = {}
     for k in SCHALTER:
@@ -124,6 +146,7 @@ def ini_text(z):
         zeilen += ["[Ini]", "IniFile=" + z.choice(["", "anders.ini"])]
     zeilen.append(f"[{HAUPT}]")
     zeilen += [f"{k}={v}" for k, v in haupt_schluessel(z).items()]
+    if FORMEN: zeilen += [f"{k}={v}" for k, v in formen_schluessel(z).items()]
     for name in KOERPER:
         if z.random() < 0.35:
             zeilen.append(f"[Jahrbucheinstellungen {name}]")
@@ -148,7 +171,11 @@ def lauf(programm, verzeichnis, ini, umgebung):
     (verzeichnis / "unter").mkdir()
     (verzeichnis / "zylmarek.ini").write_bytes(ini)
     (verzeichnis / "anders.ini").write_bytes(b"[Astronomieprogramm Einstellungen]\r\nOrt.Name=Anderswo\r\n")
-    (verzeichnis / "Start.txt").write_bytes("<html><body>\r\n<h1>Himmel \u00fcber uns</h1>\r\n".encode("cp1252"))
+    start = "<html><body>\r\n<h1>Himmel \u00fcber uns</h1>\r\n"
+    if FORMEN:
+        start += ("<p>{{site.name}} {{date}} {{time}} {{sun.rise}} {{sun.set}} {{moon.phase}} {{moon.age_days}}\r\n"
+                  "{{twilight.astronomical.end}} {{mars.ra_hours}} {{ saturn.ring_arcsec }} {{unbekannt}} {{offen\r\n")
+    (verzeichnis / "Start.txt").write_bytes(start.encode("cp1252"))
     (verzeichnis / "End.txt").write_bytes(b"</body></html>\r\n")
     vorher = {p.name for p in verzeichnis.iterdir()}
     env = {"PATH": "/usr/bin:/bin", "HOME": str(verzeichnis), "SOURCE_DATE_EPOCH": EPOCHE, "TZ": "UTC"}
