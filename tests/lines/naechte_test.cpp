@@ -323,24 +323,18 @@ TEST(Naechte, VorgabeWieEigeneSuche) {
     for (const Ort* o : {&kHaltern, &kNord}) {
         for (const bool mit_genau : {false, true}) {
             const lines::GenauRechnung* g = mit_genau ? &genau : nullptr;
-            const lines::Ereignissuche& suche =
-                mit_genau ? static_cast<const lines::Ereignissuche&>(genau) : lines::StandardSuche();
             lines::Nachtauftrag a = Auftrag(*o, g);
             const lines::Nachtauftrag ohne = a;
             int gefragt = 0;
             a.vorgabe = [&](lines::Nachtkoerper k, int64_t tag) -> std::optional<lines::Tagesuebergaenge> {
                 ++gefragt;
                 const JulDatum jd = static_cast<long double>(tag);
-                std::vector<astro::Tagesereignis> alle;
-                astro::Tageslauf lauf;
-                if (k == lines::Nachtkoerper::Daemmerung) {
-                    alle = lines::AlleDaemmerungen(g, jd, o->zone, o->ort, 18.0F);
-                    lauf = suche.Daemmerung(jd, o->zone, o->ort, 18.0F);
-                } else {
-                    const Koerper kk = k == lines::Nachtkoerper::Mond ? Koerper::Mond : Koerper::Sonne;
-                    lauf = suche.AufKulmUnt(kk, jd, o->zone, o->ort, 0, 0);
-                    alle = lines::AlleEreignisse(g, kk, jd, o->zone, o->ort, lauf);
-                }
+                const Koerper kk = k == lines::Nachtkoerper::Mond ? Koerper::Mond : Koerper::Sonne;
+                const lines::Tagesereignisse e = k == lines::Nachtkoerper::Daemmerung
+                                                     ? lines::AlleDaemmerungen(g, jd, o->zone, o->ort, 18.0F)
+                                                     : lines::AlleEreignisse(g, kk, jd, o->zone, o->ort);
+                const std::vector<astro::Tagesereignis>& alle = e.alle;
+                const astro::Tageslauf& lauf = e.lauf;
                 lines::Tagesuebergaenge t;
                 for (const astro::Tagesereignis& e : alle) {
                     if (!e.ereignis.Da() || e.art == astro::Ereignisart::Kulm) continue;
