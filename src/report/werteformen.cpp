@@ -272,7 +272,9 @@ void Werteformen::ZielePruefen() {
     const bool zeitraum = e.Zeitraum.art != settings::Zeitraumart::Keiner;
     const std::string daemmerung_csv =
         zeitraum && !e.CSVfile.empty() ? CsvNebendatei(e.CSVfile, "-daemmerung") : std::string();
-    for (const std::string* f : {&e.JSONfile, &e.ICSfile, &e.CSVfile, &daemmerung_csv}) {
+    const std::string naechte_csv =
+        zeitraum && e.Naechte && !e.CSVfile.empty() ? CsvNebendatei(e.CSVfile, "-naechte") : std::string();
+    for (const std::string* f : {&e.JSONfile, &e.ICSfile, &e.CSVfile, &daemmerung_csv, &naechte_csv}) {
         if (f->empty()) {
             dateien_.push_back(nullptr);
             continue;
@@ -339,6 +341,8 @@ void Werteformen::ZeitraumUebernehmen(const Zeitraumwerte& w) {
         z.letzter = k.tage.back().tag;
     }
     for (const Zonenwechsel& x : k.wechsel) z.wechsel.push_back({x.zeitpunkt, x.vorher, x.nachher});
+    z.naechte = w.naechte;
+    z.uhr = w.uhr;
     sammlung_.zeitraum = std::move(z);
     sammlung_.tafeln.clear();
     sammlung_.tafeln.reserve(k.tage.size());
@@ -374,7 +378,7 @@ void Werteformen::ZeitraumUebernehmen(const Zeitraumwerte& w) {
 std::vector<std::unique_ptr<platform::AusgabeDatei>> Werteformen::Schreiben() {
     // in the order of dateien_
     using Textform = std::string (*)(const Wertesammlung&);
-    constexpr Textform kTexte[] = {JsonText, IcsText, CsvText, DaemmerungsCsvText};
+    constexpr Textform kTexte[] = {JsonText, IcsText, CsvText, DaemmerungsCsvText, NaechteCsvText};
     std::vector<std::unique_ptr<platform::AusgabeDatei>> dateien;
     for (std::size_t i = 0; i < dateien_.size() && i < std::size(kTexte); ++i) {
         if (dateien_[i] == nullptr) continue;

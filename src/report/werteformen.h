@@ -12,6 +12,7 @@
 #include "astro/ereignis.h"
 #include "astro/konstanten.h"
 #include "lines/ephemeriden.h"
+#include "lines/naechte.h"
 #include "platform/dateien.h"
 #include "platform/uhr.h"
 #include "report/json_schreiber.h"
@@ -100,6 +101,8 @@ struct FormWechsel {
 struct FormZeitraum {
     std::int64_t erster = 0, letzter = 0;  // Julian day numbers of the first and last date
     std::vector<FormWechsel> wechsel;
+    std::vector<lines::Nacht> naechte;  // the night table's (empty with Naechte=0)
+    lines::ZoneBeiFunktion uhr;         // the clock's zone at an instant
 };
 
 // Everything the forms write.
