@@ -338,7 +338,7 @@ std::optional<Mondfinsternis> MondfinsternisAmVollmond(FinsternisTheorie theorie
     const Standort o = StandortBei(ort, s.sternzeit);
     const V3 topo = s.mond - o.ort;
     f.mondhoehe = Hoehe(topo, o.zenit);
-    f.mond_ueber_horizont = f.mondhoehe + std::asin(kMondRadiusKm / Betrag(topo)) > kMondHorizont;
+    f.mond_ueber_horizont = f.mondhoehe + std::asin(kMondRadiusKm / Betrag(topo)) > kMondHorizont - ort.kimmtiefe;
     return f;
 }
 
@@ -414,7 +414,7 @@ std::optional<Sonnenfinsternis> SonnenfinsternisAmNeumond(FinsternisTheorie theo
     if (!c1 || !c4) return std::nullopt;  // no eclipse lasts half a day
 
     // the parts seen: the Sun's centre above -50', sampled and refined
-    const auto hoehe = [&](double x) { return scheiben(x).h_S - kSonnenHorizont; };
+    const auto hoehe = [&](double x) { return scheiben(x).h_S - (kSonnenHorizont - ort.kimmtiefe); };
     struct Teil {
         double a, b;
     };

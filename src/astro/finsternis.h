@@ -23,8 +23,10 @@
 // apparent Sun (the light's direction in the Earth's frame, aberration
 // included).
 // Solar eclipses: the topocentric discs of the Sun and the Moon (the observer
-// at sea level on the IAU 1976 ellipsoid); the eclipse is seen where the
-// Sun's centre stands above -50' (geometric altitude), as for sunrise.
+// at the Beobachter's height above the IAU 1976 ellipsoid); the eclipse is
+// seen where the Sun's centre stands above -50' less the dip of the horizon
+// (Beobachter::kimmtiefe; geometric altitude), as for sunrise. The Moon is up
+// when its upper limb stands above -34' less that dip, as for moonrise.
 //
 // Accuracy against events.csv (astronomy-engine 2.1.19, 1900..2100) is
 // stated in README and measured in tests/astro/finsternis_test.cpp.
@@ -60,7 +62,7 @@ struct Mondfinsternis {
     double halbschatten_groesse = 0;  // penumbral magnitude
     double bedeckung = 0;             // fraction of the Moon's disc inside the umbra, 0..1
     double mondhoehe = 0;             // the Moon's topocentric altitude at the site at greatest eclipse [rad]
-    bool mond_ueber_horizont = false; // its upper limb above -34' there (the threshold of moonrise)
+    bool mond_ueber_horizont = false; // its upper limb above -34' there, less the dip (the threshold of moonrise)
 };
 
 struct Sonnenfinsternis {
@@ -68,7 +70,7 @@ struct Sonnenfinsternis {
     // the central phase is seen.
     FinsternisArt art = FinsternisArt::Partiell;
     // First contact, maximum (least distance of the discs' centres) and last
-    // contact of the part seen with the Sun's centre above -50' [JD, UT].
+    // contact of the part seen with the Sun's centre above -50' less the dip [JD, UT].
     JulDatum beginn = 0, maximum = 0, ende = 0;
     // The whole eclipse at the site, the horizon left aside [JD, UT].
     JulDatum kontakt1 = 0, kontakt4 = 0;

@@ -5,8 +5,8 @@
 
 namespace astro {
 
-const char* EreignisartId(Ereignisart art) {
-    static constexpr const char* kIds[kEreignisarten] = {
+const char* HimmelsereignisId(Himmelsereignisart art) {
+    static constexpr const char* kIds[kHimmelsereignisarten] = {
         "new_moon",          "first_quarter",          "full_moon",         "last_quarter",
         "march_equinox",     "june_solstice",          "september_equinox", "december_solstice",
         "perihelion",        "aphelion",               "perigee",           "apogee",

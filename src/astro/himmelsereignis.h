@@ -18,7 +18,7 @@
 namespace astro {
 
 // The kinds, in the order the forms name them.
-enum class Ereignisart : uint8_t {
+enum class Himmelsereignisart : uint8_t {
     Neumond,
     ErstesViertel,
     Vollmond,
@@ -44,7 +44,7 @@ enum class Ereignisart : uint8_t {
     Sonnenfinsternis,      // as seen from the site
     KometPerihel,          // the comet entry's time of perihelion
 };
-inline constexpr int kEreignisarten = static_cast<int>(Ereignisart::KometPerihel) + 1;
+inline constexpr int kHimmelsereignisarten = static_cast<int>(Himmelsereignisart::KometPerihel) + 1;
 
 // Penumbral, partial, total (lunar); partial, annular, total (solar, at the site).
 enum class Finsternistyp : uint8_t { Halbschatten, Partiell, Ringfoermig, Total };
@@ -71,7 +71,7 @@ struct Finsternisdaten {
 // two of a conjunction, the Moon first, else in the order of kKoerper; the
 // Earth's apsides name no body of the table (koerper empty).
 struct Himmelsereignis {
-    Ereignisart art = Ereignisart::Neumond;
+    Himmelsereignisart art = Himmelsereignisart::Neumond;
     JulDatum zeitpunkt = 0;  // [JD, UT]; an eclipse: its greatest eclipse or maximum
     std::vector<Koerper> koerper;
     // The figures that apply to the kind.
@@ -87,7 +87,7 @@ struct Himmelsereignis {
 
 // The kind's id in the data forms and the reference tables: "new_moon",
 // "first_quarter", ..., "comet_perihelion".
-const char* EreignisartId(Ereignisart art);
+const char* HimmelsereignisId(Himmelsereignisart art);
 
 // Events in time order (equal instants: by kind, then by the bodies).
 void EreignisseOrdnen(std::vector<Himmelsereignis>& ereignisse);

@@ -190,7 +190,7 @@ void Extrema(const Abtastung& a, const std::function<double(std::size_t)>& probe
 }
 
 // A new record.
-Himmelsereignis Ereignis(Ereignisart art, JulDatum t, std::vector<Koerper> koerper) {
+Himmelsereignis Ereignis(Himmelsereignisart art, JulDatum t, std::vector<Koerper> koerper) {
     Himmelsereignis e;
     e.art = art;
     e.zeitpunkt = t;
@@ -213,8 +213,8 @@ void Phasen(const Abtastung& a, const Sammler& s) {
     const Zeitfunktion wert = [&](JulDatum t) {
         return m.Ort(Koerper::Mond, t).laenge - m.Ort(Koerper::Sonne, t).laenge;
     };
-    constexpr Ereignisart kArten[] = {Ereignisart::Neumond, Ereignisart::ErstesViertel, Ereignisart::Vollmond,
-                                      Ereignisart::LetztesViertel};
+    constexpr Himmelsereignisart kArten[] = {Himmelsereignisart::Neumond, Himmelsereignisart::ErstesViertel, Himmelsereignisart::Vollmond,
+                                      Himmelsereignisart::LetztesViertel};
     for (int k = 0; k < 4; ++k)
         Durchgaenge(a, probe, wert, k * kPiD / 2, [&](JulDatum t, bool steigend) {
             if (steigend) s.Dazu(Ereignis(kArten[k], t, {Koerper::Mond}));
@@ -225,8 +225,8 @@ void Jahreszeiten(const Abtastung& a, const Sammler& s) {
     const Himmelsmodell& m = a.Modell();
     const auto probe = [&](std::size_t i) { return a.Ort(Koerper::Sonne, i).laenge; };
     const Zeitfunktion wert = [&](JulDatum t) { return m.Ort(Koerper::Sonne, t).laenge; };
-    constexpr Ereignisart kArten[] = {Ereignisart::Maerzaequinoktium, Ereignisart::Junisonnenwende,
-                                      Ereignisart::Septemberaequinoktium, Ereignisart::Dezembersonnenwende};
+    constexpr Himmelsereignisart kArten[] = {Himmelsereignisart::Maerzaequinoktium, Himmelsereignisart::Junisonnenwende,
+                                      Himmelsereignisart::Septemberaequinoktium, Himmelsereignisart::Dezembersonnenwende};
     for (int k = 0; k < 4; ++k)
         Durchgaenge(a, probe, wert, k * kPiD / 2, [&](JulDatum t, bool steigend) {
             if (steigend) s.Dazu(Ereignis(kArten[k], t, {Koerper::Sonne}));
@@ -241,12 +241,12 @@ void Apsiden(const Abtastung& a, const Sammler& s) {
         for (const bool fern : {false, true})
             Extrema(a, probe, f, fern, [&](JulDatum t, double r) {
                 if (k == Koerper::Sonne) {
-                    Himmelsereignis e = Ereignis(fern ? Ereignisart::Aphel : Ereignisart::Perihel, t, {});
+                    Himmelsereignis e = Ereignis(fern ? Himmelsereignisart::Aphel : Himmelsereignisart::Perihel, t, {});
                     e.abstand_ae = r;
                     s.Dazu(std::move(e));
                 } else {
                     Himmelsereignis e =
-                        Ereignis(fern ? Ereignisart::Apogaeum : Ereignisart::Perigaeum, t, {Koerper::Mond});
+                        Ereignis(fern ? Himmelsereignisart::Apogaeum : Himmelsereignisart::Perigaeum, t, {Koerper::Mond});
                     e.abstand_km = r * kKmProAED;
                     s.Dazu(std::move(e));
                 }
@@ -262,15 +262,15 @@ void Planetenlauf(const Abtastung& a, const Sammler& s) {
         const auto probe = [&](std::size_t i) { return a.Ort(p, i).laenge - a.Ort(Koerper::Sonne, i).laenge; };
         const Zeitfunktion wert = [&](JulDatum t) { return m.Ort(p, t).laenge - m.Ort(Koerper::Sonne, t).laenge; };
         Durchgaenge(a, probe, wert, 0.0, [&](JulDatum t, bool) {
-            Ereignisart art = Ereignisart::Konjunktion;
+            Himmelsereignisart art = Himmelsereignisart::Konjunktion;
             if (innen)
-                art = m.Ort(p, t).entfernung < m.Ort(Koerper::Sonne, t).entfernung ? Ereignisart::UntereKonjunktion
-                                                                                  : Ereignisart::ObereKonjunktion;
+                art = m.Ort(p, t).entfernung < m.Ort(Koerper::Sonne, t).entfernung ? Himmelsereignisart::UntereKonjunktion
+                                                                                  : Himmelsereignisart::ObereKonjunktion;
             s.Dazu(Ereignis(art, t, {p}));
         });
         if (!innen)
             Durchgaenge(a, probe, wert, kPiD, [&](JulDatum t, bool) {
-                Himmelsereignis e = Ereignis(Ereignisart::Opposition, t, {p});
+                Himmelsereignis e = Ereignis(Himmelsereignisart::Opposition, t, {p});
                 e.abstand_ae = m.Ort(p, t).entfernung;
                 s.Dazu(std::move(e));
             });
@@ -281,7 +281,7 @@ void Planetenlauf(const Abtastung& a, const Sammler& s) {
             Extrema(a, probe_e, f, true, [&](JulDatum t, double winkel) {
                 const bool ost = Reduziert(m.Ort(p, t).laenge - m.Ort(Koerper::Sonne, t).laenge) > 0;
                 Himmelsereignis e =
-                    Ereignis(ost ? Ereignisart::OestlicheElongation : Ereignisart::WestlicheElongation, t, {p});
+                    Ereignis(ost ? Himmelsereignisart::OestlicheElongation : Himmelsereignisart::WestlicheElongation, t, {p});
                 e.elongation_grad = RadInGrad(winkel);
                 s.Dazu(std::move(e));
             });
@@ -301,7 +301,7 @@ void Planetenlauf(const Abtastung& a, const Sammler& s) {
                         return vz * Reduziert(m.Ort(p, t).laenge - a.Ort(p, bezug).laenge);
                     };
                     const JulDatum t = Minimum(f, a.Zeit(i - 2), a.Zeit(i)).first;
-                    Himmelsereignis e = Ereignis(Ereignisart::Stillstand, t, {p});
+                    Himmelsereignis e = Ereignis(Himmelsereignisart::Stillstand, t, {p});
                     e.ruecklaeufig = maximum;
                     s.Dazu(std::move(e));
                 }
@@ -317,7 +317,7 @@ void Naeherungen(const Abtastung& a, const Sammler& s, const Himmelssuche& suche
     const Himmelsmodell& m = a.Modell();
     const double grenze = GradInRad(suche.konjunktionsabstand_grad);
     const double laenge = GradInRad(suche.laenge_grad), breite = GradInRad(suche.breite_grad);
-    const auto paar = [&](Koerper k1, Koerper k2, Ereignisart art, double vorlauf) {
+    const auto paar = [&](Koerper k1, Koerper k2, Himmelsereignisart art, double vorlauf) {
         const auto probe = [&](std::size_t i) { return Trennung(a.Ort(k1, i), a.Ort(k2, i)); };
         const Zeitfunktion f = [&](JulDatum t) { return Trennung(m.Ort(k1, t), m.Ort(k2, t)); };
         Extrema(
@@ -334,10 +334,10 @@ void Naeherungen(const Abtastung& a, const Sammler& s, const Himmelssuche& suche
     // a day's samples lie within the Moon's daily motion of its least
     // separation (at most 16 deg from the planet and the Moon together), the
     // planets' within 4 deg
-    for (const Koerper p : kPlaneten) paar(Koerper::Mond, p, Ereignisart::MondKonjunktion, GradInRad(17.0));
+    for (const Koerper p : kPlaneten) paar(Koerper::Mond, p, Himmelsereignisart::MondKonjunktion, GradInRad(17.0));
     for (std::size_t i = 0; i < std::size(kPlaneten); ++i)
         for (std::size_t j = i + 1; j < std::size(kPlaneten); ++j)
-            paar(kPlaneten[i], kPlaneten[j], Ereignisart::PlanetenKonjunktion, GradInRad(4.0));
+            paar(kPlaneten[i], kPlaneten[j], Himmelsereignisart::PlanetenKonjunktion, GradInRad(4.0));
 }
 
 JulDatum Neumond(const Himmelsmodell& m, JulDatum jd, bool vorher) {

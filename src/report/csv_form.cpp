@@ -37,6 +37,13 @@ void FeldAnhaengen(std::string& zeile, std::string_view feld, bool erstes = fals
     zeile += '"';
 }
 
+// The figures of the events' rows, in their order.
+constexpr const char* kEreignisZahlen[] = {
+    "distance_au", "distance_km", "magnitude", "elongation_deg", "direction", "separation_deg", "both_up",
+    "type",        "obscuration", "moon_up",   "visible",        "begin",     "end",            "sun_altitude_deg",
+};
+constexpr const char* kKontaktNamen[] = {"p1", "u1", "u2", "u3", "u4", "p4"};
+
 // The two fields of the events of a kind: local times "HH:MM" and their
 // instants, each list joined by ";" (a date of a period page with a second
 // event of the kind), by the clock's offset at each; or the word of why there
@@ -69,6 +76,42 @@ void EreignisFelder(std::string& zeile, const astro::Ereignis& eigen, const std:
 }
 
 }  // namespace
+
+std::string CsvEreignisText(const Wertesammlung& s) {
+    if (!s.ereignisse_an) return {};
+    std::string aus;
+    std::string kopf;
+    for (const char* f : {"kind", "instant", "local_time", "bodies", "text"}) FeldAnhaengen(kopf, f, kopf.empty());
+    for (const char* f : kEreignisZahlen) FeldAnhaengen(kopf, f);
+    for (const char* f : kKontaktNamen) FeldAnhaengen(kopf, f);
+    aus += kopf + "\r\n";
+    for (const FormEreignis& e : s.ereignisse) {
+        std::string zeile;
+        FeldAnhaengen(zeile, astro::HimmelsereignisId(e.ereignis.art), true);
+        FeldAnhaengen(zeile, IsoZeitpunkt(e.ereignis.zeitpunkt, e.zone));
+        FeldAnhaengen(zeile, IsoUhrzeit(e.ereignis.zeitpunkt, e.zone));
+        std::string koerper;
+        for (const std::string& k : KoerperIds(e.ereignis)) koerper += (koerper.empty() ? "" : " ") + k;
+        FeldAnhaengen(zeile, koerper);
+        FeldAnhaengen(zeile, e.text);
+        const std::vector<EreignisFeld> felder = HimmelsereignisFelder(e);
+        for (const char* name : kEreignisZahlen) {
+            std::string wert;
+            for (const EreignisFeld& f : felder)
+                if (std::string_view(f.name) == name) wert = f.wert;
+            FeldAnhaengen(zeile, wert);
+        }
+        const auto kontakte = Kontakte(e);
+        for (const char* name : kKontaktNamen) {
+            std::string wert;
+            for (const auto& [n, zeit] : kontakte)
+                if (std::string_view(n) == name) wert = zeit;
+            FeldAnhaengen(zeile, wert);
+        }
+        aus += zeile + "\r\n";
+    }
+    return aus;
+}
 
 std::string DaemmerungsCsvText(const Wertesammlung& s) {
     std::string aus;
@@ -104,6 +147,7 @@ std::string CsvText(const Wertesammlung& s) {
         FeldAnhaengen(aus, std::string(e) + "_instant");
     }
     for (const char* g : kFormGroessen) FeldAnhaengen(aus, g);
+    FeldAnhaengen(aus, "phase_name");
     for (const char* l : kLichtstunden)
         for (const char* e : kLichtEnden) FeldAnhaengen(aus, std::string(l) + e);
     aus += "\r\n";
@@ -128,6 +172,7 @@ std::string CsvText(const Wertesammlung& s) {
                 }
             }
             for (const Zahltext& z : f.zahlen) FeldAnhaengen(aus, z.Text());
+            FeldAnhaengen(aus, f.phasenname != nullptr ? f.phasenname : "");
             const bool licht = k.werte.berechnet.Hat(werte::Groesse::Lichtgrenzen);
             for (const werte::Lichtstunde& l : {werte::GoldeneStunde(k.werte), werte::BlaueStunde(k.werte)})
                 for (const astro::Ereignis* e : {&l.morgen.auf, &l.morgen.unt, &l.abend.auf, &l.abend.unt}) {

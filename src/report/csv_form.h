@@ -14,6 +14,11 @@
 namespace report {
 
 std::string CsvText(const Wertesammlung& s);
+// The sky events (CSVfile with "-ereignisse" before the extension): one row per event with its kind, its
+// instant (ISO 8601 with the offset of the zone then), local time "HH:MM",
+// bodies (ids, blank-separated), text and the figures of the JSON document;
+// a figure the kind has not is an empty field. Empty without the block.
+std::string CsvEreignisText(const Wertesammlung& s);
 // A period page's twilight beside it (CSVfile with "-daemmerung" before the
 // extension): one row per date, the begin and end of each twilight as the
 // events above.

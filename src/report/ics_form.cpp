@@ -11,6 +11,7 @@
 
 #include "astro/koerper.h"
 #include "text/form.h"
+#include "text/himmelstexte.h"
 
 #ifndef ZYL_VERSION
 #define ZYL_VERSION "0"
@@ -28,6 +29,7 @@ struct Termin {
     astro::Ereignis ereignis;
     float zone;
     std::int64_t sekunde;  // the instant to the second, for order and doubles
+    std::string beschreibung = {};  // a sky event's figures
 };
 
 // The local time of day as the table's cells write it ("7h45m", "13h 5m", "7:45", "7:45 am").
@@ -152,6 +154,21 @@ std::string IcsText(const Wertesammlung& s) {
                 dazu(art + "-ende", "Ende der " + titel, d.lauf.unt, t.zone);
             }
     }
+    // the sky events of the events block, each with its figures
+    if (inhalt.ereignisse && s.ereignisse_an)
+        for (const FormEreignis& f : s.ereignisse) {
+            const astro::Himmelsereignis& h = f.ereignis;
+            std::string art = std::string("ereignis-") + astro::HimmelsereignisId(h.art);
+            for (const astro::Koerper k : h.koerper) art += std::string("-") + KoerperId(k);
+            for (char& c : art)
+                if (c == '_') c = '-';
+            // the local time of day of the minute the block prints
+            const astro::JulDatum t = text::AufMinute(h.zeitpunkt, f.zone);
+            const long double ort = t + static_cast<long double>(f.zone) / 24.0L + 0.5L;
+            const auto stunden = static_cast<double>((ort - std::floor(ort)) * 24.0L);
+            termine.push_back({art, f.text, astro::Ereignis::Um(stunden, h.zeitpunkt, 0.0L), f.zone,
+                               Sekunde(h.zeitpunkt), f.zahlen});
+        }
     // in time order; an event two tables both hold once
     std::stable_sort(termine.begin(), termine.end(),
                      [](const Termin& a, const Termin& b) { return a.sekunde < b.sekunde; });
@@ -187,6 +204,7 @@ std::string IcsText(const Wertesammlung& s) {
         aus += IcsZeile("DTSTART:" + IcsUtc(t.ereignis.Zeitpunkt()));
         aus += IcsZeile("DURATION:PT1M");
         aus += IcsZeile("SUMMARY:" + IcsTextWert(t.titel + " " + Zeittext(t.ereignis, s.form.zeit)));
+        if (!t.beschreibung.empty()) aus += IcsZeile("DESCRIPTION:" + IcsTextWert(t.beschreibung));
         aus += IcsZeile("LOCATION:" + ort);
         aus += IcsZeile("GEO:" + Grad(s.breite_grad) + ";" + Grad(s.laenge_grad));
         aus += IcsZeile("TRANSP:TRANSPARENT");

@@ -138,6 +138,7 @@ void Zeitraum(JsonSchreiber& j, const Wertesammlung& s) {
                 Ereignisse(j, "transit", lauf.kulm, k.weitere, astro::Ereignisart::Kulm, t);
                 Ereignisse(j, "set", lauf.unt, k.weitere, astro::Ereignisart::Unt, t);
                 for (std::size_t g = 0; g < kFormGroessenZahl; ++g) j.Zahl(kFormGroessen[g], f.zahlen[g]);
+                if (f.phasenname != nullptr) j.Text("phase_name", f.phasenname);
                 if (k.werte.berechnet.Hat(Groesse::Lichtgrenzen)) {
                     Lichtstunde(j, "golden_hour", k.werte.licht_plus6, k.werte.licht_minus4, t.zone);
                     Lichtstunde(j, "blue_hour", k.werte.licht_minus4, k.werte.licht_minus6, t.zone);
@@ -189,6 +190,21 @@ const char* OhneWort(astro::OhneEreignis grund) {
         case astro::OhneEreignis::NichtAmTag: return "not_this_day";
     }
     return "not_this_day";
+}
+
+const char* PhasennameId(astro::Mondphasenname name) {
+    using astro::Mondphasenname;
+    switch (name) {
+        case Mondphasenname::Neumond: return "new_moon";
+        case Mondphasenname::ZunehmendeSichel: return "waxing_crescent";
+        case Mondphasenname::ErstesViertel: return "first_quarter";
+        case Mondphasenname::ZunehmenderMond: return "waxing_gibbous";
+        case Mondphasenname::Vollmond: return "full_moon";
+        case Mondphasenname::AbnehmenderMond: return "waning_gibbous";
+        case Mondphasenname::LetztesViertel: return "last_quarter";
+        case Mondphasenname::AbnehmendeSichel: return "waning_crescent";
+    }
+    return "";
 }
 
 FormFelder KoerperFelder(const werte::Zeilenwerte& w, float zone) {
@@ -248,12 +264,68 @@ FormFelder KoerperFelder(const werte::Zeilenwerte& w, float zone) {
         if (w.azimut_auf_grad) feld(FormGroesse::AufgangsAzimutGrad, Umlauf(*w.azimut_auf_grad), kWinkel);
         if (w.azimut_unt_grad) feld(FormGroesse::UntergangsAzimutGrad, Umlauf(*w.azimut_unt_grad), kWinkel);
     }
+    if (b.Hat(Groesse::Neumond)) feld(FormGroesse::TageSeitNeumond, static_cast<double>(w.tage_seit_neumond), 6);
+    if (b.Hat(Groesse::Phasenname)) f.phasenname = PhasennameId(w.phasenname);
     return f;
+}
+
+std::vector<EreignisFeld> HimmelsereignisFelder(const FormEreignis& fe) {
+    const astro::Himmelsereignis& e = fe.ereignis;
+    std::vector<EreignisFeld> f;
+    const auto zahl = [&f](const char* name, double x, int stellen) {
+        const Zahltext z = Auf(x, stellen);
+        if (z.Da()) f.push_back({name, std::string(z.Text()), false});
+    };
+    const auto wahr = [&f](const char* name, bool b) { f.push_back({name, b ? "true" : "false", false}); };
+    const auto text = [&f](const char* name, std::string t) { f.push_back({name, std::move(t), true}); };
+    if (e.abstand_ae) zahl("distance_au", *e.abstand_ae, 7);
+    if (e.abstand_km) zahl("distance_km", *e.abstand_km, 0);
+    if (e.helligkeit) zahl("magnitude", *e.helligkeit, 2);
+    if (e.elongation_grad) zahl("elongation_deg", *e.elongation_grad, 3);
+    if (e.ruecklaeufig) text("direction", *e.ruecklaeufig ? "retrograde" : "prograde");
+    if (e.trennung_grad) zahl("separation_deg", *e.trennung_grad, 3);
+    if (e.beide_oben) wahr("both_up", *e.beide_oben);
+    if (e.finsternis) {
+        const astro::Finsternisdaten& d = *e.finsternis;
+        static constexpr const char* kTypen[] = {"penumbral", "partial", "annular", "total"};
+        text("type", kTypen[static_cast<int>(d.typ)]);
+        zahl("magnitude", d.groesse, 4);
+        zahl("obscuration", d.bedeckung, 4);
+        if (e.art == astro::Himmelsereignisart::Mondfinsternis) {
+            wahr("moon_up", d.sichtbar);
+        } else {
+            if (d.beginn) text("begin", IsoZeitpunkt(*d.beginn, fe.zone));
+            if (d.ende) text("end", IsoZeitpunkt(*d.ende, fe.zone));
+            zahl("sun_altitude_deg", d.sonnenhoehe_grad, 2);
+        }
+        wahr("visible", d.sichtbar);
+    }
+    return f;
+}
+
+std::vector<std::pair<const char*, std::string>> Kontakte(const FormEreignis& fe) {
+    std::vector<std::pair<const char*, std::string>> k;
+    if (!fe.ereignis.finsternis || fe.ereignis.art != astro::Himmelsereignisart::Mondfinsternis) return k;
+    static constexpr const char* kNamen[] = {"p1", "u1", "u2", "u3", "u4", "p4"};
+    const auto& kontakte = fe.ereignis.finsternis->kontakte;
+    for (std::size_t i = 0; i < kontakte.size(); ++i)
+        if (kontakte[i]) k.emplace_back(kNamen[i], IsoZeitpunkt(*kontakte[i], fe.zone));
+    return k;
+}
+
+std::vector<std::string> KoerperIds(const astro::Himmelsereignis& e) {
+    std::vector<std::string> ids;
+    if (e.koerper.empty()) ids.emplace_back("earth");
+    for (const astro::Koerper k : e.koerper) ids.emplace_back(KoerperId(k));
+    return ids;
 }
 
 std::string JsonText(const Wertesammlung& s) {
     std::string aus;
-    aus.reserve(4096 + 4096 * s.tafeln.size());
+    // about a kilobyte a body
+    std::size_t zeilen = 0;
+    for (const FormTafel& t : s.tafeln) zeilen += t.koerper.size() + t.daemmerung.size();
+    aus.reserve(1024 + 1024 * zeilen);
     JsonSchreiber j(aus);
     j.ObjektAuf();
     j.ObjektAuf("generator");
@@ -291,6 +363,7 @@ std::string JsonText(const Wertesammlung& s) {
             Ereignis(j, "transit", f.ereignisse[1], lauf.kulm);
             Ereignis(j, "set", f.ereignisse[2], lauf.unt);
             for (std::size_t g = 0; g < kFormGroessenZahl; ++g) j.Zahl(kFormGroessen[g], f.zahlen[g]);
+            if (f.phasenname != nullptr) j.Text("phase_name", f.phasenname);
             if (k.werte.berechnet.Hat(Groesse::Lichtgrenzen)) {
                 const werte::Zeilenwerte& w = k.werte;
                 Lichtstunde(j, "golden_hour", w.licht_plus6, w.licht_minus4, t.zone);
@@ -313,6 +386,30 @@ std::string JsonText(const Wertesammlung& s) {
     }
     j.Zu();
     if (s.zeitraum) Zeitraum(j, s);
+    if (s.ereignisse_an) {
+        j.ListeAuf("events");
+        for (const FormEreignis& e : s.ereignisse) {
+            j.ObjektAuf();
+            j.Text("kind", astro::HimmelsereignisId(e.ereignis.art));
+            j.Text("time", IsoZeitpunkt(e.ereignis.zeitpunkt, e.zone));
+            j.ListeAuf("bodies");
+            for (const std::string& id : KoerperIds(e.ereignis)) j.Text({}, id);
+            j.Zu();
+            j.Text("text", e.text);
+            for (const EreignisFeld& f : HimmelsereignisFelder(e)) {
+                if (f.text) j.Text(f.name, f.wert);
+                else j.Roh(f.name, f.wert);
+            }
+            const auto kontakte = Kontakte(e);
+            if (!kontakte.empty()) {
+                j.ObjektAuf("contacts");
+                for (const auto& [name, zeit] : kontakte) j.Text(name, zeit);
+                j.Zu();
+            }
+            j.Zu();
+        }
+        j.Zu();
+    }
     j.Zu();
     aus += '\n';
     return aus;

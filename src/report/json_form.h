@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "astro/ereignis.h"
+#include "astro/himmelsereignis.h"
 #include "report/werteformen.h"
 #include "werte/zeilenwerte.h"
 
@@ -20,6 +23,20 @@ namespace report {
 FormFelder KoerperFelder(const werte::Zeilenwerte& w, float zone);
 // The word of a missing event.
 const char* OhneWort(astro::OhneEreignis grund);
+
+// A sky event's figures in the order of the document (after kind, time
+// (its instant; an eclipse's greatest eclipse or maximum), bodies and text):
+// each its name and its value as JSON text (numbers, booleans) or as a
+// string (text). A lunar eclipse's contacts (p1 .. p4, those it has) as
+// instants; the ids of its bodies (the Earth's apsides: "earth").
+struct EreignisFeld {
+    const char* name;
+    std::string wert;
+    bool text;
+};
+std::vector<EreignisFeld> HimmelsereignisFelder(const FormEreignis& e);
+std::vector<std::pair<const char*, std::string>> Kontakte(const FormEreignis& e);
+std::vector<std::string> KoerperIds(const astro::Himmelsereignis& e);
 
 std::string JsonText(const Wertesammlung& s);
 

@@ -20,6 +20,7 @@
 #include "platform/zeichensatz.h"
 #include "report/ausgabe.h"
 #include "report/durchlauf.h"
+#include "report/ereignisblock.h"
 #include "report/genauigkeit.h"
 #include "report/html_form.h"
 #include "report/vorlage.h"
@@ -130,6 +131,15 @@ int SeiteBeenden(const Laufkontext& lauf, Berichtschreiber& bericht, std::option
     const settings::EinstellungsSatz& e = lauf.einstellungen;
     if (tafeln)
         for (const std::string& z : tafeln->Zeilen()) bericht.AusgabeZeile(z);
+    // the sky events after the tables
+    if (e.Ereignisse) {
+        const Ereignisblock block = EreignisseBerechnen(lauf);
+        if (tafeln)
+            for (const std::string& z : EreignisblockHtml(lauf, block)) bericht.AusgabeZeile(z);
+        else
+            EreignisblockSchreiben(lauf, bericht, block);
+        if (formen) formen->Ereignisse(block);
+    }
     bericht.AusgabeZeile(kEndMarke);
     if (!tafeln) bericht.AusgabeZeile("</PRE>");
     DateiKopieren(bericht, e.Endfile, e.Utf8Bericht, werte);
@@ -327,6 +337,11 @@ const settings::ObjektEinstellungen& Laufkontext::Objekt(astro::Koerper koerper)
 void Berichtschreiber::AusgabeZeile(const std::string& zeile) {
     if (art_ == Art::Verworfen) return;
     if (art_ == Art::Roh) {
+        // (an HTML line is UTF-8 already: written as it is)
+        if (!echo_ && platform::BerichtIstUtf8(zeile)) {
+            AbbrechenBeiFehler(ausgabe_.ZeileSchreiben(zeile));
+            return;
+        }
         const std::string s = platform::BerichtNachUtf8(zeile);
         if (echo_) {
             platform::EchoText(s);

@@ -20,6 +20,7 @@
 #include "report/lauf.h"
 #include "report/zeitraum.h"
 #include "text/form.h"
+#include "text/himmelstexte.h"
 #include "werte/spalten.h"
 
 namespace report {
@@ -248,6 +249,20 @@ Werteformen::Werteformen(const Laufkontext& lauf) : lauf_(lauf) {
     sammlung_.form = e.Form();
 }
 
+void Werteformen::Ereignisse(const Ereignisblock& block) {
+    const settings::EinstellungsSatz& e = lauf_.einstellungen;
+    sammlung_.ereignisse_an = true;
+    sammlung_.ereignisse_von = block.von;
+    sammlung_.ereignisse_bis = block.bis;
+    sammlung_.ereignisse_zone_von = block.zone_von;
+    sammlung_.ereignisse_zone_bis = block.zone_bis;
+    const std::string komet = e.KometName.empty() ? "Komet" : e.KometName;
+    for (const Blockereignis& b : block.ereignisse)
+        sammlung_.ereignisse.push_back(
+            {b.ereignis, b.zone, platform::BerichtNachUtf8(text::EreignisText(b.ereignis, e.Sprache, komet)),
+             platform::BerichtNachUtf8(text::EreignisZahlen(b.ereignis, e.Form(), b.zone))});
+}
+
 bool Werteformen::Gewuenscht(const settings::EinstellungsSatz& e) {
     return !e.JSONfile.empty() || !e.ICSfile.empty() || !e.CSVfile.empty();
 }
@@ -272,9 +287,14 @@ void Werteformen::ZielePruefen() {
     const bool zeitraum = e.Zeitraum.art != settings::Zeitraumart::Keiner;
     const std::string daemmerung_csv =
         zeitraum && !e.CSVfile.empty() ? CsvNebendatei(e.CSVfile, "-daemmerung") : std::string();
+    // the events' CSV file beside the CSV file, when the block is on
+    const std::string ereignis_csv =
+        e.Ereignisse && !e.CSVfile.empty() ? CsvNebendatei(e.CSVfile, "-ereignisse") : std::string();
+    // the night table's, on a period page with it
     const std::string naechte_csv =
         zeitraum && e.Naechte && !e.CSVfile.empty() ? CsvNebendatei(e.CSVfile, "-naechte") : std::string();
-    for (const std::string* f : {&e.JSONfile, &e.ICSfile, &e.CSVfile, &daemmerung_csv, &naechte_csv}) {
+    for (const std::string* f :
+         {&e.JSONfile, &e.ICSfile, &e.CSVfile, &daemmerung_csv, &ereignis_csv, &naechte_csv}) {
         if (f->empty()) {
             dateien_.push_back(nullptr);
             continue;
@@ -292,6 +312,7 @@ void Werteformen::TafelBeginnen(const Tafelzustand& tafel) {
     FormTafel t;
     t.datum = tafel.akt_datum;
     t.zone = tafel.zeitzone;
+    t.koerper.reserve(astro::kKoerperAnzahl);
     // the Sun's twilight at the table's three depths, and at the line depth when it is none of them
     std::vector<Tiefe> tiefen(std::begin(kTiefen), std::end(kTiefen));
     bool eigene = true;
@@ -378,7 +399,7 @@ void Werteformen::ZeitraumUebernehmen(const Zeitraumwerte& w) {
 std::vector<std::unique_ptr<platform::AusgabeDatei>> Werteformen::Schreiben() {
     // in the order of dateien_
     using Textform = std::string (*)(const Wertesammlung&);
-    constexpr Textform kTexte[] = {JsonText, IcsText, CsvText, DaemmerungsCsvText, NaechteCsvText};
+    constexpr Textform kTexte[] = {JsonText, IcsText, CsvText, DaemmerungsCsvText, CsvEreignisText, NaechteCsvText};
     std::vector<std::unique_ptr<platform::AusgabeDatei>> dateien;
     for (std::size_t i = 0; i < dateien_.size() && i < std::size(kTexte); ++i) {
         if (dateien_[i] == nullptr) continue;

@@ -15,6 +15,7 @@
 #include "lines/naechte.h"
 #include "platform/dateien.h"
 #include "platform/uhr.h"
+#include "report/ereignisblock.h"
 #include "report/json_schreiber.h"
 #include "settings/einstellungen.h"
 #include "werte/darstellung.h"
@@ -105,6 +106,14 @@ struct FormZeitraum {
     lines::ZoneBeiFunktion uhr;         // the clock's zone at an instant
 };
 
+// A sky event of the events block.
+struct FormEreignis {
+    astro::Himmelsereignis ereignis;
+    float zone = 0;      // the zone of the clock at its instant [h east]
+    std::string text;    // what happens, as the block writes it, UTF-8
+    std::string zahlen;  // its figures as the block writes them, UTF-8
+};
+
 // Everything the forms write.
 struct Wertesammlung {
     platform::Uhrzeit erstellt;  // the run's clock
@@ -119,6 +128,11 @@ struct Wertesammlung {
     werte::Textform form;        // the summaries' times and language
     std::vector<FormTafel> tafeln;
     std::optional<FormZeitraum> zeitraum;  // a period page: tafeln holds its dates
+    // the events block (key Ereignisse): its span and events
+    bool ereignisse_an = false;
+    astro::JulDatum ereignisse_von = 0, ereignisse_bis = 0;
+    float ereignisse_zone_von = 0, ereignisse_zone_bis = 0;
+    std::vector<FormEreignis> ereignisse;
 };
 
 class Werteformen {
@@ -153,6 +167,8 @@ public:
     // The file beside the CSV file of a period page: zusatz ("-daemmerung")
     // before the name's extension.
     static std::string CsvNebendatei(const std::string& csv, const char* zusatz);
+    // The events block of the page.
+    void Ereignisse(const Ereignisblock& block);
 
     // Writes the file of every form that is on (made by ZielePruefen) and
     // hands them over, to be put in place with the report
@@ -165,8 +181,8 @@ public:
 private:
     const Laufkontext& lauf_;
     Wertesammlung sammlung_;
-    // the open temporary files of JSONfile, ICSfile, CSVfile and the period
-    // page's twilight CSV (nullptr: off)
+    // the open temporary files of JSONfile, ICSfile, CSVfile, the period
+    // page's twilight CSV, the events' CSV and the night table's CSV (nullptr: off)
     std::vector<std::unique_ptr<platform::AusgabeDatei>> dateien_;
 };
 

@@ -69,6 +69,9 @@ constexpr Schluesselregel kHaupt[] = {
     {"Zeitraum", W::Zeitraum, 0},
     {"Naechte", W::Wahrheitswert, 1},
     {"Ereigniszeichen", W::Ereigniszeichen, 0, "einfach"},
+    {"Ereignisse", W::Wahrheitswert, 0},
+    {"Ereignistage", W::Int16, 30, {}, 0, nullptr, nullptr, 1, 3660},
+    {"Konjunktionsabstand", W::Float, 5, {}, 0, nullptr, nullptr, 0, 20, true},
 };
 
 const Schluesselregel& Regel(std::string_view name) {
@@ -130,6 +133,11 @@ void KometObjektErsetzt(EinstellungsSatz& e) {
 
 std::span<const Schluesselregel> HauptSchluessel() { return kHaupt; }
 
+bool ImBereich(const Schluesselregel& r, double x) {
+    if (!(r.unten < r.oben)) return true;
+    return (r.unten_offen ? x > r.unten : x >= r.unten) && x <= r.oben;
+}
+
 astro::JulDatum JDDerUhr(const platform::Uhrzeit& uhr, float zone) {
     // what a clock of the zone reads, turned back into UT by the zone
     const platform::Uhrablesung a = platform::UhrInZone(uhr, zone);
@@ -189,6 +197,12 @@ Geladen EinstellungenAus(const IniDateien& dateien, const platform::Uhrzeit& jet
     e.Tabelle = e.Zeitraum.art == Zeitraumart::Keiner && h.Bool("Tabelle");
     e.Naechte = e.Zeitraum.art != Zeitraumart::Keiner && h.Bool("Naechte");
     e.Ereigniszeichen = EreigniszeichenAusText(h.Text("Ereigniszeichen")).value_or(werte::Ereigniszeichen::Einfach);
+    e.Ereignisse = h.Bool("Ereignisse");
+    e.Ereignistage = h.Int16("Ereignistage");
+    if (!ImBereich(Regel("Ereignistage"), e.Ereignistage)) e.Ereignistage = static_cast<int16_t>(Regel("Ereignistage").vorgabe);
+    e.Konjunktionsabstand = h.Float("Konjunktionsabstand");
+    if (!ImBereich(Regel("Konjunktionsabstand"), e.Konjunktionsabstand))
+        e.Konjunktionsabstand = Regel("Konjunktionsabstand").vorgabe;
     e.Startdat = h.Real("Startdat");
     if (!DatumDarstellbar(e.Startdat)) e.Startdat = Regel("Startdat").vorgabe;
     e.DeltaTab = h.Real("DeltaTab");

@@ -41,7 +41,7 @@ struct JahrbuchOptionen {
     bool Entfernung = false, Elongation = false, Helligkeit = false, Durchmesser = false;
     bool Mondphase = false, Mondalter = false, PhysEph = false;
     bool AufUntAzimut = false, Tageslaenge = false, GoldeneStunde = false, BlaueStunde = false;
-    bool Beleuchtung = false;
+    bool Beleuchtung = false, Phasenname = false, MondalterTage = false;
 };
 
 // What one section of column switches holds: the switches, and whether the
@@ -114,6 +114,13 @@ struct EinstellungsSatz {
     Zeitraumwahl Zeitraum;
     bool Naechte;
     werte::Ereigniszeichen Ereigniszeichen;
+    // The sky events block (key Ereignisse): on the page of one date for
+    // Ereignistage days from the table date (1..3660), on a period page for
+    // the period; the Moon's and two planets' conjunctions up to
+    // Konjunktionsabstand degrees (more than 0, at most 20).
+    bool Ereignisse;
+    int16_t Ereignistage;
+    double Konjunktionsabstand;
 
     // The times and words of the report's texts.
     werte::Textform Form() const { return {Zeitformat, Sprache, Ereigniszeichen}; }
@@ -150,9 +157,15 @@ struct Schluesselregel {
     double grenze = 0;            // > 0: a value beyond +-grenze is used, but warned about
     const char* grenze_de = nullptr;  // what is wrong then
     const char* grenze_en = nullptr;
+    // unten < oben: a value outside [unten, oben] (outside (unten, oben] when
+    // unten_offen) cannot be used: it gives the default, with a warning.
+    double unten = 0, oben = 0;
+    bool unten_offen = false;
 };
 // Every key of the main section besides the column switches, with its default.
 std::span<const Schluesselregel> HauptSchluessel();
+// Whether x lies in the key's range (a key without one: always).
+bool ImBereich(const Schluesselregel& r, double x);
 
 // TRUE for a Julian date within the years -4712 .. 9999, the dates the report
 // can print; Startdat and the second table's date outside them give their

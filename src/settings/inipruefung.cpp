@@ -426,6 +426,7 @@ std::pair<std::string, std::string> WertBeurteilen(std::string_view wert_text, c
                     return {std::string(platform::Text("kein Komet in [Komet] (Name oder brauchbare Bahnelemente)",
                                                        "no comet in [Komet] (a name or usable orbital elements)")),
                             std::string(platform::Text("es gilt 1 (Merkur)", "using 1 (Mercury)"))};
+                wert = n;  // as the key is read
             }
             // a table date no calendar of the report can print
             if (GleichOhneFall(regel.name, "Startdat") && satz.DatSpeichern && !DatumDarstellbar(wert))
@@ -435,6 +436,15 @@ std::pair<std::string, std::string> WertBeurteilen(std::string_view wert_text, c
                 return {std::string(platform::Text("die zweite Tabelle l\xC3\xA4ge ", "the second table would lie ")) +
                             AusserhalbText(satz.Startdat + wert),
                         vorgabe_zahl()};
+            if (!ImBereich(regel, wert)) {
+                const std::string unten = ZahlZeigen(regel.unten, 6), oben = ZahlZeigen(regel.oben, 6);
+                return {regel.unten_offen
+                            ? std::string(platform::Text("nicht gr\xC3\xB6\xC3\x9F" "er als ", "not more than ")) +
+                                  unten + std::string(platform::Text(" und h\xC3\xB6" "chstens ", " and at most ")) + oben
+                            : std::string(platform::Text("nicht zwischen ", "not within ")) + unten +
+                                  std::string(platform::Text(" und ", " and ")) + oben,
+                        vorgabe_zahl()};
+            }
             if (GleichOhneFall(regel.name, "Ort.Hoehe") && !OrtsHoeheGilt(wert))
                 return {std::string(platform::Text("H\xC3\xB6he au\xC3\x9F" "erhalb von 0 bis 9000 m",
                                                    "height outside 0 to 9000 m")),
@@ -531,6 +541,9 @@ std::string SpaltenKoerperText(werte::Spalte spalte) {
         case werte::Spalte::GoldeneStunde:
         case werte::Spalte::BlaueStunde:
             return std::string(platform::Text("nur die Sonne hat diese Spalte", "only the Sun has this column"));
+        case werte::Spalte::Phasenname:
+        case werte::Spalte::MondalterTage:
+            return std::string(platform::Text("nur der Mond hat diese Spalte", "only the Moon has this column"));
         case werte::Spalte::Beleuchtung:
             return std::string(platform::Text("nur Sonne, Mond, Planeten und die Kometenzeile haben diese Spalte",
                                               "only the Sun, the Moon, the planets and the comet's line have this column"));

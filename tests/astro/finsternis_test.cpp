@@ -297,6 +297,25 @@ TEST_P(FinsternisModus, JedeArt) {
     }
 }
 
+// From a height the horizon dips: the eclipse that ends a few minutes after
+// sunset at Haltern is seen to its end from 1000 m (the dip 56'); the
+// contacts themselves hardly move.
+TEST(Finsternisse, HoeheSenktDenHorizont) {
+    const JulDatum tag = AusIso("2026-08-12T00:00:00Z");
+    const Beobachter meer = BeobachterAnlegen(kHaltern.laenge, kHaltern.breite);
+    const Beobachter berg = BeobachterAnlegen(kHaltern.laenge, kHaltern.breite, 1000.0);
+    for (const Modus& m : kModi) {
+        SCOPED_TRACE(m.name);
+        const auto unten = Sonnenfinsternisse(m.theorie, tag, tag + 1.0L, meer);
+        const auto oben = Sonnenfinsternisse(m.theorie, tag, tag + 1.0L, berg);
+        ASSERT_EQ(unten.size(), 1u);
+        ASSERT_EQ(oben.size(), 1u);
+        EXPECT_LT(unten[0].ende, unten[0].kontakt4);
+        EXPECT_EQ(oben[0].ende, oben[0].kontakt4);
+        EXPECT_NEAR(double(oben[0].kontakt4 - unten[0].kontakt4) / kMinute, 0.0, 0.1);
+    }
+}
+
 // The search asks only the syzygies near a node: over 1800..2200 it finds
 // what asking every syzygy finds (the default mode; the filter is the same in
 // both), lunar eclipses and the solar ones seen at Longyearbyen, where the

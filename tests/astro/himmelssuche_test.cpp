@@ -21,7 +21,7 @@
 
 namespace {
 
-using astro::Ereignisart;
+using astro::Himmelsereignisart;
 using astro::Himmelsereignis;
 using astro::Koerper;
 using referenz::EreignisZeile;
@@ -112,13 +112,13 @@ double Groesse(const astro::Himmelsmodell& m, const Himmelsereignis& e, astro::J
         return astro::RadInGrad(std::acos(std::clamp(c, -1.0, 1.0)));
     };
     switch (e.art) {
-        case Ereignisart::Perihel:
-        case Ereignisart::Aphel: return ort(Koerper::Sonne).entfernung;
-        case Ereignisart::Perigaeum:
-        case Ereignisart::Apogaeum: return ort(Koerper::Mond).entfernung * astro::kKmProAE;
-        case Ereignisart::OestlicheElongation:
-        case Ereignisart::WestlicheElongation: return trennung(e.koerper[0], Koerper::Sonne);
-        case Ereignisart::Stillstand: return astro::RadInGrad(ort(e.koerper[0]).laenge);
+        case Himmelsereignisart::Perihel:
+        case Himmelsereignisart::Aphel: return ort(Koerper::Sonne).entfernung;
+        case Himmelsereignisart::Perigaeum:
+        case Himmelsereignisart::Apogaeum: return ort(Koerper::Mond).entfernung * astro::kKmProAE;
+        case Himmelsereignisart::OestlicheElongation:
+        case Himmelsereignisart::WestlicheElongation: return trennung(e.koerper[0], Koerper::Sonne);
+        case Himmelsereignisart::Stillstand: return astro::RadInGrad(ort(e.koerper[0]).laenge);
         default: return trennung(e.koerper[0], e.koerper[1]);
     }
 }
@@ -140,13 +140,13 @@ double HelioAbstand(const Himmelsereignis& e, long double jd_ut) {
         case Koerper::Neptun: ln_get_neptune_helio_coords(tt, &p); break;
         default: return 1e9;  // Pluto: not by VSOP87
     }
-    const double ziel = e.art == Ereignisart::ObereKonjunktion || e.art == Ereignisart::Konjunktion ? 180 : 0;
+    const double ziel = e.art == Himmelsereignisart::ObereKonjunktion || e.art == Himmelsereignisart::Konjunktion ? 180 : 0;
     return std::remainder(p.L - erde.L - ziel, 360.0);
 }
 
-bool AmLaengenort(Ereignisart a) {
-    return a == Ereignisart::UntereKonjunktion || a == Ereignisart::ObereKonjunktion ||
-           a == Ereignisart::Konjunktion || a == Ereignisart::Opposition;
+bool AmLaengenort(Himmelsereignisart a) {
+    return a == Himmelsereignisart::UntereKonjunktion || a == Himmelsereignisart::ObereKonjunktion ||
+           a == Himmelsereignisart::Konjunktion || a == Himmelsereignisart::Opposition;
 }
 
 // Every reference event of seven years in both modes: found, of the same kind
@@ -180,7 +180,7 @@ TEST(Himmelssuche, ReferenzJeArt) {
                     std::size_t best = gefunden.size();
                     double dt = 1e9;
                     for (std::size_t i = 0; i < gefunden.size(); ++i)
-                        if (astro::EreignisartId(gefunden[i].art) == r.art && Ids(gefunden[i]) == r.koerper) {
+                        if (astro::HimmelsereignisId(gefunden[i].art) == r.art && Ids(gefunden[i]) == r.koerper) {
                             const double d = std::fabs(static_cast<double>(gefunden[i].zeitpunkt - r.jd)) * 1440;
                             if (d < dt) dt = d, best = i;
                         }
@@ -207,7 +207,7 @@ TEST(Himmelssuche, ReferenzJeArt) {
                 }
             }
             for (std::size_t i = 0; i < gefunden.size(); ++i) {
-                const std::string art = astro::EreignisartId(gefunden[i].art);
+                const std::string art = astro::HimmelsereignisId(gefunden[i].art);
                 if (verbraucht[i] || !gedeckt(art)) continue;
                 const auto tol = std::find_if(std::begin(kToleranzen), std::end(kToleranzen),
                                               [&](const Toleranz& t) { return art == t.art; });
@@ -230,7 +230,7 @@ namespace {
 
 // What a scan of the model every hour finds: (kind, bodies, instant to the hour).
 struct Fund {
-    Ereignisart art;
+    Himmelsereignisart art;
     std::vector<Koerper> koerper;
     long double t;
 };
@@ -270,32 +270,32 @@ std::vector<Fund> Dicht(const astro::Himmelsmodell& m, long double von, long dou
     };
     for (int k = 0; k < 4; ++k) {
         durchgang([&](std::size_t i) { return o[Koerper::Mond][i].laenge - o[Koerper::Sonne][i].laenge; },
-                  k * pi / 2, [&](std::size_t i, bool) { f.push_back({Ereignisart(k), {Koerper::Mond}, t[i]}); });
+                  k * pi / 2, [&](std::size_t i, bool) { f.push_back({Himmelsereignisart(k), {Koerper::Mond}, t[i]}); });
         durchgang([&](std::size_t i) { return o[Koerper::Sonne][i].laenge; }, k * pi / 2, [&](std::size_t i, bool) {
-            f.push_back({Ereignisart(int(Ereignisart::Maerzaequinoktium) + k), {Koerper::Sonne}, t[i]});
+            f.push_back({Himmelsereignisart(int(Himmelsereignisart::Maerzaequinoktium) + k), {Koerper::Sonne}, t[i]});
         });
     }
     extrem([&](std::size_t i) { return o[Koerper::Sonne][i].entfernung; }, [&](std::size_t i, bool gross) {
-        f.push_back({gross ? Ereignisart::Aphel : Ereignisart::Perihel, {}, t[i]});
+        f.push_back({gross ? Himmelsereignisart::Aphel : Himmelsereignisart::Perihel, {}, t[i]});
     });
     extrem([&](std::size_t i) { return o[Koerper::Mond][i].entfernung; }, [&](std::size_t i, bool gross) {
-        f.push_back({gross ? Ereignisart::Apogaeum : Ereignisart::Perigaeum, {Koerper::Mond}, t[i]});
+        f.push_back({gross ? Himmelsereignisart::Apogaeum : Himmelsereignisart::Perigaeum, {Koerper::Mond}, t[i]});
     });
     for (const Koerper p : kPlaneten) {
         const bool innen = p == Koerper::Merkur || p == Koerper::Venus;
         const auto e = [&](std::size_t i) { return o[p][i].laenge - o[Koerper::Sonne][i].laenge; };
         durchgang(e, 0, [&](std::size_t i, bool) {
-            const Ereignisart a = !innen ? Ereignisart::Konjunktion
+            const Himmelsereignisart a = !innen ? Himmelsereignisart::Konjunktion
                                   : o[p][i].entfernung < o[Koerper::Sonne][i].entfernung
-                                      ? Ereignisart::UntereKonjunktion
-                                      : Ereignisart::ObereKonjunktion;
+                                      ? Himmelsereignisart::UntereKonjunktion
+                                      : Himmelsereignisart::ObereKonjunktion;
             f.push_back({a, {p}, t[i]});
         });
-        if (!innen) durchgang(e, pi, [&](std::size_t i, bool) { f.push_back({Ereignisart::Opposition, {p}, t[i]}); });
+        if (!innen) durchgang(e, pi, [&](std::size_t i, bool) { f.push_back({Himmelsereignisart::Opposition, {p}, t[i]}); });
         if (innen)
             extrem([&](std::size_t i) { return trennung(p, Koerper::Sonne, i); }, [&](std::size_t i, bool gross) {
                 if (gross)
-                    f.push_back({red(e(i)) > 0 ? Ereignisart::OestlicheElongation : Ereignisart::WestlicheElongation,
+                    f.push_back({red(e(i)) > 0 ? Himmelsereignisart::OestlicheElongation : Himmelsereignisart::WestlicheElongation,
                                  {p},
                                  t[i]});
             });
@@ -303,7 +303,7 @@ std::vector<Fund> Dicht(const astro::Himmelsmodell& m, long double von, long dou
         std::vector<double> l(t.size());
         for (std::size_t i = 1; i < t.size(); ++i) l[i] = l[i - 1] + red(o[p][i].laenge - o[p][i - 1].laenge);
         extrem([&](std::size_t i) { return l[i]; },
-               [&](std::size_t i, bool) { f.push_back({Ereignisart::Stillstand, {p}, t[i]}); });
+               [&](std::size_t i, bool) { f.push_back({Himmelsereignisart::Stillstand, {p}, t[i]}); });
     }
     std::vector<std::pair<Koerper, Koerper>> paare;
     for (const Koerper p : kPlaneten) paare.emplace_back(Koerper::Mond, p);
@@ -312,7 +312,7 @@ std::vector<Fund> Dicht(const astro::Himmelsmodell& m, long double von, long dou
     for (const auto& [a, b] : paare)
         extrem([&](std::size_t i) { return trennung(a, b, i); }, [&](std::size_t i, bool gross) {
             if (!gross && astro::RadInGrad(trennung(a, b, i)) <= abstand)
-                f.push_back({a == Koerper::Mond ? Ereignisart::MondKonjunktion : Ereignisart::PlanetenKonjunktion,
+                f.push_back({a == Koerper::Mond ? Himmelsereignisart::MondKonjunktion : Himmelsereignisart::PlanetenKonjunktion,
                              {a, b},
                              t[i]});
         });
@@ -337,7 +337,7 @@ TEST(Himmelssuche, DichteAbtastung) {
                 if (!verbraucht[i] && gefunden[i].art == d.art && gefunden[i].koerper == d.koerper &&
                     std::fabs(static_cast<double>(gefunden[i].zeitpunkt - d.t)) < 1.01 / 24)
                     da = verbraucht[i] = true;
-            EXPECT_TRUE(da) << jahr << " scan only: " << astro::EreignisartId(d.art) << " "
+            EXPECT_TRUE(da) << jahr << " scan only: " << astro::HimmelsereignisId(d.art) << " "
                             << static_cast<double>(d.t);
         }
         for (std::size_t i = 0; i < gefunden.size(); ++i) {
@@ -345,7 +345,7 @@ TEST(Himmelssuche, DichteAbtastung) {
             const bool grenzfall = e.trennung_grad && *e.trennung_grad > 4.99;
             const bool rand = e.zeitpunkt < von + 0.1L || e.zeitpunkt > bis - 0.1L;
             EXPECT_TRUE(verbraucht[i] || grenzfall || rand)
-                << jahr << " search only: " << astro::EreignisartId(e.art) << " " << Ids(e) << " "
+                << jahr << " search only: " << astro::HimmelsereignisId(e.art) << " " << Ids(e) << " "
                 << static_cast<double>(e.zeitpunkt);
         }
     }
@@ -372,7 +372,7 @@ TEST(Himmelssuche, NahePaare) {
         s.bis = JDAusIso(f.zeiten.back()) + 20;
         std::vector<long double> t;
         for (const Himmelsereignis& e : astro::HimmelsereignisseSuchen(*genau, s))
-            if (e.art == Ereignisart::PlanetenKonjunktion && e.koerper == std::vector<Koerper>{f.a, f.b})
+            if (e.art == Himmelsereignisart::PlanetenKonjunktion && e.koerper == std::vector<Koerper>{f.a, f.b})
                 t.push_back(e.zeitpunkt);
         ASSERT_EQ(t.size(), f.zeiten.size()) << f.zeiten.front();
         for (std::size_t i = 0; i < t.size(); ++i)
@@ -384,7 +384,7 @@ TEST(Himmelssuche, NahePaare) {
     s.bis = s.von + 1;
     const std::vector<Himmelsereignis> e = astro::HimmelsereignisseSuchen(*genau, s);
     EXPECT_TRUE(std::any_of(e.begin(), e.end(), [](const Himmelsereignis& x) {
-        return x.art == Ereignisart::Stillstand && x.koerper == std::vector<Koerper>{Koerper::Merkur};
+        return x.art == Himmelsereignisart::Stillstand && x.koerper == std::vector<Koerper>{Koerper::Merkur};
     }));
 }
 
@@ -398,7 +398,7 @@ TEST(Himmelssuche, NeumondVorUndNach) {
         s.bis = s.von + 120;
         std::vector<long double> neu;
         for (const Himmelsereignis& e : astro::HimmelsereignisseSuchen(*m, s))
-            if (e.art == Ereignisart::Neumond) neu.push_back(e.zeitpunkt);
+            if (e.art == Himmelsereignisart::Neumond) neu.push_back(e.zeitpunkt);
         ASSERT_GE(neu.size(), 4u);
         for (std::size_t i = 1; i + 1 < neu.size(); ++i) {
             EXPECT_NEAR(static_cast<double>(astro::NeumondVor(*m, neu[i] + 3) - neu[i]), 0, 1e-4);

@@ -55,6 +55,8 @@ def json_instants(doc):
                 for k in ("begin", "end"):
                     if isinstance(d[k], str):
                         zeiten.add(instant(d[k]))
+    for e in doc.get("events", []):
+        zeiten.add(instant(e["time"]))
     return zeiten
 
 
@@ -120,6 +122,8 @@ def csv_pruefen(doc, pfad):
                 continue
             if wert == "":
                 pruefe(feld not in b, "CSV %s: %s missing" % (b["id"], feld))
+            elif feld == "phase_name":
+                pruefe(b.get(feld) == wert, "CSV %s: %s %s" % (b["id"], feld, wert))
             else:
                 pruefe(feld in b and float(wert) == b[feld], "CSV %s: %s %s" % (b["id"], feld, wert))
         for feld in b:

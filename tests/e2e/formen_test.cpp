@@ -98,6 +98,8 @@ std::set<long long> JsonZeitpunkte(const nlohmann::json& doc) {
             for (const char* k : {"begin", "end"})
                 if (d[k].is_string() && d["name"] != "custom") r.insert(Utc(d[k]));
     }
+    if (doc.contains("events"))
+        for (const auto& e : doc["events"]) r.insert(Utc(e["time"]));
     return r;
 }
 
@@ -132,8 +134,8 @@ TEST(Formen, JedeFormGegenDieAnderenGelesen) {
     const Fall faelle[] = {
         {"Haltern, two tables, twilight in the calendar",
          kFormen + "Startdat=2461409.5\nTabelle=1\nDeltaTab=1\nICSInhalt=Sonne,Mond,Daemmerung\n", 2},
-        {"every planet shown, the precise mode, equinox of date",
-         kFormen + "Startdat=2453198.0\nGenauigkeit=hoch\nAequinTag=1\n"
+        {"every planet shown, the precise mode, equinox of date, the sky events",
+         kFormen + "Startdat=2453198.0\nGenauigkeit=hoch\nAequinTag=1\nEreignisse=1\nEreignistage=60\n"
                    "[Jahrbucheinstellungen Uranus]\nObjDarstell=1\n[Jahrbucheinstellungen Neptun]\nObjDarstell=1\n"
                    "[Jahrbucheinstellungen Pluto]\nObjDarstell=1\n",
          1},
