@@ -52,14 +52,22 @@ public:
 // planets' mean elements (PlanetPosition, precessed from B1950 to the date),
 // at TT (Delta T added to the UT instant); nutation in longitude (the four
 // largest terms) for every body, the annual aberration for the Sun and the
-// planets (20.496" at 1 AU). Thread-safe.
+// planets (20.496" at 1 AU). Straight from the series, thread-safe.
 const Himmelsmodell& StandardHimmel();
+// The same series fitted by Chebyshev series over fixed intervals of the
+// Julian date (the nutation 8 days, the Moon 24, the Sun and Mercury 32,
+// Venus 64, the outer planets 128; 12 to 20 nodes; a planet as its vector
+// from the Sun), each interval made when first asked for and kept: within
+// 0.02" of the series, and what a search over a span costs is mostly the
+// nodes. Not thread-safe.
+std::unique_ptr<Himmelsmodell> AngepassterStandardHimmel();
 // The precise mode's theories (GenauScheinbar: VSOP87, ELP2000-82B, Pluto's
-// table), each body fitted by Chebyshev series over fixed intervals of the
-// Julian date (the Moon 8 days, Mercury 16, the Sun, Venus and Mars 32, the
-// outer planets 64; 12 or 13 nodes each), made when first asked for and
-// kept. Not thread-safe (libnova's caches are not).
+// table) fitted in the same way; libnova's nutation (IAU 1980). Not
+// thread-safe (libnova's caches are not either).
 std::unique_ptr<Himmelsmodell> GenauerHimmel();
+// The precise theories straight, each place its own evaluation (a single
+// instant; no fit kept).
+const Himmelsmodell& GenauerHimmelDirekt();
 
 struct Himmelssuche {
     JulDatum von = 0, bis = 0;            // the span [von, bis) [JD, UT]
