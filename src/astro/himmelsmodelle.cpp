@@ -151,8 +151,8 @@ private:
 // the Moon as they are; a planet as its vector from the Sun's place (the
 // Earth's monthly wobble about the Earth-Moon barycentre, 6" in the Sun's
 // direction, cancels in the difference, which follows the planet's own
-// motion), the Sun's place added back. Within 0.02" of the theories
-// (tests/astro/himmelssuche_test.cpp).
+// motion), the Sun's place added back. Within 0.05" of the theories, the
+// precise Moon 0.25" (tests/astro/himmelssuche_test.cpp).
 class AngepasstesModell final : public Himmelsmodell {
 public:
     explicit AngepasstesModell(std::unique_ptr<Quelle> q) : q_(std::move(q)) {}
@@ -170,7 +170,7 @@ public:
     }
 
 private:
-    static constexpr int kKnotenMax = 20;
+    static constexpr int kKnotenMax = 24;  // at least every slot's nodes (StueckLaenge)
     static constexpr int kNutation = 0;  // the slot of the nutation; the bodies' from 1 on
     static int Platz(Koerper k) { return static_cast<int>(k) + 2; }
     static Koerper KoerperVon(int platz) { return static_cast<Koerper>(platz - 2); }
@@ -178,6 +178,7 @@ private:
         JulDatum anfang = 0, ende = 0;
         int n = 0;
         std::array<std::array<double, 3>, kKnotenMax> c{};
+        std::array<double, 3> wert_anfang{}, wert_ende{};  // the theories' values at the ends
     };
     struct Laenge {
         double tage;
@@ -186,14 +187,14 @@ private:
     // Interval [d] and nodes of a slot (the default mode's Moon has short
     // terms the precise one does not need as many nodes for).
     Laenge StueckLaenge(int platz) const {
-        if (platz == kNutation) return {8, 12};
+        if (platz == kNutation) return {16, 16};
         switch (KoerperVon(platz)) {
-            case Koerper::Sonne: return {32, 16};
-            case Koerper::Mond: return q_->KurzeMondterme() ? Laenge{16, 18} : Laenge{24, 20};
-            case Koerper::Merkur: return {32, 16};
-            case Koerper::Venus: return {64, 16};
-            case Koerper::Mars: return {128, 18};
-            default: return {256, 18};
+            case Koerper::Sonne: return {48, 20};
+            case Koerper::Mond: return q_->KurzeMondterme() ? Laenge{16, 18} : Laenge{28, 22};
+            case Koerper::Merkur: return {48, 20};
+            case Koerper::Venus: return {128, 18};
+            case Koerper::Mars: return {256, 20};
+            default: return {512, 18};
         }
     }
     // The value a slot fits at jd_ut.
@@ -238,15 +239,28 @@ private:
         // The extrema of the Chebyshev polynomial as nodes, the interval's
         // ends among them: neighbouring intervals meet in the theories' value
         // there, with no step a scan could take for an extremum.
+        // An end shared with a neighbour made before takes its value.
         std::array<std::array<double, 3>, kKnotenMax> werte{};
         const double pi = static_cast<double>(kPi);
         const int N = s.n - 1;
+        const auto vorher = stuecke_.find((nummer - 1) * 16 + platz);
+        const auto nachher = stuecke_.find((nummer + 1) * 16 + platz);
         for (int j = 0; j <= N; ++j) {
+            if (j == 0 && nachher != stuecke_.end()) {
+                werte[j] = nachher->second.wert_anfang;
+                continue;
+            }
+            if (j == N && vorher != stuecke_.end()) {
+                werte[j] = vorher->second.wert_ende;
+                continue;
+            }
             const double x = std::cos(pi * j / N);
             const JulDatum t =
                 j == 0 ? s.ende : (j == N ? s.anfang : (s.anfang + s.ende) / 2 + x * (s.ende - s.anfang) / 2);
             werte[j] = Roh(platz, t);
         }
+        s.wert_ende = werte[0];
+        s.wert_anfang = werte[N];
         // cos(pi m j / N) depends on m j modulo 2 N alone
         std::array<double, 2 * kKnotenMax> kosinus{};
         for (int k = 0; k < 2 * N; ++k) kosinus[static_cast<std::size_t>(k)] = std::cos(pi * k / N);

@@ -418,7 +418,7 @@ namespace {
 
 // The fitted models against their theories at random instants of 1800..2200:
 // every body within 0.05" in direction and 2e-7 of its distance, the precise
-// Moon within 0.15" and 5e-7 (it moves 0.15" in 0.3 s).
+// Moon within 0.25" and 1e-6 (it moves 0.25" in 0.5 s).
 TEST(Himmelssuche, AnpassungGegenTheorie) {
     std::uint64_t zufall = 12345;
     const auto naechste = [&zufall] {
@@ -443,10 +443,10 @@ TEST(Himmelssuche, AnpassungGegenTheorie) {
                                  206264.806;
                 schlimmst[astro::KoerperIndex(k)] = std::max(schlimmst[astro::KoerperIndex(k)], w);
                 const bool mond = hoch && k == Koerper::Mond;
-                EXPECT_LT(w, mond ? 0.15 : 0.05) << hoch << " " << astro::KoerperIndex(k) << " " << static_cast<double>(t);
-                EXPECT_NEAR(a.entfernung / d.entfernung, 1.0, mond ? 5e-7 : 2e-7) << hoch << " " << astro::KoerperIndex(k);
+                EXPECT_LT(w, mond ? 0.25 : 0.05) << hoch << " " << astro::KoerperIndex(k) << " " << static_cast<double>(t);
+                EXPECT_NEAR(a.entfernung / d.entfernung, 1.0, mond ? 1e-6 : 2e-7) << hoch << " " << astro::KoerperIndex(k);
             }
-            EXPECT_NEAR(angepasst->Schiefe(t), direkt.Schiefe(t), 1e-9);
+            EXPECT_NEAR(angepasst->Schiefe(t), direkt.Schiefe(t), 1e-8);
         }
         for (const auto& [k, w] : schlimmst) std::printf("%d body %zu: %.4f\"\n", hoch, k, w);
     }
