@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -262,7 +263,7 @@ private:
         s.wert_ende = werte[0];
         s.wert_anfang = werte[N];
         // cos(pi m j / N) depends on m j modulo 2 N alone
-        std::array<double, 2 * kKnotenMax> kosinus{};
+        std::array<double, static_cast<std::size_t>(2) * kKnotenMax> kosinus{};
         for (int k = 0; k < 2 * N; ++k) kosinus[static_cast<std::size_t>(k)] = std::cos(pi * k / N);
         for (int m = 0; m <= N; ++m)
             for (int i = 0; i < 3; ++i) {
