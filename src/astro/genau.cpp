@@ -1,9 +1,8 @@
 #include "astro/genau.h"
 
-#include <libnova/libnova.h>
-
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 #include "astro/deltat.h"
 #include "astro/numerik.h"
@@ -146,14 +145,12 @@ void PraezessionsMatrix(JulDatum jd_tt, Matrix& P) {
 }
 
 // Nutation, mean -> true equator of date: N = R1(-eps) R3(-dpsi) R1(eps0),
-// with libnova's IAU 1980 delta psi, delta epsilon (Meeus ch. 22). Returns the
+// with the IAU 1980 delta psi, delta epsilon (Meeus ch. 22, reihen.h). Returns the
 // equation of the equinoxes dpsi cos(eps) [rad].
-double NutationsMatrix(JulDatum jd_tt, Matrix& N) {
-    ln_nutation nut{};
-    ln_get_nutation(double(jd_tt), &nut);
-    const double dpsi = nut.longitude / kGradProRad;
+// dpsi, deps: the nutation in longitude and obliquity [rad].
+double NutationsMatrixAus(JulDatum jd_tt, double dpsi, double deps, Matrix& N) {
     const double eps0 = MittlereSchiefe(jd_tt);
-    const double eps = eps0 + nut.obliquity / kGradProRad;
+    const double eps = eps0 + deps;
     const double cp = std::cos(dpsi), sp = std::sin(dpsi);
     const double ce0 = std::cos(eps0), se0 = std::sin(eps0);
     const double ce = std::cos(eps), se = std::sin(eps);
@@ -169,6 +166,13 @@ double NutationsMatrix(JulDatum jd_tt, Matrix& N) {
     return dpsi * ce;
 }
 
+double NutationsMatrix(JulDatum jd_tt, Matrix& N) {
+    const Vek3 nut = Nutation1980(jd_tt);
+    return NutationsMatrixAus(jd_tt, nut.x, nut.y, N);
+}
+
+// The precession-nutation matrix J2000 -> true of date. Returns the equation
+// of the equinoxes [rad].
 double PraezNutMatrix(JulDatum jd_tt, Matrix& NP) {
     Matrix P, N;
     PraezessionsMatrix(jd_tt, P);
@@ -185,16 +189,25 @@ Vek3 Aberration(const Vek3& g, const Vek3& v) {
     return (d / Betrag(u)) * u;
 }
 
-// Greenwich mean sidereal time of jd_ut (IAU 1982, Meeus 12.4, in degrees
-// from J2000 with the days in 80 bits) plus the equation of the equinoxes
-// [rad], reduced to 0..2pi.
+// Greenwich mean sidereal time of jd_ut (IAU 1982, Meeus 12.4) plus the
+// equation of the equinoxes [rad], reduced to 0..2pi. The days since J2000
+// are split into whole days, whose 360 deg each drop out, and the fraction
+// (both exact from the 80-bit date), so that the rest is summed in doubles
+// to some 1e-12 rad over 1800..2200: the searches ask for it some 200 times
+// a body and day.
 double ScheinbareSternzeit(JulDatum jd_ut, double gleichung) {
     const long double D = jd_ut - kJ2000;
-    const long double T = D / kTageJhdt;
-    const long double theta = 280.46061837L + 360.98564736629L * D +
-                              T * T * (0.000387933L - T / 38710000.0L);
-    const double mittel = double(std::fmod(theta, 360.0L)) / kGradProRad;
-    return FracPositiv((mittel + gleichung) / double(kZweiPi)) * double(kZweiPi);
+    const long double ganz = static_cast<long double>(static_cast<long long>(D));
+    const double bruch = static_cast<double>(D - ganz);
+    const double T = static_cast<double>(D / kTageJhdt);
+    const double theta = 280.46061837 + 0.98564736629 * static_cast<double>(ganz) + 360.98564736629 * bruch +
+                         T * T * (0.000387933 - T / 38710000.0);
+    const double mittel = (theta - 360.0 * std::floor(theta / 360.0)) / kGradProRad;
+    // mittel in [0, 2pi], the equation of the equinoxes below 1e-4 rad
+    double x = mittel + gleichung;
+    if (x < 0.0) x += double(kZweiPi);
+    if (x >= double(kZweiPi)) x -= double(kZweiPi);
+    return x;
 }
 
 // --- theories at one instant (J2000 mean equator, AU) -------------------------
@@ -384,6 +397,8 @@ Beobachter BeobachterAnlegen(double laenge_grad_ost, double breite_grad, double 
     const double H = hoehe_m / kErdRadiusM;
     o.rho_sin_phi = ba * std::sin(u) + H * std::sin(o.phi);
     o.rho_cos_phi = std::cos(u) + H * std::cos(o.phi);
+    o.sin_phi = std::sin(o.phi);
+    o.cos_phi = std::cos(o.phi);
     o.kimmtiefe = Kimmtiefe(hoehe_m);
     return o;
 }
@@ -449,20 +464,23 @@ GenauOrt GenauScheinbar(Koerper koerper, JulDatum jd_tt) {
     return o;
 }
 
-Erdbahn ErdbahnBerechnen(JulDatum ut_anfang, JulDatum ut_ende) {
+Erdbahn ErdbahnBerechnen(JulDatum ut_anfang, JulDatum ut_ende, const Spannenfits* spannen) {
     assert(ut_anfang < ut_ende && ut_ende - ut_anfang <= kMaxIntervallTage);
     Erdbahn e;
     e.ut_anfang = ut_anfang;
     e.ut_ende = ut_ende;
     e.dt_tage = DeltaTSekunden(0.5L * (ut_anfang + ut_ende)) / 86400.0;
     const JulDatum a = ut_anfang + e.dt_tage, z = ut_ende + e.dt_tage;
-    e.erde = Anpassen(ErdeHelio, a, z, kKnotenErde);
+    if (spannen != nullptr)
+        e.erde = Anpassen([spannen](JulDatum t) { return spannen->Erde(t); }, a, z, kKnotenErde);
+    else
+        e.erde = Anpassen(ErdeHelio, a, z, kKnotenErde);
     for (int k = 0; k < kKnotenGemeinsam; ++k) PraezNutMatrix(Knoten(a, z, kKnotenGemeinsam, k), e.np[k]);
     e.gleichung = PraezNutMatrix(0.5L * (a + z), e.np_mitte);
     return e;
 }
 
-Tagesbahn TagesbahnBerechnen(Koerper koerper, const Erdbahn& erde) {
+Tagesbahn TagesbahnBerechnen(Koerper koerper, const Erdbahn& erde, const Spannenfits* spannen) {
     assert(GenauKoerper(koerper));
     Tagesbahn b;
     b.koerper = koerper;
@@ -472,7 +490,10 @@ Tagesbahn TagesbahnBerechnen(Koerper koerper, const Erdbahn& erde) {
     if (koerper == Koerper::Sonne) {
         GemeinsameFits(b, [&](JulDatum t) { return -1.0 * Auswerten(e.erde, t); }, true);
     } else if (koerper == Koerper::Mond) {
-        b.geometrisch = Anpassen(MondGeo, a, z, kKnotenMond);
+        if (spannen != nullptr)
+            b.geometrisch = Anpassen([spannen](JulDatum t) { return spannen->Mond(t); }, a, z, kKnotenMond);
+        else
+            b.geometrisch = Anpassen(MondGeo, a, z, kKnotenMond);
         GemeinsameFits(
             b,
             [&](JulDatum t) {
@@ -492,12 +513,97 @@ Tagesbahn TagesbahnBerechnen(Koerper koerper, const Erdbahn& erde) {
             HelioBahn(b, EigenerPlutoHelio, th.knoten, th.max_entfernung);
         } else if (koerper == Koerper::Pluto) {
             HelioBahn(b, [](JulDatum t) { return EklJ2000InAequ(PlutoTafelOrt(t)); }, th.knoten, th.max_entfernung);
+        } else if (spannen != nullptr) {
+            HelioBahn(b, [spannen, koerper](JulDatum t) { return spannen->Planet(koerper, t); }, th.knoten,
+                      th.max_entfernung);
         } else {
             HelioBahn(b, [koerper](JulDatum t) { return EklJ2000InAequ(VsopHelio(koerper, t)); }, th.knoten,
                       th.max_entfernung);
         }
     }
     return b;
+}
+
+namespace {
+
+// The pieces of a slot of Spannenfits: length [d of TT] and nodes.
+struct Stueckart {
+    double tage;
+    int knoten;
+};
+// clang-format off
+constexpr Stueckart kStueckarten[9] = {
+    { 16, 14},  // Earth
+    { 12, 16},  // Moon
+    { 16, 14},  // Mercury
+    { 64, 14},  // Venus
+    { 64, 14},  // Mars
+    {128, 12},  // Jupiter
+    {128, 12},  // Saturn
+    {128, 12},  // Uranus
+    {128, 12},  // Neptune
+};
+// clang-format on
+
+Vek3 SpannenTheorie(int platz, JulDatum tt) {
+    if (platz == 0) return ErdeHelio(tt);
+    if (platz == 1) return MondGeo(tt);
+    return EklJ2000InAequ(VsopHelio(PlanetMitNummer(platz - 1), tt));
+}
+
+}  // namespace
+
+Vek3 Spannenfits::Erde(JulDatum jd_tt) const { return Wert(0, jd_tt); }
+Vek3 Spannenfits::Mond(JulDatum jd_tt) const { return Wert(1, jd_tt); }
+Vek3 Spannenfits::Planet(Koerper koerper, JulDatum jd_tt) const {
+    assert(PlanetNummer(koerper) >= 1 && PlanetNummer(koerper) <= 7);
+    return Wert(PlanetNummer(koerper) + 1, jd_tt);
+}
+
+Vek3 Spannenfits::Wert(int platz, JulDatum jd_tt) const {
+    const Stueckart art = kStueckarten[platz];
+    const long double u = jd_tt / art.tage;
+    const auto nummer = static_cast<long long>(std::floor(u));
+    std::array<Stueck, 2>& paar = stuecke_[platz];
+    // the latest piece first; a new one replaces the older
+    if (!(paar[0].da && paar[0].nummer == nummer)) {
+        if (paar[1].da && paar[1].nummer == nummer) {
+            std::swap(paar[0], paar[1]);
+        } else {
+            paar[1] = paar[0];
+            Stueck& s = paar[0];
+            s.da = true;
+            s.nummer = nummer;
+            s.n = art.knoten;
+            s.anfang = static_cast<long double>(nummer) * art.tage;
+            s.ende = s.anfang + art.tage;
+            Vek3 werte[kMaxKnoten] = {};
+            for (int k = 0; k < s.n; ++k) werte[k] = SpannenTheorie(platz, Knoten(s.anfang, s.ende, s.n, k));
+            for (int j = 0; j < s.n; ++j) s.c[j] = {0, 0, 0};
+            for (int k = 0; k < s.n; ++k) {
+                const double x = double(std::cos(kPi * (k + 0.5L) / s.n));
+                double T0 = 1.0, T1 = x;
+                for (int j = 0; j < s.n; ++j) {
+                    const double Tj = j == 0 ? T0 : T1;
+                    s.c[j] = s.c[j] + (2.0 / s.n * Tj) * werte[k];
+                    if (j >= 1) {
+                        const double T2 = 2.0 * x * T1 - T0;
+                        T0 = T1;
+                        T1 = T2;
+                    }
+                }
+            }
+        }
+    }
+    const Stueck& s = paar[0];
+    const double x = double((2.0L * jd_tt - s.anfang - s.ende) / (s.ende - s.anfang));
+    Vek3 b1{0, 0, 0}, b2{0, 0, 0};
+    for (int j = s.n - 1; j >= 1; --j) {
+        const Vek3 b0 = (2.0 * x) * b1 - b2 + s.c[j];
+        b2 = b1;
+        b1 = b0;
+    }
+    return x * b1 - b2 + 0.5 * s.c[0];
 }
 
 Tagesbahn TagesbahnAusHelio(Koerper koerper, const HelioFunktion& helio, const Erdbahn& erde) {
@@ -554,29 +660,48 @@ GenauOrt TagesbahnOrt(const Tagesbahn& bahn, JulDatum jd_ut, Bezug bezug, const 
     return o;
 }
 
-Horizont TagesbahnHorizont(const Tagesbahn& bahn, const Beobachter& ort, JulDatum jd_ut) {
+namespace {
+
+// The horizon of a Tagesbahn at jd_ut; the azimuth and the semi-diameter
+// only when asked for.
+Horizont HorizontVon(const Tagesbahn& bahn, const Beobachter& ort, JulDatum jd_ut, bool mit_azimut,
+                     bool mit_halbmesser) {
     const JulDatum tt = jd_ut + bahn.erde.dt_tage;
     const double theta = TagesbahnSternzeit(bahn, jd_ut) + ort.laenge;
     const Vek3 v = Auswerten(bahn.scheinbar, tt) - BeobachterVektor(ort, theta);
     // turned by the local sidereal time: xm towards the upper meridian on the
     // equator, ost towards the east point; then the geodetic vertical and north
     const double ct = std::cos(theta), st = std::sin(theta);
-    const double cp = std::cos(ort.phi), sp = std::sin(ort.phi);
+    const double cp = ort.cos_phi, sp = ort.sin_phi;
     const double xm = ct * v.x + st * v.y;
     const double ost = -st * v.x + ct * v.y;
     const double oben = cp * xm + sp * v.z;
     const double nord = -sp * xm + cp * v.z;
     Horizont h{};
-    const double d = Betrag(v);
-    h.hoehe = std::atan2(oben, std::hypot(nord, ost));
-    h.azimut = std::atan2(ost, nord);
-    if (h.azimut < 0.0) h.azimut += double(kZweiPi);
+    h.hoehe = std::atan2(oben, std::sqrt(nord * nord + ost * ost));
+    if (mit_azimut) {
+        h.azimut = std::atan2(ost, nord);
+        if (h.azimut < 0.0) h.azimut += double(kZweiPi);
+    }
     h.stundenwinkel = std::atan2(-ost, xm);
-    const double radius_km = bahn.koerper == Koerper::Sonne ? kSonnenRadiusKm
-                             : bahn.koerper == Koerper::Mond ? kMondRadiusKm
-                                                         : 0.0;
-    h.halbmesser = std::asin(radius_km / (d * kKmProAEGenau));
+    if (mit_halbmesser) {
+        const double d = Betrag(v);
+        const double radius_km = bahn.koerper == Koerper::Sonne ? kSonnenRadiusKm
+                                 : bahn.koerper == Koerper::Mond ? kMondRadiusKm
+                                                             : 0.0;
+        h.halbmesser = std::asin(radius_km / (d * kKmProAEGenau));
+    }
     return h;
+}
+
+}  // namespace
+
+Horizont TagesbahnHorizont(const Tagesbahn& bahn, const Beobachter& ort, JulDatum jd_ut) {
+    return HorizontVon(bahn, ort, jd_ut, true, true);
+}
+
+Horizont TagesbahnHoehe(const Tagesbahn& bahn, const Beobachter& ort, JulDatum jd_ut, bool mit_halbmesser) {
+    return HorizontVon(bahn, ort, jd_ut, false, mit_halbmesser);
 }
 
 }  // namespace astro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "astro/koerper.h"
@@ -11,7 +12,7 @@
 // series over 1800..2200, seen from the Earth); Pluto from its table (pluto.h: its orbit integrated under the Sun and the giants,
 // fitted to Meeus' Pluto, 1795..2209). Their time argument is TT (Julian
 // Ephemeris Date; Delta T from deltat.h), never UT, and libnova's own Delta T
-// is not used. Of libnova itself only the nutation (IAU 1980) is called.
+// is not used. The nutation is IAU 1980 with libnova's table (reihen.h).
 //
 // Astrometric place: geocentric, light time applied, no aberration, no
 // nutation; mean equator and equinox J2000 (the theories' ecliptic of J2000
@@ -21,7 +22,7 @@
 // 38 km). Apparent place: annual aberration
 // (first order, from the Earth's VSOP87 velocity; not for the Moon, whose
 // geocentric light time already stands for it), precession J2000 -> date
-// (IAU 1976, Lieske et al. 1977) and nutation (IAU 1980, libnova): true
+// (IAU 1976, Lieske et al. 1977) and nutation (IAU 1980, reihen.h): true
 // equator and equinox of date. Light deflection is left out (< 0.01" beyond
 // 45 deg from the Sun).
 //
@@ -32,8 +33,7 @@
 // Saturn 0.2", Uranus 0.1", Neptune 0.3", Pluto 14" (the reference's own
 // Pluto is up to ~20" off a DE431-based ephemeris). Distances within 2e-5 AU.
 //
-// libnova's nutation keeps a static cache of the last date: none of this is
-// thread-safe.
+// Spannenfits and the callers' memos aside, these are pure functions.
 
 namespace astro {
 
@@ -53,6 +53,8 @@ struct Beobachter {
     double phi;          // geodetic latitude [rad]
     double rho_sin_phi;  // rho sin phi' and rho cos phi': the site's geocentric
     double rho_cos_phi;  // position in equatorial Earth radii
+    double sin_phi = 0;  // sin and cos of phi, for the horizon
+    double cos_phi = 1;
     // The dip of the sea horizon seen from that height [rad], by which rise
     // and set come earlier and later: 1.76' sqrt(H / 1 m), terrestrial
     // refraction included (the Nautical Almanac's dip table, as Bowditch, The
@@ -92,7 +94,7 @@ bool PlutoTheorieGilt(JulDatum jd_tt);
 // time earlier less the Earth's at jd_tt; Pluto from its table. Cost on the
 // build machine some 5 us (Sun, Pluto) to 35 us (Moon), see
 // bench/genau_bench.cpp; GenauScheinbar adds the precession-nutation matrix
-// (libnova's nutation, some 4 us).
+// (the nutation, some 1 us).
 GenauOrt GenauAstrometrisch(Koerper koerper, JulDatum jd_tt);
 // The apparent place at the same instant (true equator and equinox of date).
 GenauOrt GenauScheinbar(Koerper koerper, JulDatum jd_tt);
@@ -145,8 +147,45 @@ struct Erdbahn {
     double np_mitte[3][3] = {};              // the same at the middle
     double gleichung = 0;                    // equation of the equinoxes [rad]
 };
-// ut_anfang < ut_ende, at most two days apart.
-Erdbahn ErdbahnBerechnen(JulDatum ut_anfang, JulDatum ut_ende);
+// The theories over long spans, for pages of many successive dates: the
+// Earth (heliocentric), the Moon (geocentric) and Mercury..Neptune
+// (heliocentric),
+// each as Chebyshev series on pieces of a fixed length of TT (the Earth 16
+// days with 14 nodes, the Moon 12 with 16, Mercury 16 with 14, Venus and Mars
+// 64 with 14, the outer planets 128 with 12),
+// made when a date first needs them; the day fits then take their nodes from
+// these pieces at some 0.1 us instead of a series' 2 to 13 us. Against the
+// series the pieces stay within 0.001" seen from the Earth
+// (Spannenfits.GegenReihen in tests/astro/genau_test.cpp). A piece of the
+// Earth and all planets and the Moon of a month cost about what two dates'
+// day fits cost, so for a single date the day fits alone are cheaper. The
+// pieces are the object's only state (two per body kept, the latest); not
+// thread-safe.
+class Spannenfits {
+public:
+    Vek3 Erde(JulDatum jd_tt) const;                   // J2000 mean equator [AU]
+    Vek3 Mond(JulDatum jd_tt) const;                   // geocentric, J2000 mean equator [AU]
+    Vek3 Planet(Koerper koerper, JulDatum jd_tt) const;  // Mercury..Neptune, heliocentric [AU]
+
+    static constexpr int kMaxKnoten = 16;
+
+private:
+    struct Stueck {
+        long long nummer = 0;
+        bool da = false;
+        int n = 0;
+        JulDatum anfang = 0, ende = 0;
+        Vek3 c[kMaxKnoten] = {};
+    };
+    // slots: Earth, Moon, Mercury..Neptune
+    static constexpr int kPlaetze = 9;
+    Vek3 Wert(int platz, JulDatum jd_tt) const;
+    mutable std::array<std::array<Stueck, 2>, kPlaetze> stuecke_{};
+};
+
+// ut_anfang < ut_ende, at most two days apart; with spannen the nodes from
+// its pieces instead of the series.
+Erdbahn ErdbahnBerechnen(JulDatum ut_anfang, JulDatum ut_ende, const Spannenfits* spannen = nullptr);
 
 // One body over the interval of its Erdbahn.
 struct Tagesbahn {
@@ -157,8 +196,9 @@ struct Tagesbahn {
     Tschebyschew astrometrisch;  // geocentric astrometric, J2000 mean equator [AU]
     Tschebyschew scheinbar;      // geocentric apparent, true equator of date [AU]
 };
-// A GenauKoerper.
-Tagesbahn TagesbahnBerechnen(Koerper koerper, const Erdbahn& erde);
+// A GenauKoerper; with spannen the nodes from its pieces (Pluto always from
+// its table).
+Tagesbahn TagesbahnBerechnen(Koerper koerper, const Erdbahn& erde, const Spannenfits* spannen = nullptr);
 // Heliocentric position [AU] in the ecliptic and equinox J2000 at a TT instant.
 using HelioFunktion = std::function<Vek3(JulDatum jd_tt)>;
 // Any other body from its heliocentric positions (called 4 times plus once
@@ -187,5 +227,9 @@ struct Horizont {
                            // 1738 km; 0 for the other bodies)
 };
 Horizont TagesbahnHorizont(const Tagesbahn& bahn, const Beobachter& ort, JulDatum jd_ut);
+// The same altitude and hour angle (bit for bit), and the semi-diameter only
+// when mit_halbmesser (else 0), without the azimuth: what the searches ask
+// for some 200 times a body and day, at less of the cost.
+Horizont TagesbahnHoehe(const Tagesbahn& bahn, const Beobachter& ort, JulDatum jd_ut, bool mit_halbmesser);
 
 }  // namespace astro

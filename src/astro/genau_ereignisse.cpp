@@ -63,7 +63,7 @@ struct Suche {
     Schwelle schwelle;
 
     Probe operator()(JulDatum t) const {
-        const Horizont h = TagesbahnHorizont(bahn, ort, t);
+        const Horizont h = TagesbahnHoehe(bahn, ort, t, schwelle.oberer_rand);
         const double f = h.hoehe + (schwelle.oberer_rand ? h.halbmesser : 0.0) - schwelle.h0;
         return {t, f, h.stundenwinkel};
     }

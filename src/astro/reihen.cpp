@@ -127,4 +127,27 @@ Vek3 ElpGeo(JulDatum jd_tt) {
     return {pw2 * x0 + pwqw * y0 + pw * z0, pwqw * x0 + qw2 * y0 - qw * z0, -pw * x0 + qw * y0 + (pw2 + qw2 - 1.0) * z0};
 }
 
+Vek3 Nutation1980(JulDatum jd_tt) {
+    const double T = double((jd_tt - kJ2000) / kTageJhdt);
+    // Meeus 22: the mean elongation of the Moon, the mean anomalies of the Sun
+    // and the Moon, the Moon's argument of latitude and its ascending node [deg]
+    const double arg[5] = {
+        297.85036 + T * (445267.111480 + T * (-0.0019142 + T / 189474.0)),
+        357.52772 + T * (35999.050340 + T * (-0.0001603 - T / 300000.0)),
+        134.96298 + T * (477198.867398 + T * (0.0086972 + T / 56250.0)),
+        93.27191 + T * (483202.017538 + T * (-0.0036825 + T / 327270.0)),
+        125.04452 + T * (-1934.136261 + T * (0.0020708 + T / 450000.0)),
+    };
+    double rad[5];
+    for (int k = 0; k < 5; ++k) rad[k] = arg[k] / kGradProRad;
+    double dpsi = 0.0, deps = 0.0;
+    for (const NutationsGlied& g : kNutationsGlieder) {
+        double y = 0.0;
+        for (int k = 0; k < 5; ++k) y += g.i[k] * rad[k];
+        dpsi += (g.s0 + g.s1 * T) * Kosinus(y - kViertelkreis);
+        deps += (g.c0 + g.c1 * T) * Kosinus(y);
+    }
+    return {dpsi / (1e4 * kBogensekProRad), deps / (1e4 * kBogensekProRad), 0.0};
+}
+
 }  // namespace astro

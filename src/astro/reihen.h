@@ -9,12 +9,16 @@
 // cells need (reihen_tafel.cpp, written by werkzeuge/reihen/reihen_erzeugen.py
 // from libnova's own tables: a term is left out when its largest contribution
 // over 1800..2200 stays below the bound of its series). Against the full
-// series (libnova), every 5 days of 1800..2200 (tests/astro/reihen_test.cpp),
-// the geocentric direction stays within: Sun 0.03", Moon 0.06", Mercury
-// 0.08", Venus 0.10", Mars 0.12", Jupiter 0.04", Saturn 0.04", Uranus 0.03",
-// Neptune 0.03" (the README's table has the distances). A place costs some
-// 2 to 12 us instead of libnova's 20 to 330 us (bench/genau_bench.cpp).
-// Pure functions of their argument, without caches: thread-safe.
+// series (libnova), every 3.65 days of 1800..2200 (the Moon every 36.5 days;
+// tests/astro/reihen_test.cpp holds the bounds on fewer samples), the
+// geocentric direction stays within: Sun 0.025", Moon 0.23", Mercury 0.12",
+// Venus 0.15", Mars 0.23", Jupiter 0.10", Saturn 0.10", Uranus 0.10",
+// Neptune 0.12" (the README's table has the distances). A place costs some
+// 2 to 13 us instead of libnova's 20 to 330 us (bench/genau_bench.cpp).
+// The IAU 1980 nutation likewise, whole (63 terms, libnova's table), as a
+// function of its time alone: libnova's own keeps its last value for 0.1 d,
+// so that its result depended on what had been asked before. Pure functions
+// of their argument, without caches: thread-safe.
 
 namespace astro {
 
@@ -25,6 +29,10 @@ Vek3 VsopHelio(Koerper koerper, JulDatum jd_tt);
 // The Moon's geocentric position [km], ecliptic and equinox J2000 (ELP2000-82B
 // with Laskar's precession), at jd_tt (TT [d]).
 Vek3 ElpGeo(JulDatum jd_tt);
+// The nutation in longitude (x) and in obliquity (y) [rad], IAU 1980 (Meeus,
+// Astronomical Algorithms, ch. 22, with its fundamental arguments), at jd_tt
+// (TT [d]); z is 0.
+Vek3 Nutation1980(JulDatum jd_tt);
 
 // --- the tables (reihen_tafel.cpp) ------------------------------------------
 
@@ -61,5 +69,13 @@ struct ElpTafel {
     short stoer_anzahl[3][3];
 };
 extern const ElpTafel kElpTafel;
+
+// (s0 + s1 T) sin(arg), (c0 + c1 T) cos(arg) [0.0001"], arg = i . (D, M, M',
+// F, Omega).
+struct NutationsGlied {
+    signed char i[5];
+    double s0, s1, c0, c1;
+};
+extern const NutationsGlied kNutationsGlieder[63];
 
 }  // namespace astro

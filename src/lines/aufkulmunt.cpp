@@ -1,7 +1,9 @@
 #include "lines/aufkulmunt.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -46,6 +48,7 @@ constexpr int16_t kArtSonne = 2;
 constexpr int16_t kArtDaemmerung = 3;
 
 constexpr int kFensterAnzahl = 12;  // two-hour windows centred on 1 h, 3 h, ..., 23 h
+constexpr double kGanzInDouble = 9007199254740992.0;  // 2^53: every whole number below is a double
 
 // The argument in radians is formed with the 80-bit factor and kept as a
 // 64-bit value, like every other intermediate of the search.
@@ -221,7 +224,8 @@ void QuadInterpol(double ym, double y0, double yp, double& xe, double& ye, doubl
 
 double OrtsSternzeit(double mjd, double laenge_west_grad) {
     // Greenwich mean sidereal time (IAU 1982) from the day D0 and the UT within it
-    const double D0 = double(astro::GanzzahlTrunc(mjd));
+    // (the day in double where it is one: the same whole number, without the conversion of a long double)
+    const double D0 = std::fabs(mjd) < kGanzInDouble ? std::trunc(mjd) : double(astro::GanzzahlTrunc(mjd));
     const double UT = (mjd - D0) * 24.0;
     const double T = (D0 - kMjdJ2000) / astro::kTageJhdt;
     const double GMST =
@@ -288,6 +292,54 @@ int16_t DaemmerungsCode(float tiefe_grad) {
     return static_cast<int16_t>(std::min<long double>(code, INT16_MAX));
 }
 
+// The hourly samples sin(altitude) of the Sun's or the Moon's centre on one
+// day (0 h .. 24 h after the local midnight), each computed when first asked
+// for: the Sun's day is searched for its rise and set and for each twilight
+// depth, over the same samples. The searches are asked one day after another,
+// so the samples of the day last asked for are kept, one day for the Sun and
+// one for the Moon (a cache: the same inputs give the same samples, bit for bit).
+class Tagesproben {
+public:
+    static constexpr int kStunden = 2 * kFensterAnzahl + 1;
+
+    bool Fuer(double mjd0, double laenge_west_grad, double cos_phi, double sin_phi) const {
+        return belegt_ && mjd0_ == mjd0 && laenge_ == laenge_west_grad && cos_phi_ == cos_phi && sin_phi_ == sin_phi;
+    }
+    void Neu(bool mond, double mjd0, double laenge_west_grad, double cos_phi, double sin_phi) {
+        mond_ = mond;
+        mjd0_ = mjd0;
+        laenge_ = laenge_west_grad;
+        cos_phi_ = cos_phi;
+        sin_phi_ = sin_phi;
+        belegt_ = true;
+        da_.fill(false);
+    }
+    // The sample at `stunde` whole hours after midnight (0 .. 24).
+    double SinHoehe(int stunde) {
+        const auto i = static_cast<std::size_t>(stunde);
+        if (!da_[i]) {
+            wert_[i] = lines::SinHoehe(mond_, mjd0_, double(stunde), laenge_, cos_phi_, sin_phi_);
+            da_[i] = true;
+        }
+        return wert_[i];
+    }
+
+private:
+    bool belegt_ = false, mond_ = false;
+    double mjd0_ = 0, laenge_ = 0, cos_phi_ = 0, sin_phi_ = 0;
+    std::array<double, kStunden> wert_{};
+    std::array<bool, kStunden> da_{};
+};
+
+// The samples of the day for the Sun (mond FALSE) or the Moon.
+Tagesproben& Proben(bool mond, double mjd0, double laenge_west_grad, double cos_phi, double sin_phi) {
+    static std::array<Tagesproben, 2> proben;
+    Tagesproben& p = proben[mond ? 1 : 0];
+    // (a NaN never equals itself: such a day is sampled anew)
+    if (!p.Fuer(mjd0, laenge_west_grad, cos_phi, sin_phi)) p.Neu(mond, mjd0, laenge_west_grad, cos_phi, sin_phi);
+    return p;
+}
+
 // The search of one code: -1 the Sun (centre at -50'), 0 the Moon (geocentric
 // centre at +8'), 1..3 the internal kinds (Moon, Sun, Sun at -12 deg), above 3
 // twilight with the Sun's centre at (90 - code) degrees; below -1 no kind: a
@@ -342,7 +394,8 @@ astro::Tageslauf Suche(int16_t code, astro::JulDatum jd, float zeitzone, float l
     // until all three are found, where the search stops.
     double stunde = 1.0;
     const bool mond = art == kArtMond;
-    double yMinus = SinHoehe(mond, MJD0, stunde - 1.0, laenge_west_grad, cos_phi, sin_phi) - h0;
+    Tagesproben& proben = Proben(mond, MJD0, laenge_west_grad, cos_phi, sin_phi);
+    double yMinus = proben.SinHoehe(0) - h0;
     // whether any sample lay above or below the threshold: the reason when an
     // event is missing (the loop runs to the end of the day then)
     bool je_oben = yMinus > 0.0;
@@ -353,14 +406,16 @@ astro::Tageslauf Suche(int16_t code, astro::JulDatum jd, float zeitzone, float l
     double t_auf = 0.0;
     double t_kulm = 0.0;
     double t_unt = 0.0;
-    const auto merken = [&](astro::Ereignisart art, double t) {
+    // ersetzen: a culmination found again within a step replaces the one kept,
+    // as long as the search itself still takes later finds
+    const auto merken = [&](astro::Ereignisart art, double t, bool ersetzen = false) {
         if (alle == nullptr || !(0.0 <= t && t < 24.0)) return;
         // the same crossing from the next window; a culmination within a step of the one before
-        // (of a culmination, the later find, as the search keeps it)
+        // (of a culmination the later find while the search takes it, as it keeps it)
         const double gleich = art == astro::Ereignisart::Kulm ? kKulmGleich : kWurzelGleich;
         for (astro::Tagesereignis& e : *alle)
             if (e.art == art && std::fabs(e.ereignis.Stunden() - t) < gleich) {
-                if (art == astro::Ereignisart::Kulm) e.ereignis = um(t);
+                if (art == astro::Ereignisart::Kulm && ersetzen) e.ereignis = um(t);
                 return;
             }
         alle->push_back({art, um(t)});
@@ -368,8 +423,8 @@ astro::Tageslauf Suche(int16_t code, astro::JulDatum jd, float zeitzone, float l
     for (int fenster = 0; fenster < kFensterAnzahl; ++fenster) {
         // with every event asked for, the windows after the three are found only add to `alle`
         const bool fertig = auf && kulm && unt;
-        const double y0 = SinHoehe(mond, MJD0, stunde, laenge_west_grad, cos_phi, sin_phi) - h0;
-        const double yPlus = SinHoehe(mond, MJD0, stunde + 1.0, laenge_west_grad, cos_phi, sin_phi) - h0;
+        const double y0 = proben.SinHoehe(2 * fenster + 1) - h0;
+        const double yPlus = proben.SinHoehe(2 * fenster + 2) - h0;
         je_oben = je_oben || y0 > 0.0 || yPlus > 0.0;
         je_unten = je_unten || y0 < 0.0 || yPlus < 0.0;
         const Parabel p = ParabelDurch(yMinus, y0, yPlus);
@@ -385,7 +440,7 @@ astro::Tageslauf Suche(int16_t code, astro::JulDatum jd, float zeitzone, float l
                     t_kulm = t;
                     kulm = true;
                 }
-                merken(astro::Ereignisart::Kulm, t);
+                merken(astro::Ereignisart::Kulm, t, !fertig);
             }
         }
         if (p.anzahl == 1) {

@@ -17,6 +17,8 @@ using astro::Koerper;
 // an instant up to 0.864 s before a midnight for the following date, so a
 // line's instant may lie that much before the searched day [d].
 constexpr long double kVorlauf = 0.00001L;
+// Dates this close one after the other are a page of successive dates [d].
+constexpr long double kFolgeTage = 1.5L;
 // The reach of the theories around J2000: 6000 Julian years [d].
 constexpr long double kTheorieReichweiteTage = 6000.0L * 365.25L;
 
@@ -65,7 +67,10 @@ const astro::Tagesbahn& GenauRechnung::TagesbahnVon(Koerper koerper, JulDatum jd
     assert(Berechenbar(koerper, jd, zone));
     const JulDatum t0 = astro::LokaleMitternacht(jd, zone);
     if (!mitternacht_ || *mitternacht_ != t0) {
-        erde_ = astro::ErdbahnBerechnen(t0 - kVorlauf, t0 + 1.0L);
+        // a neighbouring date after another: a page of successive dates,
+        // whose day fits take their nodes from the long pieces from now on
+        if (mitternacht_ && std::fabs(t0 - *mitternacht_) < kFolgeTage) folge_ = true;
+        erde_ = astro::ErdbahnBerechnen(t0 - kVorlauf, t0 + 1.0L, folge_ ? &spannen_ : nullptr);
         for (std::optional<astro::Tagesbahn>& b : bahnen_) b.reset();
         mitternacht_ = t0;
     }
@@ -75,7 +80,7 @@ const astro::Tagesbahn& GenauRechnung::TagesbahnVon(Koerper koerper, JulDatum jd
         if (umlaufbahnen_[i])
             b = astro::TagesbahnAusHelio(koerper, helio_[i], erde_);
         else
-            b = astro::TagesbahnBerechnen(koerper, erde_);
+            b = astro::TagesbahnBerechnen(koerper, erde_, folge_ ? &spannen_ : nullptr);
     }
     return *b;
 }

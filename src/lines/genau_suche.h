@@ -13,8 +13,8 @@
 #include "settings/einstellungen.h"
 
 // The precise mode's days: for the local date of a table (00:00 to 24:00 of
-// its zone) the Earth's and the bodies' fits of astro/genau.h (libnova's
-// theories in TT), from which the precise line (genau_zeile.h) takes its
+// its zone) the Earth's and the bodies' fits of astro/genau.h (VSOP87 and ELP2000-82B
+// in TT), from which the precise line (genau_zeile.h) takes its
 // places and the moving search of astro/genau_ereignisse.h its events.
 //
 // Events, as the second implementation of Ereignissuche: the Sun's centre at
@@ -31,9 +31,12 @@
 //
 // One object serves a run. The fits of a date are made when a line or an
 // event of that date first needs them (the Earth's once, each body's once,
-// about 0.1 to 0.4 ms each) and kept until another date is asked for: the
-// object and twilight tables of one date share them. This memo is the
-// object's only state; like libnova's own caches it is not thread-safe.
+// about 5 to 70 us each) and kept until another date is asked for: the
+// object and twilight tables of one date share them. Once a date has been
+// followed by its neighbour (a period page, the nights), the day fits take
+// their nodes from astro::Spannenfits, whose long pieces then serve the
+// following dates too (within 0.001" of the series). These memos are the
+// object's only state; it is not thread-safe.
 
 namespace lines {
 
@@ -77,6 +80,9 @@ private:
     mutable std::optional<astro::JulDatum> mitternacht_;  // its local midnight [d, UT]
     mutable astro::Erdbahn erde_;
     mutable std::array<std::optional<astro::Tagesbahn>, astro::kKoerperAnzahl> bahnen_;
+    // the long pieces, used once a date has followed its neighbour
+    mutable astro::Spannenfits spannen_;
+    mutable bool folge_ = false;
 };
 
 }  // namespace lines

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <libnova/libnova.h>
+
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -11,6 +13,7 @@
 #include "astro/deltat.h"
 #include "astro/planeten.h"
 #include "astro/praezession.h"
+#include "astro/reihen.h"
 #include "referenz_daten.h"
 
 namespace {
@@ -236,6 +239,61 @@ TEST(Genau, BahnkoerperAusHeliozentrischenOrten) {
         EXPECT_LE(Abstand(o.alpha, o.delta, std::atan2(g.y, g.x), std::asin(g.z / (tau / 0.0057755183))), 0.01);
         EXPECT_NEAR(o.r, 1.2, 1e-9);
         EXPECT_LT(o.Delta, 0.3);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The series in the J2000 mean equator, as the pieces hold them.
+astro::Vek3 Aequatorial(const astro::Vek3& v) {
+    const double e = 84381.448 / 206264.80624709636;
+    return {v.x, std::cos(e) * v.y - std::sin(e) * v.z, std::sin(e) * v.y + std::cos(e) * v.z};
+}
+
+double Abstand3(const astro::Vek3& a, const astro::Vek3& b) {
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
+}
+
+// The long pieces against the series they stand for, at instants spread over
+// 1800..2200 (each piece's own error, not the day fits'): a position error as
+// the angle it makes at the body's least distance from the Earth (the
+// Earth's at Venus' 0.26 AU), the Moon's as the angle of its direction.
+TEST(Spannenfits, GegenReihen) {
+    using namespace astro;
+    const Spannenfits s;
+    constexpr int kProben = 3000;
+    constexpr double kBs = 206264.80624709636;
+    double erde = 0, mond = 0, planet[7] = {};
+    const double naechste[7] = {0.55, 0.26, 0.37, 3.9, 8.0, 17.3, 28.8};
+    for (int i = 0; i < kProben; ++i) {
+        const long double t = 2378496.5L + (2524593.5L - 2378496.5L) * (i + 0.37L) / kProben;
+        erde = std::fmax(erde, Abstand3(s.Erde(t), Aequatorial(VsopHelio(Koerper::Sonne, t))) / 0.26 * kBs);
+        const Vek3 mk = Aequatorial(ElpGeo(t));
+        const Vek3 m0 = {mk.x / 149597870.7, mk.y / 149597870.7, mk.z / 149597870.7};
+        mond = std::fmax(mond, Abstand3(s.Mond(t), m0) / std::sqrt(m0.x * m0.x + m0.y * m0.y + m0.z * m0.z) * kBs);
+        for (int p = 0; p < 7; ++p) {
+            const Koerper k = PlanetMitNummer(p + 1);
+            planet[p] = std::fmax(planet[p], Abstand3(s.Planet(k, t), Aequatorial(VsopHelio(k, t))) / naechste[p] * kBs);
+        }
+    }
+    EXPECT_LE(erde, 0.001);
+    EXPECT_LE(mond, 0.001);
+    for (int p = 0; p < 7; ++p) EXPECT_LE(planet[p], 0.001) << "planet " << p + 1;
+}
+
+// The nutation against libnova's at instants a day and more apart (libnova
+// keeps its last value for 0.1 d): the same table, and libnova's time
+// argument the JD given plus its own Delta T, some 0.0001" apart.
+TEST(Nutation1980, WieLibnova) {
+    for (int i = 0; i < 200; ++i) {
+        const long double t = 2378496.5L + 730.6L * i;
+        ln_nutation n{};
+        ln_get_nutation(double(t), &n);
+        const astro::Vek3 v = astro::Nutation1980(t);
+        EXPECT_NEAR(v.x * 206264.80624709636, n.longitude * 3600.0, 0.002);
+        EXPECT_NEAR(v.y * 206264.80624709636, n.obliquity * 3600.0, 0.002);
     }
 }
 

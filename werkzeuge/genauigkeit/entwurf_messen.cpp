@@ -34,11 +34,8 @@
 #include "astro/genau.h"
 #include "astro/kalender.h"
 #include "astro/koerper.h"
-#include "astro/planeten.h"
-#include "lines/ephemeriden.h"
 #include "lines/ereignissuche.h"
 #include "massstab.h"
-#include "werte/spalten.h"
 
 namespace {
 
@@ -200,9 +197,6 @@ int main(int argc, char** argv) {
     std::map<std::string, Zelle> zellen;
     std::map<std::string, Ortszelle> orte;
 
-    werte::Spaltenwahl wahl;
-    wahl.Setzen(werte::Spalte::RaDe).Setzen(werte::Spalte::AufKulmUnt).Setzen(werte::Spalte::Entfernung);
-
     for (long d = 0; d < daten; ++d) {
         const int zone = static_cast<int>(std::floor(eins(zufall) * 24.0)) - 11;  // -11 .. 12
         const JulDatum tag0 =
@@ -234,17 +228,7 @@ int main(int argc, char** argv) {
             for (const Koerper k : kKoerper) {
                 const astro::KoerperDaten& daten_k = astro::Daten(k);
                 const bool planet = astro::IstPlanet(k);
-                const lines::Zeilenauftrag a{
-                    .objekt = astro::Objekt::Von(k),
-                    .bedarf = werte::ZeilenBedarf(wahl, daten_k),
-                    .jd = jd,
-                    .zone = float(zone),
-                    .ort = &ort,
-                    .aequinokt = 2000.0f,
-                    .planet = planet ? &astro::PlanetTabelle(astro::PlanetNummer(k)) : nullptr,
-                    .suche = &lines::StandardSuche(),
-                };
-                const std::optional<werte::Zeilenwerte> z = lines::EphemeridenZeile(a);
+                const std::optional<werte::Zeilenwerte> z = werkzeug::StandardZeile(k, jd, float(zone), ort);
                 if (!z) continue;
                 const werkzeug::Ziel ziel = werkzeug::ZielVon(k);
                 const werkzeug::Verlauf v = massstab.Suchen(ziel, beobachter);

@@ -4,7 +4,7 @@
     werkzeuge/genauigkeit/entwurf_tafel.py RUN.txt [RUN.txt ...]
 
 Events: per body and event, the largest error and the 99th percentile in
-minutes (the histogram's bin, within 15 %), by band of latitude (both
+minutes (the upper edge of its histogram bin, within 15 %, at most the largest), by band of latitude (both
 hemispheres together) over 1800..2200, and by band of years for |latitude|
 below 60 degrees; the share of printed minutes that differ from the
 yardstick's (by one, by more) below 60 degrees; at every latitude the days
@@ -48,7 +48,7 @@ class Zelle:
         for k in sorted(self.fach):
             s += self.fach[k]
             if s >= ziel:
-                return 0.001 if k == 0 else 0.001 * 10 ** (k / 16)
+                return min(self.max, 0.001 if k == 0 else 0.001 * 10 ** (k / 16))
         return self.max
 
 

@@ -4,6 +4,11 @@
 #include <cmath>
 #include <functional>
 
+#include "astro/planeten.h"
+#include "lines/ephemeriden.h"
+#include "lines/ereignissuche.h"
+#include "werte/spalten.h"
+
 namespace werkzeug {
 
 namespace {
@@ -87,6 +92,23 @@ JulDatum Extremum(const std::function<double(JulDatum)>& g, JulDatum a, JulDatum
 }
 
 }  // namespace
+
+std::optional<werte::Zeilenwerte> StandardZeile(Koerper koerper, JulDatum jd, float zone, const settings::OrtTyp& ort) {
+    werte::Spaltenwahl wahl;
+    wahl.Setzen(werte::Spalte::RaDe).Setzen(werte::Spalte::AufKulmUnt).Setzen(werte::Spalte::Entfernung);
+    const bool planet = astro::IstPlanet(koerper);
+    const lines::Zeilenauftrag a{
+        .objekt = astro::Objekt::Von(koerper),
+        .bedarf = werte::ZeilenBedarf(wahl, astro::Daten(koerper)),
+        .jd = jd,
+        .zone = zone,
+        .ort = &ort,
+        .aequinokt = 2000.0f,
+        .planet = planet ? &astro::PlanetTabelle(astro::PlanetNummer(koerper)) : nullptr,
+        .suche = &lines::StandardSuche(),
+    };
+    return lines::EphemeridenZeile(a);
+}
 
 Ziel ZielVon(Koerper koerper) {
     if (koerper == Koerper::Sonne) return {koerper, -50.0 / 60.0, true};

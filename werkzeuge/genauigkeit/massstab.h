@@ -7,6 +7,8 @@
 #include "astro/genau.h"
 #include "astro/koerper.h"
 #include "astro/konstanten.h"
+#include "settings/einstellungen.h"
+#include "werte/zeilenwerte.h"
 
 // The yardstick of the default mode's accuracy: its own definitions of rise,
 // culmination and set evaluated on the precise mode's places (libnova's
@@ -48,6 +50,12 @@ struct Verlauf {
     std::vector<astro::JulDatum> auf, unt;        // upward and downward crossings
     std::vector<astro::JulDatum> obere, untere;   // upper and lower transits
 };
+
+// The default mode's line of the body at jd (UT) in the zone [h east] at the
+// site, as the report computes it: its rise, culmination and set, its right
+// ascension and declination of the equinox 2000 and its distance.
+std::optional<werte::Zeilenwerte> StandardZeile(astro::Koerper koerper, astro::JulDatum jd, float zone,
+                                                const settings::OrtTyp& ort);
 
 class Massstab {
 public:

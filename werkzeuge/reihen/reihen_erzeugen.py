@@ -5,7 +5,8 @@ The coefficients are those of libnova 0.16 as installed (its static archive,
 libnova.a): VSOP87 (Bretagnon and Francou 1988) for Mercury to Neptune and the
 Earth, heliocentric, ecliptic and equinox J2000, and ELP2000-82B (Chapront-
 Touze and Chapront 1983, with the corrections of the constants to DE200/LE200
-that libnova applies) for the Moon. The data are read from the archive's
+that libnova applies) for the Moon, and the IAU 1980 nutation (Meeus, table
+22.A), kept whole. The data are read from the archive's
 object files (readelf, objcopy); every term whose largest contribution over
 1800..2200 lies below the bound of its series is left out:
 
@@ -237,6 +238,18 @@ def main():
         ', '.join('{%s}' % ', '.join(str(x) for x in r) for r in stoer_anzahl)))
     kopf.append('//   ELP main problem %d of %d terms, perturbations %d of %d' % (
         len(haupt), haupt_voll, sum(sum(r) for r in stoer_anzahl), stoer_voll))
+
+    # --- the nutation, IAU 1980 (Meeus, table 22.A): never truncated
+    sym, daten = objekt('nutation.o', tmp)
+    argumente = tabelle(sym, daten, 'arguments', '<5d')
+    koeffizienten = tabelle(sym, daten, 'coefficients', '<4d')
+    zeilen.append('')
+    zeilen.append('const NutationsGlied kNutationsGlieder[%d] = {' % len(argumente))
+    for a, c in zip(argumente, koeffizienten):
+        zeilen.append('    {{%d, %d, %d, %d, %d}, %s, %s, %s, %s},' % (
+            tuple(int(x) for x in a) + tuple(zahl(x) for x in c)))
+    zeilen.append('};')
+    kopf.append('//   nutation %d terms' % len(argumente))
 
     with open(aus, 'w') as f:
         f.write('// The precise mode\'s series, %s: VSOP87 (Bretagnon and Francou 1988) and\n' % (
