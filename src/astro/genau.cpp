@@ -577,7 +577,7 @@ Vek3 Spannenfits::Wert(int platz, JulDatum jd_tt) const {
             s.n = art.knoten;
             s.anfang = static_cast<long double>(nummer) * art.tage;
             s.ende = s.anfang + art.tage;
-            Vek3 werte[kMaxKnoten];
+            Vek3 werte[kMaxKnoten] = {};
             for (int k = 0; k < s.n; ++k) werte[k] = SpannenTheorie(platz, Knoten(s.anfang, s.ende, s.n, k));
             for (int j = 0; j < s.n; ++j) s.c[j] = {0, 0, 0};
             for (int k = 0; k < s.n; ++k) {

@@ -537,7 +537,13 @@ DateiStatus AusgabeDatei::Schreiben(std::string_view teil) {
     return {};
 }
 
-DateiStatus AusgabeDatei::ZeilenEnde() { return Schreiben("\r\n"); }
+DateiStatus AusgabeDatei::Schreiben(std::string&& text) {
+    if (art_ == Art::Keine || !puffer_.empty() || text.size() > kPufferGroesse) return Schreiben(std::string_view(text));
+    puffer_ = std::move(text);
+    return {};
+}
+
+DateiStatus AusgabeDatei::ZeilenEnde() { return Schreiben(std::string_view("\r\n")); }
 
 DateiStatus AusgabeDatei::ZeileSchreiben(std::string_view zeile) {
     DateiStatus s = Schreiben(zeile);

@@ -119,6 +119,8 @@ public:
     // `eingaben` as for BerichtszielBeurteilen.
     [[nodiscard]] DateiStatus Erzeugen(const std::string& name, const std::vector<std::string>& eingaben = {});
     [[nodiscard]] DateiStatus Schreiben(std::string_view teil);
+    // The same for a whole text, which is kept as it is while nothing else waits to be written.
+    [[nodiscard]] DateiStatus Schreiben(std::string&& text);
     [[nodiscard]] DateiStatus ZeilenEnde();                          // CR LF
     [[nodiscard]] DateiStatus ZeileSchreiben(std::string_view zeile);  // the line and CR LF
     // Writes out and gives the temporary file the report's name. A failure of

@@ -142,21 +142,38 @@ std::size_t Utf8Laenge(std::string_view text) {
     return zeichen;
 }
 
+namespace {
+
+// The length of the beginning of zeile that BerichtNachUtf8 keeps as it is:
+// ASCII and valid UTF-8 sequences.
+std::size_t Utf8Anfang(std::string_view zeile) {
+    std::size_t i = 0;
+    while (i < zeile.size()) {
+        if (static_cast<unsigned char>(zeile[i]) < 0x80) {
+            ++i;
+        } else if (const std::size_t n = Utf8Folge(zeile, i); n > 0) {
+            i += n;
+        } else {
+            break;
+        }
+    }
+    return i;
+}
+
+}  // namespace
+
+bool BerichtIstUtf8(std::string_view zeile) { return Utf8Anfang(zeile) == zeile.size(); }
+
 std::string BerichtNachUtf8(std::string_view zeile) {
     std::string r;
     r.reserve(zeile.size() + 8);
-    std::size_t i = 0;
-    while (i < zeile.size()) {
-        const auto b = static_cast<unsigned char>(zeile[i]);
-        if (b < 0x80) {
-            r += zeile[i++];
-        } else if (const std::size_t n = Utf8Folge(zeile, i); n > 0) {
-            r.append(zeile.data() + i, n);
-            i += n;
-        } else {
-            r += Cp1252NachUtf8(zeile.substr(i, 1));
-            ++i;
-        }
+    while (!zeile.empty()) {
+        // what stays, at once; then one byte of Windows-1252
+        const std::size_t n = Utf8Anfang(zeile);
+        r.append(zeile.substr(0, n));
+        if (n == zeile.size()) break;
+        r += Cp1252NachUtf8(zeile.substr(n, 1));
+        zeile.remove_prefix(n + 1);
     }
     return r;
 }

@@ -45,6 +45,8 @@ std::size_t Utf8Laenge(std::string_view text);
 // non-ASCII letter only between ASCII characters (" Unterg\xE4nge",
 // "23\xB0 26'"), which no valid UTF-8 sequence does, so the two never mix up.
 std::string BerichtNachUtf8(std::string_view zeile);
+// Whether BerichtNachUtf8 leaves the line as it is (ASCII and UTF-8 only).
+bool BerichtIstUtf8(std::string_view zeile);
 
 // The seven German letters in UTF-8 as HTML entities (\xC3\x84 "&Auml;", \xC3\x9C
 // "&Uuml;", \xC3\x96 "&Ouml;", \xC3\xA4 "&auml;", \xC3\xBC "&uuml;", \xC3\xB6

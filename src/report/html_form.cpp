@@ -279,6 +279,12 @@ constexpr HtmlSpalte kSpalten[] = {
     {"beleuchtung", "Beleuchtet (%)", "Illuminated (%)",
      [](const Spaltenwahl& s, const Objekt& b) { return Fuer(s, Spalte::Beleuchtung, b); },
      Ganz<text::ZelleBeleuchtung>},
+    {"phasenname", "Phase", "Phase",
+     [](const Spaltenwahl& s, const Objekt& b) { return Fuer(s, Spalte::Phasenname, b); },
+     Ganz<text::ZellePhasenname>},
+    {"mondalter-tage", "Tage seit Neumond", "Days since new Moon",
+     [](const Spaltenwahl& s, const Objekt& b) { return Fuer(s, Spalte::MondalterTage, b); },
+     Ganz<text::ZelleMondalterTage>},
 };
 // clang-format on
 
@@ -336,6 +342,7 @@ HtmlTafeln::HtmlTafeln(const settings::EinstellungsSatz& e)
 void HtmlTafeln::TafelBeginnen(HtmlTafelart art, std::vector<std::string> titel) {
     for (std::string& t : titel) t = platform::BerichtNachUtf8(t);
     tafeln_.push_back({art, std::move(titel), {}, {}});
+    tafeln_.back().reihen.reserve(astro::kKoerperAnzahl);
 }
 
 void HtmlTafeln::RoheTafel(std::vector<std::string> zeilen) {
@@ -394,7 +401,7 @@ std::vector<std::string> HtmlTafeln::Zeilen() const {
         z.push_back("<tbody>");
         for (const Reihe& r : t.reihen) {
             std::string zeile;
-            zeile.reserve(128 * (spalten.size() + 1));
+            zeile.reserve(64 * (spalten.size() + 1));
             zeile += "<tr class=\"";
             zeile += r.klasse;
             zeile += "\"><th scope=\"row\" class=\"name\">";

@@ -337,6 +337,11 @@ const settings::ObjektEinstellungen& Laufkontext::Objekt(astro::Koerper koerper)
 void Berichtschreiber::AusgabeZeile(const std::string& zeile) {
     if (art_ == Art::Verworfen) return;
     if (art_ == Art::Roh) {
+        // (an HTML line is UTF-8 already: written as it is)
+        if (!echo_ && platform::BerichtIstUtf8(zeile)) {
+            AbbrechenBeiFehler(ausgabe_.ZeileSchreiben(zeile));
+            return;
+        }
         const std::string s = platform::BerichtNachUtf8(zeile);
         if (echo_) {
             platform::EchoText(s);

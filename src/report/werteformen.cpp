@@ -308,6 +308,7 @@ void Werteformen::TafelBeginnen(const Tafelzustand& tafel) {
     FormTafel t;
     t.datum = tafel.akt_datum;
     t.zone = tafel.zeitzone;
+    t.koerper.reserve(astro::kKoerperAnzahl);
     // the Sun's twilight at the table's three depths, and at the line depth when it is none of them
     std::vector<Tiefe> tiefen(std::begin(kTiefen), std::end(kTiefen));
     bool eigene = true;

@@ -39,7 +39,7 @@ enum class FormGroesse : std::uint8_t {
     RaStunden, DekGrad, StundenwinkelStunden, EklLaengeGrad, EklBreiteGrad, AzimutGrad, HoeheGrad,
     EntfernungAe, EntfernungKm, ElongationGrad, Helligkeit, DurchmesserBogensek, RingBogensek, PhasenwinkelGrad,
     PositionswinkelGrad, BreiteErdeGrad, ZentralmeridianGrad, Zentralmeridian2Grad, Phase, AlterTage,
-    BeleuchtetProzent, TageslaengeStunden, AufgangsAzimutGrad, UntergangsAzimutGrad,
+    BeleuchtetProzent, TageslaengeStunden, AufgangsAzimutGrad, UntergangsAzimutGrad, TageSeitNeumond,
 };
 // Their names, which are the JSON's members and the CSV's columns.
 inline constexpr const char* kFormGroessen[] = {
@@ -47,7 +47,7 @@ inline constexpr const char* kFormGroessen[] = {
     "azimuth_deg",        "altitude_deg",      "distance_au",        "distance_km",        "elongation_deg",
     "magnitude",          "diameter_arcsec",   "ring_arcsec",        "phase_angle_deg",    "position_angle_deg",
     "earth_latitude_deg", "central_meridian_deg", "central_meridian_ii_deg", "phase",      "age_days",
-    "illuminated_percent", "day_length_hours",  "rise_azimuth_deg",   "set_azimuth_deg",
+    "illuminated_percent", "day_length_hours",  "rise_azimuth_deg",   "set_azimuth_deg",    "days_since_new_moon",
 };
 inline constexpr std::size_t kFormGroessenZahl = std::size(kFormGroessen);
 
@@ -58,6 +58,8 @@ struct FormFelder {
     std::array<std::string, 3> ereignisse;
     // each quantity's number text; none for one the body has not
     std::array<Zahltext, kFormGroessenZahl> zahlen;
+    // the Moon's phase in words (phase_name), or nullptr
+    const char* phasenname = nullptr;
 
     const Zahltext& Zahl(FormGroesse g) const { return zahlen[static_cast<std::size_t>(g)]; }
 };

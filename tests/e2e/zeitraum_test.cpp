@@ -270,6 +270,31 @@ TEST(Zeitraum, PolarjahrZeichenUndFolgezeilen) {
     }
 }
 
+// The English page with 12-hour times: its headings, the change line in the
+// time format, the date lines of a block all of one width; a template's
+// period placeholders.
+TEST(Zeitraum, EnglischZwoelfStundenUndVorlage) {
+    TempVerzeichnis dir;
+    dir.schreiben("zylmarek.ini", "[Astronomieprogramm Einstellungen]\nEchoOutput=0\nZeitraum=Monat\nStartdat=" +
+                                      Jd(Mittag(2027, 3, 15)) +
+                                      "\nZeitzonenName=Europe/Berlin\nSprache=en\nZeitformat=12h\nVorlage=1\n");
+    dir.schreiben("Start.txt", "{{period.first}}|{{period.last}}|{{period.name}}|{{period.zones}}\n");
+    const e2e::Ergebnis e = Ausfuehren(dir.pfad());
+    ASSERT_EQ(e.status, 0) << e.fehler;
+    EXPECT_TRUE(e.fehler.empty()) << e.fehler;
+    Seite s;
+    s.zeilen = e2e::Zeilen(dir.lesen("ZylMarek.htm"));
+    EXPECT_EQ(s.zeilen.at(2), "2027-03-01|2027-03-31|March 2027|CET or CEST");
+    for (const char* k : {"Sun", "Moon", "Saturn"}) {
+        const Block b = BlockVon(s, std::string(k) + ", March 2027, Haltern, times in CET or CEST");
+        ASSERT_EQ(b.tage.size(), 31u) << k;
+        for (const std::string& z : b.tage) EXPECT_EQ(z.size(), b.tage.front().size()) << z;
+        ASSERT_FALSE(b.rest.empty()) << k;
+        EXPECT_EQ(b.rest.front(), "on 03-28 at 2:00 am CEST begins");
+        EXPECT_EQ(b.tage[27].substr(0, 22), "Su 2027-03-28  1:00 pm");
+    }
+}
+
 // The data forms of a month at 69.65 N, across the change to summer time,
 // and at the end of the midnight sun (two sunsets on 28 July): the JSON's
 // period object (valid by the schema), the CSV's row per body and date with

@@ -111,6 +111,9 @@ def formen_schluessel(z):
     if z.random() < 0.3: s["Ort.Hoehe"] = z.choice(["0", "120", "2900.5", "-30", zahl(z, -400, 9000, 1)])
     for k in ["AufUntAzimut", "Tageslaenge", "GoldeneStunde", "BlaueStunde", "Beleuchtung"]:
         if z.random() < 0.3: s[k] = bool_wert(z)
+    if z.random() < 0.15: s["Zeitraum"] = z.choice(["Monat", "7", "2", "Jahr" if z.random() < 0.1 else "3", "0", "Woche"])
+    if z.random() < 0.2: s["Ereignisse"] = bool_wert(z)
+    if z.random() < 0.1: s["Ereignistage"] = z.choice(["1", "10", "60", "0"])
     return s
 
 
