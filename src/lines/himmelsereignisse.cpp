@@ -121,7 +121,8 @@ std::vector<Himmelsereignis> Himmelsereignisse(const Ereignisauftrag& a) {
         if (e.art == Himmelsereignisart::Opposition) e.helligkeit = Helligkeit(a, e.koerper.front(), e.zeitpunkt);
 
     const astro::FinsternisTheorie theorie = a.genau ? astro::FinsternisTheorie::Genau : astro::FinsternisTheorie::Standard;
-    const astro::Beobachter ort = astro::BeobachterAnlegen(a.ort->Laenge, a.ort->Breite);
+    // the site's height only in the precise mode, as for its rise and set
+    const astro::Beobachter ort = astro::BeobachterAnlegen(a.ort->Laenge, a.ort->Breite, a.genau ? a.ort->Hoehe : 0.0);
     for (const astro::Mondfinsternis& f : astro::Mondfinsternisse(theorie, a.von, a.bis, ort))
         liste.push_back(AusMondfinsternis(f));
     for (const astro::Sonnenfinsternis& f : astro::Sonnenfinsternisse(theorie, a.von, a.bis, ort))
