@@ -8,6 +8,7 @@
 
 #include "astro/koerper.h"
 #include "report/json_form.h"
+#include "report/naechte_tafel.h"
 #include "werte/spalten.h"
 #include "werte/zeilenwerte.h"
 
@@ -183,6 +184,11 @@ std::string CsvText(const Wertesammlung& s) {
         }
     }
     return aus;
+}
+
+std::string NaechteCsvText(const Wertesammlung& s) {
+    if (!s.zeitraum) return NaechteCsv({}, {});
+    return NaechteCsv(s.zeitraum->naechte, s.zeitraum->uhr);
 }
 
 }  // namespace report

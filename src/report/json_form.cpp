@@ -11,6 +11,7 @@
 #include "astro/koerper.h"
 #include "astro/konstanten.h"
 #include "report/json_schreiber.h"
+#include "report/naechte_tafel.h"
 #include "werte/spalten.h"
 #include "werte/zeilenwerte.h"
 
@@ -167,8 +168,7 @@ void Zeitraum(JsonSchreiber& j, const Wertesammlung& s) {
         j.Zu();
     }
     j.Zu();
-    j.ListeAuf("nights");
-    j.Zu();
+    NaechteJson(j, z.naechte, z.uhr);
     j.ListeAuf("zone_changes");
     for (const FormWechsel& w : z.wechsel) {
         j.ObjektAuf();

@@ -12,6 +12,7 @@
 #include "astro/ereignis.h"
 #include "astro/konstanten.h"
 #include "lines/ephemeriden.h"
+#include "lines/naechte.h"
 #include "platform/dateien.h"
 #include "platform/uhr.h"
 #include "report/ereignisblock.h"
@@ -103,6 +104,8 @@ struct FormWechsel {
 struct FormZeitraum {
     std::int64_t erster = 0, letzter = 0;  // Julian day numbers of the first and last date
     std::vector<FormWechsel> wechsel;
+    std::vector<lines::Nacht> naechte;  // the night table's (empty with Naechte=0)
+    lines::ZoneBeiFunktion uhr;         // the clock's zone at an instant
 };
 
 // A sky event of the events block.
@@ -180,8 +183,8 @@ public:
 private:
     const Laufkontext& lauf_;
     Wertesammlung sammlung_;
-    // the open temporary files of JSONfile, ICSfile, CSVfile and the period
-    // page's twilight CSV (nullptr: off)
+    // the open temporary files of JSONfile, ICSfile, CSVfile, the period
+    // page's twilight CSV, the events' CSV and the night table's CSV (nullptr: off)
     std::vector<std::unique_ptr<platform::AusgabeDatei>> dateien_;
 };
 
