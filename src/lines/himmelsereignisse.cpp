@@ -108,16 +108,15 @@ std::vector<astro::JulDatum> Periheldurchgaenge(const astro::Bahn& bahn, astro::
 std::vector<Himmelsereignis> Himmelsereignisse(const Ereignisauftrag& a) {
     std::vector<Himmelsereignis> liste;
     if (a.ort == nullptr || !(a.bis > a.von)) return liste;
-    std::unique_ptr<astro::Himmelsmodell> genau;
-    if (a.genau) genau = astro::GenauerHimmel();
-    const astro::Himmelsmodell& modell = a.genau ? *genau : astro::StandardHimmel();
+    const std::unique_ptr<astro::Himmelsmodell> modell =
+        a.genau ? astro::GenauerHimmel() : astro::AngepassterStandardHimmel();
     astro::Himmelssuche s;
     s.von = a.von;
     s.bis = a.bis;
     s.konjunktionsabstand_grad = a.konjunktionsabstand_grad;
     s.laenge_grad = a.ort->Laenge;
     s.breite_grad = a.ort->Breite;
-    liste = astro::HimmelsereignisseSuchen(modell, s);
+    liste = astro::HimmelsereignisseSuchen(*modell, s);
     for (Himmelsereignis& e : liste)
         if (e.art == Himmelsereignisart::Opposition) e.helligkeit = Helligkeit(a, e.koerper.front(), e.zeitpunkt);
 
