@@ -6,6 +6,7 @@
 #include <iterator>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "astro/konstanten.h"
 #include "astro/numerik.h"
@@ -211,20 +212,17 @@ lines::ZoneBeiFunktion UhrZone(const settings::EinstellungsSatz& e, const Zeitra
     const float zone0 = k.tage.empty() ? e.Zeitzone : k.tage.front().zone;
     if (k.tage.empty()) return [&e, zone0](JulDatum t) { return settings::ZoneBei(e, t, zone0).zone; };
     // within the period the offset is the first date's until the first change,
-    // and so on; beyond it the settings' rules
-    struct Stufe {
-        JulDatum ab;
-        float zone;
-    };
-    std::vector<Stufe> stufen{{k.tage.front().anfang, k.tage.front().wechsel < 0
-                                                          ? zone0
-                                                          : k.wechsel[static_cast<std::size_t>(k.tage.front().wechsel)].vorher}};
-    for (const Zonenwechsel& w : k.wechsel) stufen.push_back({w.zeitpunkt, w.nachher});
+    // and so on; beyond it the settings' rules. Each step: from when [JD, UT], which zone.
+    const Zeitraumdatum& erster = k.tage.front();
+    std::vector<std::pair<JulDatum, float>> stufen{
+        {erster.anfang, erster.wechsel < 0 ? zone0 : k.wechsel[static_cast<std::size_t>(erster.wechsel)].vorher}};
+    for (const Zonenwechsel& w : k.wechsel) stufen.emplace_back(w.zeitpunkt, w.nachher);
     const JulDatum ende = k.tage.back().ende;
     return [&e, zone0, stufen = std::move(stufen), ende](JulDatum t) {
-        if (!(t >= stufen.front().ab && t < ende)) return settings::ZoneBei(e, t, zone0).zone;
-        const auto it = std::upper_bound(stufen.begin(), stufen.end(), t, [](JulDatum x, const Stufe& s) { return x < s.ab; });
-        return std::prev(it)->zone;
+        if (!(t >= stufen.front().first && t < ende)) return settings::ZoneBei(e, t, zone0).zone;
+        const auto it = std::upper_bound(stufen.begin(), stufen.end(), t,
+                                         [](JulDatum x, const std::pair<JulDatum, float>& s) { return x < s.first; });
+        return std::prev(it)->second;
     };
 }
 
