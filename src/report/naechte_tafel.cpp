@@ -129,10 +129,13 @@ std::string Kopf(Feld f, Sprache s) {
     return s == Sprache::En ? kKopfEn[i] : kKopfDe[i];
 }
 
-// The depth [deg]: "18", "17.5".
-std::string TiefeText(float tiefe_grad) {
-    const long double t = static_cast<long double>(tiefe_grad);
-    return text::ZahlText(t, 0, std::nearbyint(t) == t ? 0 : 1);
+// The Sun's altitude at the depth [deg], signed: "-18", "-17.5", "+5"; a
+// depth beyond 90 deg as the nights take it, held to 90.
+std::string HoeheText(float tiefe_grad) {
+    const float t = std::isnan(tiefe_grad) ? 90.0F : std::clamp(tiefe_grad, -90.0F, 90.0F);
+    const long double h = -static_cast<long double>(t);
+    const std::string betrag = text::ZahlText(std::fabs(h), 0, std::nearbyint(h) == h ? 0 : 1);
+    return (h > 0 ? "+" : "-") + betrag;
 }
 
 std::string Prozent(double p) { return std::to_string(static_cast<int>(std::nearbyint(p))); }
@@ -286,20 +289,20 @@ std::vector<std::string> NaechteZeilen(const std::vector<Nacht>& naechte, const 
     const int w = text::UhrzeitBreite(form.zeit);
     std::vector<std::string> zeilen;
     // the headers: the bodies and the depth above the labels
-    const std::string tiefe = TiefeText(tiefe_grad);
+    const std::string hoehe = HoeheText(tiefe_grad);
     const std::string sonne = text::Wort(s, "Sonne", "Sun");
     const std::string mond = text::Wort(s, "Mond", "Moon");
     std::string kopf1;
     Auffuellen(kopf1, kDatumBreite);
     kopf1 += " " + text::Rechts(sonne, w) + " " +
-             text::Rechts(text::Wort(s, "D\xE4mm. ", "twil. ") + tiefe + "\xB0", 2 * w + 1) + " " +
+             text::Rechts(text::Wort(s, "D\xE4mm. ", "twil. ") + hoehe + "\xB0", 2 * w + 1) + " " +
              text::Rechts(sonne, w) + " " + text::Rechts(mond, w) + " " + text::Rechts(mond, w) + " " +
              text::Rechts(mond, kProzentBreite);
     std::string kopf2 = text::Wort(s, "Abend", "Evening");
     Auffuellen(kopf2, kDatumBreite);
     for (const Feld f : kFelder) kopf2 += " " + text::Rechts(Kopf(f, s), w);
     kopf2 += " " + text::Rechts("%", kProzentBreite) + " " + text::Rechts(text::Wort(s, "dunkel", "dark"), w) + "  " +
-             text::Wort(s, "Sonne unter -", "Sun below -") + tiefe +
+             text::Wort(s, "Sonne unter ", "Sun below ") + hoehe +
              text::Wort(s, "\xB0 und Mond unter dem Horizont", "\xB0 and Moon below the horizon");
     zeilen.push_back(kopf1);
     zeilen.push_back(kopf2);
@@ -358,7 +361,7 @@ std::vector<std::string> NaechteHtml(const std::vector<Nacht>& naechte, const li
                                               "Sonnenaufgang",   "Mondaufgang",          "Monduntergang"};
     static constexpr const char* kLangEn[] = {"Sunset", "End of twilight", "Begin of twilight", "Sunrise", "Moonrise",
                                               "Moonset"};
-    const std::string tiefe = TiefeText(tiefe_grad);
+    const std::string hoehe = HoeheText(tiefe_grad);
     std::vector<std::string> z;
     z.push_back("<div class=\"zylmarek-rahmen\">");
     z.push_back("<table class=\"zylmarek naechte zeitraum\">");
@@ -372,7 +375,7 @@ std::vector<std::string> NaechteHtml(const std::vector<Nacht>& naechte, const li
         const auto i = static_cast<std::size_t>(f);
         kopf += std::string("<th scope=\"col\" class=\"") + kKlassen[i] + "\">" +
                 HtmlText(s == Sprache::En ? kLangEn[i] : kLangDe[i]);
-        if (f == Feld::DaemmEnde || f == Feld::DaemmAnfang) kopf += " (" + tiefe + "\xB0)";
+        if (f == Feld::DaemmEnde || f == Feld::DaemmAnfang) kopf += " (" + hoehe + "\xB0)";
         kopf += "</th>";
     }
     kopf += std::string("<th scope=\"col\" class=\"mond-beleuchtet\">") +
