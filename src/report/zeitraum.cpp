@@ -530,6 +530,15 @@ void ZeitraumSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zei
             if (t.weitere.empty() || !o.AufKulmUnt) continue;
             const std::size_t breite = vorn + text::Zellen(davor, objekt, t.werte, form).size();
             for (const astro::Tageslauf& f : FolgeZeilen(t.weitere, true)) {
+                if (html != nullptr) {
+                    // a row of its own below the date's, with these events alone
+                    werte::Zeilenwerte folge = t.werte;
+                    folge.lauf = f;
+                    Tafelzustand tafel;
+                    tafel.zeitzone = t.werte.zone;
+                    html->Zeile(tafel, "", objekt, werte::Spaltenwahl{}.Setzen(werte::Spalte::AufKulmUnt), folge,
+                                true);
+                }
                 std::string folge;
                 Auffuellen(folge, breite);
                 folge += "  " + text::LaufFolgeZellen(f, form.zeit);

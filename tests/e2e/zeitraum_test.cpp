@@ -270,6 +270,30 @@ TEST(Zeitraum, PolarjahrZeichenUndFolgezeilen) {
     }
 }
 
+// Ereigniszeichen=deutlich on the page of one date: the Sun up all day at
+// 78 N in June, the twilight never that deep, each table with its legend;
+// without the key the cells are the design's.
+TEST(Zeitraum, DeutlicheZeichenAufDerTagesseite) {
+    const std::string ini = "Ort.Breite=78.22\nOrt.Laenge=15.63\nStartdat=" + Jd(Mittag(2027, 6, 21)) + "\n";
+    const Seite einfach = Lauf(ini);
+    const Seite deutlich = Lauf(ini + "Ereigniszeichen=deutlich\n");
+    const auto zeile = [](const Seite& s, const std::string& anfang) {
+        for (const std::string& z : s.zeilen)
+            if (Beginnt(z, anfang)) return z;
+        return std::string();
+    };
+    // "Sonne    Mo 21.06.2027 13h 0m ... Aufg.  Kulm. Unterg  ADaemm  EDaemm" at the line's end
+    const std::string sonne = zeile(deutlich, "Sonne    ");
+    ASSERT_GE(sonne.size(), 34u);
+    EXPECT_EQ(sonne.substr(sonne.size() - 34), " ***** 11h58m  *****  /////  /////") << sonne;
+    const std::string sonne_einfach = zeile(einfach, "Sonne    ");
+    EXPECT_EQ(sonne_einfach.substr(sonne_einfach.size() - 34), " ----- 11h58m  -----  -----  -----") << sonne_einfach;
+    std::size_t legenden = 0;
+    for (const std::string& z : deutlich.zeilen) legenden += Beginnt(z, "***** ") + Beginnt(z, "///// ");
+    EXPECT_EQ(legenden, 2u);
+    EXPECT_EQ(deutlich.zeilen.size(), einfach.zeilen.size() + 2);
+}
+
 // The English page with 12-hour times: its headings, the change line in the
 // time format, the date lines of a block all of one width; a template's
 // period placeholders.
