@@ -16,6 +16,7 @@
 #include "astro/genau.h"
 #include "astro/genau_ereignisse.h"
 #include "astro/pluto.h"
+#include "astro/reihen.h"
 #include "report/lauf.h"
 #include "settings/arbeitsverzeichnis.h"
 
@@ -50,6 +51,56 @@ void GenauPlutoTafel(benchmark::State& state) {
     }
 }
 BENCHMARK(GenauPlutoTafel)->Unit(benchmark::kNanosecond);
+
+// The truncated series alone (astro/reihen.h): a heliocentric place of
+// VsopHelio, range(0) the object number (-1: the Earth, 1..7 Mercury..Neptune),
+// the Moon's geocentric ElpGeo and the nutation.
+void GenauReiheVsop(benchmark::State& state) {
+    const auto objekt = static_cast<Koerper>(state.range(0));
+    JulDatum jd = kStart;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(VsopHelio(objekt, jd));
+        jd += kSchritt;
+    }
+}
+BENCHMARK(GenauReiheVsop)->Arg(-1)->DenseRange(1, 7)->Unit(benchmark::kMicrosecond);
+
+void GenauReiheElp(benchmark::State& state) {
+    JulDatum jd = kStart;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ElpGeo(jd));
+        jd += kSchritt;
+    }
+}
+BENCHMARK(GenauReiheElp)->Unit(benchmark::kMicrosecond);
+
+void GenauNutation(benchmark::State& state) {
+    JulDatum jd = kStart;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Nutation1980(jd));
+        jd += kSchritt;
+    }
+}
+BENCHMARK(GenauNutation)->Unit(benchmark::kMicrosecond);
+
+// A page of successive dates: the Earth's and seven bodies' day fits of 30
+// dates one after the other, from the series (range(0) = 0) or from the long
+// pieces of one Spannenfits (1).
+void GenauFolgetage(benchmark::State& state) {
+    const bool lang = state.range(0) == 1;
+    JulDatum t0 = kStart;
+    for (auto _ : state) {
+        const Spannenfits spannen;
+        for (int tag = 0; tag < 30; ++tag) {
+            const JulDatum a = t0 + tag;
+            const Erdbahn e = ErdbahnBerechnen(a, a + 1.0L, lang ? &spannen : nullptr);
+            for (int k = -1; k <= 5; ++k)
+                benchmark::DoNotOptimize(TagesbahnBerechnen(static_cast<Koerper>(k), e, lang ? &spannen : nullptr));
+        }
+        t0 += 30.0L + kTagSchritt;
+    }
+}
+BENCHMARK(GenauFolgetage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void GenauErdbahn(benchmark::State& state) {
     JulDatum t0 = kStart;

@@ -577,7 +577,7 @@ Vek3 Spannenfits::Wert(int platz, JulDatum jd_tt) const {
             s.n = art.knoten;
             s.anfang = static_cast<long double>(nummer) * art.tage;
             s.ende = s.anfang + art.tage;
-            Vek3 werte[kMaxKnoten];
+            Vek3 werte[kMaxKnoten] = {};
             for (int k = 0; k < s.n; ++k) werte[k] = SpannenTheorie(platz, Knoten(s.anfang, s.ende, s.n, k));
             for (int j = 0; j < s.n; ++j) s.c[j] = {0, 0, 0};
             for (int k = 0; k < s.n; ++k) {
@@ -702,6 +702,17 @@ Horizont TagesbahnHorizont(const Tagesbahn& bahn, const Beobachter& ort, JulDatu
 
 Horizont TagesbahnHoehe(const Tagesbahn& bahn, const Beobachter& ort, JulDatum jd_ut, bool mit_halbmesser) {
     return HorizontVon(bahn, ort, jd_ut, false, mit_halbmesser);
+}
+
+HorizontGrob TagesbahnHoeheGrob(const Tagesbahn& bahn, const Beobachter& ort, JulDatum jd_ut) {
+    const JulDatum tt = jd_ut + bahn.erde.dt_tage;
+    const double theta = TagesbahnSternzeit(bahn, jd_ut) + ort.laenge;
+    const Vek3 v = Auswerten(bahn.scheinbar, tt) - BeobachterVektor(ort, theta);
+    const double ct = std::cos(theta), st = std::sin(theta);
+    const double xm = ct * v.x + st * v.y;
+    const double ost = -st * v.x + ct * v.y;
+    const double oben = ort.cos_phi * xm + ort.sin_phi * v.z;
+    return {oben / Betrag(v), -ost};
 }
 
 }  // namespace astro

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 #include "astro/deltat.h"
 #include "astro/genau.h"
@@ -43,120 +45,169 @@ void KurzeNutation(double T, double& dpsi, double& deps) {
 
 double Jahrhunderte(JulDatum jd) { return static_cast<double>((jd - kJ2000) / kTageJhdt); }
 
-class StandardModell final : public Himmelsmodell {
+// The places of a mode as its theories give them: a body's apparent place
+// less the nutation in longitude, as a vector of the mean ecliptic and
+// equinox of date [AU] (aberration and light time as the mode has them);
+// the nutation (Delta psi, Delta epsilon [rad]); the sidereal time.
+class Quelle {
 public:
-    EklOrt Ort(Koerper koerper, JulDatum jd_ut) const override {
+    virtual ~Quelle() = default;
+    virtual std::array<double, 3> Vektor(Koerper k, JulDatum jd_ut) const = 0;
+    virtual std::array<double, 3> Nutation(JulDatum jd_ut) const = 0;
+    virtual double Sternzeit(JulDatum jd_ut) const = 0;
+    // The Moon's series has terms of a few days' period (the default mode's).
+    virtual bool KurzeMondterme() const = 0;
+};
+
+std::array<double, 3> VektorAus(double laenge, double breite, double r) {
+    const double cb = std::cos(breite);
+    return {r * cb * std::cos(laenge), r * cb * std::sin(laenge), r * std::sin(breite)};
+}
+
+class StandardQuelle final : public Quelle {
+public:
+    bool KurzeMondterme() const override { return true; }
+    std::array<double, 3> Vektor(Koerper koerper, JulDatum jd_ut) const override {
         const JulDatum tt = TTAusUT(jd_ut);
-        double dpsi = 0, deps = 0;
-        KurzeNutation(Jahrhunderte(tt), dpsi, deps);
-        EklOrt o;
         double L = 0, B = 0, R = 0;
         if (koerper == Koerper::Mond) {
-            MondDatum(tt, o.laenge, o.breite, R);
-            o.entfernung = R * kErdradiusMond / kKmProAE;
-            o.laenge = Umlauf(o.laenge + dpsi);
-            return o;
+            MondDatum(tt, L, B, R);
+            return VektorAus(L, B, R * kErdradiusMond / kKmProAE);
         }
         SonneDatum(tt, L, B, R);
-        if (koerper == Koerper::Sonne) {
-            o.laenge = Umlauf(L + dpsi - kAberration / R);
-            o.breite = B;
-            o.entfernung = R;
-            return o;
-        }
-        double elong = 0, r = 0, sonne = 0;
-        PlanetPosition(PlanetTabelle(PlanetNummer(koerper)), tt, o.laenge, o.breite, o.entfernung, elong, r, sonne);
-        PraezEkliptik(o.laenge, o.breite, kB1950, tt);
+        if (koerper == Koerper::Sonne) return VektorAus(L - kAberration / R, B, R);
+        double laenge = 0, breite = 0, entfernung = 0, elong = 0, r = 0, sonne = 0;
+        PlanetPosition(PlanetTabelle(PlanetNummer(koerper)), tt, laenge, breite, entfernung, elong, r, sonne);
+        PraezEkliptik(laenge, breite, kB1950, tt);
         // the annual aberration (Meeus 23.2, without the eccentricity terms)
-        const double d = L - o.laenge;
-        o.laenge += (-kAberration * std::cos(d) / std::cos(o.breite)) + dpsi;
-        o.breite += -kAberration * std::sin(o.breite) * std::sin(d);
-        o.laenge = Umlauf(o.laenge);
-        return o;
+        const double d = L - laenge;
+        const double b = breite - kAberration * std::sin(breite) * std::sin(d);
+        return VektorAus(laenge - kAberration * std::cos(d) / std::cos(breite), b, entfernung);
+    }
+    std::array<double, 3> Nutation(JulDatum jd_ut) const override {
+        double dpsi = 0, deps = 0;
+        KurzeNutation(Jahrhunderte(TTAusUT(jd_ut)), dpsi, deps);
+        return {dpsi, deps, 0.0};
     }
     double Sternzeit(JulDatum jd_ut) const override {
-        const JulDatum tt = TTAusUT(jd_ut);
-        double dpsi = 0, deps = 0;
-        KurzeNutation(Jahrhunderte(tt), dpsi, deps);
+        const std::array<double, 3> nut = Nutation(jd_ut);
         const double T = Jahrhunderte(jd_ut);
         const double mittel = 280.46061837 + 360.98564736629 * static_cast<double>(jd_ut - kJ2000) +
                               T * T * (0.000387933 - T / 38710000.0);
-        return Umlauf(GradInRad(mittel) + dpsi * std::cos(Schiefe(jd_ut)));
-    }
-    double Schiefe(JulDatum jd_ut) const override {
-        const JulDatum tt = TTAusUT(jd_ut);
-        double dpsi = 0, deps = 0;
-        KurzeNutation(Jahrhunderte(tt), dpsi, deps);
-        return MittlereSchiefe(tt) + deps;
+        return Umlauf(GradInRad(mittel) + nut[0] * std::cos(MittlereSchiefe(TTAusUT(jd_ut)) + nut[1]));
     }
 };
 
-// The precise model: each body's place in the mean ecliptic and equinox of
-// date fitted over fixed intervals of the Julian date, the nutation
-// (Delta psi, Delta epsilon) over intervals of its own; the apparent
-// longitude is the one plus the other. Without the nutation's short terms
-// (0.2" over 13.7 days) a body's interval may be long.
-class GenauModell final : public Himmelsmodell {
+class GenauQuelle final : public Quelle {
 public:
-    EklOrt Ort(Koerper koerper, JulDatum jd_ut) const override {
-        const std::array<double, 3> v = Wert(StueckBei(Platz(koerper), jd_ut), jd_ut);
-        const std::array<double, 3> nut = Wert(StueckBei(kNutation, jd_ut), jd_ut);
-        EklOrt o;
-        o.entfernung = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-        o.laenge = Umlauf(std::atan2(v[1], v[0]) + nut[0]);
-        o.breite = std::asin(v[2] / o.entfernung);
-        return o;
-    }
-    double Sternzeit(JulDatum jd_ut) const override { return WahreSternzeit(jd_ut, TTAusUT(jd_ut)); }
-    double Schiefe(JulDatum jd_ut) const override {
-        return MittlereSchiefe(TTAusUT(jd_ut)) + Wert(StueckBei(kNutation, jd_ut), jd_ut)[1];
-    }
-
-private:
-    static constexpr int kKnotenMax = 18;
-    static constexpr int kNutation = 0;  // the slot of the nutation; the bodies' from 1 on
-    static int Platz(Koerper k) { return static_cast<int>(k) + 2; }
-    struct Stueck {
-        JulDatum anfang = 0, ende = 0;
-        int n = 0;
-        std::array<std::array<double, 3>, kKnotenMax> c{};
-    };
-    struct Laenge {
-        double tage;
-        int knoten;
-    };
-    // Interval and nodes of a slot: within 0.004" of the theories (the
-    // Moon, Mercury) or 0.001" (the others; tests/astro/himmelssuche_test.cpp).
-    static Laenge StueckLaenge(int platz) {
-        if (platz == kNutation) return {8, 12};
-        switch (static_cast<Koerper>(platz - 2)) {
-            case Koerper::Mond: return {16, 18};
-            case Koerper::Merkur: return {32, 16};
-            case Koerper::Sonne: return {96, 16};
-            case Koerper::Venus:
-            case Koerper::Mars: return {64, 16};
-            default: return {128, 16};
-        }
-    }
-    // Delta psi, Delta epsilon [rad] (IAU 1980, libnova), TT.
-    static std::array<double, 3> Nutation(JulDatum tt) {
-        ln_nutation nut{};
-        ln_get_nutation(static_cast<double>(tt), &nut);
-        return {GradInRad(nut.longitude), GradInRad(nut.obliquity), 0.0};
-    }
-    // The place of a slot's body as a vector of the mean ecliptic and equinox
-    // of date [AU]: the apparent one turned to the true ecliptic, less Delta psi.
-    static std::array<double, 3> Vektor(int platz, JulDatum jd_ut) {
+    bool KurzeMondterme() const override { return false; }
+    std::array<double, 3> Vektor(Koerper k, JulDatum jd_ut) const override {
         const JulDatum tt = TTAusUT(jd_ut);
-        const std::array<double, 3> nut = Nutation(tt);
-        if (platz == kNutation) return nut;
-        const GenauOrt g = GenauScheinbar(static_cast<Koerper>(platz - 2), tt);
+        const std::array<double, 3> nut = NutationTT(tt);
+        const GenauOrt g = GenauScheinbar(k, tt);
         const double eps = MittlereSchiefe(tt) + nut[1];
+        // true equator to the true ecliptic, then back by Delta psi
         const double cd = std::cos(g.delta);
         const double x = cd * std::cos(g.alpha), y = cd * std::sin(g.alpha), z = std::sin(g.delta);
         const double ye = y * std::cos(eps) + z * std::sin(eps), ze = z * std::cos(eps) - y * std::sin(eps);
         const double c = std::cos(nut[0]), s = std::sin(nut[0]);
         return {g.Delta * (x * c + ye * s), g.Delta * (ye * c - x * s), g.Delta * ze};
+    }
+    std::array<double, 3> Nutation(JulDatum jd_ut) const override { return NutationTT(TTAusUT(jd_ut)); }
+    double Sternzeit(JulDatum jd_ut) const override { return WahreSternzeit(jd_ut, TTAusUT(jd_ut)); }
+
+private:
+    // IAU 1980, libnova
+    static std::array<double, 3> NutationTT(JulDatum tt) {
+        ln_nutation nut{};
+        ln_get_nutation(static_cast<double>(tt), &nut);
+        return {GradInRad(nut.longitude), GradInRad(nut.obliquity), 0.0};
+    }
+};
+
+EklOrt OrtAus(const std::array<double, 3>& v, double dpsi) {
+    EklOrt o;
+    o.entfernung = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    o.laenge = Umlauf(std::atan2(v[1], v[0]) + dpsi);
+    o.breite = std::asin(v[2] / o.entfernung);
+    return o;
+}
+
+// A mode's places straight from its theories.
+class DirektesModell final : public Himmelsmodell {
+public:
+    explicit DirektesModell(const Quelle& q) : q_(q) {}
+    EklOrt Ort(Koerper k, JulDatum jd_ut) const override { return OrtAus(q_.Vektor(k, jd_ut), q_.Nutation(jd_ut)[0]); }
+    double Sternzeit(JulDatum jd_ut) const override { return q_.Sternzeit(jd_ut); }
+    double Schiefe(JulDatum jd_ut) const override {
+        return MittlereSchiefe(TTAusUT(jd_ut)) + q_.Nutation(jd_ut)[1];
+    }
+
+private:
+    const Quelle& q_;
+};
+
+// A mode's places fitted by Chebyshev series over fixed intervals of the
+// Julian date, made when first asked for and kept: the nutation; the Sun and
+// the Moon as they are; a planet as its vector from the Sun's place (the
+// Earth's monthly wobble about the Earth-Moon barycentre, 6" in the Sun's
+// direction, cancels in the difference, which follows the planet's own
+// motion), the Sun's place added back. Within 0.05" of the theories, the
+// precise Moon 0.25" (tests/astro/himmelssuche_test.cpp).
+class AngepasstesModell final : public Himmelsmodell {
+public:
+    explicit AngepasstesModell(std::unique_ptr<Quelle> q) : q_(std::move(q)) {}
+    EklOrt Ort(Koerper koerper, JulDatum jd_ut) const override {
+        std::array<double, 3> v = Wert(StueckBei(Platz(koerper), jd_ut), jd_ut);
+        if (IstPlanet(koerper)) {
+            const std::array<double, 3> sonne = Wert(StueckBei(Platz(Koerper::Sonne), jd_ut), jd_ut);
+            for (int i = 0; i < 3; ++i) v[i] += sonne[i];
+        }
+        return OrtAus(v, Wert(StueckBei(kNutation, jd_ut), jd_ut)[0]);
+    }
+    double Sternzeit(JulDatum jd_ut) const override { return q_->Sternzeit(jd_ut); }
+    double Schiefe(JulDatum jd_ut) const override {
+        return MittlereSchiefe(TTAusUT(jd_ut)) + Wert(StueckBei(kNutation, jd_ut), jd_ut)[1];
+    }
+
+private:
+    static constexpr int kKnotenMax = 24;  // at least every slot's nodes (StueckLaenge)
+    static constexpr int kNutation = 0;  // the slot of the nutation; the bodies' from 1 on
+    static int Platz(Koerper k) { return static_cast<int>(k) + 2; }
+    static Koerper KoerperVon(int platz) { return static_cast<Koerper>(platz - 2); }
+    struct Stueck {
+        JulDatum anfang = 0, ende = 0;
+        int n = 0;
+        std::array<std::array<double, 3>, kKnotenMax> c{};
+        std::array<double, 3> wert_anfang{}, wert_ende{};  // the theories' values at the ends
+    };
+    struct Laenge {
+        double tage;
+        int knoten;
+    };
+    // Interval [d] and nodes of a slot (the default mode's Moon has short
+    // terms the precise one does not need as many nodes for).
+    Laenge StueckLaenge(int platz) const {
+        if (platz == kNutation) return {16, 16};
+        switch (KoerperVon(platz)) {
+            case Koerper::Sonne: return {48, 20};
+            case Koerper::Mond: return q_->KurzeMondterme() ? Laenge{16, 18} : Laenge{28, 22};
+            case Koerper::Merkur: return {48, 20};
+            case Koerper::Venus: return {128, 18};
+            case Koerper::Mars: return {256, 20};
+            default: return {512, 18};
+        }
+    }
+    // The value a slot fits at jd_ut.
+    std::array<double, 3> Roh(int platz, JulDatum jd_ut) const {
+        if (platz == kNutation) return q_->Nutation(jd_ut);
+        const Koerper k = KoerperVon(platz);
+        std::array<double, 3> v = q_->Vektor(k, jd_ut);
+        if (IstPlanet(k)) {
+            const std::array<double, 3> sonne = Wert(StueckBei(Platz(Koerper::Sonne), jd_ut), jd_ut);
+            for (int i = 0; i < 3; ++i) v[i] -= sonne[i];
+        }
+        return v;
     }
     // Clenshaw's recurrence on the interval's variable -1..1.
     static std::array<double, 3> Wert(const Stueck& s, JulDatum jd_ut) {
@@ -174,11 +225,14 @@ private:
         return v;
     }
     const Stueck& StueckBei(int platz, JulDatum jd_ut) const {
+        // the interval asked for last, most often asked again
+        const Stueck* z = zuletzt_[static_cast<std::size_t>(platz)];
+        if (z != nullptr && jd_ut >= z->anfang && jd_ut < z->ende) return *z;
         const Laenge l = StueckLaenge(platz);
         const auto nummer = static_cast<int64_t>(std::floor(jd_ut / l.tage));
         const int64_t schluessel = nummer * 16 + platz;
         const auto it = stuecke_.find(schluessel);
-        if (it != stuecke_.end()) return it->second;
+        if (it != stuecke_.end()) return *(zuletzt_[static_cast<std::size_t>(platz)] = &it->second);
         Stueck s;
         s.anfang = static_cast<JulDatum>(nummer) * l.tage;
         s.ende = s.anfang + l.tage;
@@ -186,32 +240,65 @@ private:
         // The extrema of the Chebyshev polynomial as nodes, the interval's
         // ends among them: neighbouring intervals meet in the theories' value
         // there, with no step a scan could take for an extremum.
+        // An end shared with a neighbour made before takes its value.
         std::array<std::array<double, 3>, kKnotenMax> werte{};
         const double pi = static_cast<double>(kPi);
         const int N = s.n - 1;
+        const auto vorher = stuecke_.find((nummer - 1) * 16 + platz);
+        const auto nachher = stuecke_.find((nummer + 1) * 16 + platz);
         for (int j = 0; j <= N; ++j) {
+            if (j == 0 && nachher != stuecke_.end()) {
+                werte[j] = nachher->second.wert_anfang;
+                continue;
+            }
+            if (j == N && vorher != stuecke_.end()) {
+                werte[j] = vorher->second.wert_ende;
+                continue;
+            }
             const double x = std::cos(pi * j / N);
-            const JulDatum t = j == 0 ? s.ende : (j == N ? s.anfang : (s.anfang + s.ende) / 2 + x * (s.ende - s.anfang) / 2);
-            werte[j] = Vektor(platz, t);
+            const JulDatum t =
+                j == 0 ? s.ende : (j == N ? s.anfang : (s.anfang + s.ende) / 2 + x * (s.ende - s.anfang) / 2);
+            werte[j] = Roh(platz, t);
         }
+        s.wert_ende = werte[0];
+        s.wert_anfang = werte[N];
+        // cos(pi m j / N) depends on m j modulo 2 N alone
+        std::array<double, static_cast<std::size_t>(2) * kKnotenMax> kosinus{};
+        for (int k = 0; k < 2 * N; ++k) kosinus[static_cast<std::size_t>(k)] = std::cos(pi * k / N);
         for (int m = 0; m <= N; ++m)
             for (int i = 0; i < 3; ++i) {
                 double summe = (werte[0][i] + werte[N][i] * (m % 2 == 0 ? 1.0 : -1.0)) / 2;
-                for (int j = 1; j < N; ++j) summe += werte[j][i] * std::cos(pi * m * j / N);
+                for (int j = 1; j < N; ++j) summe += werte[j][i] * kosinus[static_cast<std::size_t>(m * j % (2 * N))];
                 s.c[m][i] = 2.0 * summe / N;
             }
-        return stuecke_.emplace(schluessel, s).first->second;
+        return *(zuletzt_[static_cast<std::size_t>(platz)] = &stuecke_.emplace(schluessel, s).first->second);
     }
+    std::unique_ptr<Quelle> q_;
+    // (the map's elements stay where they are when it grows)
     mutable std::unordered_map<int64_t, Stueck> stuecke_;
+    mutable std::array<const Stueck*, 16> zuletzt_{};
 };
 
 }  // namespace
 
 const Himmelsmodell& StandardHimmel() {
-    static const StandardModell modell;
+    static const StandardQuelle quelle;
+    static const DirektesModell modell(quelle);
     return modell;
 }
 
-std::unique_ptr<Himmelsmodell> GenauerHimmel() { return std::make_unique<GenauModell>(); }
+std::unique_ptr<Himmelsmodell> AngepassterStandardHimmel() {
+    return std::make_unique<AngepasstesModell>(std::make_unique<StandardQuelle>());
+}
+
+const Himmelsmodell& GenauerHimmelDirekt() {
+    static const GenauQuelle quelle;
+    static const DirektesModell modell(quelle);
+    return modell;
+}
+
+std::unique_ptr<Himmelsmodell> GenauerHimmel() {
+    return std::make_unique<AngepasstesModell>(std::make_unique<GenauQuelle>());
+}
 
 }  // namespace astro

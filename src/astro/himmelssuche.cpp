@@ -129,8 +129,8 @@ std::pair<JulDatum, double> Minimum(const Zeitfunktion& f, JulDatum a, JulDatum 
 // The samples of one search: every body at 0h UT of each day.
 class Abtastung {
 public:
-    Abtastung(const Himmelsmodell& m, JulDatum von, JulDatum bis) : m_(m) {
-        anfang_ = std::floor(von - kRand - 0.5L) + 0.5L;
+    Abtastung(const Himmelsmodell& m, JulDatum von, JulDatum bis)
+        : m_(m), anfang_(std::floor(von - kRand - 0.5L) + 0.5L) {
         const auto tage = static_cast<std::size_t>(std::ceil(bis + kRand - anfang_)) + 1;
         for (std::size_t k = 0; k < kAbgetastet; ++k) orte_[k].resize(tage);
         for (std::size_t i = 0; i < tage; ++i) {

@@ -52,14 +52,24 @@ public:
 // planets' mean elements (PlanetPosition, precessed from B1950 to the date),
 // at TT (Delta T added to the UT instant); nutation in longitude (the four
 // largest terms) for every body, the annual aberration for the Sun and the
-// planets (20.496" at 1 AU). Thread-safe.
+// planets (20.496" at 1 AU). Straight from the series, thread-safe.
 const Himmelsmodell& StandardHimmel();
+// The same series fitted by Chebyshev series over fixed intervals of the
+// Julian date (the nutation 16 days, the Moon 16, the Sun and Mercury 48,
+// Venus 128, Mars 256, the outer planets 512; 16 to 22 nodes, the ends among
+// them, shared by neighbouring intervals; a planet as its vector from the
+// Sun), each interval made when first asked for and kept: within 0.02" of
+// the series, and what a search over a span costs is mostly the nodes. Not
+// thread-safe.
+std::unique_ptr<Himmelsmodell> AngepassterStandardHimmel();
 // The precise mode's theories (GenauScheinbar: VSOP87, ELP2000-82B, Pluto's
-// table), each body fitted by Chebyshev series over fixed intervals of the
-// Julian date (the Moon 8 days, Mercury 16, the Sun, Venus and Mars 32, the
-// outer planets 64; 12 or 13 nodes each), made when first asked for and
-// kept. Not thread-safe (libnova's caches are not).
+// table) fitted in the same way (the Moon over 28 days with 22 nodes: within
+// 0.25"); libnova's nutation (IAU 1980). Not thread-safe (libnova's caches
+// are not either).
 std::unique_ptr<Himmelsmodell> GenauerHimmel();
+// The precise theories straight, each place its own evaluation (a single
+// instant; no fit kept).
+const Himmelsmodell& GenauerHimmelDirekt();
 
 struct Himmelssuche {
     JulDatum von = 0, bis = 0;            // the span [von, bis) [JD, UT]

@@ -9,11 +9,12 @@
 // cells need (reihen_tafel.cpp, written by werkzeuge/reihen/reihen_erzeugen.py
 // from libnova's own tables: a term is left out when its largest contribution
 // over 1800..2200 stays below the bound of its series). Against the full
-// series (libnova), every 5 days of 1800..2200 (tests/astro/reihen_test.cpp),
-// the geocentric direction stays within: Sun 0.03", Moon 0.06", Mercury
-// 0.08", Venus 0.10", Mars 0.12", Jupiter 0.04", Saturn 0.04", Uranus 0.03",
-// Neptune 0.03" (the README's table has the distances). A place costs some
-// 2 to 12 us instead of libnova's 20 to 330 us (bench/genau_bench.cpp).
+// series (libnova), every 3.65 days of 1800..2200 (the Moon every 36.5 days;
+// tests/astro/reihen_test.cpp holds the bounds on fewer samples), the
+// geocentric direction stays within: Sun 0.025", Moon 0.23", Mercury 0.12",
+// Venus 0.15", Mars 0.23", Jupiter 0.10", Saturn 0.10", Uranus 0.10",
+// Neptune 0.12" (the README's table has the distances). A place costs some
+// 2 to 13 us instead of libnova's 20 to 330 us (bench/genau_bench.cpp).
 // The IAU 1980 nutation likewise, whole (63 terms, libnova's table), as a
 // function of its time alone: libnova's own keeps its last value for 0.1 d,
 // so that its result depended on what had been asked before. Pure functions

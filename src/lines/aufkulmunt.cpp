@@ -406,14 +406,16 @@ astro::Tageslauf Suche(int16_t code, astro::JulDatum jd, float zeitzone, float l
     double t_auf = 0.0;
     double t_kulm = 0.0;
     double t_unt = 0.0;
-    const auto merken = [&](astro::Ereignisart art, double t) {
+    // ersetzen: a culmination found again within a step replaces the one kept,
+    // as long as the search itself still takes later finds
+    const auto merken = [&](astro::Ereignisart art, double t, bool ersetzen = false) {
         if (alle == nullptr || !(0.0 <= t && t < 24.0)) return;
         // the same crossing from the next window; a culmination within a step of the one before
-        // (of a culmination, the later find, as the search keeps it)
+        // (of a culmination the later find while the search takes it, as it keeps it)
         const double gleich = art == astro::Ereignisart::Kulm ? kKulmGleich : kWurzelGleich;
         for (astro::Tagesereignis& e : *alle)
             if (e.art == art && std::fabs(e.ereignis.Stunden() - t) < gleich) {
-                if (art == astro::Ereignisart::Kulm) e.ereignis = um(t);
+                if (art == astro::Ereignisart::Kulm && ersetzen) e.ereignis = um(t);
                 return;
             }
         alle->push_back({art, um(t)});
@@ -438,7 +440,7 @@ astro::Tageslauf Suche(int16_t code, astro::JulDatum jd, float zeitzone, float l
                     t_kulm = t;
                     kulm = true;
                 }
-                merken(astro::Ereignisart::Kulm, t);
+                merken(astro::Ereignisart::Kulm, t, !fertig);
             }
         }
         if (p.anzahl == 1) {

@@ -33,20 +33,19 @@ constexpr float kTiefePlus6 = -6.0f;
 constexpr float kTiefeMinus4 = 4.0f;
 constexpr float kTiefeMinus6 = 6.0f;
 
-// The azimuth [deg, 0..360) of the standard line's body at the instant t of
-// an event: the Sun and the Moon from the short theories of their hourly
-// search, every other body from the fixed place of date (alpha', delta') of
-// its events.
-double StandardAzimut(const astro::KoerperDaten& d, JulDatum t, const settings::OrtTyp& ort, const Arbeitswerte& w) {
-    double A = 0;
-    if (d.stundensuche) {
-        A = AzimutKurz(d.koerper == Koerper::Mond, t, -ort.Laenge, ort.Breite);
-    } else {
-        double h = 0;
-        const double tau = Stundenwinkel(w.alpha_datum, t, static_cast<float>(ort.Laenge));
-        astro::AequInHor(tau, w.delta_datum, astro::GradInRad(ort.Breite), A, h);
-    }
-    return astro::Modulo(astro::RadInGrad(A), 360.0);
+// The azimuth [deg, 0..360) of the standard line's body at its rise or set
+// at the instant t: the Sun and the Moon from the short theories of their
+// hourly search at t; every other body where its fixed place of date
+// (delta') meets the geometric horizon, cos A = sin delta' / cos phi (east
+// at the rise, west at the set), as its events take that place.
+double StandardAzimut(const astro::KoerperDaten& d, JulDatum t, bool untergang, const settings::OrtTyp& ort,
+                      const Arbeitswerte& w) {
+    if (d.stundensuche)
+        return astro::Modulo(astro::RadInGrad(AzimutKurz(d.koerper == Koerper::Mond, t, -ort.Laenge, ort.Breite)),
+                             360.0);
+    const double c = std::sin(w.delta_datum) / std::cos(astro::GradInRad(ort.Breite));
+    const double A = astro::RadInGrad(std::acos(std::fmax(-1.0, std::fmin(1.0, c))));
+    return untergang ? 360.0 - A : A;
 }
 
 }  // namespace
@@ -68,6 +67,8 @@ Rechenweg RechenwegFuer(const werte::Bedarf& bedarf, const astro::KoerperDaten& 
     r.lauf_azimut = r.lauf && b.Hat(Groesse::LaufAzimut);
     r.lichtgrenzen = b.Hat(Groesse::Lichtgrenzen);
     r.beleuchtung = b.Hat(Groesse::Beleuchtung);
+    r.phasenname = b.Hat(Groesse::Phasenname);
+    r.neumond = b.Hat(Groesse::Neumond);
     // The topocentric Moon's place is the equatorial one moved to the
     // observer: its distance, diameter and ecliptic coordinates come from it.
     const bool topo = d.koerper == Koerper::Mond && mond_topozentrisch;
@@ -178,9 +179,12 @@ std::optional<werte::Zeilenwerte> EphemeridenZeile(const Zeilenauftrag& a) {
         astro::PraezEkliptik(w.lambda, w.beta, astro::EpocheJD(kAequinokt1950), ausgabe_epoche);
     std::optional<werte::Zeilenwerte> zeile(std::in_place);
     WerteAusArbeit(a, weg, w, jd, bahn_helligkeit, *zeile);
+    MondphasenWerte(weg, nullptr, *zeile);
     if (weg.lauf_azimut) {
-        if (zeile->lauf.auf.Da()) zeile->azimut_auf_grad = StandardAzimut(d, zeile->lauf.auf.Zeitpunkt(), ort, w);
-        if (zeile->lauf.unt.Da()) zeile->azimut_unt_grad = StandardAzimut(d, zeile->lauf.unt.Zeitpunkt(), ort, w);
+        if (zeile->lauf.auf.Da())
+            zeile->azimut_auf_grad = StandardAzimut(d, zeile->lauf.auf.Zeitpunkt(), false, ort, w);
+        if (zeile->lauf.unt.Da())
+            zeile->azimut_unt_grad = StandardAzimut(d, zeile->lauf.unt.Zeitpunkt(), true, ort, w);
     }
     return zeile;
 }
@@ -242,6 +246,11 @@ void WerteAusArbeit(const Zeilenauftrag& a, const Rechenweg& weg, const Arbeitsw
     // k = (1 + cos i) / 2 of the phase angle i; the Sun is seen whole
     if (weg.beleuchtung)
         z.beleuchtet_prozent = d.ort == Ortsart::Sonne ? 100.0 : 50.0 * (1.0 + std::cos(w.phasenwinkel));
+}
+
+void MondphasenWerte(const Rechenweg& weg, const astro::Himmelsmodell* fein, werte::Zeilenwerte& z) {
+    if (weg.phasenname) z.phasenname = astro::MondphasennameBei(fein, z.jd);
+    if (weg.neumond) z.tage_seit_neumond = z.jd - astro::LetzterNeumond(fein, z.jd);
 }
 
 }  // namespace lines

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "astro/bahn.h"
+#include "astro/mondphasen.h"
 #include "astro/koerper.h"
 #include "astro/konstanten.h"
 #include "astro/planeten.h"
@@ -67,6 +68,7 @@ struct Rechenweg {
     bool lauf_azimut = false;   // the azimuths of rise and set (with the events)
     bool lichtgrenzen = false;  // the Sun at +6, -4 and -6 deg (the golden and the blue hour)
     bool beleuchtung = false;   // the illuminated fraction (from the phase angle)
+    bool phasenname = false, neumond = false;  // the Moon's phase in words, the days since new Moon
 };
 Rechenweg RechenwegFuer(const werte::Bedarf& b, const astro::KoerperDaten& koerper, bool mond_topozentrisch);
 
@@ -78,5 +80,9 @@ struct Arbeitswerte;  // the quantities of a line in the engines' units (physik.
 // record in place (z is value-initialised), which the line then returns.
 void WerteAusArbeit(const Zeilenauftrag& a, const Rechenweg& weg, const Arbeitswerte& w, astro::JulDatum jd,
                     std::optional<double> bahn_helligkeit, werte::Zeilenwerte& z);
+// The Moon's phase name and days since new Moon of the record z, as weg
+// demands: by the event search's model of the default mode, and where fein is
+// given (the precise line: GenauerPunkthimmel) decided and closed by it.
+void MondphasenWerte(const Rechenweg& weg, const astro::Himmelsmodell* fein, werte::Zeilenwerte& z);
 
 }  // namespace lines

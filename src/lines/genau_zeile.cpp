@@ -7,6 +7,7 @@
 #include "astro/bahn.h"
 #include "astro/genau.h"
 #include "astro/mond.h"
+#include "astro/mondphasen.h"
 #include "astro/numerik.h"
 #include "astro/praezession.h"
 #include "lines/genau_suche.h"
@@ -120,6 +121,7 @@ std::optional<werte::Zeilenwerte> GenauZeile(const Zeilenauftrag& a) {
             bahn_helligkeit = astro::BahnHelligkeit(*umlauf, w.r, w.Delta, w.phasenwinkel);
     std::optional<werte::Zeilenwerte> zeile(std::in_place);
     WerteAusArbeit(a, weg, w, jd, bahn_helligkeit, *zeile);
+    MondphasenWerte(weg, &astro::GenauerPunkthimmel(), *zeile);
     // a planet's magnitude by the precise mode's own laws
     if (weg.helligkeit && astro::IstPlanet(k)) zeile->helligkeit = VisuelleHelligkeitGenau(d, w, jd_tt);
     // the Moon's illuminated fraction from its geocentric elongation (Meeus 48.2, 48.3), as the night table has it

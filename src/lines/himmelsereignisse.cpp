@@ -12,6 +12,7 @@
 #include "astro/koerper.h"
 #include "astro/numerik.h"
 #include "astro/planeten.h"
+#include "lines/genau_suche.h"
 
 namespace lines {
 
@@ -107,21 +108,25 @@ std::vector<astro::JulDatum> Periheldurchgaenge(const astro::Bahn& bahn, astro::
 std::vector<Himmelsereignis> Himmelsereignisse(const Ereignisauftrag& a) {
     std::vector<Himmelsereignis> liste;
     if (a.ort == nullptr || !(a.bis > a.von)) return liste;
-    std::unique_ptr<astro::Himmelsmodell> genau;
-    if (a.genau) genau = astro::GenauerHimmel();
-    const astro::Himmelsmodell& modell = a.genau ? *genau : astro::StandardHimmel();
+    const std::unique_ptr<astro::Himmelsmodell> modell =
+        a.genau ? astro::GenauerHimmel() : astro::AngepassterStandardHimmel();
     astro::Himmelssuche s;
     s.von = a.von;
     s.bis = a.bis;
     s.konjunktionsabstand_grad = a.konjunktionsabstand_grad;
     s.laenge_grad = a.ort->Laenge;
     s.breite_grad = a.ort->Breite;
-    liste = astro::HimmelsereignisseSuchen(modell, s);
+    liste = astro::HimmelsereignisseSuchen(*modell, s);
     for (Himmelsereignis& e : liste)
         if (e.art == Himmelsereignisart::Opposition) e.helligkeit = Helligkeit(a, e.koerper.front(), e.zeitpunkt);
 
-    const astro::FinsternisTheorie theorie = a.genau ? astro::FinsternisTheorie::Genau : astro::FinsternisTheorie::Standard;
-    const astro::Beobachter ort = astro::BeobachterAnlegen(a.ort->Laenge, a.ort->Breite);
+    // the precise theories where they reach (else the default's series, as for the tables), with the
+    // site's height, as for their rise and set
+    const bool genau_finsternis = a.genau && TheorieReicht(a.von) && TheorieReicht(a.bis);
+    const astro::FinsternisTheorie theorie =
+        genau_finsternis ? astro::FinsternisTheorie::Genau : astro::FinsternisTheorie::Standard;
+    const astro::Beobachter ort =
+        astro::BeobachterAnlegen(a.ort->Laenge, a.ort->Breite, genau_finsternis ? a.ort->Hoehe : 0.0);
     for (const astro::Mondfinsternis& f : astro::Mondfinsternisse(theorie, a.von, a.bis, ort))
         liste.push_back(AusMondfinsternis(f));
     for (const astro::Sonnenfinsternis& f : astro::Sonnenfinsternisse(theorie, a.von, a.bis, ort))

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "astro/genau.h"
 #include "astro/genau_ereignisse.h"
@@ -31,6 +32,7 @@ constexpr int kMittagSchritte = 3;
 
 constexpr double kBogenminute = double(astro::kPi) / (180.0 * 60.0);  // [rad]
 constexpr double kGradRad = double(astro::kPi) / 180.0;
+constexpr double kGrenzTiefe = 90.0;  // [deg]: the deepest a depth can be
 
 // Thresholds of the standard mode [deg]: the Moon's geocentric centre at +8',
 // the Sun's centre at -50' (those of AufKulmUntSuche).
@@ -372,6 +374,42 @@ Verlauf Teil(const Verlauf& v, const Zeitspanne& t) {
     return teil;
 }
 
+// The course over the span w from the crossings of its two dates d and d1
+// (w lies within them): the side at w's start, where no crossing within it
+// tells it, from d's last crossing before it, or from d's reason.
+Verlauf AusVorgabe(const Tagesuebergaenge& d, const Tagesuebergaenge& d1, const Zeitspanne& w) {
+    std::vector<Kreuzung> k;
+    std::optional<Kreuzung> davor;
+    for (const Tagesuebergaenge* t : {&d, &d1}) {
+        for (const bool auf : {true, false}) {
+            for (const JulDatum x : auf ? t->auf : t->unt) {
+                k.push_back({x, auf});
+                if (x < w.anfang && (!davor || x > davor->t)) davor = Kreuzung{x, auf};
+            }
+        }
+    }
+    const bool oben = davor ? davor->auf : d.ohne == astro::OhneEreignis::NieUnter;
+    return Ordnen(std::move(k), w.anfang, w.ende, oben);
+}
+
+// The crossings of both dates of the span, where the caller has them.
+std::optional<std::pair<Tagesuebergaenge, Tagesuebergaenge>> Vorgegeben(const Nachtauftrag& a, Nachtkoerper k,
+                                                                        int64_t tag) {
+    if (!a.vorgabe) return std::nullopt;
+    std::optional<Tagesuebergaenge> d = a.vorgabe(k, tag);
+    if (!d) return std::nullopt;
+    std::optional<Tagesuebergaenge> d1 = a.vorgabe(k, tag + 1);
+    if (!d1) return std::nullopt;
+    return std::make_pair(std::move(*d), std::move(*d1));
+}
+
+// The depth as an altitude can have it [deg]: beyond 90 deg (and NaN) the Sun
+// never gets that deep, below -90 deg it is always that deep.
+double TiefeImBereich(float tiefe_grad) {
+    if (std::isnan(tiefe_grad)) return kGrenzTiefe;
+    return std::clamp(double(tiefe_grad), -kGrenzTiefe, kGrenzTiefe);
+}
+
 // The wall clock's midnight that begins the date after tag [JD, UT]: the
 // instant whose zone puts it at 0h of that date; where a change of the zone
 // skips or repeats midnight, the one of the zone z in force before.
@@ -419,15 +457,25 @@ Nacht NachtBerechnen(const Nachtauftrag& a, JulDatum tag) {
     // the Sun at -50' and at -depth: the twilight's depth as given in the
     // precise mode, rounded to whole degrees as the search's code has it in the
     // standard mode
+    // the crossings the caller found: for the Sun at both thresholds, and the
+    // Moon, on the two local dates of the clock that hold the span
+    const int64_t d0 = static_cast<int64_t>(std::floor(w.anfang + zone / kStundenJeTag + 0.5L));
+    const bool im_tag = static_cast<int64_t>(std::floor(w.ende + a.zone_bei(w.ende) / kStundenJeTag + 0.5L)) == d0 + 1;
+    const auto v_sonne = im_tag ? Vorgegeben(a, Nachtkoerper::Sonne, d0) : std::nullopt;
+    const auto v_tief = im_tag ? Vorgegeben(a, Nachtkoerper::Daemmerung, d0) : std::nullopt;
+    const auto v_mond = im_tag ? Vorgegeben(a, Nachtkoerper::Mond, d0) : std::nullopt;
+
     std::vector<Verlauf> sonne;
     GenauVerlauf g;
-    if (genau) {
+    if (v_sonne && v_tief) {
+        sonne = {AusVorgabe(v_sonne->first, v_sonne->second, w), AusVorgabe(v_tief->first, v_tief->second, w)};
+    } else if (genau) {
         // sunrise and sunset lowered by the dip of the horizon, twilight not
         g = GenauVerlaeufe(a, beobachter, w, zone,
-                           {kGenauH0Sonne - beobachter.kimmtiefe, -double(a.tiefe_grad) * kGradRad});
+                           {kGenauH0Sonne - beobachter.kimmtiefe, -TiefeImBereich(a.tiefe_grad) * kGradRad});
         sonne = g.sonne;
     } else {
-        const double tiefe = double(astro::RundeGerade(static_cast<long double>(a.tiefe_grad)));
+        const double tiefe = TiefeImBereich(float(astro::RundeGerade(double(a.tiefe_grad))));
         sonne = StdVerlaeufe(false, std_ort, w, zone, {std::sin(kStdH0Sonne * kGradRad), std::sin(-tiefe * kGradRad)});
     }
 
@@ -460,8 +508,15 @@ Nacht NachtBerechnen(const Nachtauftrag& a, JulDatum tag) {
 
     // the Moon within the night (the dark lies within it); the standard
     // mode samples it there only
-    const Verlauf mond = genau ? Teil(g.mond, n.nacht)
-                               : StdVerlaeufe(true, std_ort, n.nacht, zone, {std::sin(kStdH0Mond * kGradRad)})[0];
+    Verlauf mond;
+    if (v_mond) {
+        mond = Teil(AusVorgabe(v_mond->first, v_mond->second, w), n.nacht);
+    } else if (genau) {
+        if (g.sonne.empty()) g = GenauVerlaeufe(a, beobachter, w, zone, {});
+        mond = Teil(g.mond, n.nacht);
+    } else {
+        mond = StdVerlaeufe(true, std_ort, n.nacht, zone, {std::sin(kStdH0Mond * kGradRad)})[0];
+    }
     n.mond_oben = mond.oben_anfang;
     for (const Kreuzung& k : mond.kreuzungen) (k.auf ? n.mondaufgaenge : n.monduntergaenge).push_back(k.t);
     n.dunkel = Schnitt(tief_unten, Unten(mond, n.nacht.anfang, n.nacht.ende));

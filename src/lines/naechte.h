@@ -49,11 +49,30 @@ namespace lines {
 // The zone [h east] a wall clock at the site shows at an instant [JD, UT].
 using ZoneBeiFunktion = std::function<float(astro::JulDatum jd_ut)>;
 
+// The crossings of a body's threshold that a search of the same mode found on
+// one local date of the clock, every one of them: rises (auf) and sets (unt)
+// [JD, UT]; without any, why (NieAuf: below all day, NieUnter: above).
+struct Tagesuebergaenge {
+    std::vector<astro::JulDatum> auf, unt;
+    astro::OhneEreignis ohne = astro::OhneEreignis::NichtAmTag;
+};
+// What they are of: the Sun (at -50'), twilight (the Sun at -depth), the Moon.
+enum class Nachtkoerper : uint8_t { Sonne, Daemmerung, Mond };
+// The crossings of a local date (Julian day number) where the caller has them
+// (a period page, which searched every date for its blocks), else nullopt.
+using Nachtvorgabe = std::function<std::optional<Tagesuebergaenge>(Nachtkoerper, int64_t tag)>;
+
 struct Nachtauftrag {
     settings::OrtTyp ort;
-    float tiefe_grad = 18.0F;              // depth of the Sun's centre for the twilight and the dark [deg]
+    // depth of the Sun's centre for the twilight and the dark [deg]; beyond
+    // +-90 deg (or NaN) held to 90 deg: the Sun never that deep, or always
+    float tiefe_grad = 18.0F;
     const GenauRechnung* genau = nullptr;  // the precise mode; nullptr: the standard mode
     ZoneBeiFunktion zone_bei;              // the wall clock's zone
+    // Crossings found before, taken instead of a search of the night's own
+    // where both dates of the night have them (the Sun's and twilight's
+    // together); they must be of the same mode, thresholds and depth.
+    Nachtvorgabe vorgabe;
 };
 
 // An interval of time [JD, UT].

@@ -8,6 +8,7 @@
 
 #include "astro/koerper.h"
 #include "report/json_form.h"
+#include "report/naechte_tafel.h"
 #include "werte/spalten.h"
 #include "werte/zeilenwerte.h"
 
@@ -146,6 +147,7 @@ std::string CsvText(const Wertesammlung& s) {
         FeldAnhaengen(aus, std::string(e) + "_instant");
     }
     for (const char* g : kFormGroessen) FeldAnhaengen(aus, g);
+    FeldAnhaengen(aus, "phase_name");
     for (const char* l : kLichtstunden)
         for (const char* e : kLichtEnden) FeldAnhaengen(aus, std::string(l) + e);
     aus += "\r\n";
@@ -170,6 +172,7 @@ std::string CsvText(const Wertesammlung& s) {
                 }
             }
             for (const Zahltext& z : f.zahlen) FeldAnhaengen(aus, z.Text());
+            FeldAnhaengen(aus, f.phasenname != nullptr ? f.phasenname : "");
             const bool licht = k.werte.berechnet.Hat(werte::Groesse::Lichtgrenzen);
             for (const werte::Lichtstunde& l : {werte::GoldeneStunde(k.werte), werte::BlaueStunde(k.werte)})
                 for (const astro::Ereignis* e : {&l.morgen.auf, &l.morgen.unt, &l.abend.auf, &l.abend.unt}) {
@@ -181,6 +184,11 @@ std::string CsvText(const Wertesammlung& s) {
         }
     }
     return aus;
+}
+
+std::string NaechteCsvText(const Wertesammlung& s) {
+    if (!s.zeitraum) return NaechteCsv({}, {});
+    return NaechteCsv(s.zeitraum->naechte, s.zeitraum->uhr);
 }
 
 }  // namespace report

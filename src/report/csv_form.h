@@ -23,5 +23,8 @@ std::string CsvEreignisText(const Wertesammlung& s);
 // extension): one row per date, the begin and end of each twilight as the
 // events above.
 std::string DaemmerungsCsvText(const Wertesammlung& s);
+// A period page's night table beside it (CSVfile with "-naechte" before the
+// extension): one row per night (naechte_tafel.h, NaechteCsv).
+std::string NaechteCsvText(const Wertesammlung& s);
 
 }  // namespace report

@@ -279,6 +279,12 @@ constexpr HtmlSpalte kSpalten[] = {
     {"beleuchtung", "Beleuchtet (%)", "Illuminated (%)",
      [](const Spaltenwahl& s, const Objekt& b) { return Fuer(s, Spalte::Beleuchtung, b); },
      Ganz<text::ZelleBeleuchtung>},
+    {"phasenname", "Phase", "Phase",
+     [](const Spaltenwahl& s, const Objekt& b) { return Fuer(s, Spalte::Phasenname, b); },
+     Ganz<text::ZellePhasenname>},
+    {"mondalter-tage", "Tage seit Neumond", "Days since new Moon",
+     [](const Spaltenwahl& s, const Objekt& b) { return Fuer(s, Spalte::MondalterTage, b); },
+     Ganz<text::ZelleMondalterTage>},
 };
 // clang-format on
 
@@ -345,11 +351,13 @@ void HtmlTafeln::RoheTafel(std::vector<std::string> zeilen) {
 }
 
 void HtmlTafeln::Zeile(const Tafelzustand& tafel, const std::string& etikett, const astro::Objekt& objekt,
-                       const werte::Spaltenwahl& wahl, const werte::Zeilenwerte& w) {
+                       const werte::Spaltenwahl& wahl, const werte::Zeilenwerte& w, bool folge) {
     if (tafeln_.empty()) return;
     Tafel& t = tafeln_.back();
     const KoerperDaten* d = D(objekt);
     Reihe r{platform::BerichtNachUtf8(Getrimmt(etikett)), KoerperKlasse(objekt), objekt, wahl, w};
+    r.folge = folge;
+    if (folge) r.klasse += " folge";
     if (d != nullptr && d->ort == astro::Ortsart::Bahn && t.art == HtmlTafelart::Objekte) r.name = komet_name_;
     if (t.art == HtmlTafelart::Daemmerung)
         for (const Tiefe& k : kTiefen)
@@ -405,7 +413,10 @@ std::vector<std::string> HtmlTafeln::Zeilen() const {
                 zeile += "<td class=\"";
                 zeile += s->klasse;
                 zeile += "\">";
-                if (s->sichtbar(r.wahl, r.objekt)) s->zelle(zeile, r.werte, form_);
+                // (a continuation row's missing events, which lie on other dates, are empty)
+                text::Textform f = form_;
+                if (r.folge) f.zeichen = text::Ereigniszeichen::Deutlich;
+                if (s->sichtbar(r.wahl, r.objekt)) s->zelle(zeile, r.werte, f);
                 zeile += "</td>";
             }
             zeile += "</tr>";

@@ -40,8 +40,10 @@ public:
     // A body line of the current table: its label as the fixed-width line
     // begins with it (blanks around it dropped; the comet gets its full
     // name), the object and switches of the line, its values.
+    // folge: a continuation row of a period page (the further events of the
+    // date above it; a missing one is an empty cell).
     void Zeile(const Tafelzustand& tafel, const std::string& etikett, const astro::Objekt& objekt,
-               const werte::Spaltenwahl& wahl, const werte::Zeilenwerte& w);
+               const werte::Spaltenwahl& wahl, const werte::Zeilenwerte& w, bool folge = false);
     // A table made elsewhere, as its lines (the report's own text,
     // Windows-1252, names in UTF-8): in its place among the others.
     void RoheTafel(std::vector<std::string> zeilen);
@@ -56,6 +58,7 @@ private:
         astro::Objekt objekt;
         werte::Spaltenwahl wahl;
         werte::Zeilenwerte werte;
+        bool folge = false;
     };
     struct Tafel {
         HtmlTafelart art;

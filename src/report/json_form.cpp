@@ -11,6 +11,7 @@
 #include "astro/koerper.h"
 #include "astro/konstanten.h"
 #include "report/json_schreiber.h"
+#include "report/naechte_tafel.h"
 #include "werte/spalten.h"
 #include "werte/zeilenwerte.h"
 
@@ -137,6 +138,7 @@ void Zeitraum(JsonSchreiber& j, const Wertesammlung& s) {
                 Ereignisse(j, "transit", lauf.kulm, k.weitere, astro::Ereignisart::Kulm, t);
                 Ereignisse(j, "set", lauf.unt, k.weitere, astro::Ereignisart::Unt, t);
                 for (std::size_t g = 0; g < kFormGroessenZahl; ++g) j.Zahl(kFormGroessen[g], f.zahlen[g]);
+                if (f.phasenname != nullptr) j.Text("phase_name", f.phasenname);
                 if (k.werte.berechnet.Hat(Groesse::Lichtgrenzen)) {
                     Lichtstunde(j, "golden_hour", k.werte.licht_plus6, k.werte.licht_minus4, t.zone);
                     Lichtstunde(j, "blue_hour", k.werte.licht_minus4, k.werte.licht_minus6, t.zone);
@@ -166,8 +168,7 @@ void Zeitraum(JsonSchreiber& j, const Wertesammlung& s) {
         j.Zu();
     }
     j.Zu();
-    j.ListeAuf("nights");
-    j.Zu();
+    NaechteJson(j, z.naechte, z.uhr);
     j.ListeAuf("zone_changes");
     for (const FormWechsel& w : z.wechsel) {
         j.ObjektAuf();
@@ -189,6 +190,21 @@ const char* OhneWort(astro::OhneEreignis grund) {
         case astro::OhneEreignis::NichtAmTag: return "not_this_day";
     }
     return "not_this_day";
+}
+
+const char* PhasennameId(astro::Mondphasenname name) {
+    using astro::Mondphasenname;
+    switch (name) {
+        case Mondphasenname::Neumond: return "new_moon";
+        case Mondphasenname::ZunehmendeSichel: return "waxing_crescent";
+        case Mondphasenname::ErstesViertel: return "first_quarter";
+        case Mondphasenname::ZunehmenderMond: return "waxing_gibbous";
+        case Mondphasenname::Vollmond: return "full_moon";
+        case Mondphasenname::AbnehmenderMond: return "waning_gibbous";
+        case Mondphasenname::LetztesViertel: return "last_quarter";
+        case Mondphasenname::AbnehmendeSichel: return "waning_crescent";
+    }
+    return "";
 }
 
 FormFelder KoerperFelder(const werte::Zeilenwerte& w, float zone) {
@@ -248,6 +264,8 @@ FormFelder KoerperFelder(const werte::Zeilenwerte& w, float zone) {
         if (w.azimut_auf_grad) feld(FormGroesse::AufgangsAzimutGrad, Umlauf(*w.azimut_auf_grad), kWinkel);
         if (w.azimut_unt_grad) feld(FormGroesse::UntergangsAzimutGrad, Umlauf(*w.azimut_unt_grad), kWinkel);
     }
+    if (b.Hat(Groesse::Neumond)) feld(FormGroesse::TageSeitNeumond, static_cast<double>(w.tage_seit_neumond), 6);
+    if (b.Hat(Groesse::Phasenname)) f.phasenname = PhasennameId(w.phasenname);
     return f;
 }
 
@@ -345,6 +363,7 @@ std::string JsonText(const Wertesammlung& s) {
             Ereignis(j, "transit", f.ereignisse[1], lauf.kulm);
             Ereignis(j, "set", f.ereignisse[2], lauf.unt);
             for (std::size_t g = 0; g < kFormGroessenZahl; ++g) j.Zahl(kFormGroessen[g], f.zahlen[g]);
+            if (f.phasenname != nullptr) j.Text("phase_name", f.phasenname);
             if (k.werte.berechnet.Hat(Groesse::Lichtgrenzen)) {
                 const werte::Zeilenwerte& w = k.werte;
                 Lichtstunde(j, "golden_hour", w.licht_plus6, w.licht_minus4, t.zone);

@@ -21,6 +21,9 @@ namespace report {
 // 1e-6 degrees); one it has not is none. The JSON members after id and name
 // and the CSV's columns are these fields.
 FormFelder KoerperFelder(const werte::Zeilenwerte& w, float zone);
+// The Moon's phase in words as the data forms write it (phase_name): the
+// event ids' words, "new_moon", "waxing_crescent", ... "waning_crescent".
+const char* PhasennameId(astro::Mondphasenname name);
 // The word of a missing event.
 const char* OhneWort(astro::OhneEreignis grund);
 

@@ -189,7 +189,7 @@ int BerichtSchreiben(const Laufkontext& lauf) {
         const Zeitraumwerte w = ZeitraumBerechnen(lauf, formen.has_value());
         if (formen) formen->ZeitraumUebernehmen(w);
         ZeitraumSeite(lauf, zeilen, w, tafeln ? &*tafeln : nullptr);
-        if (e.Naechte) NaechteSeite(lauf, zeilen, w.kalender, NaechteBerechnen(lauf, w.kalender));
+        if (e.Naechte) NaechteSeite(lauf, zeilen, w, tafeln ? &*tafeln : nullptr);
         return SeiteBeenden(lauf, bericht, tafeln, formen, werte);
     }
     Tafelzustand tafel{e.AktDatum, e.Zeitzone, e.DaemmTiefe, e.AktPlanet};

@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "astro/konstanten.h"
+#include "astro/numerik.h"
 #include "platform/zeichensatz.h"
+#include "lines/alle_ereignisse.h"
 #include "report/html_form.h"
 #include "report/json_form.h"
+#include "report/json_schreiber.h"
 #include "report/lauf.h"
 #include "report/werteformen.h"
 #include "report/zeitraum.h"
@@ -123,10 +129,13 @@ std::string Kopf(Feld f, Sprache s) {
     return s == Sprache::En ? kKopfEn[i] : kKopfDe[i];
 }
 
-// The depth [deg]: "18", "17.5".
-std::string TiefeText(float tiefe_grad) {
-    const long double t = static_cast<long double>(tiefe_grad);
-    return text::ZahlText(t, 0, std::nearbyint(t) == t ? 0 : 1);
+// The Sun's altitude at the depth [deg], signed: "-18", "-17.5", "+5"; a
+// depth beyond 90 deg as the nights take it, held to 90.
+std::string HoeheText(float tiefe_grad) {
+    const float t = std::isnan(tiefe_grad) ? 90.0F : std::clamp(tiefe_grad, -90.0F, 90.0F);
+    const long double h = -static_cast<long double>(t);
+    const std::string betrag = text::ZahlText(std::fabs(h), 0, std::nearbyint(h) == h ? 0 : 1);
+    return (h > 0 ? "+" : "-") + betrag;
 }
 
 std::string Prozent(double p) { return std::to_string(static_cast<int>(std::nearbyint(p))); }
@@ -134,76 +143,168 @@ std::string Prozent(double p) { return std::to_string(static_cast<int>(std::near
 // The night's date, "YYYY-MM-DD".
 std::string IsoTag(JulDatum tag) { return IsoDatum(tag, 0.0F); }
 
-}  // namespace
-
-lines::ZoneBeiFunktion UhrZone(const settings::EinstellungsSatz& e, float zone0) {
-    return [&e, zone0](JulDatum t) { return settings::ZoneBei(e, t, zone0).zone; };
+// The crossings of a body's date of the page: its line's events and the
+// further ones, or why there are none.
+lines::Tagesuebergaenge Uebergaenge(const astro::Tageslauf& lauf, const std::vector<astro::Tagesereignis>& weitere) {
+    lines::Tagesuebergaenge t;
+    if (lauf.auf.Da()) t.auf.push_back(lauf.auf.Zeitpunkt());
+    if (lauf.unt.Da()) t.unt.push_back(lauf.unt.Zeitpunkt());
+    for (const astro::Tagesereignis& e : weitere) {
+        if (!e.ereignis.Da() || e.art == astro::Ereignisart::Kulm) continue;
+        (e.art == astro::Ereignisart::Auf ? t.auf : t.unt).push_back(e.ereignis.Zeitpunkt());
+    }
+    if (t.auf.empty() && t.unt.empty()) t.ohne = lauf.auf.Grund();
+    return t;
 }
 
-std::vector<Nacht> NaechteBerechnen(const Laufkontext& lauf, int64_t erster, int32_t anzahl,
-                                    const lines::ZoneBeiFunktion& zone_bei) {
+// The page's dates by their day numbers: the index of tag in a list sorted by it, or none.
+template <typename T>
+const T* DatumIn(const std::vector<T>& liste, int64_t tag) {
+    const auto it = std::lower_bound(liste.begin(), liste.end(), tag, [](const T& x, int64_t t) { return x.tag < t; });
+    return it != liste.end() && it->tag == tag ? &*it : nullptr;
+}
+
+// The crossings the page found: the Sun's and the Moon's blocks where their
+// lines have every event of the date, the twilight block where DaemmTiefe is
+// one of its depths (rounded to whole degrees in the default mode, as its
+// search takes it).
+lines::Nachtvorgabe VorgabeVon(const Laufkontext& lauf, const Zeitraumwerte& w) {
+    const Koerperblock* sonne = nullptr;
+    const Koerperblock* mond = nullptr;
+    for (const Koerperblock& b : w.bloecke) {
+        if (b.koerper == astro::Koerper::Sonne) sonne = &b;
+        if (b.koerper == astro::Koerper::Mond) mond = &b;
+    }
+    static constexpr float kTiefen[kDaemmerungsTiefen] = {6.0F, 12.0F, 18.0F};
+    const float tiefe = lauf.genau ? lauf.einstellungen.DaemmTiefe
+                                   : static_cast<float>(astro::RundeGerade(double(lauf.einstellungen.DaemmTiefe)));
+    int daemmerung = -1;
+    for (int i = 0; i < kDaemmerungsTiefen; ++i)
+        if (kTiefen[i] == tiefe) daemmerung = i;
+    return [&lauf, &w, sonne, mond, daemmerung](lines::Nachtkoerper k,
+                                                 int64_t tag) -> std::optional<lines::Tagesuebergaenge> {
+        const Zeitraumdatum* d = DatumIn(w.kalender.tage, tag);
+        if (d == nullptr) return std::nullopt;
+        if (k == lines::Nachtkoerper::Daemmerung) {
+            const Daemmerungstag* t = daemmerung < 0 ? nullptr : DatumIn(w.daemmerung, tag);
+            if (t == nullptr) return std::nullopt;
+            const auto i = static_cast<std::size_t>(daemmerung);
+            return Uebergaenge(t->lauf[i], t->weitere[i]);
+        }
+        const Koerperblock* b = k == lines::Nachtkoerper::Mond ? mond : sonne;
+        const Koerpertag* t = b == nullptr ? nullptr : DatumIn(b->tage, tag);
+        if (t == nullptr || !t->werte.berechnet.Hat(werte::Groesse::Lauf) ||
+            !lines::AlleEreignisseBekannt(lauf.genau.get(), b->koerper, d->jd, d->zone))
+            return std::nullopt;
+        return Uebergaenge(t->werte.lauf, t->weitere);
+    };
+}
+
+lines::Nachtauftrag AuftragVon(const Laufkontext& lauf, const Zeitraumwerte& w) {
     lines::Nachtauftrag a;
     a.ort = lauf.einstellungen.Ort;
     a.tiefe_grad = lauf.einstellungen.DaemmTiefe;
     a.genau = lauf.genau.get();
-    a.zone_bei = zone_bei;
-    std::vector<Nacht> naechte;
-    naechte.reserve(static_cast<std::size_t>(std::max(anzahl, 0)));
-    for (int32_t i = 0; i < anzahl; ++i) naechte.push_back(lines::NachtBerechnen(a, static_cast<long double>(erster + i)));
-    return naechte;
+    a.zone_bei = w.uhr;
+    return a;
 }
 
-std::vector<Nacht> NaechteBerechnen(const Laufkontext& lauf, const Zeitraumkalender& k) {
-    if (k.tage.empty()) return {};
-    return NaechteBerechnen(lauf, k.tage.front().tag, static_cast<int32_t>(k.tage.size()),
-                            UhrZone(lauf.einstellungen, k.tage.front().zone));
+}  // namespace
+
+lines::ZoneBeiFunktion UhrZone(const settings::EinstellungsSatz& e, const Zeitraumkalender& k) {
+    const float zone0 = k.tage.empty() ? e.Zeitzone : k.tage.front().zone;
+    if (k.tage.empty()) return [&e, zone0](JulDatum t) { return settings::ZoneBei(e, t, zone0).zone; };
+    // within the period the offset is the first date's until the first change,
+    // and so on; beyond it the settings' rules. Each step: from when [JD, UT], which zone.
+    const Zeitraumdatum& erster = k.tage.front();
+    std::vector<std::pair<JulDatum, float>> stufen{
+        {erster.anfang, erster.wechsel < 0 ? zone0 : k.wechsel[static_cast<std::size_t>(erster.wechsel)].vorher}};
+    for (const Zonenwechsel& w : k.wechsel) stufen.emplace_back(w.zeitpunkt, w.nachher);
+    const JulDatum ende = k.tage.back().ende;
+    return [&e, zone0, stufen = std::move(stufen), ende](JulDatum t) {
+        if (!(t >= stufen.front().first && t < ende)) return settings::ZoneBei(e, t, zone0).zone;
+        const auto it = std::upper_bound(stufen.begin(), stufen.end(), t,
+                                         [](JulDatum x, const std::pair<JulDatum, float>& s) { return x < s.first; });
+        return std::prev(it)->second;
+    };
 }
 
-void NaechteSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zeitraumkalender& k,
-                  const std::vector<Nacht>& naechte) {
+void NachtNachDatum(const Laufkontext& lauf, Zeitraumwerte& w, std::size_t i) {
+    if (i == 0 || i > w.kalender.tage.size()) return;
+    lines::Nachtauftrag a = AuftragVon(lauf, w);
+    a.vorgabe = VorgabeVon(lauf, w);
+    w.naechte.push_back(lines::NachtBerechnen(a, static_cast<long double>(w.kalender.tage[i - 1].tag)));
+}
+
+void NaechteAbschliessen(const Laufkontext& lauf, Zeitraumwerte& w) {
+    if (w.kalender.tage.empty()) return;
+    NachtNachDatum(lauf, w, w.kalender.tage.size());
+}
+
+void NaechteSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zeitraumwerte& w, HtmlTafeln* html) {
     const settings::EinstellungsSatz& e = lauf.einstellungen;
+    const Zeitraumkalender& k = w.kalender;
     const Sprache s = e.Sprache;
     const werte::Textform form = e.Form();
+    const std::string ueberschrift =
+        ZeitraumName(e, k) + ", " + e.Ort.Name + ", " + text::Wort(s, "Zeiten in ", "times in ") + ZonenNamen(e, k);
     bericht.AusgabeZeile("<HR>");
-    bericht.AusgabeZeile(NaechteTitel(s));
-    bericht.AusgabeZeile(ZeitraumName(e, k) + ", " + e.Ort.Name + ", " + text::Wort(s, "Zeiten in ", "times in ") +
-                         ZonenNamen(e, k));
-    const lines::ZoneBeiFunktion zone = UhrZone(e, k.tage.empty() ? e.Zeitzone : k.tage.front().zone);
-    const bool deutlich = e.Ereigniszeichen == werte::Ereigniszeichen::Deutlich;
-    std::vector<std::string> zeilen = NaechteZeilen(naechte, zone, e.DaemmTiefe, form, deutlich);
+    bericht.AusgabeZeile(text::Wort(s, "<B>Die N\xE4" "chte:</B>", "<B>The nights:</B>"));
+    bericht.AusgabeZeile(ueberschrift);
+    const bool deutlich = form.zeichen == werte::Ereigniszeichen::Deutlich;
+    std::vector<std::string> zeilen = NaechteZeilen(w.naechte, w.uhr, e.DaemmTiefe, form);
     // the legend goes below the zone changes, as under the other blocks
-    std::string legende;
-    if (deutlich && !zeilen.empty()) {
-        legende = zeilen.back();
-        zeilen.pop_back();
-    }
+    if (deutlich) zeilen.pop_back();
     for (const std::string& z : zeilen) bericht.AusgabeZeile(z);
-    for (const Zonenwechsel& w : k.wechsel) bericht.AusgabeZeile(WechselZeile(e, w));
-    if (!legende.empty()) bericht.AusgabeZeile(legende);
+    for (const Zonenwechsel& z : k.wechsel) bericht.AusgabeZeile(WechselZeile(e, z));
+    if (deutlich) bericht.AusgabeZeile(LegendeNaechte(s));
+    if (html == nullptr) return;
+    std::vector<std::string> titel;
+    // the page's title, where no table before took it
+    if (w.bloecke.empty() && w.daemmerung.empty()) {
+        titel.push_back(std::string(text::Wort(s, "Auf-, Unterg\xE4nge und Kulminationen f\xFCr ",
+                                               "Rising, setting and culmination for ")) +
+                        e.Ort.Name);
+    }
+    titel.push_back(text::Wort(s, "Die N\xE4" "chte", "The nights"));
+    titel.push_back(ueberschrift);
+    for (const Zonenwechsel& z : k.wechsel) titel.push_back(WechselZeile(e, z));
+    if (deutlich) titel.push_back(LegendeNaechte(s));
+    html->RoheTafel(NaechteHtml(w.naechte, w.uhr, e.DaemmTiefe, form, titel));
 }
 
-std::string NaechteTitel(Sprache s) { return text::Wort(s, "<B>Die N\xE4" "chte:</B>", "<B>The nights:</B>"); }
+std::string LegendeNaechte(Sprache s) {
+    return text::Wort(s,
+                      "***** die ganze Nacht \xFC" "ber dem Horizont, ----- die ganze Nacht darunter, "
+                      "leer: nicht in dieser Nacht; D\xE4mmerung: ///// die Sonne kommt nicht so tief, "
+                      "----- sie bleibt so tief",
+                      "***** above the horizon all night, ----- below it all night, blank: not in this "
+                      "night; twilight: ///// the Sun does not get that deep, ----- it stays that deep");
+}
 
 std::vector<std::string> NaechteZeilen(const std::vector<Nacht>& naechte, const lines::ZoneBeiFunktion& zone_bei,
-                                       float tiefe_grad, const werte::Textform& form, bool deutlich) {
+                                       float tiefe_grad, const werte::Textform& form) {
     const Sprache s = form.sprache;
+    const bool deutlich = form.zeichen == werte::Ereigniszeichen::Deutlich;
     const int w = text::UhrzeitBreite(form.zeit);
     std::vector<std::string> zeilen;
-    // the headers: the depth above the twilight pair
-    std::string kopf1, kopf2;
+    // the headers: the bodies and the depth above the labels
+    const std::string hoehe = HoeheText(tiefe_grad);
+    const std::string sonne = text::Wort(s, "Sonne", "Sun");
+    const std::string mond = text::Wort(s, "Mond", "Moon");
+    std::string kopf1;
     Auffuellen(kopf1, kDatumBreite);
-    kopf2 = text::Wort(s, "Abend", "Evening");
+    kopf1 += " " + text::Rechts(sonne, w) + " " +
+             text::Rechts(text::Wort(s, "D\xE4mm. ", "twil. ") + hoehe + "\xB0", 2 * w + 1) + " " +
+             text::Rechts(sonne, w) + " " + text::Rechts(mond, w) + " " + text::Rechts(mond, w) + " " +
+             text::Rechts(mond, kProzentBreite);
+    std::string kopf2 = text::Wort(s, "Abend", "Evening");
     Auffuellen(kopf2, kDatumBreite);
-    const std::string tiefe = TiefeText(tiefe_grad);
     for (const Feld f : kFelder) kopf2 += " " + text::Rechts(Kopf(f, s), w);
-    kopf1 += " " + text::Rechts(text::Wort(s, "Sonne", "Sun"), w) + " " +
-             text::Rechts(text::Wort(s, "D\xE4mm. ", "twil. ") + tiefe + "\xB0", 2 * w + 1) + " " +
-             text::Rechts(text::Wort(s, "Sonne", "Sun"), w) + " " + text::Rechts(text::Wort(s, "Mond", "Moon"), w) +
-             " " + text::Rechts(text::Wort(s, "Mond", "Moon"), w) + " " + text::Rechts(text::Wort(s, "Mond", "Moon"), kProzentBreite);
     kopf2 += " " + text::Rechts("%", kProzentBreite) + " " + text::Rechts(text::Wort(s, "dunkel", "dark"), w) + "  " +
-             text::Wort(s, "Sonne unter -", "Sun below -") + tiefe + text::Wort(s, "\xB0 und Mond unter dem Horizont",
-                                                                              "\xB0 and Moon below the horizon");
-    zeilen.push_back(kopf1.substr(0, kopf1.find_last_not_of(' ') + 1));
+             text::Wort(s, "Sonne unter ", "Sun below ") + hoehe +
+             text::Wort(s, "\xB0 und Mond unter dem Horizont", "\xB0 and Moon below the horizon");
+    zeilen.push_back(kopf1);
     zeilen.push_back(kopf2);
 
     const auto zelle = [&](JulDatum t) { return text::UhrzeitZelle(UhrStunden(t, zone_bei(t)), form.zeit); };
@@ -239,98 +340,115 @@ std::vector<std::string> NaechteZeilen(const std::vector<Nacht>& naechte, const 
             zeilen.push_back(f.substr(0, f.find_last_not_of(' ') + 1));
         }
     }
-    if (deutlich)
-        zeilen.push_back(text::Wort(s,
-                                    "***** die ganze Nacht \xFC" "ber dem Horizont, ----- die ganze Nacht darunter, "
-                                    "leer: nicht in dieser Nacht; D\xE4mmerung: ///// die Sonne kommt nicht so tief, "
-                                    "----- sie bleibt so tief",
-                                    "***** above the horizon all night, ----- below it all night, blank: not in this "
-                                    "night; twilight: ///// the Sun does not get that deep, ----- it stays that deep"));
+    if (deutlich) zeilen.push_back(LegendeNaechte(s));
     return zeilen;
 }
 
-std::string NaechteHtml(const std::vector<Nacht>& naechte, const lines::ZoneBeiFunktion& zone_bei, float tiefe_grad,
-                        const werte::Textform& form, bool deutlich) {
+std::vector<std::string> NaechteHtml(const std::vector<Nacht>& naechte, const lines::ZoneBeiFunktion& zone_bei,
+                                     float tiefe_grad, const werte::Textform& form,
+                                     const std::vector<std::string>& titel) {
     const Sprache s = form.sprache;
-    const auto utf8 = [](std::string_view cp1252) { return HtmlText(platform::Cp1252NachUtf8(std::string(cp1252))); };
+    const bool deutlich = form.zeichen == werte::Ereigniszeichen::Deutlich;
     const auto zeit = [&](JulDatum t) {
         const float zone = zone_bei(t);
         const float h = UhrStunden(t, zone);
         return "<time datetime=\"" + HtmlZeitpunkt(t, h, zone) + "\">" + HtmlText(UhrzeitText(h, form.zeit)) +
                "</time>";
     };
-    const std::string tiefe = TiefeText(tiefe_grad);
-    std::string h = "<table class=\"zylmarek zyl-naechte\">\n<caption>" +
-                    utf8(text::Wort(s, "Die N\xE4" "chte", "The nights")) + "</caption>\n<thead><tr><th scope=\"col\">" +
-                    utf8(text::Wort(s, "Abend", "Evening")) + "</th>";
-    static const char* const kLangDe[] = {"Sonnenuntergang", "Ende der Dämmerung", "Beginn der Dämmerung",
-                                          "Sonnenaufgang",   "Mondaufgang",        "Monduntergang"};
-    static const char* const kLangEn[] = {"Sunset", "End of twilight", "Begin of twilight", "Sunrise", "Moonrise",
-                                          "Moonset"};
+    static constexpr const char* kKlassen[] = {"sonnenuntergang", "daemmerung-ende", "daemmerung-beginn",
+                                               "sonnenaufgang",   "mondaufgang",     "monduntergang"};
+    static constexpr const char* kLangDe[] = {"Sonnenuntergang", "Ende der D\xE4mmerung", "Beginn der D\xE4mmerung",
+                                              "Sonnenaufgang",   "Mondaufgang",          "Monduntergang"};
+    static constexpr const char* kLangEn[] = {"Sunset", "End of twilight", "Begin of twilight", "Sunrise", "Moonrise",
+                                              "Moonset"};
+    const std::string hoehe = HoeheText(tiefe_grad);
+    std::vector<std::string> z;
+    z.push_back("<div class=\"zylmarek-rahmen\">");
+    z.push_back("<table class=\"zylmarek naechte zeitraum\">");
+    std::string c = "<caption>";
+    for (std::size_t i = 0; i < titel.size(); ++i) c += (i > 0 ? "<br>" : "") + HtmlText(titel[i]);
+    z.push_back(c + "</caption>");
+    z.push_back("<thead>");
+    std::string kopf = std::string("<tr><th scope=\"col\" class=\"name\">") + text::Wort(s, "Abend", "Evening") +
+                       "</th>";
     for (const Feld f : kFelder) {
-        const std::size_t i = static_cast<std::size_t>(f);
-        h += "<th scope=\"col\">" + HtmlText(s == Sprache::En ? kLangEn[i] : kLangDe[i]);
-        if (f == Feld::DaemmEnde || f == Feld::DaemmAnfang) h += " (" + tiefe + "\xC2\xB0)";
-        h += "</th>";
+        const auto i = static_cast<std::size_t>(f);
+        kopf += std::string("<th scope=\"col\" class=\"") + kKlassen[i] + "\">" +
+                HtmlText(s == Sprache::En ? kLangEn[i] : kLangDe[i]);
+        if (f == Feld::DaemmEnde || f == Feld::DaemmAnfang) kopf += " (" + hoehe + "\xB0)";
+        kopf += "</th>";
     }
-    h += "<th scope=\"col\">" + utf8(text::Wort(s, "Mond beleuchtet", "Moon illuminated")) + "</th><th scope=\"col\">" +
-         utf8(text::Wort(s, "dunkel", "dark")) + "</th><th scope=\"col\">" +
-         utf8(text::Wort(s, "dunkle Zeit", "dark window")) + "</th></tr></thead>\n<tbody>\n";
+    kopf += std::string("<th scope=\"col\" class=\"mond-beleuchtet\">") +
+            text::Wort(s, "Mond beleuchtet", "Moon illuminated") + "</th><th scope=\"col\" class=\"dunkel\">" +
+            text::Wort(s, "dunkel", "dark") + "</th><th scope=\"col\" class=\"dunkelfenster\">" +
+            text::Wort(s, "dunkle Zeit", "dark window") + "</th></tr>";
+    z.push_back(kopf);
+    z.push_back("</thead>");
+    z.push_back("<tbody>");
     for (const Nacht& n : naechte) {
-        h += "<tr><th scope=\"row\">" + utf8(text::WochentagText(n.tag, 0.0F, s) + " " + text::DatumText(n.tag, 0.0F, s)) +
-             "</th>";
+        std::string zeile = "<tr><th scope=\"row\" class=\"name\">" +
+                            HtmlText(text::WochentagText(n.tag, 0.0F, s) + " " + text::DatumText(n.tag, 0.0F, s)) +
+                            "</th>";
         for (const Feld f : kFelder) {
             const std::vector<JulDatum> t = Zeiten(n, f);
-            h += "<td>";
-            if (t.empty()) h += HtmlText(Zeichen(n, f, deutlich));
-            for (std::size_t j = 0; j < t.size(); ++j) h += (j > 0 ? "<br>" : "") + zeit(t[j]);
-            h += "</td>";
+            zeile += std::string("<td class=\"") + kKlassen[static_cast<std::size_t>(f)] + "\">";
+            if (t.empty()) zeile += HtmlText(Zeichen(n, f, deutlich));
+            for (std::size_t j = 0; j < t.size(); ++j) zeile += (j > 0 ? "<br>" : "") + zeit(t[j]);
+            zeile += "</td>";
         }
-        h += "<td>" + Prozent(n.mond_beleuchtet_prozent) + "\xC2\xA0%</td><td>" +
-             HtmlText(DauerText(n.dunkel_stunden, form.zeit)) + "</td><td>";
+        zeile += "<td class=\"mond-beleuchtet\">" + Prozent(n.mond_beleuchtet_prozent) + "\xA0%</td>";
+        zeile += "<td class=\"dunkel\">" + HtmlText(DauerText(n.dunkel_stunden, form.zeit)) + "</td>";
+        zeile += "<td class=\"dunkelfenster\">";
         const std::string worte = Worte(n, s);
         if (!worte.empty()) {
-            h += utf8(worte);
+            zeile += HtmlText(worte);
         } else {
             for (std::size_t j = 0; j < n.dunkel.size(); ++j)
-                h += (j > 0 ? "<br>" : "") + zeit(n.dunkel[j].anfang) + "\xE2\x80\x93" + zeit(n.dunkel[j].ende);
+                zeile += (j > 0 ? "<br>" : "") + zeit(n.dunkel[j].anfang) + "\x96" + zeit(n.dunkel[j].ende);
         }
-        h += "</td></tr>\n";
+        z.push_back(zeile + "</td></tr>");
     }
-    h += "</tbody>\n</table>";
-    return h;
+    z.push_back("</tbody>");
+    z.push_back("</table>");
+    z.push_back("</div>");
+    return z;
 }
 
-nlohmann::ordered_json NaechteJson(const std::vector<Nacht>& naechte, const lines::ZoneBeiFunktion& zone_bei) {
-    using json = nlohmann::ordered_json;
+void NaechteJson(JsonSchreiber& j, const std::vector<Nacht>& naechte, const lines::ZoneBeiFunktion& zone_bei) {
     static constexpr const char* kNamen[] = {"sunset", "dusk", "dawn", "sunrise", "moonrise", "moonset"};
     const auto zeitpunkt = [&](JulDatum t) { return IsoZeitpunkt(t, zone_bei(t)); };
-    json liste = json::array();
+    j.ListeAuf("nights");
     for (const Nacht& n : naechte) {
-        json j;
-        j["date"] = IsoTag(n.tag);
+        j.ObjektAuf();
+        j.Text("date", IsoTag(n.tag));
         for (const Feld f : kFelder) {
             const std::vector<JulDatum> t = Zeiten(n, f);
             const char* name = kNamen[static_cast<std::size_t>(f)];
             if (t.empty()) {
-                j[name] = json{{"none", OhneWort(Grund(n, f))}};
+                j.ObjektAuf(name);
+                j.Text("none", OhneWort(Grund(n, f)));
+                j.Zu();
             } else if (t.size() == 1) {
-                j[name] = zeitpunkt(t.front());
+                j.Text(name, zeitpunkt(t.front()));
             } else {
-                json mehrere = json::array();
-                for (const JulDatum x : t) mehrere.push_back(zeitpunkt(x));
-                j[name] = std::move(mehrere);
+                j.ListeAuf(name);
+                for (const JulDatum x : t) j.Text({}, zeitpunkt(x));
+                j.Zu();
             }
         }
-        j["moon_illuminated_percent"] = std::nearbyint(n.mond_beleuchtet_prozent * 10.0) / 10.0 + 0.0;
-        json dunkel = json::array();
-        for (const lines::Zeitspanne& z : n.dunkel)
-            dunkel.push_back(json{{"begin", zeitpunkt(z.anfang)}, {"end", zeitpunkt(z.ende)}});
-        j["dark"] = std::move(dunkel);
-        j["dark_hours"] = std::nearbyint(n.dunkel_stunden * 1000.0) / 1000.0 + 0.0;
-        liste.push_back(std::move(j));
+        j.Zahl("moon_illuminated_percent", JsonZahl(AufStellen(n.mond_beleuchtet_prozent, 1) + 0.0));
+        j.ListeAuf("dark");
+        for (const lines::Zeitspanne& z : n.dunkel) {
+            j.ObjektAuf();
+            j.Text("begin", zeitpunkt(z.anfang));
+            j.Text("end", zeitpunkt(z.ende));
+            j.Zu();
+        }
+        j.Zu();
+        j.Zahl("dark_hours", JsonZahl(AufStellen(n.dunkel_stunden, 3) + 0.0));
+        j.Zu();
     }
-    return liste;
+    j.Zu();
 }
 
 std::string NaechteCsv(const std::vector<Nacht>& naechte, const lines::ZoneBeiFunktion& zone_bei) {
@@ -344,25 +462,16 @@ std::string NaechteCsv(const std::vector<Nacht>& naechte, const lines::ZoneBeiFu
             if (t.empty()) zeile += OhneWort(Grund(n, f));
             for (std::size_t j = 0; j < t.size(); ++j) zeile += (j > 0 ? " " : "") + uhr(t[j]);
         }
-        const nlohmann::ordered_json p = std::nearbyint(n.mond_beleuchtet_prozent * 10.0) / 10.0 + 0.0;
-        zeile += "," + p.dump() + ",";
+        zeile += ",";
+        zeile += JsonZahl(AufStellen(n.mond_beleuchtet_prozent, 1) + 0.0).Text();
+        zeile += ",";
         for (std::size_t j = 0; j < n.dunkel.size(); ++j)
             zeile += (j > 0 ? " " : "") + uhr(n.dunkel[j].anfang) + "-" + uhr(n.dunkel[j].ende);
-        const nlohmann::ordered_json d = std::nearbyint(n.dunkel_stunden * 1000.0) / 1000.0 + 0.0;
-        zeile += "," + d.dump();
+        zeile += ",";
+        zeile += JsonZahl(AufStellen(n.dunkel_stunden, 3) + 0.0).Text();
         aus += zeile + "\r\n";
     }
     return aus;
-}
-
-std::string NaechteCsvName(const std::string& csv_name) {
-    const std::size_t ordner = csv_name.find_last_of("/\\");
-    const std::size_t punkt = csv_name.find_last_of('.');
-    // a dot that begins the file's name (".csv") is no extension's
-    const std::size_t name = ordner == std::string::npos ? 0 : ordner + 1;
-    const bool endung = punkt != std::string::npos && punkt > name;
-    if (!endung) return csv_name + "-naechte";
-    return csv_name.substr(0, punkt) + "-naechte" + csv_name.substr(punkt);
 }
 
 }  // namespace report

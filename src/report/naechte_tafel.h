@@ -1,10 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "lines/naechte.h"
 #include "settings/einstellungen.h"
@@ -21,64 +19,66 @@
 namespace report {
 
 class Berichtschreiber;
+class HtmlTafeln;
+class JsonSchreiber;
 class Laufkontext;
 struct Zeitraumkalender;
+struct Zeitraumwerte;
 
-// The clock's zone at an instant: the settings' zone rules (ZeitzonenName,
-// AutoSommerzeit; settings/zonenwahl.h), zone0 where none applies.
-lines::ZoneBeiFunktion UhrZone(const settings::EinstellungsSatz& e, float zone0);
+// The clock's zone at an instant: within the period k's, from the offset of
+// its first date through each of its changes; beyond it the settings' zone
+// rules (ZeitzonenName, AutoSommerzeit; settings/zonenwahl.h), the first
+// date's zone where none applies.
+lines::ZoneBeiFunktion UhrZone(const settings::EinstellungsSatz& e, const Zeitraumkalender& k);
 
-// The nights after the dates erster .. erster + anzahl - 1 (Julian day
-// numbers), by the run's mode (its precise fits with Genauigkeit=hoch) and
-// DaemmTiefe, in the clock's zone.
-std::vector<lines::Nacht> NaechteBerechnen(const Laufkontext& lauf, int64_t erster, int32_t anzahl,
-                                           const lines::ZoneBeiFunktion& zone_bei);
+// The nights of a period page, made as its dates are computed (DaemmTiefe,
+// the run's mode, the clock of w.kalender): NachtNachDatum once the blocks
+// and the twilight of the date i are done makes the night of the date
+// before, from the crossings the page found on both dates where its Sun's
+// and Moon's blocks and its twilight have them (the precise fits of the
+// later date still at hand for the illuminated fraction);
+// NaechteAbschliessen makes the last night, with a search of its own for the
+// date after the period.
+void NachtNachDatum(const Laufkontext& lauf, Zeitraumwerte& w, std::size_t i);
+void NaechteAbschliessen(const Laufkontext& lauf, Zeitraumwerte& w);
 
-// The nights of the period's dates in the clock's zone (UhrZone from the
-// period's first zone).
-std::vector<lines::Nacht> NaechteBerechnen(const Laufkontext& lauf, const Zeitraumkalender& k);
-// The night table on the fixed-width page: a rule, its heading ("Die
-// Nächte:", the period, the site and its zones), the table, a line for each
-// change of the zone, with Ereigniszeichen=deutlich the legend.
-void NaechteSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zeitraumkalender& k,
-                  const std::vector<lines::Nacht>& naechte);
+// The night table on the page: on the fixed-width page a rule, its heading
+// ("Die Nächte:", the period, the site and its zones), the table, a line for
+// each change of the zone, with Ereigniszeichen=deutlich the legend; with
+// html the same as an HTML table among the others.
+void NaechteSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zeitraumwerte& w, HtmlTafeln* html);
 
 // The fixed-width lines of the table: the two header lines, a line per night
 // (and a continuation line for a second moonrise, moonset or dark window),
-// the legend line. deutlich: a missing event by its reason
-// (Ereigniszeichen=deutlich: "*****" up all night, "-----" down all night,
-// blank: not in this night; twilight "/////" the Sun does not get that deep,
-// "-----" it stays that deep), with the legend; else "-----" as the design's
-// cells. Without the heading above it.
+// with Ereigniszeichen=deutlich the legend line. A missing event is "-----"
+// as the design's cells; with deutlich by its reason: "*****" up all night,
+// "-----" down all night, blank: not in this night; twilight "/////" the Sun
+// does not get that deep, "-----" it stays that deep. The polar nights in
+// words: "keine Nacht", "keine Dunkelheit", "ganztags dunkel".
 std::vector<std::string> NaechteZeilen(const std::vector<lines::Nacht>& naechte, const lines::ZoneBeiFunktion& zone_bei,
-                                       float tiefe_grad, const werte::Textform& form, bool deutlich);
-// The heading of the table: "<B>Die N&auml;chte</B>" in the report's
-// character set ("<B>The nights</B>").
-std::string NaechteTitel(werte::Sprache s);
+                                       float tiefe_grad, const werte::Textform& form);
+// The legend line of the signs.
+std::string LegendeNaechte(werte::Sprache s);
+// The table as HTML, its lines in the report's own text (as
+// HtmlTafeln::RoheTafel takes them): titel in its caption, a header row, a row
+// per night with the same cells, each time a <time> with the clock's offset.
+std::vector<std::string> NaechteHtml(const std::vector<lines::Nacht>& naechte, const lines::ZoneBeiFunktion& zone_bei,
+                                     float tiefe_grad, const werte::Textform& form,
+                                     const std::vector<std::string>& titel);
 
-// The table as HTML (<table class="zyl-naechte">, UTF-8): a header row and a
-// row per night, the same cells; the headers' language and the times as form
-// says, deutlich as above.
-std::string NaechteHtml(const std::vector<lines::Nacht>& naechte, const lines::ZoneBeiFunktion& zone_bei,
-                        float tiefe_grad, const werte::Textform& form, bool deutlich);
-
-// period.nights: a list of {date, sunset, dusk, dawn, sunrise, moonrise,
-// moonset, moon_illuminated_percent, dark, dark_hours}: date the evening's
-// (YYYY-MM-DD), each event an ISO 8601 instant with the clock's offset, a
-// Moon's event a list of them when the night has two, or {"none": why}
-// ("always_above", "always_below", "not_this_day": not within this night);
-// dark a list of {begin, end}.
-nlohmann::ordered_json NaechteJson(const std::vector<lines::Nacht>& naechte, const lines::ZoneBeiFunktion& zone_bei);
+// The member "nights" of the period object: a list of {date, sunset, dusk,
+// dawn, sunrise, moonrise, moonset, moon_illuminated_percent, dark,
+// dark_hours}: date the evening's (YYYY-MM-DD), each event an ISO 8601
+// instant with the clock's offset, a Moon's event a list of them when the
+// night has two, or {"none": why} ("always_above", "always_below",
+// "not_this_day": not within this night); dark a list of {begin, end}; the
+// fraction to 0.1 %, the hours to 0.001 h.
+void NaechteJson(JsonSchreiber& j, const std::vector<lines::Nacht>& naechte, const lines::ZoneBeiFunktion& zone_bei);
 
 // The CSV file (RFC 4180, CR LF): a header row, a row per night with the
 // fields of the JSON list, each event as its local time "HH:MM" (or the word
 // of why there is none; two Moon's events parted by a blank), the dark
 // windows as "HH:MM-HH:MM" parted by blanks.
 std::string NaechteCsv(const std::vector<lines::Nacht>& naechte, const lines::ZoneBeiFunktion& zone_bei);
-
-// The name of the night table's CSV file: "-naechte" before the extension of
-// the CSV file's name ("werte.csv" -> "werte-naechte.csv", "werte" ->
-// "werte-naechte").
-std::string NaechteCsvName(const std::string& csv_name);
 
 }  // namespace report

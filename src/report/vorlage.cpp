@@ -13,6 +13,7 @@
 #include "report/durchlauf.h"
 #include "report/json_form.h"
 #include "report/lauf.h"
+#include "report/zeitraum.h"
 #include "settings/warnungen.h"
 #include "settings/zonenwahl.h"
 #include "text/form.h"
@@ -59,6 +60,16 @@ Vorlagenwerte::Vorlagenwerte(const Laufkontext& lauf) {
         formen.Zeile(ZeilenAuftrag(lauf, tafel, astro::Objekt::Von(k), oe, werte::Bedarf{}));
     }
     Sammeln(formen.Sammlung(), e);
+    // a period page: its first and last date as the JSON writes them, its name as its headings
+    if (e.Zeitraum.art != settings::Zeitraumart::Keiner) {
+        const Zeitraumkalender k = KalenderVon(lauf);
+        if (!k.tage.empty()) {
+            werte_["period.first"] = IsoDatum(static_cast<long double>(k.tage.front().tag), 0.0F);
+            werte_["period.last"] = IsoDatum(static_cast<long double>(k.tage.back().tag), 0.0F);
+        }
+        werte_["period.name"] = ZeitraumName(e, k);
+        werte_["period.zones"] = ZonenNamen(e, k);
+    }
 }
 
 Vorlagenwerte::Vorlagenwerte(const Wertesammlung& s, const settings::EinstellungsSatz& e) { Sammeln(s, e); }

@@ -14,8 +14,10 @@
 // is replaced by a value of the first table, named as the JSON document names
 // its fields: site.name, date, time, instant, utc_offset_hours, <id>.<field>
 // of each shown body (sun.rise, moon.phase, ...), twilight.<name>.<field>
-// (twilight.astronomical.end). Times of day in the report's Zeitformat, a
-// missing event "-----", numbers as the JSON writes them, names in the
+// (twilight.astronomical.end); on a period page period.first and period.last
+// (its dates as the JSON writes them), period.name ("M\xE4rz 2027", as its
+// headings) and period.zones ("MEZ bzw. MESZ"). Times of day in the report's
+// Zeitformat, a missing event "-----", numbers as the JSON writes them, names in the
 // report's character set.
 
 namespace report {

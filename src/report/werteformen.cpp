@@ -290,7 +290,11 @@ void Werteformen::ZielePruefen() {
     // the events' CSV file beside the CSV file, when the block is on
     const std::string ereignis_csv =
         e.Ereignisse && !e.CSVfile.empty() ? CsvNebendatei(e.CSVfile, "-ereignisse") : std::string();
-    for (const std::string* f : {&e.JSONfile, &e.ICSfile, &e.CSVfile, &daemmerung_csv, &ereignis_csv}) {
+    // the night table's, on a period page with it
+    const std::string naechte_csv =
+        zeitraum && e.Naechte && !e.CSVfile.empty() ? CsvNebendatei(e.CSVfile, "-naechte") : std::string();
+    for (const std::string* f :
+         {&e.JSONfile, &e.ICSfile, &e.CSVfile, &daemmerung_csv, &ereignis_csv, &naechte_csv}) {
         if (f->empty()) {
             dateien_.push_back(nullptr);
             continue;
@@ -358,6 +362,8 @@ void Werteformen::ZeitraumUebernehmen(const Zeitraumwerte& w) {
         z.letzter = k.tage.back().tag;
     }
     for (const Zonenwechsel& x : k.wechsel) z.wechsel.push_back({x.zeitpunkt, x.vorher, x.nachher});
+    z.naechte = w.naechte;
+    z.uhr = w.uhr;
     sammlung_.zeitraum = std::move(z);
     sammlung_.tafeln.clear();
     sammlung_.tafeln.reserve(k.tage.size());
@@ -393,7 +399,7 @@ void Werteformen::ZeitraumUebernehmen(const Zeitraumwerte& w) {
 std::vector<std::unique_ptr<platform::AusgabeDatei>> Werteformen::Schreiben() {
     // in the order of dateien_
     using Textform = std::string (*)(const Wertesammlung&);
-    constexpr Textform kTexte[] = {JsonText, IcsText, CsvText, DaemmerungsCsvText, CsvEreignisText};
+    constexpr Textform kTexte[] = {JsonText, IcsText, CsvText, DaemmerungsCsvText, CsvEreignisText, NaechteCsvText};
     std::vector<std::unique_ptr<platform::AusgabeDatei>> dateien;
     for (std::size_t i = 0; i < dateien_.size() && i < std::size(kTexte); ++i) {
         if (dateien_[i] == nullptr) continue;

@@ -12,6 +12,7 @@
 #include "astro/ereignis.h"
 #include "astro/konstanten.h"
 #include "lines/ephemeriden.h"
+#include "lines/naechte.h"
 #include "platform/dateien.h"
 #include "platform/uhr.h"
 #include "report/ereignisblock.h"
@@ -39,7 +40,7 @@ enum class FormGroesse : std::uint8_t {
     RaStunden, DekGrad, StundenwinkelStunden, EklLaengeGrad, EklBreiteGrad, AzimutGrad, HoeheGrad,
     EntfernungAe, EntfernungKm, ElongationGrad, Helligkeit, DurchmesserBogensek, RingBogensek, PhasenwinkelGrad,
     PositionswinkelGrad, BreiteErdeGrad, ZentralmeridianGrad, Zentralmeridian2Grad, Phase, AlterTage,
-    BeleuchtetProzent, TageslaengeStunden, AufgangsAzimutGrad, UntergangsAzimutGrad,
+    BeleuchtetProzent, TageslaengeStunden, AufgangsAzimutGrad, UntergangsAzimutGrad, TageSeitNeumond,
 };
 // Their names, which are the JSON's members and the CSV's columns.
 inline constexpr const char* kFormGroessen[] = {
@@ -47,7 +48,7 @@ inline constexpr const char* kFormGroessen[] = {
     "azimuth_deg",        "altitude_deg",      "distance_au",        "distance_km",        "elongation_deg",
     "magnitude",          "diameter_arcsec",   "ring_arcsec",        "phase_angle_deg",    "position_angle_deg",
     "earth_latitude_deg", "central_meridian_deg", "central_meridian_ii_deg", "phase",      "age_days",
-    "illuminated_percent", "day_length_hours",  "rise_azimuth_deg",   "set_azimuth_deg",
+    "illuminated_percent", "day_length_hours",  "rise_azimuth_deg",   "set_azimuth_deg",    "days_since_new_moon",
 };
 inline constexpr std::size_t kFormGroessenZahl = std::size(kFormGroessen);
 
@@ -58,6 +59,8 @@ struct FormFelder {
     std::array<std::string, 3> ereignisse;
     // each quantity's number text; none for one the body has not
     std::array<Zahltext, kFormGroessenZahl> zahlen;
+    // the Moon's phase in words (phase_name), or nullptr
+    const char* phasenname = nullptr;
 
     const Zahltext& Zahl(FormGroesse g) const { return zahlen[static_cast<std::size_t>(g)]; }
 };
@@ -101,6 +104,8 @@ struct FormWechsel {
 struct FormZeitraum {
     std::int64_t erster = 0, letzter = 0;  // Julian day numbers of the first and last date
     std::vector<FormWechsel> wechsel;
+    std::vector<lines::Nacht> naechte;  // the night table's (empty with Naechte=0)
+    lines::ZoneBeiFunktion uhr;         // the clock's zone at an instant
 };
 
 // A sky event of the events block.
@@ -178,8 +183,8 @@ public:
 private:
     const Laufkontext& lauf_;
     Wertesammlung sammlung_;
-    // the open temporary files of JSONfile, ICSfile, CSVfile and the period
-    // page's twilight CSV (nullptr: off)
+    // the open temporary files of JSONfile, ICSfile, CSVfile, the period
+    // page's twilight CSV, the events' CSV and the night table's CSV (nullptr: off)
     std::vector<std::unique_ptr<platform::AusgabeDatei>> dateien_;
 };
 

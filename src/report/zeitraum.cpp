@@ -19,6 +19,7 @@
 #include "report/durchlauf.h"
 #include "report/html_form.h"
 #include "report/lauf.h"
+#include "report/naechte_tafel.h"
 #include "report/werteformen.h"
 #include "settings/spalten.h"
 #include "settings/zonenwahl.h"
@@ -293,6 +294,8 @@ Zeitraumwerte ZeitraumBerechnen(const Laufkontext& lauf, bool alle_groessen) {
     Zeitraumwerte w;
     w.kalender = KalenderVon(lauf);
     const Zeitraumkalender& k = w.kalender;
+    w.uhr = UhrZone(e, k);
+    if (e.Naechte) w.naechte.reserve(k.tage.size());
     // what each block's lines need: its planet's elements, its demand
     struct Plan {
         astro::MittlereElemente planet;
@@ -342,7 +345,7 @@ Zeitraumwerte ZeitraumBerechnen(const Laufkontext& lauf, bool alle_groessen) {
             if (!zw) continue;
             Koerpertag kt;
             kt.tag = tag.tag;
-            kt.werte = std::move(*zw);
+            kt.werte = *zw;
             if (alle) {
                 const auto finden = [&](JulDatum jd, float zone) {
                     return lines::AlleEreignisse(lauf.genau.get(), kk, jd, zone, e.Ort);
@@ -362,19 +365,23 @@ Zeitraumwerte ZeitraumBerechnen(const Laufkontext& lauf, bool alle_groessen) {
         }
 
         // the twilight of the date, when the Sun is shown
-        if (!mit_daemmerung) continue;
-        Daemmerungstag dt;
-        dt.tag = tag.tag;
-        for (int i = 0; i < kDaemmerungsTiefen; ++i) {
-            const float tiefe = kTiefen[i];
-            dt.lauf[i].mit_kulmination = false;
-            const auto finden = [&](JulDatum jd, float zone) {
-                return lines::AlleDaemmerungen(lauf.genau.get(), jd, zone, e.Ort, tiefe);
-            };
-            TagesEreignisse(k, tag, finden, dt.lauf[i], dt.weitere[i]);
+        if (mit_daemmerung) {
+            Daemmerungstag dt;
+            dt.tag = tag.tag;
+            for (int i = 0; i < kDaemmerungsTiefen; ++i) {
+                const float tiefe = kTiefen[i];
+                dt.lauf[i].mit_kulmination = false;
+                const auto finden = [&](JulDatum jd, float zone) {
+                    return lines::AlleDaemmerungen(lauf.genau.get(), jd, zone, e.Ort, tiefe);
+                };
+                TagesEreignisse(k, tag, finden, dt.lauf[i], dt.weitere[i]);
+            }
+            w.daemmerung.push_back(std::move(dt));
         }
-        w.daemmerung.push_back(std::move(dt));
+        // the night before this date, from the events of both
+        if (e.Naechte) NachtNachDatum(lauf, w, static_cast<std::size_t>(&tag - k.tage.data()));
     }
+    if (e.Naechte) NaechteAbschliessen(lauf, w);
     return w;
 }
 
@@ -502,7 +509,13 @@ void ZeitraumSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zei
         for (int i = static_cast<int>(werte::Spalte::AufKulmUnt); i < werte::kSpaltenAnzahl; ++i)
             davor.Setzen(static_cast<werte::Spalte>(i), false);
         bericht.AusgabeZeile("");
-        const std::string ueberschrift = b.name + ", " + zeitraum + ", " + e.Ort.Name + ", " + zeiten;
+        std::string ueberschrift = b.name;
+        ueberschrift += ", ";
+        ueberschrift += zeitraum;
+        ueberschrift += ", ";
+        ueberschrift += e.Ort.Name;
+        ueberschrift += ", ";
+        ueberschrift += zeiten;
         bericht.AusgabeZeile(ueberschrift);
         bericht.AusgabeZeile(kopf);
         if (html != nullptr) {
@@ -523,6 +536,15 @@ void ZeitraumSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zei
             if (t.weitere.empty() || !o.AufKulmUnt) continue;
             const std::size_t breite = vorn + text::Zellen(davor, objekt, t.werte, form).size();
             for (const astro::Tageslauf& f : FolgeZeilen(t.weitere, true)) {
+                if (html != nullptr) {
+                    // a row of its own below the date's, with these events alone
+                    werte::Zeilenwerte folge = t.werte;
+                    folge.lauf = f;
+                    Tafelzustand tafel;
+                    tafel.zeitzone = t.werte.zone;
+                    html->Zeile(tafel, "", objekt, werte::Spaltenwahl{}.Setzen(werte::Spalte::AufKulmUnt), folge,
+                                true);
+                }
                 std::string folge;
                 Auffuellen(folge, breite);
                 folge += "  " + text::LaufFolgeZellen(f, form.zeit);

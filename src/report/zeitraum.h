@@ -7,6 +7,7 @@
 #include "astro/ereignis.h"
 #include "astro/koerper.h"
 #include "astro/konstanten.h"
+#include "lines/naechte.h"
 #include "settings/einstellungen.h"
 #include "settings/zeitraum.h"
 #include "werte/zeilenwerte.h"
@@ -77,9 +78,11 @@ struct Zeitraumwerte {
     Zeitraumkalender kalender;
     std::vector<Koerperblock> bloecke;
     std::vector<Daemmerungstag> daemmerung;  // empty when the Sun is not shown
+    std::vector<lines::Nacht> naechte;        // the night table's (Naechte), the night after each date
+    lines::ZoneBeiFunktion uhr;               // the clock's zone at an instant
 };
 
-// Every shown body's dates and the twilight. alle_groessen: each line with
+// Every shown body's dates, the twilight and the nights. alle_groessen: each line with
 // every quantity of its body (for the data forms), else what its columns show.
 Zeitraumwerte ZeitraumBerechnen(const Laufkontext& lauf, bool alle_groessen);
 

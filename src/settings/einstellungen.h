@@ -41,7 +41,7 @@ struct JahrbuchOptionen {
     bool Entfernung = false, Elongation = false, Helligkeit = false, Durchmesser = false;
     bool Mondphase = false, Mondalter = false, PhysEph = false;
     bool AufUntAzimut = false, Tageslaenge = false, GoldeneStunde = false, BlaueStunde = false;
-    bool Beleuchtung = false;
+    bool Beleuchtung = false, Phasenname = false, MondalterTage = false;
 };
 
 // What one section of column switches holds: the switches, and whether the

@@ -541,6 +541,9 @@ std::string SpaltenKoerperText(werte::Spalte spalte) {
         case werte::Spalte::GoldeneStunde:
         case werte::Spalte::BlaueStunde:
             return std::string(platform::Text("nur die Sonne hat diese Spalte", "only the Sun has this column"));
+        case werte::Spalte::Phasenname:
+        case werte::Spalte::MondalterTage:
+            return std::string(platform::Text("nur der Mond hat diese Spalte", "only the Moon has this column"));
         case werte::Spalte::Beleuchtung:
             return std::string(platform::Text("nur Sonne, Mond, Planeten und die Kometenzeile haben diese Spalte",
                                               "only the Sun, the Moon, the planets and the comet's line have this column"));

@@ -33,6 +33,8 @@ constexpr Schalter kSchalter[] = {
     {&O::GoldeneStunde, "GoldeneStunde", false, Spalte::GoldeneStunde},
     {&O::BlaueStunde, "BlaueStunde", false, Spalte::BlaueStunde},
     {&O::Beleuchtung, "Beleuchtung", false, Spalte::Beleuchtung},
+    {&O::Phasenname, "Phasenname", false, Spalte::Phasenname},
+    {&O::MondalterTage, "MondalterTage", false, Spalte::MondalterTage},
 };
 
 // Every field of the record is a switch of the list (a field without an entry

@@ -117,6 +117,10 @@ constexpr Zelle kZellen[] = {
      nullptr, nullptr, Kopf<KopfBlaueStunde>, ZelleBlaueStunde},
     {[](const Spaltenwahl& s, const Objekt& b) { return Fuer(s, Spalte::Beleuchtung, b); },
      " Bel.%", " Ill.%", nullptr, ZelleBeleuchtung},
+    {[](const Spaltenwahl& s, const Objekt& b) { return Fuer(s, Spalte::Phasenname, b); },
+     " Phasenname       ", " Phase name       ", nullptr, ZellePhasenname},
+    {[](const Spaltenwahl& s, const Objekt& b) { return Fuer(s, Spalte::MondalterTage, b); },
+     "  Tg.NM", "   d.NM", nullptr, ZelleMondalterTage},
 };
 // clang-format on
 

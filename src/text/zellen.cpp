@@ -21,6 +21,8 @@ constexpr int16_t kBreitePhysEph = 6 + 1 + 6 + 7;  // position angle, blank, lat
 constexpr int16_t kBreiteAzimut = 7;
 constexpr int16_t kBreiteTageslaenge = 7;
 constexpr int16_t kBreiteBeleuchtung = 6;
+constexpr std::size_t kBreitePhasenname = 17;  // "zunehmende Sichel", "abnehmende Sichel"
+constexpr int16_t kBreiteMondalter = 7;
 // the text of a cell without a value
 constexpr const char* kOhneWert = "-----";
 
@@ -199,6 +201,32 @@ void ZelleBlaueStunde(std::string& zeile, const werte::Zeilenwerte& w, const Tex
 
 void ZelleBeleuchtung(std::string& zeile, const werte::Zeilenwerte& w, const Textform&) {
     ZahlZelle(zeile, w.beleuchtet_prozent, kBreiteBeleuchtung, 0, kBreiteBeleuchtung - 1);
+}
+
+const char* PhasennameText(astro::Mondphasenname name, Sprache sprache) {
+    using astro::Mondphasenname;
+    switch (name) {
+        case Mondphasenname::Neumond: return Wort(sprache, "Neumond", "new Moon");
+        case Mondphasenname::ZunehmendeSichel: return Wort(sprache, "zunehmende Sichel", "waxing crescent");
+        case Mondphasenname::ErstesViertel: return Wort(sprache, "erstes Viertel", "first quarter");
+        case Mondphasenname::ZunehmenderMond: return Wort(sprache, "zunehmender Mond", "waxing gibbous");
+        case Mondphasenname::Vollmond: return Wort(sprache, "Vollmond", "full Moon");
+        case Mondphasenname::AbnehmenderMond: return Wort(sprache, "abnehmender Mond", "waning gibbous");
+        case Mondphasenname::LetztesViertel: return Wort(sprache, "letztes Viertel", "last quarter");
+        case Mondphasenname::AbnehmendeSichel: return Wort(sprache, "abnehmende Sichel", "waning crescent");
+    }
+    return "";
+}
+
+void ZellePhasenname(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form) {
+    std::string t = PhasennameText(w.phasenname, form.sprache);
+    t.resize(kBreitePhasenname, ' ');
+    zeile += ' ';
+    zeile += t;
+}
+
+void ZelleMondalterTage(std::string& zeile, const werte::Zeilenwerte& w, const Textform&) {
+    ZahlZelle(zeile, w.tage_seit_neumond, kBreiteMondalter, 1, kBreiteMondalter - 1);
 }
 
 std::string KopfLaufAzimut(const Textform& form) { return Wort(form.sprache, " Az.Auf Az.Unt", " Az.Ris Az.Set"); }

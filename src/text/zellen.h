@@ -61,6 +61,13 @@ void ZelleGoldeneStunde(std::string& zeile, const werte::Zeilenwerte& w, const T
 void ZelleBlaueStunde(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form);
 // "    63" illuminated fraction of the disc [%]
 void ZelleBeleuchtung(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form);
+// " zunehmende Sichel" the Moon's phase in words, left-aligned in 17
+// characters after the blank ("waxing crescent" in English)
+void ZellePhasenname(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form);
+// "   12.3" days since the last new Moon
+void ZelleMondalterTage(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form);
+// The phase's name in the language: "zunehmende Sichel", "waxing crescent".
+const char* PhasennameText(astro::Mondphasenname name, Sprache sprache);
 
 // The header texts of those cells, in the cells' widths.
 std::string KopfLaufAzimut(const Textform& form);

@@ -47,6 +47,8 @@ constexpr Spaltenbedarf kBedarf[] = {
     {Spalte::BlaueStunde, Aus({G::Lichtgrenzen})},
     // the Moon's from its phase value, the others' from their phase angle
     {Spalte::Beleuchtung, Aus({G::Mondphase, G::Phasenwinkel, G::Beleuchtung})},
+    {Spalte::Phasenname, Aus({G::Phasenname})},
+    {Spalte::MondalterTage, Aus({G::Neumond})},
 };
 
 constexpr bool BedarfGeordnet() {
@@ -72,6 +74,7 @@ Bedarf KoerperBedarf(const Bedarf& b, const astro::KoerperDaten& koerper) {
     if (koerper.ort != astro::Ortsart::Horizont) hat.Dazu(G::LaufAzimut);
     if (koerper.phasenwinkel || koerper.ort == astro::Ortsart::Sonne) hat.Dazu(G::Beleuchtung);
     if (koerper.daemmerung) hat.Dazu(G::Lichtgrenzen);
+    if (koerper.mondphase) hat.Dazu(G::Phasenname).Dazu(G::Neumond);
     return b.Und(hat);
 }
 
@@ -89,6 +92,8 @@ bool SpalteFuer(Spalte s, const astro::KoerperDaten& koerper) {
         case Spalte::Tageslaenge:
         case Spalte::GoldeneStunde:
         case Spalte::BlaueStunde: return koerper.daemmerung;
+        case Spalte::Phasenname:
+        case Spalte::MondalterTage: return koerper.mondphase;
         default: return true;
     }
 }

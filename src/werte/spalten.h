@@ -35,8 +35,10 @@ enum class Spalte : uint8_t {
     GoldeneStunde,
     BlaueStunde,
     Beleuchtung,
+    Phasenname,
+    MondalterTage,
 };
-inline constexpr int kSpaltenAnzahl = static_cast<int>(Spalte::Beleuchtung) + 1;
+inline constexpr int kSpaltenAnzahl = static_cast<int>(Spalte::MondalterTage) + 1;
 
 // The switches that are on.
 class Spaltenwahl {
@@ -74,8 +76,10 @@ enum class Groesse : uint8_t {
     LaufAzimut,     // azimuths of rise and set
     Lichtgrenzen,   // the Sun's centre at +6, -4 and -6 deg: the golden and the blue hour
     Beleuchtung,    // illuminated fraction of the disc
+    Phasenname,     // the Moon's phase in words (a principal phase within 12 h of the line's instant)
+    Neumond,        // the last new Moon before the line's instant (the days since)
 };
-inline constexpr int kGroessenAnzahl = static_cast<int>(Groesse::Beleuchtung) + 1;
+inline constexpr int kGroessenAnzahl = static_cast<int>(Groesse::Neumond) + 1;
 
 // A set of quantities.
 class Bedarf {
@@ -114,7 +118,8 @@ Bedarf ZeilenBedarf(const Spaltenwahl& wahl, const astro::KoerperDaten& koerper)
 // Whether a body's line has the cell of a switch that only some bodies have:
 // the azimuths of rise and set and the illuminated fraction every body (not
 // the north point; the latter only where the body has a phase angle, and the
-// Sun), the day's length and the golden and blue hour the Sun. Every other switch:
+// Sun), the day's length and the golden and blue hour the Sun, the phase's
+// name and the days since new Moon the Moon. Every other switch:
 // TRUE (its own rules are those of the cell tables).
 bool SpalteFuer(Spalte s, const astro::KoerperDaten& koerper);
 

@@ -5,6 +5,7 @@
 #include "astro/ereignis.h"
 #include "astro/koerper.h"
 #include "astro/konstanten.h"
+#include "astro/mondphasen.h"
 #include "werte/spalten.h"
 
 // The record of one table line: for one body at one instant every quantity a
@@ -58,6 +59,10 @@ struct Zeilenwerte {
     // first two, the blue hour between the last two.
     astro::Tageslauf licht_plus6, licht_minus4, licht_minus6;
     double beleuchtet_prozent = 0;  // illuminated fraction of the disc [%]
+    // The Moon's phase in words, and the days since the last new Moon [d]
+    // (astro/mondphasen.h).
+    astro::Mondphasenname phasenname = astro::Mondphasenname::Neumond;
+    long double tage_seit_neumond = 0;
 };
 
 // The golden or the blue hour of a day as two twilight pairs: in the morning

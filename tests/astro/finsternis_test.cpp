@@ -106,7 +106,7 @@ TEST_P(FinsternisModus, MondfinsternisseWieReferenz) {
     std::map<std::string, std::vector<Mondfinsternis>> je_ort;
     for (const Ort& o : kOrte) je_ort[o.name] = Mondfinsternisse(m.theorie, von, bis, BeobachterAnlegen(o.laenge, o.breite));
     const std::vector<Mondfinsternis>& alle = je_ort["haltern"];
-    Abweichung a_max, a_kontakt;
+    Abweichung a_max, a_kontakt, a_streifend;
     double a_bed = 0;
     size_t i = 0;
     for (const Zeile& r : ref) {
@@ -129,10 +129,11 @@ TEST_P(FinsternisModus, MondfinsternisseWieReferenz) {
             ASSERT_EQ(vor.has_value(), halb > 0) << sd;
             ASSERT_EQ(nach.has_value(), halb > 0) << sd;
             if (!vor) return;
-            a_kontakt.Neu(*vor, r.t - halb * kMinute);
-            a_kontakt.Neu(*nach, r.t + halb * kMinute);
             // a phase of a few minutes is grazing: there 1" of the shadow's radius moves a contact by 0.1 min
-            const double tol = halb < 10.0 ? 2.0 * m.tol_min : m.tol_min;
+            const bool streifend = halb < 10.0;
+            (streifend ? a_streifend : a_kontakt).Neu(*vor, r.t - halb * kMinute);
+            (streifend ? a_streifend : a_kontakt).Neu(*nach, r.t + halb * kMinute);
+            const double tol = streifend ? 2.0 * m.tol_min : m.tol_min;
             EXPECT_NEAR(double(*vor - r.t) / kMinute, -halb, tol) << sd;
             EXPECT_NEAR(double(*nach - r.t) / kMinute, halb, tol) << sd;
         };
@@ -150,8 +151,8 @@ TEST_P(FinsternisModus, MondfinsternisseWieReferenz) {
             }
         }
     }
-    std::printf("[%s] lunar eclipses: greatest within %.2f min, contacts %.2f min, obscuration %.4f\n", m.name,
-                a_max.max, a_kontakt.max, a_bed);
+    std::printf("[%s] lunar eclipses: greatest within %.2f min, contacts %.2f min (of phases under 10 min each "
+                "side %.2f min), obscuration %.4f\n", m.name, a_max.max, a_kontakt.max, a_streifend.max, a_bed);
 }
 
 // The solar eclipses at the three sites against the reference: every one
@@ -347,6 +348,29 @@ TEST(Finsternisse, KeineUebersehen) {
     EXPECT_GT(sonne.size(), 150u);
     std::printf("1800..2200: %zu lunar eclipses, %zu solar eclipses seen at Longyearbyen\n", mond.size(),
                 sonne.size());
+}
+
+// Thousands of years away, where Delta T is a day or more (-4000, +8000: the
+// precise theories' reach; -9000 and +12000 for the default series), a decade
+// holds its usual number of eclipses: some 24 lunar ones and, at Haltern,
+// some 8 solar ones seen.
+TEST(Finsternisse, FernVonHeute) {
+    const Beobachter ort = BeobachterAnlegen(7.19, 51.74);
+    struct Fall {
+        FinsternisTheorie theorie;
+        int jahr;
+    };
+    for (const Fall& f : {Fall{FinsternisTheorie::Genau, -3990}, Fall{FinsternisTheorie::Genau, 7990},
+                          Fall{FinsternisTheorie::Standard, -9000}, Fall{FinsternisTheorie::Standard, 12000}}) {
+        SCOPED_TRACE(f.jahr);
+        const JulDatum von = kJ2000 + (f.jahr - 2000) * 365.25L, bis = von + 3652.5L;
+        const auto mond = Mondfinsternisse(f.theorie, von, bis, ort);
+        const auto sonne = Sonnenfinsternisse(f.theorie, von, bis, ort);
+        EXPECT_GE(mond.size(), 18u);
+        EXPECT_LE(mond.size(), 32u);
+        EXPECT_GE(sonne.size(), 3u);
+        EXPECT_LE(sonne.size(), 15u);
+    }
 }
 
 // A span that is no finite interval holds no eclipse, nor one far beyond any

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <functional>
 #include <utility>
+#include <cstdint>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -407,6 +409,46 @@ TEST(Himmelssuche, NeumondVorUndNach) {
             EXPECT_NEAR(static_cast<double>(astro::NeumondVor(*m, neu[i]) - neu[i]), 0, 1e-4);
             EXPECT_NEAR(static_cast<double>(astro::NeumondNach(*m, neu[i] + 1e-3L) - neu[i + 1]), 0, 1e-4);
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The fitted models against their theories at random instants of 1800..2200:
+// every body within 0.05" in direction and 2e-7 of its distance, the precise
+// Moon within 0.25" and 1e-6 (it moves 0.25" in 0.5 s).
+TEST(Himmelssuche, AnpassungGegenTheorie) {
+    std::uint64_t zufall = 12345;
+    const auto naechste = [&zufall] {
+        zufall = zufall * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(zufall >> 11) / 9007199254740992.0;
+    };
+    for (const bool hoch : {false, true}) {
+        const std::unique_ptr<astro::Himmelsmodell> angepasst =
+            hoch ? astro::GenauerHimmel() : astro::AngepassterStandardHimmel();
+        const astro::Himmelsmodell& direkt = hoch ? astro::GenauerHimmelDirekt() : astro::StandardHimmel();
+        std::map<std::size_t, double> schlimmst;
+        for (int i = 0; i < 150; ++i) {
+            const long double t = 2378496.5L + naechste() * 146000.0L;
+            for (const Koerper k : {Koerper::Sonne, Koerper::Mond, Koerper::Merkur, Koerper::Venus, Koerper::Mars,
+                                    Koerper::Jupiter, Koerper::Saturn, Koerper::Uranus, Koerper::Neptun,
+                                    Koerper::Pluto}) {
+                const astro::EklOrt a = angepasst->Ort(k, t), d = direkt.Ort(k, t);
+                const double w = std::acos(std::clamp(std::sin(a.breite) * std::sin(d.breite) +
+                                                          std::cos(a.breite) * std::cos(d.breite) *
+                                                              std::cos(a.laenge - d.laenge),
+                                                      -1.0, 1.0)) *
+                                 206264.806;
+                schlimmst[astro::KoerperIndex(k)] = std::max(schlimmst[astro::KoerperIndex(k)], w);
+                const bool mond = hoch && k == Koerper::Mond;
+                EXPECT_LT(w, mond ? 0.25 : 0.05) << hoch << " " << astro::KoerperIndex(k) << " " << static_cast<double>(t);
+                EXPECT_NEAR(a.entfernung / d.entfernung, 1.0, mond ? 1e-6 : 2e-7) << hoch << " " << astro::KoerperIndex(k);
+            }
+            EXPECT_NEAR(angepasst->Schiefe(t), direkt.Schiefe(t), 1e-8);
+        }
+        for (const auto& [k, w] : schlimmst) std::printf("%d body %zu: %.4f\"\n", hoch, k, w);
     }
 }
 

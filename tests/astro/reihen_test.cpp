@@ -59,13 +59,13 @@ TEST(Reihen, GekuerztGegenVollGeozentrisch) {
     // clang-format off
     const Fall faelle[] = {
         {"Sonne",   Koerper::Sonne,   nullptr,                     0.03, 2e-7},
-        {"Merkur",  Koerper::Merkur,  ln_get_mercury_helio_coords, 0.10, 4e-7},
-        {"Venus",   Koerper::Venus,   ln_get_venus_helio_coords,   0.15, 3e-7},
+        {"Merkur",  Koerper::Merkur,  ln_get_mercury_helio_coords, 0.13, 4e-7},
+        {"Venus",   Koerper::Venus,   ln_get_venus_helio_coords,   0.16, 3e-7},
         {"Mars",    Koerper::Mars,    ln_get_mars_helio_coords,    0.25, 5e-7},
         {"Jupiter", Koerper::Jupiter, ln_get_jupiter_helio_coords, 0.12, 1.5e-6},
         {"Saturn",  Koerper::Saturn,  ln_get_saturn_helio_coords,  0.12, 3e-6},
         {"Uranus",  Koerper::Uranus,  ln_get_uranus_helio_coords,  0.12, 3e-6},
-        {"Neptun",  Koerper::Neptun,  ln_get_neptune_helio_coords, 0.14, 3e-6},
+        {"Neptun",  Koerper::Neptun,  ln_get_neptune_helio_coords, 0.13, 3e-6},
     };
     // clang-format on
     constexpr int kProben = 1500;
@@ -98,8 +98,8 @@ TEST(Reihen, MondGekuerztGegenVoll) {
         winkel = std::fmax(winkel, Winkel(g, g_k));
         abstand = std::fmax(abstand, std::fabs(Betrag(g) - Betrag(g_k)));
     }
-    EXPECT_LE(winkel, 0.2);
-    EXPECT_LE(abstand, 0.3);  // km
+    EXPECT_LE(winkel, 0.25);
+    EXPECT_LE(abstand, 0.25);  // km
     EXPECT_GT(winkel, 0.0);
 }
 

@@ -122,6 +122,8 @@ def csv_pruefen(doc, pfad):
                 continue
             if wert == "":
                 pruefe(feld not in b, "CSV %s: %s missing" % (b["id"], feld))
+            elif feld == "phase_name":
+                pruefe(b.get(feld) == wert, "CSV %s: %s %s" % (b["id"], feld, wert))
             else:
                 pruefe(feld in b and float(wert) == b[feld], "CSV %s: %s %s" % (b["id"], feld, wert))
         for feld in b:

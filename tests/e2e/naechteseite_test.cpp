@@ -2,14 +2,19 @@
 // the same page (sunset and the end of twilight of the evening's date, the
 // begin of twilight and sunrise of the next), across the change to summer
 // time, in both modes; the polar words at 78 N; a leap year's 366 nights;
-// Naechte=0.
+// Naechte=0; the JSON list (valid by the schema), the CSV file beside the
+// CSV file and the HTML table.
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "e2e/lauf_hilfe.h"
 
@@ -108,6 +113,62 @@ TEST(NaechteSeite, PolarUndSchaltjahr) {
 
     const std::vector<std::string> ohne = Seite("Startdat=2461480.0\nZeitraum=Monat\nNaechte=0\n");
     for (const std::string& z : ohne) EXPECT_FALSE(Beginnt(z, "<B>Die N&auml;chte:</B>"));
+}
+
+// A month with every form: period.nights valid by the schema, one a date,
+// the clock's offset on each instant; the file "-naechte" beside the CSV file
+// a row per night with the JSON's times; with Format=HTML a table of its own
+// with a row per night; Naechte=0 writes no such file.
+TEST(NaechteSeite, Datenformen) {
+    e2e::TempVerzeichnis dir;
+    const std::string ini = "[Astronomieprogramm Einstellungen]\nEchoOutput=0\nDatSpeichern=1\nAutoSommerzeit=1\n"
+                            "Startdat=2461480.0\nZeitraum=Monat\nJSONfile=z.json\nCSVfile=z.csv\n";
+    dir.schreiben("zylmarek.ini", ini);
+    const e2e::Ergebnis r = e2e::Ausfuehren(dir.pfad());
+    ASSERT_EQ(r.status, 0) << r.fehler;
+    const e2e::Ausgabe schema = e2e::Befehl(
+        "python3 -c 'import json,sys,jsonschema; jsonschema.validate(json.load(open(sys.argv[2])), "
+        "json.load(open(sys.argv[1])))' " ZYL_TEST_DATA "/../../doc/zylmarek.schema.json " +
+        dir.pfad() + "/z.json");
+    EXPECT_EQ(schema.status, 0) << schema.text;
+    const nlohmann::json j = nlohmann::json::parse(dir.lesen("z.json"));
+    const nlohmann::json& n = j["period"]["nights"];
+    ASSERT_EQ(n.size(), 31U);
+    EXPECT_EQ(n[0]["date"], "2027-03-01");
+    EXPECT_EQ(n[26]["sunset"].get<std::string>().substr(19), "+01:00");  // Mar 27 in MEZ,
+    EXPECT_EQ(n[26]["sunrise"].get<std::string>().substr(19), "+02:00");  // the morning after in MESZ
+    const std::vector<std::string> csv = e2e::Zeilen(dir.lesen("z-naechte.csv"));
+    ASSERT_EQ(csv.size(), 32U);
+    EXPECT_EQ(csv[0], "date,sunset,dusk,dawn,sunrise,moonrise,moonset,moon_illuminated_percent,dark,dark_hours");
+    for (std::size_t i = 0; i < n.size(); ++i) {
+        SCOPED_TRACE(csv[i + 1]);
+        // the JSON's instant to the nearest minute
+        const std::string sunset = n[i]["sunset"].get<std::string>();
+        const int m = std::atoi(sunset.substr(11, 2).c_str()) * 60 + std::atoi(sunset.substr(14, 2).c_str()) +
+                      (std::atoi(sunset.substr(17, 2).c_str()) >= 30 ? 1 : 0);
+        char hhmm[8];
+        std::snprintf(hhmm, sizeof hhmm, "%02d:%02d", m / 60, m % 60);
+        EXPECT_EQ(csv[i + 1].rfind(n[i]["date"].get<std::string>() + "," + hhmm + ",", 0), 0U);
+    }
+
+    dir.schreiben("zylmarek.ini", ini + "Format=HTML\nNaechte=0\n");
+    dir.schreiben("z-naechte.csv", "");
+    ASSERT_EQ(e2e::Ausfuehren(dir.pfad()).status, 0);
+    EXPECT_EQ(dir.lesen("z-naechte.csv"), "");  // not written again
+    EXPECT_EQ(dir.lesen("ZylMarek.htm").find("zylmarek naechte"), std::string::npos);
+    dir.schreiben("zylmarek.ini", ini + "Format=HTML\n");
+    ASSERT_EQ(e2e::Ausfuehren(dir.pfad()).status, 0);
+    const std::string html = dir.lesen("ZylMarek.htm");
+    const std::size_t tafel = html.find("<table class=\"zylmarek naechte zeitraum\">");
+    ASSERT_NE(tafel, std::string::npos);
+    const std::string rest = html.substr(tafel, html.find("</table>", tafel) - tafel);
+    std::size_t reihen = 0;
+    for (std::size_t p = rest.find("<tr><th scope=\"row\""); p != std::string::npos;
+         p = rest.find("<tr><th scope=\"row\"", p + 1))
+        ++reihen;
+    EXPECT_EQ(reihen, 31U);
+    EXPECT_NE(rest.find("<time datetime=\"2027-03-28T0"), std::string::npos);
+    EXPECT_NE(rest.find("N\xC3\xA4" "chte"), std::string::npos);  // UTF-8 in the HTML tables
 }
 
 }  // namespace

@@ -270,6 +270,55 @@ TEST(Zeitraum, PolarjahrZeichenUndFolgezeilen) {
     }
 }
 
+// Ereigniszeichen=deutlich on the page of one date: the Sun up all day at
+// 78 N in June, the twilight never that deep, each table with its legend;
+// without the key the cells are the design's.
+TEST(Zeitraum, DeutlicheZeichenAufDerTagesseite) {
+    const std::string ini = "Ort.Breite=78.22\nOrt.Laenge=15.63\nStartdat=" + Jd(Mittag(2027, 6, 21)) + "\n";
+    const Seite einfach = Lauf(ini);
+    const Seite deutlich = Lauf(ini + "Ereigniszeichen=deutlich\n");
+    const auto zeile = [](const Seite& s, const std::string& anfang) {
+        for (const std::string& z : s.zeilen)
+            if (Beginnt(z, anfang)) return z;
+        return std::string();
+    };
+    // "Sonne    Mo 21.06.2027 13h 0m ... Aufg.  Kulm. Unterg  ADaemm  EDaemm" at the line's end
+    const std::string sonne = zeile(deutlich, "Sonne    ");
+    ASSERT_GE(sonne.size(), 34u);
+    EXPECT_EQ(sonne.substr(sonne.size() - 34), " ***** 11h58m  *****  /////  /////") << sonne;
+    const std::string sonne_einfach = zeile(einfach, "Sonne    ");
+    EXPECT_EQ(sonne_einfach.substr(sonne_einfach.size() - 34), " ----- 11h58m  -----  -----  -----") << sonne_einfach;
+    std::size_t legenden = 0;
+    for (const std::string& z : deutlich.zeilen) legenden += Beginnt(z, "***** ") + Beginnt(z, "///// ");
+    EXPECT_EQ(legenden, 2u);
+    EXPECT_EQ(deutlich.zeilen.size(), einfach.zeilen.size() + 2);
+}
+
+// The English page with 12-hour times: its headings, the change line in the
+// time format, the date lines of a block all of one width; a template's
+// period placeholders.
+TEST(Zeitraum, EnglischZwoelfStundenUndVorlage) {
+    TempVerzeichnis dir;
+    dir.schreiben("zylmarek.ini", "[Astronomieprogramm Einstellungen]\nEchoOutput=0\nZeitraum=Monat\nStartdat=" +
+                                      Jd(Mittag(2027, 3, 15)) +
+                                      "\nZeitzonenName=Europe/Berlin\nSprache=en\nZeitformat=12h\nVorlage=1\n");
+    dir.schreiben("Start.txt", "{{period.first}}|{{period.last}}|{{period.name}}|{{period.zones}}\n");
+    const e2e::Ergebnis e = Ausfuehren(dir.pfad());
+    ASSERT_EQ(e.status, 0) << e.fehler;
+    EXPECT_TRUE(e.fehler.empty()) << e.fehler;
+    Seite s;
+    s.zeilen = e2e::Zeilen(dir.lesen("ZylMarek.htm"));
+    EXPECT_EQ(s.zeilen.at(2), "2027-03-01|2027-03-31|March 2027|CET or CEST");
+    for (const char* k : {"Sun", "Moon", "Saturn"}) {
+        const Block b = BlockVon(s, std::string(k) + ", March 2027, Haltern, times in CET or CEST");
+        ASSERT_EQ(b.tage.size(), 31u) << k;
+        for (const std::string& z : b.tage) EXPECT_EQ(z.size(), b.tage.front().size()) << z;
+        ASSERT_FALSE(b.rest.empty()) << k;
+        EXPECT_EQ(b.rest.front(), "on 03-28 at 2:00 am CEST begins");
+        EXPECT_EQ(b.tage[27].substr(0, 22), "Su 2027-03-28  1:00 pm");
+    }
+}
+
 // The data forms of a month at 69.65 N, across the change to summer time,
 // and at the end of the midnight sun (two sunsets on 28 July): the JSON's
 // period object (valid by the schema), the CSV's row per body and date with

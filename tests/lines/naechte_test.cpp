@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "astro/genau_ereignisse.h"
 #include "astro/kalender.h"
 #include "astro/numerik.h"
+#include "lines/alle_ereignisse.h"
 #include "lines/aufkulmunt.h"
 
 namespace {
@@ -172,6 +174,10 @@ TEST(Naechte, Polarfaelle) {
         {&kSued, 2461396.0L, 18.0F, Nachtart::KeineNacht, false, false},
         {&kHaltern, 2461578.0L, 18.0F, Nachtart::KeineDunkelheit, true, false},
         {&kHaltern, 2461578.0L, 12.0F, Nachtart::Dunkel, true, true},
+        // depths no altitude has: never that deep (also NaN), always that deep
+        {&kHaltern, 2461407.0L, 1e30F, Nachtart::KeineDunkelheit, true, false},
+        {&kHaltern, 2461407.0L, std::numeric_limits<float>::quiet_NaN(), Nachtart::KeineDunkelheit, true, false},
+        {&kHaltern, 2461407.0L, -1e30F, Nachtart::GanzDunkel, true, false},
     };
     const lines::GenauRechnung genau;
     for (const Fall& f : faelle) {
@@ -306,6 +312,69 @@ TEST(Naechte, BeleuchtungUndMitternacht) {
             ASSERT_TRUE(n.sonnenuntergang && m.sonnenuntergang && n.sonnenaufgang && m.sonnenaufgang);
             EXPECT_NEAR(double(*n.sonnenuntergang - *m.sonnenuntergang), 0.0, tol);
             EXPECT_NEAR(double(*n.sonnenaufgang - *m.sonnenaufgang), 0.0, tol);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Crossings found before (by the day searches of every event, as a period
+// page has them) give the same nights as the night's own search: at Haltern
+// and 78 N, both modes, two months of nights each, to the second.
+TEST(Naechte, VorgabeWieEigeneSuche) {
+    const lines::GenauRechnung genau;
+    for (const Ort* o : {&kHaltern, &kNord}) {
+        for (const bool mit_genau : {false, true}) {
+            const lines::GenauRechnung* g = mit_genau ? &genau : nullptr;
+            lines::Nachtauftrag a = Auftrag(*o, g);
+            const lines::Nachtauftrag ohne = a;
+            int gefragt = 0;
+            a.vorgabe = [&](lines::Nachtkoerper k, int64_t tag) -> std::optional<lines::Tagesuebergaenge> {
+                ++gefragt;
+                const JulDatum jd = static_cast<long double>(tag);
+                const Koerper kk = k == lines::Nachtkoerper::Mond ? Koerper::Mond : Koerper::Sonne;
+                const lines::Tagesereignisse e = k == lines::Nachtkoerper::Daemmerung
+                                                     ? lines::AlleDaemmerungen(g, jd, o->zone, o->ort, 18.0F)
+                                                     : lines::AlleEreignisse(g, kk, jd, o->zone, o->ort);
+                const std::vector<astro::Tagesereignis>& alle = e.alle;
+                const astro::Tageslauf& lauf = e.lauf;
+                lines::Tagesuebergaenge t;
+                for (const astro::Tagesereignis& e : alle) {
+                    if (!e.ereignis.Da() || e.art == astro::Ereignisart::Kulm) continue;
+                    (e.art == astro::Ereignisart::Auf ? t.auf : t.unt).push_back(e.ereignis.Zeitpunkt());
+                }
+                t.ohne = lauf.auf.Da() ? astro::OhneEreignis::NichtAmTag : lauf.auf.Grund();
+                return t;
+            };
+            for (int d = 0; d < 365; d += 6) {
+                const JulDatum tag = 2461407.0L + d;
+                SCOPED_TRACE(std::string(o->name) + (mit_genau ? " precise " : " standard ") + Datum(tag));
+                const lines::Nacht x = NachtBerechnen(a, tag);
+                const lines::Nacht y = NachtBerechnen(ohne, tag);
+                EXPECT_EQ(x.art, y.art);
+                const auto gleich = [](const std::optional<JulDatum>& p, const std::optional<JulDatum>& q) {
+                    ASSERT_EQ(p.has_value(), q.has_value());
+                    if (p) {
+                        EXPECT_NEAR(double(*p - *q), 0.0, 1.0 / 86400.0);
+                    }
+                };
+                gleich(x.sonnenuntergang, y.sonnenuntergang);
+                gleich(x.daemmerung_ende, y.daemmerung_ende);
+                gleich(x.daemmerung_anfang, y.daemmerung_anfang);
+                gleich(x.sonnenaufgang, y.sonnenaufgang);
+                EXPECT_EQ(x.mond_oben, y.mond_oben);
+                ASSERT_EQ(x.mondaufgaenge.size(), y.mondaufgaenge.size());
+                ASSERT_EQ(x.monduntergaenge.size(), y.monduntergaenge.size());
+                ASSERT_EQ(x.dunkel.size(), y.dunkel.size());
+                for (std::size_t i = 0; i < x.dunkel.size(); ++i) {
+                    EXPECT_NEAR(double(x.dunkel[i].anfang - y.dunkel[i].anfang), 0.0, 1.0 / 86400.0);
+                    EXPECT_NEAR(double(x.dunkel[i].ende - y.dunkel[i].ende), 0.0, 1.0 / 86400.0);
+                }
+                EXPECT_EQ(x.mond_beleuchtet_prozent, y.mond_beleuchtet_prozent);
+            }
+            EXPECT_GT(gefragt, 0);
         }
     }
 }

@@ -1,14 +1,18 @@
 // The night table's forms: the fixed-width lines under their headers, the
 // continuation line of a second dark window, the polar words, the signs of
-// a missing event, the clock's offset in JSON and CSV, the CSV file's name.
+// a missing event, the clock's offset in JSON and CSV.
 
 #include "report/naechte_tafel.h"
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "report/json_schreiber.h"
 
 namespace {
 
@@ -22,6 +26,22 @@ constexpr JulDatum kJan1 = 2461407.0L;  // 2027 Jan 1
 constexpr JulDatum kSommer = 2461492.5L + 1.0L / 24.0L, kWinter = 2461709.5L + 1.0L / 24.0L;
 
 float Berlin(JulDatum t) { return t >= kSommer && t < kWinter ? 2.0F : 1.0F; }
+
+// The member "nights" as a JSON list.
+nlohmann::json Json(const std::vector<lines::Nacht>& n, const lines::ZoneBeiFunktion& zone) {
+    std::string text;
+    report::JsonSchreiber j(text);
+    j.ObjektAuf();
+    report::NaechteJson(j, n, zone);
+    j.Zu();
+    return nlohmann::json::parse(text)["nights"];
+}
+
+werte::Textform Form(bool deutlich) {
+    werte::Textform f;
+    f.zeichen = deutlich ? werte::Ereigniszeichen::Deutlich : werte::Ereigniszeichen::Einfach;
+    return f;
+}
 
 std::vector<lines::Nacht> Naechte(const settings::OrtTyp& ort, JulDatum erster, int anzahl,
                                   lines::ZoneBeiFunktion zone = Berlin, float tiefe = 18.0F) {
@@ -57,7 +77,7 @@ TEST(NaechteTafel, SpaltenUnterDenKoepfen) {
         werte::Textform form;
         form.zeit = f.zeit;
         form.sprache = f.sprache;
-        const std::vector<std::string> z = report::NaechteZeilen(n, zone, 6.0F, form, false);
+        const std::vector<std::string> z = report::NaechteZeilen(n, zone, 6.0F, form);
         ASSERT_EQ(z.size(), 4U);  // two headers, the night, its continuation
         const std::size_t ende = z[1].find(f.kopf) + std::string(f.kopf).size();
         for (const std::size_t i : {2U, 3U}) {
@@ -70,11 +90,11 @@ TEST(NaechteTafel, SpaltenUnterDenKoepfen) {
         EXPECT_EQ(z[2].size(), z[3].size());
     }
     // JSON: the two moonsets as a list, the two windows
-    const nlohmann::ordered_json j = report::NaechteJson(n, zone);
+    const nlohmann::json j = Json(n, zone);
     EXPECT_EQ(j[0]["moonset"].size(), 2U);
     EXPECT_TRUE(j[0]["moonrise"].is_string());
     EXPECT_EQ(j[0]["dark"].size(), 2U);
-    EXPECT_EQ(j[0]["sunset"], (nlohmann::ordered_json{{"none", "always_below"}}));
+    EXPECT_EQ(j[0]["sunset"], (nlohmann::json{{"none", "always_below"}}));
 }
 
 // The polar words and the signs of a missing event at 78 N: the midnight Sun
@@ -97,7 +117,7 @@ TEST(NaechteTafel, PolarfaelleUndZeichen) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.zeile);
         const std::vector<std::string> z =
-            report::NaechteZeilen(Naechte(kNord, f.tag, 1), [](JulDatum) { return 1.0F; }, 18.0F, {}, f.deutlich);
+            report::NaechteZeilen(Naechte(kNord, f.tag, 1), [](JulDatum) { return 1.0F; }, 18.0F, Form(f.deutlich));
         ASSERT_EQ(z.size(), f.deutlich ? 4U : 3U);
         EXPECT_EQ(z[2].rfind(f.zeile, 0), 0U) << z[2];
         EXPECT_EQ(z[2].substr(z[2].size() - std::string(f.ende).size()), f.ende);
@@ -110,7 +130,7 @@ TEST(NaechteTafel, PolarfaelleUndZeichen) {
 TEST(NaechteTafel, JsonUndCsv) {
     const std::vector<lines::Nacht> n = Naechte(kHaltern, kJan1 + 86, 1);  // Mar 28/29: the change is Mar 28
     const std::vector<lines::Nacht> w = Naechte(kHaltern, kJan1 + 85, 1);  // Mar 27/28
-    const nlohmann::ordered_json j = report::NaechteJson(w, Berlin);
+    const nlohmann::json j = Json(w, Berlin);
     ASSERT_EQ(j.size(), 1U);
     EXPECT_EQ(j[0]["date"], "2027-03-27");
     EXPECT_NE(j[0]["sunset"].get<std::string>().find("+01:00"), std::string::npos);
@@ -119,11 +139,11 @@ TEST(NaechteTafel, JsonUndCsv) {
     ASSERT_TRUE(j[0]["dark"].is_array());
     for (const auto& d : j[0]["dark"]) EXPECT_LT(d["begin"].get<std::string>(), d["end"].get<std::string>());
     EXPECT_GT(j[0]["dark_hours"].get<double>(), 0.0);
-    EXPECT_EQ(report::NaechteJson(n, Berlin)[0]["date"], "2027-03-28");
+    EXPECT_EQ(Json(n, Berlin)[0]["date"], "2027-03-28");
 
-    const nlohmann::ordered_json p = report::NaechteJson(Naechte(kNord, kJan1 + 171, 1), Berlin);
-    EXPECT_EQ(p[0]["sunset"], (nlohmann::ordered_json{{"none", "always_above"}}));
-    EXPECT_EQ(p[0]["dusk"], (nlohmann::ordered_json{{"none", "always_above"}}));
+    const nlohmann::json p = Json(Naechte(kNord, kJan1 + 171, 1), Berlin);
+    EXPECT_EQ(p[0]["sunset"], (nlohmann::json{{"none", "always_above"}}));
+    EXPECT_EQ(p[0]["dusk"], (nlohmann::json{{"none", "always_above"}}));
     EXPECT_TRUE(p[0]["dark"].empty());
 
     const std::string csv = report::NaechteCsv(w, Berlin);
@@ -131,18 +151,6 @@ TEST(NaechteTafel, JsonUndCsv) {
               0U);
     EXPECT_NE(csv.find("\r\n2027-03-27,18:"), std::string::npos);
     EXPECT_NE(csv.find(",07:"), std::string::npos);  // sunrise by the summer clock
-}
-
-TEST(NaechteTafel, CsvName) {
-    struct Fall {
-        const char* name;
-        const char* naechte;
-    };
-    for (const Fall& f : {Fall{"werte.csv", "werte-naechte.csv"}, Fall{"werte", "werte-naechte"},
-                          Fall{"aus.d/werte", "aus.d/werte-naechte"}, Fall{"aus/.csv", "aus/.csv-naechte"},
-                          Fall{"a.b.csv", "a.b-naechte.csv"}}) {
-        EXPECT_EQ(report::NaechteCsvName(f.name), f.naechte);
-    }
 }
 
 }  // namespace

@@ -348,3 +348,56 @@ TEST(Einstellungen, UhrOhneFesteZeit) {
 }
 
 }  // namespace
+
+namespace {
+
+// The site's height: 0 .. 9000 m as given, anything else 0 with a warning;
+// the cells only some bodies have: a warning where the section's body (the
+// twilight table's object for the main section) has none, and no column.
+TEST(Einstellungen, OrtsHoeheUndSpaltenFuerKoerper) {
+    const platform::Uhrzeit uhr{kJuli * 100LL};
+    const auto t = [](std::string_view de, std::string_view en) { return std::string(platform::Text(de, en)); };
+    const std::string ausserhalb = t("H\xC3\xB6he au\xC3\x9F" "erhalb von 0 bis 9000 m; es gilt 0",
+                                     "height outside 0 to 9000 m; using 0");
+    const std::string nur_sonne = t("nur die Sonne hat diese Spalte; keine Spalte",
+                                    "only the Sun has this column; no column");
+    const std::string nur_mond = t("nur der Mond hat diese Spalte; keine Spalte",
+                                   "only the Moon has this column; no column");
+    struct Fall {
+        std::string ini;
+        double hoehe;
+        std::vector<std::string> warnungen;
+    };
+    const std::string h = "z.ini:2: [Astronomieprogramm Einstellungen] Ort.Hoehe = ";
+    const Fall faelle[] = {
+        {"Ort.Hoehe = 350\n", 350.0, {}},
+        {"Ort.Hoehe = 0\n", 0.0, {}},
+        {"Ort.Hoehe = 9000\n", 9000.0, {}},
+        {"Ort.Hoehe = -5\n", 0.0, {h + "\"-5\": " + ausserhalb}},
+        {"Ort.Hoehe = 9000.5\n", 0.0, {h + "\"9000.5\": " + ausserhalb}},
+        {"Ort.Hoehe = 1e300\n", 0.0,
+         {h + "\"1e300\": " + t("zu gro\xC3\x9F f\xC3\xBCr diesen Schl\xC3\xBCssel; es gilt die Vorgabe 0",
+                              "too large for this key; using the default 0")}},
+        {"Ort.Hoehe = hoch\n", 0.0,
+         {h + "\"hoch\": " + t("keine Zahl; es gilt die Vorgabe 0", "not a number; using the default 0")}},
+        // the twilight table shows the Sun: its day cells are fine there, the Moon's not
+        {"Tageslaenge = 1\nPhasenname = 1\n", 0.0,
+         {"z.ini:3: [Astronomieprogramm Einstellungen] Phasenname = \"1\": " + nur_mond}},
+        {"Objekt = 0\nGoldeneStunde = 1\n", 0.0,
+         {"z.ini:3: [Astronomieprogramm Einstellungen] GoldeneStunde = \"1\": " + nur_sonne}},
+        {"[Jahrbucheinstellungen Mond]\nTageslaenge = 1\nPhasenname = 1\nMondalterTage = 0\nAufUntAzimut = 1\n", 0.0,
+         {"z.ini:3: [Jahrbucheinstellungen Mond] Tageslaenge = \"1\": " + nur_sonne}},
+        {"[Jahrbucheinstellungen Jupiter]\nMondalterTage = TRUE\nBeleuchtung = 1\n", 0.0,
+         {"z.ini:3: [Jahrbucheinstellungen Jupiter] MondalterTage = \"TRUE\": " + nur_mond}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ini);
+        const settings::Geladen g =
+            settings::EinstellungenAus(settings::IniDateien::AusText(Haupt(f.ini), "z.ini"), uhr);
+        ASSERT_TRUE(g.einstellungen.has_value());
+        EXPECT_EQ(g.einstellungen->Ort.Hoehe, f.hoehe);
+        EXPECT_EQ(g.warnungen, f.warnungen);
+    }
+}
+
+}  // namespace

@@ -46,7 +46,8 @@ TEST(KopfZeile, SpaltenNachObjekt) {
              " Az.Auf Az.Unt" + " Tagesl" + " Bel.%"},
         {"Sun, every column: beyond the line's 255 characters", Objekt::Von(Koerper::Sonne), alles, "Zeile zu Lang"},
         {"Moon", Objekt::Von(Koerper::Mond), alles,
-         gemeinsam + "  Phase" + "  Alter" + "   Entf. " + "   \xD8 [\"]" + " Phas.W." + az_bel},
+         gemeinsam + "  Phase" + "  Alter" + "   Entf. " + "   \xD8 [\"]" + " Phas.W." + az_bel +
+             " Phasenname       " + "  Tg.NM"},
         {"Mercury", Objekt::Von(Koerper::Merkur), alles, planet + "   ZM  " + az_bel},
         {"Jupiter: two central meridians, 206 characters", Objekt::Von(Koerper::Jupiter), alles,
          planet + "  ZM I  ZM II" + az_bel},
@@ -92,6 +93,11 @@ TEST(KopfZeile, NeueZellenInSpracheUndZeitformat) {
         {Spalte::BlaueStunde, Koerper::Sonne, en, " BlueAM     to BluePM     to"},
         {Spalte::Beleuchtung, Koerper::Venus, de, " Bel.%"},
         {Spalte::Beleuchtung, Koerper::Venus, en, " Ill.%"},
+        {Spalte::Phasenname, Koerper::Mond, de, " Phasenname       "},
+        {Spalte::Phasenname, Koerper::Mond, en, " Phase name       "},
+        {Spalte::MondalterTage, Koerper::Mond, de, "  Tg.NM"},
+        {Spalte::MondalterTage, Koerper::Mond, en, "   d.NM"},
+        {Spalte::Phasenname, Koerper::Venus, de, ""},
         // a switch in the section of a body without the cell: no column
         {Spalte::Tageslaenge, Koerper::Mond, de, ""},
         {Spalte::GoldeneStunde, Koerper::Jupiter, de, ""},
