@@ -21,6 +21,7 @@
 #include "lines/ephemeriden.h"
 #include "lines/ereignissuche.h"
 #include "lines/genau_suche.h"
+#include "text/spalten.h"
 #include "text/zellen.h"
 #include "werte/spalten.h"
 #include "werte/zeilenwerte.h"
@@ -437,6 +438,40 @@ TEST(LaufZellen, BeleuchtungUndMondalterGegenPyEphem) {
         }
     }
     EXPECT_GT(geprueft, 600);
+}
+
+// Each new cell as wide as its header, in either language and time format,
+// with values and without (the polar day and night, a day without an event).
+TEST(LaufZellen, ZelleSoBreitWieIhrKopf) {
+    lines::GenauRechnung genau;
+    const std::pair<werte::Spalte, Koerper> zellen[] = {
+        {werte::Spalte::AufUntAzimut, Koerper::Mond},  {werte::Spalte::AufUntAzimut, Koerper::Venus},
+        {werte::Spalte::Tageslaenge, Koerper::Sonne},  {werte::Spalte::GoldeneStunde, Koerper::Sonne},
+        {werte::Spalte::BlaueStunde, Koerper::Sonne},  {werte::Spalte::Beleuchtung, Koerper::Saturn},
+        {werte::Spalte::Phasenname, Koerper::Mond},    {werte::Spalte::MondalterTage, Koerper::Mond},
+    };
+    int geprueft = 0;
+    for (const bool praezise : {false, true}) {
+        for (const Fall& f : kFaelle) {
+            for (const auto& [spalte, k] : zellen) {
+                const werte::Spaltenwahl wahl = werte::Spaltenwahl().Setzen(spalte);
+                const std::optional<werte::Zeilenwerte> w =
+                    lines::EphemeridenZeile(Auftrag(f, k, praezise ? &genau : nullptr, spalte));
+                ASSERT_TRUE(w);
+                for (const text::Zeitformat z : {text::Zeitformat::Klassisch, text::Zeitformat::H24, text::Zeitformat::H12})
+                    for (const text::Sprache sp : {text::Sprache::De, text::Sprache::En}) {
+                        const text::Textform form{z, sp};
+                        const astro::Objekt o = astro::Objekt::Von(k);
+                        const std::string kopf = text::KopfZeile(wahl, o, f.zone, true, form);
+                        const std::string zelle = text::Zellen(wahl, o, *w, form);
+                        EXPECT_FALSE(kopf.empty());
+                        EXPECT_EQ(zelle.size(), kopf.size()) << f.was << ": \"" << kopf << "\" / \"" << zelle << "\"";
+                        ++geprueft;
+                    }
+            }
+        }
+    }
+    EXPECT_EQ(geprueft, 2 * static_cast<int>(std::size(kFaelle)) * 8 * 6);
 }
 
 }  // namespace
