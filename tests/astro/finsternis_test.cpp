@@ -350,6 +350,29 @@ TEST(Finsternisse, KeineUebersehen) {
                 sonne.size());
 }
 
+// Thousands of years away, where Delta T is a day or more (-4000, +8000: the
+// precise theories' reach; -9000 and +12000 for the default series), a decade
+// holds its usual number of eclipses: some 24 lunar ones and, at Haltern,
+// some 8 solar ones seen.
+TEST(Finsternisse, FernVonHeute) {
+    const Beobachter ort = BeobachterAnlegen(7.19, 51.74);
+    struct Fall {
+        FinsternisTheorie theorie;
+        int jahr;
+    };
+    for (const Fall& f : {Fall{FinsternisTheorie::Genau, -3990}, Fall{FinsternisTheorie::Genau, 7990},
+                          Fall{FinsternisTheorie::Standard, -9000}, Fall{FinsternisTheorie::Standard, 12000}}) {
+        SCOPED_TRACE(f.jahr);
+        const JulDatum von = kJ2000 + (f.jahr - 2000) * 365.25L, bis = von + 3652.5L;
+        const auto mond = Mondfinsternisse(f.theorie, von, bis, ort);
+        const auto sonne = Sonnenfinsternisse(f.theorie, von, bis, ort);
+        EXPECT_GE(mond.size(), 18u);
+        EXPECT_LE(mond.size(), 32u);
+        EXPECT_GE(sonne.size(), 3u);
+        EXPECT_LE(sonne.size(), 15u);
+    }
+}
+
 // A span that is no finite interval holds no eclipse, nor one far beyond any
 // theory (and the search ends).
 TEST(Finsternisse, SpanneOhneSinn) {
