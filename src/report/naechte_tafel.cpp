@@ -294,19 +294,28 @@ std::vector<std::string> NaechteZeilen(const std::vector<Nacht>& naechte, const 
     const std::string mond = text::Wort(s, "Mond", "Moon");
     std::string kopf1;
     Auffuellen(kopf1, kDatumBreite);
-    kopf1 += " " + text::Rechts(sonne, w) + " " +
-             text::Rechts(text::Wort(s, "D\xE4mm. ", "twil. ") + hoehe + "\xB0", 2 * w + 1) + " " +
-             text::Rechts(sonne, w) + " " + text::Rechts(mond, w) + " " + text::Rechts(mond, w) + " " +
-             text::Rechts(mond, kProzentBreite);
+    std::string daemm = text::Wort(s, "D\xE4mm. ", "twil. ");
+    daemm += hoehe;
+    daemm += '\xB0';
+    for (const std::string& k : {text::Rechts(sonne, w), text::Rechts(daemm, 2 * w + 1), text::Rechts(sonne, w),
+                                 text::Rechts(mond, w), text::Rechts(mond, w), text::Rechts(mond, kProzentBreite)}) {
+        kopf1 += ' ';
+        kopf1 += k;
+    }
     std::string kopf2 = text::Wort(s, "Abend", "Evening");
     Auffuellen(kopf2, kDatumBreite);
     for (const Feld f : kFelder) {
         kopf2 += ' ';
         kopf2 += text::Rechts(Kopf(f, s), w);
     }
-    kopf2 += " " + text::Rechts("%", kProzentBreite) + " " + text::Rechts(text::Wort(s, "dunkel", "dark"), w) + "  " +
-             text::Wort(s, "Sonne unter ", "Sun below ") + hoehe +
-             text::Wort(s, "\xB0 und Mond unter dem Horizont", "\xB0 and Moon below the horizon");
+    kopf2 += ' ';
+    kopf2 += text::Rechts("%", kProzentBreite);
+    kopf2 += ' ';
+    kopf2 += text::Rechts(text::Wort(s, "dunkel", "dark"), w);
+    kopf2 += "  ";
+    kopf2 += text::Wort(s, "Sonne unter ", "Sun below ");
+    kopf2 += hoehe;
+    kopf2 += text::Wort(s, "\xB0 und Mond unter dem Horizont", "\xB0 and Moon below the horizon");
     zeilen.push_back(kopf1);
     zeilen.push_back(kopf2);
 
@@ -476,11 +485,12 @@ std::string NaechteCsv(const std::vector<Nacht>& naechte, const lines::ZoneBeiFu
         zeile += ",";
         zeile += JsonZahl(AufStellen(n.mond_beleuchtet_prozent, 1) + 0.0).Text();
         zeile += ",";
-        for (std::size_t j = 0; j < n.dunkel.size(); ++j)
+        for (std::size_t j = 0; j < n.dunkel.size(); ++j) {
             if (j > 0) zeile += ' ';
             zeile += uhr(n.dunkel[j].anfang);
             zeile += '-';
             zeile += uhr(n.dunkel[j].ende);
+        }
         zeile += ",";
         zeile += JsonZahl(AufStellen(n.dunkel_stunden, 3) + 0.0).Text();
         aus += zeile + "\r\n";
