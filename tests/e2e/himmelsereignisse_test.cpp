@@ -173,7 +173,9 @@ TEST(Himmelsereignisse, Finsternisse) {
     const Seite s = Lauf("Startdat=2461796.5\nEreignisse=1\nEreignistage=2\n", true);
     const nlohmann::json j = nlohmann::json::parse(s.json);
     for (const auto& x : j["events"]) {
-        if (x["kind"] == "solar_eclipse") EXPECT_LT(x["end"].get<std::string>(), "2028-01-26T17:30+01:00");
+        if (x["kind"] == "solar_eclipse") {
+            EXPECT_LT(x["end"].get<std::string>(), "2028-01-26T17:30+01:00");
+        }
     }
 }
 
