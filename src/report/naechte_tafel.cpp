@@ -252,7 +252,9 @@ void NaechteSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zeit
     bericht.AusgabeZeile(text::Wort(s, "<B>Die N\xE4" "chte:</B>", "<B>The nights:</B>"));
     bericht.AusgabeZeile(ueberschrift);
     const bool deutlich = form.zeichen == werte::Ereigniszeichen::Deutlich;
-    std::vector<std::string> zeilen = NaechteZeilen(w.naechte, w.uhr, e.DaemmTiefe, form);
+    // the depth as the mode takes it: in the default mode rounded to whole degrees
+    const float tiefe = lauf.genau ? e.DaemmTiefe : static_cast<float>(astro::RundeGerade(double(e.DaemmTiefe)));
+    std::vector<std::string> zeilen = NaechteZeilen(w.naechte, w.uhr, tiefe, form);
     // the legend goes below the zone changes, as under the other blocks
     if (deutlich) zeilen.pop_back();
     for (const std::string& z : zeilen) bericht.AusgabeZeile(z);
@@ -270,7 +272,7 @@ void NaechteSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zeit
     titel.push_back(ueberschrift);
     for (const Zonenwechsel& z : k.wechsel) titel.push_back(WechselZeile(e, z));
     if (deutlich) titel.push_back(LegendeNaechte(s));
-    html->RoheTafel(NaechteHtml(w.naechte, w.uhr, e.DaemmTiefe, form, titel));
+    html->RoheTafel(NaechteHtml(w.naechte, w.uhr, tiefe, form, titel));
 }
 
 std::string LegendeNaechte(Sprache s) {
