@@ -290,6 +290,7 @@ double Vollkreis(double grad) {
 // formula to fourth differences about the tabulated angle below.
 double MarsKorrektur(const double (&tafel)[40], double grad) {
     const double x = Vollkreis(grad) / 10.0;
+    if (!(x >= 0.0 && x < 36.0)) return 0.0;  // no number
     const int k = std::min(35, static_cast<int>(x));
     const double p = x - k;
     const double* f = &tafel[k];  // f[2] at 10 k deg

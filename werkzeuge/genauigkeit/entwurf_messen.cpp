@@ -20,6 +20,7 @@
 // Places: the printed right ascension and declination (equinox 2000) against
 // the geometric J2000 place at the instant, and the distance.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
