@@ -198,6 +198,11 @@ TEST(Himmelsereignisse, SchlechteWerte) {
         const Seite s = Lauf(kJanuar + w);
         EXPECT_EQ(s.lauf.fehler.find(std::string(w).substr(0, 8)), std::string::npos) << w << s.lauf.fehler;
     }
+    // the dates end with the calendar's: 9999 Dec 31
+    const Seite rand = Lauf("Startdat=5373480.0\nEreignisse=1\nEreignistage=3660\n");
+    EXPECT_NE(rand.lauf.fehler.find("Ereignistage"), std::string::npos) << rand.lauf.fehler;
+    EXPECT_EQ(BlockVon(rand, "Himmelsereignisse").kopf,
+              "<B>Himmelsereignisse vom 27.12. bis 31.12.9999</B>, Zeiten in MEZ");
     // a larger conjunction distance lists more
     const Block weit = BlockVon(Lauf(kJanuar + "Konjunktionsabstand=20\n"), "Himmelsereignisse");
     EXPECT_GT(weit.zeilen.size(), b0.zeilen.size());
