@@ -704,4 +704,15 @@ Horizont TagesbahnHoehe(const Tagesbahn& bahn, const Beobachter& ort, JulDatum j
     return HorizontVon(bahn, ort, jd_ut, false, mit_halbmesser);
 }
 
+HorizontGrob TagesbahnHoeheGrob(const Tagesbahn& bahn, const Beobachter& ort, JulDatum jd_ut) {
+    const JulDatum tt = jd_ut + bahn.erde.dt_tage;
+    const double theta = TagesbahnSternzeit(bahn, jd_ut) + ort.laenge;
+    const Vek3 v = Auswerten(bahn.scheinbar, tt) - BeobachterVektor(ort, theta);
+    const double ct = std::cos(theta), st = std::sin(theta);
+    const double xm = ct * v.x + st * v.y;
+    const double ost = -st * v.x + ct * v.y;
+    const double oben = ort.cos_phi * xm + ort.sin_phi * v.z;
+    return {oben / Betrag(v), -ost};
+}
+
 }  // namespace astro

@@ -231,5 +231,13 @@ Horizont TagesbahnHorizont(const Tagesbahn& bahn, const Beobachter& ort, JulDatu
 // when mit_halbmesser (else 0), without the azimuth: what the searches ask
 // for some 200 times a body and day, at less of the cost.
 Horizont TagesbahnHoehe(const Tagesbahn& bahn, const Beobachter& ort, JulDatum jd_ut, bool mit_halbmesser);
+// Cheaper still, for a search's samples: the sine of that altitude (oben / the
+// distance, without the arctangent; ordered as the altitudes) and the hour
+// angle's sign as -ost (negative east of the meridian), from the same vector.
+struct HorizontGrob {
+    double sin_hoehe;
+    double minus_ost;  // < 0 where the hour angle is < 0
+};
+HorizontGrob TagesbahnHoeheGrob(const Tagesbahn& bahn, const Beobachter& ort, JulDatum jd_ut);
 
 }  // namespace astro

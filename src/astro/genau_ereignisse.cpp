@@ -55,18 +55,37 @@ struct Probe {
     JulDatum t;
     double f;  // [rad]
     double H;  // [rad, -pi..pi]
+    // f and H as above, or (a sample) values of their signs and order only:
+    // the sine of the altitude less that of the threshold, and -ost
+    bool genau = true;
 };
 
 struct Suche {
+    Suche(const Tagesbahn& b, const Beobachter& o, Schwelle s)
+        : bahn(b), ort(o), schwelle(s), sin_h0(std::sin(s.h0)) {}
+
     const Tagesbahn& bahn;
     const Beobachter& ort;
     Schwelle schwelle;
+    double sin_h0;
 
     Probe operator()(JulDatum t) const {
         const Horizont h = TagesbahnHoehe(bahn, ort, t, schwelle.oberer_rand);
         const double f = h.hoehe + (schwelle.oberer_rand ? h.halbmesser : 0.0) - schwelle.h0;
         return {t, f, h.stundenwinkel};
     }
+    // A sample: the signs and the order of f and the signs of H as above at
+    // a third less of the cost (no arctangents), where the threshold is the
+    // centre's at an altitude (the sine is monotonic there); the upper limb's
+    // threshold moves with the distance, so the Moon's samples are exact, and
+    // so are those of a depth beyond the zenith or no number.
+    Probe Grob(JulDatum t) const {
+        if (schwelle.oberer_rand || !(std::fabs(schwelle.h0) <= 0.5 * double(kPi))) return (*this)(t);
+        const HorizontGrob g = TagesbahnHoeheGrob(bahn, ort, t);
+        return {t, g.sin_hoehe - sin_h0, g.minus_ost, false};
+    }
+    // The exact values of a sample.
+    Probe Genau(const Probe& p) const { return p.genau ? p : (*this)(p.t); }
 };
 
 // A root of g in [a, b], where g(a) and g(b) differ in sign (g(a) < 0 <= g(b)
@@ -139,7 +158,7 @@ Tagesergebnis TagSuchen(const Suche& suche, JulDatum t0, float zone, bool mit_ku
     Tagesergebnis erg;
     Probe probe[kSchritte + 1];
     for (int i = 0; i <= kSchritte; ++i) {
-        probe[i] = suche(t0 + i * kSchrittTage);
+        probe[i] = suche.Grob(t0 + i * kSchrittTage);
         if (!std::isfinite(probe[i].f) || !std::isfinite(probe[i].H)) return erg;
     }
     const JulDatum tag = OrtsdatumAb(t0, zone);
@@ -182,15 +201,16 @@ Tagesergebnis TagSuchen(const Suche& suche, JulDatum t0, float zone, bool mit_ku
         f_min = std::min(f_min, b.f);
         f_max = std::max(f_max, b.f);
         if ((a.f < 0.0) == (b.f < 0.0)) continue;
-        funde.push_back({Illinois(f_plus, a.t, a.f, b.t, b.f), a.f < 0.0 ? kAuf : kUnt});
+        const Probe ga = suche.Genau(a), gb = suche.Genau(b);
+        funde.push_back({Illinois(f_plus, ga.t, ga.f, gb.t, gb.f), a.f < 0.0 ? kAuf : kUnt});
     }
 
     // upper transits: the hour angle through 0 upwards (not the wrap at +-pi)
     if (mit_kulm) {
         const auto H = [&suche](JulDatum t) { return suche(t).H; };
         for (int i = 0; i < kSchritte; ++i) {
-            const Probe& a = probe[i];
-            const Probe& b = probe[i + 1];
+            if (!(probe[i].H < 0.0 && probe[i + 1].H >= 0.0)) continue;
+            const Probe a = suche.Genau(probe[i]), b = suche.Genau(probe[i + 1]);
             if (a.H < 0.0 && b.H >= 0.0 && b.H - a.H < double(kPi)) {
                 funde.push_back({Illinois(H, a.t, a.H, b.t, b.H), kKulm});
             }

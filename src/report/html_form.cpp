@@ -279,7 +279,7 @@ constexpr HtmlSpalte kSpalten[] = {
     {"beleuchtung", "Beleuchtet (%)", "Illuminated (%)",
      [](const Spaltenwahl& s, const Objekt& b) { return Fuer(s, Spalte::Beleuchtung, b); },
      Ganz<text::ZelleBeleuchtung>},
-    {"phasenname", "Phase", "Phase",
+    {"phasenname", "Phasenname", "Phase name",
      [](const Spaltenwahl& s, const Objekt& b) { return Fuer(s, Spalte::Phasenname, b); },
      Ganz<text::ZellePhasenname>},
     {"mondalter-tage", "Tage seit Neumond", "Days since new Moon",

@@ -57,6 +57,26 @@ TEST(Pruefen, ZeigtDieEinstellungenUndSchreibtNichts) {
          "zylmarek: zylmarek.ini:2: [Astronomieprogramm Einstellungen] Tabelle = \"ja\": kein Wahrheitswert (1, 0, "
          "TRUE oder FALSE); es gilt die Vorgabe 0\n",
          1},
+        // the site's height: beside the site, and that the default mode does not use it (no warning)
+        {"a height, the default mode",
+         "[Astronomieprogramm Einstellungen]\nOrt.Hoehe=350\n",
+         "INI-Datei:       \xE2\x80\x9Ezylmarek.ini\xE2\x80\x9C\n"
+         "Ort:             Haltern (7.19 O, 51.74 N, 350 m: im Entwurf nicht verwendet, nur mit Genauigkeit=hoch)\n"
+         "Tabelle:         So 11.07.2004 13h 0m MEZ (BasisZeitzone 1)\n"
+         "Bericht:         \xE2\x80\x9EZylMarek.htm\xE2\x80\x9C (wird angelegt), Windows-1252\n"
+         "Startdatei:      \xE2\x80\x9EStart.txt\xE2\x80\x9C (fehlt, wird \xC3\xBC" "bersprungen)\n"
+         "Enddatei:        \xE2\x80\x9E" "End.txt\xE2\x80\x9C (fehlt, wird \xC3\xBC" "bersprungen)\n",
+         "", 0},
+        {"a height, the precise mode",
+         "[Astronomieprogramm Einstellungen]\nOrt.Hoehe=1234.5\nGenauigkeit=hoch\n",
+         "INI-Datei:       \xE2\x80\x9Ezylmarek.ini\xE2\x80\x9C\n"
+         "Ort:             Haltern (7.19 O, 51.74 N, 1234.5 m)\n"
+         "Tabelle:         So 11.07.2004 13h 0m MEZ (BasisZeitzone 1)\n"
+         "Genauigkeit:     hoch (TT = UT + 64.6 s)\n"
+         "Bericht:         \xE2\x80\x9EZylMarek.htm\xE2\x80\x9C (wird angelegt), Windows-1252\n"
+         "Startdatei:      \xE2\x80\x9EStart.txt\xE2\x80\x9C (fehlt, wird \xC3\xBC" "bersprungen)\n"
+         "Enddatei:        \xE2\x80\x9E" "End.txt\xE2\x80\x9C (fehlt, wird \xC3\xBC" "bersprungen)\n",
+         "", 0},
     };
     for (const Fall& f : kFaelle) {
         SCOPED_TRACE(f.was);
