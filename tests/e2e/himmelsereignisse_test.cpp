@@ -171,8 +171,11 @@ TEST(Himmelsereignisse, Finsternisse) {
     }
     // 2028-01-26: the eclipse's last contact is at 17:54 UT, the Sun sets before it
     const Seite s = Lauf("Startdat=2461796.5\nEreignisse=1\nEreignistage=2\n", true);
-    for (const auto& x : nlohmann::json::parse(s.json)["events"])
+    // (the document held: a range over a member of the temporary would outlive it)
+    const nlohmann::json doc = nlohmann::json::parse(s.json);
+    for (const auto& x : doc["events"]) {
         if (x["kind"] == "solar_eclipse") EXPECT_LT(x["end"].get<std::string>(), "2028-01-26T17:30+01:00");
+    }
 }
 
 // A bad Ereignistage or Konjunktionsabstand is warned about and gives the default.
