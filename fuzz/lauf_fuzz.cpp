@@ -168,7 +168,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
     else ::unlink("Start.txt");
     if (ende) Schreiben("End.txt", *ende);
     else ::unlink("End.txt");
-    for (const char* name : {"ZylMarek.htm", "Werte.json", "Werte.ics", "Werte.csv"}) ::unlink(name);
+    for (const char* name : {"ZylMarek.htm", "Werte.json", "Werte.ics", "Werte.csv", "Werte-ereignisse.csv"}) {
+        ::unlink(name);
+    }
 
     // Every run is a fresh run object: nothing to reset between inputs.
     Pruefen(report::ProgrammLauf() == 0, "the run returns 0");
@@ -181,14 +183,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
         Pruefen(Lesen("ZylMarek.htm") == erster, "the same input gives the same report");
     }
 
+    const settings::IniLadung l = settings::IniLaden("zylmarek.ini");
     std::set<std::string> erwartet = {"zylmarek.ini", "ZylMarek.htm", "Werte.json", "Werte.ics", "Werte.csv"};
     if (start) erwartet.insert("Start.txt");
     if (ende) erwartet.insert("End.txt");
+    // the sky events' CSV file beside the values' one
+    if (l.dateien && settings::LeseIniBool(l.dateien->Abbild(), settings::kHauptSektion, "Ereignisse", false)) {
+        erwartet.insert("Werte-ereignisse.csv");
+    }
     Pruefen(Eintraege() == erwartet, "the report and the input files, nothing else, are left");
 
     const std::vector<std::string> z = BerichtsZeilen(Lesen("ZylMarek.htm"));
     // the character set the run read
-    const settings::IniLadung l = settings::IniLaden("zylmarek.ini");
     const bool utf8 = l.dateien && settings::ZeichensatzLesen(l.dateien->Abbild()) == settings::Zeichensatz::Utf8;
     // the HTML tables: no <PRE> lines around them
     const bool html = l.dateien && settings::TabellenformLesen(l.dateien->Abbild()) == settings::Tabellenform::Html;

@@ -179,9 +179,13 @@ void StdKreuzungen(Stundenproben& probe, double mjd0, const Abschnitt& s, double
 }
 
 // The parts of a span by the local dates of the zone.
+// A span of a day or a few minutes more meets at most three local dates; the
+// cap keeps a zone far beyond any clock's (whose midnight loses its digits)
+// from asking for more.
+constexpr std::size_t kMaxAbschnitte = 3;
 std::vector<Abschnitt> Abschnitte(const Zeitspanne& w, float zone) {
     std::vector<Abschnitt> abschnitte;
-    for (JulDatum m = astro::LokaleMitternacht(w.anfang, zone); m < w.ende; m += 1.0L)
+    for (JulDatum m = astro::LokaleMitternacht(w.anfang, zone); m < w.ende && abschnitte.size() < kMaxAbschnitte; m += 1.0L)
         abschnitte.push_back({m, std::max(m, w.anfang), std::min(m + 1.0L, w.ende)});
     return abschnitte;
 }
