@@ -207,7 +207,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
     if (l.dateien && settings::LeseIniBool(l.dateien->Abbild(), settings::kHauptSektion, "Ereignisse", false)) {
         erwartet.insert("Werte-ereignisse.csv");
     }
-    // a period page's twilight and, with its night table, its nights beside them
+    // a period page's twilight and night table beside it
     if (l.dateien && settings::ZeitraumLesen(l.dateien->Abbild()).art != settings::Zeitraumart::Keiner) {
         erwartet.insert("Werte-daemmerung.csv");
         if (settings::LeseIniBool(l.dateien->Abbild(), settings::kHauptSektion, "Naechte", true))
