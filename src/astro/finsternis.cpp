@@ -36,6 +36,9 @@ constexpr long double kNeumondEpoche = 2451550.09766L;
 // Far from a node there is no eclipse: |sin F| > 0.36 rules one out (Meeus
 // ch. 54); the search looks a little wider, since the geometry decides.
 constexpr double kSinFGrenze = 0.42;
+// Meeus' mean F holds over a few thousand years; beyond 3000 years from J2000
+// its square term alone is degrees, and every syzygy is asked.
+constexpr double kFGiltJhdt = 30.0;
 constexpr double kLunationenMax = 1e9;
 
 // Half a window around a mean syzygy that holds the true one (the periodic
@@ -240,8 +243,9 @@ std::optional<double> Austritt(F g, double x0, double g0, double reichweite) {
     return Nullstelle(g, x0, x1, g0, g1);
 }
 
-// Mean syzygies (phase 0 new Moon, 0.5 full Moon) near a node whose JDE lies in
-// [von, bis], for the phase.
+// Mean syzygies (phase 0 new Moon, 0.5 full Moon) near a node in [von, bis]
+// [JD, UT], for the phase. Their JDE is TT: a few thousand years away Delta T
+// is a day or more, beyond the reach of the windows around them.
 std::vector<JulDatum> Kandidaten(JulDatum von, JulDatum bis, double phase) {
     std::vector<JulDatum> t;
     const double k0 = std::floor(double((von - kNeumondEpoche) / kSynodMonat) - phase);
@@ -251,10 +255,11 @@ std::vector<JulDatum> Kandidaten(JulDatum von, JulDatum bis, double phase) {
     for (double k = k0 + phase;; k += 1.0) {
         const double T = k / 1236.85;
         const JulDatum jde = kNeumondEpoche + kSynodMonat * k + (0.00015437 - 0.000000150 * T) * T * T;
-        if (jde > bis) break;
-        if (jde < von) continue;
+        const JulDatum ut = jde - DeltaTSekunden(jde) / 86400.0L;
+        if (ut > bis) break;
+        if (ut < von) continue;
         const double F = (160.7108 + 390.67050284 * k - (0.0016118 + 0.00000227 * T) * T * T) / 180.0 * kPiD;
-        if (std::fabs(std::sin(F)) <= kSinFGrenze) t.push_back(jde);
+        if (std::fabs(T) > kFGiltJhdt || std::fabs(std::sin(F)) <= kSinFGrenze) t.push_back(ut);
     }
     return t;
 }
@@ -284,12 +289,27 @@ double GroessteMondfinsternis(const Quelle& q, JulDatum t0, double fenster) {
     return Minimum([&](double x) { return SchattenBei(q.Bei(t0 + x)).D; }, -fenster, fenster);
 }
 
+// The least of f near 0 [d]: over +-fenster, the window moved on while the
+// least lies at its edge (thousands of years away the mean syzygy of Meeus 49
+// is a day or more from the series' true one).
+template <class F>
+double MinimumNahe(F f, double fenster) {
+    double mitte = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        const double x = Minimum(f, mitte - fenster, mitte + fenster);
+        if (std::fabs(x - mitte) < 0.9 * fenster) return x;
+        mitte = x;
+    }
+    return mitte;
+}
+
 }  // namespace
 
 std::optional<Mondfinsternis> MondfinsternisAmVollmond(FinsternisTheorie theorie, JulDatum t_mittel,
                                                        const Beobachter& ort) {
     const StandardQuelle standard;
-    const double x_std = GroessteMondfinsternis(standard, t_mittel, kSyzygieFenster);
+    const double x_std =
+        MinimumNahe([&](double x) { return SchattenBei(standard.Bei(t_mittel + x)).D; }, kSyzygieFenster);
     {
         const Schatten w = SchattenBei(standard.Bei(t_mittel + x_std));
         // well outside the penumbra in the cheap theory: no eclipse
@@ -371,7 +391,7 @@ Konjunktion GeozentrischeNaehe(const Quelle& q, JulDatum t0) {
         return Winkel(s.sonne, s.mond);
     };
     Konjunktion k{};
-    k.x = Minimum(abstand, -kSyzygieFenster, kSyzygieFenster);
+    k.x = MinimumNahe(abstand, kSyzygieFenster);
     const Stand s = q.Bei(t0 + k.x);
     const double dM = Betrag(s.mond), dS = Betrag(s.sonne);
     const double reichweite = std::asin(kErdRadiusKm / dM) + std::asin(kMondRadiusKm / (dM - kErdRadiusKm)) +
@@ -481,7 +501,7 @@ std::vector<Mondfinsternis> Mondfinsternisse(FinsternisTheorie theorie, JulDatum
                                              const Beobachter& ort) {
     std::vector<Mondfinsternis> liste;
     if (!Spanne(von, bis)) return liste;
-    for (const JulDatum t : Kandidaten(von - 1.0L, bis + 1.0L, 0.5)) {
+    for (const JulDatum t : Kandidaten(von - 3.0L, bis + 3.0L, 0.5)) {
         const auto f = MondfinsternisAmVollmond(theorie, t, ort);
         if (f && f->maximum >= von && f->maximum < bis) liste.push_back(*f);
     }
@@ -492,7 +512,7 @@ std::vector<Sonnenfinsternis> Sonnenfinsternisse(FinsternisTheorie theorie, JulD
                                                  const Beobachter& ort) {
     std::vector<Sonnenfinsternis> liste;
     if (!Spanne(von, bis)) return liste;
-    for (const JulDatum t : Kandidaten(von - 1.0L, bis + 1.0L, 0.0)) {
+    for (const JulDatum t : Kandidaten(von - 3.0L, bis + 3.0L, 0.0)) {
         const auto f = SonnenfinsternisAmNeumond(theorie, t, ort);
         if (f && f->maximum >= von && f->maximum < bis) liste.push_back(*f);
     }

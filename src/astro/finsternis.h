@@ -79,8 +79,8 @@ struct Sonnenfinsternis {
     double sonnenhoehe = 0;  // the Sun's topocentric geometric altitude at maximum [rad]
 };
 
-// The lunar eclipse of the full Moon near t_mittel [JD] (its mean instant,
-// Meeus ch. 49: within a day of the true one), the solar eclipse seen at the
+// The lunar eclipse of the full Moon near t_mittel [JD, UT] (its mean instant,
+// Meeus ch. 49, less Delta T: within a day of the true one), the solar eclipse seen at the
 // site of the new Moon near it; none when there is none. The searches below
 // ask this of the mean syzygies near a node alone.
 std::optional<Mondfinsternis> MondfinsternisAmVollmond(FinsternisTheorie theorie, JulDatum t_mittel,

@@ -12,6 +12,7 @@
 #include "astro/koerper.h"
 #include "astro/numerik.h"
 #include "astro/planeten.h"
+#include "lines/genau_suche.h"
 
 namespace lines {
 
@@ -119,9 +120,13 @@ std::vector<Himmelsereignis> Himmelsereignisse(const Ereignisauftrag& a) {
     for (Himmelsereignis& e : liste)
         if (e.art == Himmelsereignisart::Opposition) e.helligkeit = Helligkeit(a, e.koerper.front(), e.zeitpunkt);
 
-    const astro::FinsternisTheorie theorie = a.genau ? astro::FinsternisTheorie::Genau : astro::FinsternisTheorie::Standard;
-    // the site's height only in the precise mode, as for its rise and set
-    const astro::Beobachter ort = astro::BeobachterAnlegen(a.ort->Laenge, a.ort->Breite, a.genau ? a.ort->Hoehe : 0.0);
+    // the precise theories where they reach (else the default's series, as for the tables), with the
+    // site's height, as for their rise and set
+    const bool genau_finsternis = a.genau && TheorieReicht(a.von) && TheorieReicht(a.bis);
+    const astro::FinsternisTheorie theorie =
+        genau_finsternis ? astro::FinsternisTheorie::Genau : astro::FinsternisTheorie::Standard;
+    const astro::Beobachter ort =
+        astro::BeobachterAnlegen(a.ort->Laenge, a.ort->Breite, genau_finsternis ? a.ort->Hoehe : 0.0);
     for (const astro::Mondfinsternis& f : astro::Mondfinsternisse(theorie, a.von, a.bis, ort))
         liste.push_back(AusMondfinsternis(f));
     for (const astro::Sonnenfinsternis& f : astro::Sonnenfinsternisse(theorie, a.von, a.bis, ort))

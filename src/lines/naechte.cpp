@@ -32,6 +32,7 @@ constexpr int kMittagSchritte = 3;
 
 constexpr double kBogenminute = double(astro::kPi) / (180.0 * 60.0);  // [rad]
 constexpr double kGradRad = double(astro::kPi) / 180.0;
+constexpr double kGrenzTiefe = 90.0;  // [deg]: the deepest a depth can be
 
 // Thresholds of the standard mode [deg]: the Moon's geocentric centre at +8',
 // the Sun's centre at -50' (those of AufKulmUntSuche).
@@ -178,9 +179,13 @@ void StdKreuzungen(Stundenproben& probe, double mjd0, const Abschnitt& s, double
 }
 
 // The parts of a span by the local dates of the zone.
+// A span of a day or a few minutes more meets at most three local dates; the
+// cap keeps a zone far beyond any clock's (whose midnight loses its digits)
+// from asking for more.
+constexpr std::size_t kMaxAbschnitte = 3;
 std::vector<Abschnitt> Abschnitte(const Zeitspanne& w, float zone) {
     std::vector<Abschnitt> abschnitte;
-    for (JulDatum m = astro::LokaleMitternacht(w.anfang, zone); m < w.ende; m += 1.0L)
+    for (JulDatum m = astro::LokaleMitternacht(w.anfang, zone); m < w.ende && abschnitte.size() < kMaxAbschnitte; m += 1.0L)
         abschnitte.push_back({m, std::max(m, w.anfang), std::min(m + 1.0L, w.ende)});
     return abschnitte;
 }
@@ -402,6 +407,13 @@ std::optional<std::pair<Tagesuebergaenge, Tagesuebergaenge>> Vorgegeben(const Na
     return std::make_pair(std::move(*d), std::move(*d1));
 }
 
+// The depth as an altitude can have it [deg]: beyond 90 deg (and NaN) the Sun
+// never gets that deep, below -90 deg it is always that deep.
+double TiefeImBereich(float tiefe_grad) {
+    if (std::isnan(tiefe_grad)) return kGrenzTiefe;
+    return std::clamp(double(tiefe_grad), -kGrenzTiefe, kGrenzTiefe);
+}
+
 // The wall clock's midnight that begins the date after tag [JD, UT]: the
 // instant whose zone puts it at 0h of that date; where a change of the zone
 // skips or repeats midnight, the one of the zone z in force before.
@@ -464,10 +476,10 @@ Nacht NachtBerechnen(const Nachtauftrag& a, JulDatum tag) {
     } else if (genau) {
         // sunrise and sunset lowered by the dip of the horizon, twilight not
         g = GenauVerlaeufe(a, beobachter, w, zone,
-                           {kGenauH0Sonne - beobachter.kimmtiefe, -double(a.tiefe_grad) * kGradRad});
+                           {kGenauH0Sonne - beobachter.kimmtiefe, -TiefeImBereich(a.tiefe_grad) * kGradRad});
         sonne = g.sonne;
     } else {
-        const double tiefe = double(astro::RundeGerade(static_cast<long double>(a.tiefe_grad)));
+        const double tiefe = TiefeImBereich(float(astro::RundeGerade(double(a.tiefe_grad))));
         sonne = StdVerlaeufe(false, std_ort, w, zone, {std::sin(kStdH0Sonne * kGradRad), std::sin(-tiefe * kGradRad)});
     }
 

@@ -64,7 +64,9 @@ using Nachtvorgabe = std::function<std::optional<Tagesuebergaenge>(Nachtkoerper,
 
 struct Nachtauftrag {
     settings::OrtTyp ort;
-    float tiefe_grad = 18.0F;              // depth of the Sun's centre for the twilight and the dark [deg]
+    // depth of the Sun's centre for the twilight and the dark [deg]; beyond
+    // +-90 deg (or NaN) held to 90 deg: the Sun never that deep, or always
+    float tiefe_grad = 18.0F;
     const GenauRechnung* genau = nullptr;  // the precise mode; nullptr: the standard mode
     ZoneBeiFunktion zone_bei;              // the wall clock's zone
     // Crossings found before, taken instead of a search of the night's own

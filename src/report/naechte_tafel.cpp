@@ -6,6 +6,7 @@
 #include <iterator>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "astro/konstanten.h"
 #include "astro/numerik.h"
@@ -128,10 +129,13 @@ std::string Kopf(Feld f, Sprache s) {
     return s == Sprache::En ? kKopfEn[i] : kKopfDe[i];
 }
 
-// The depth [deg]: "18", "17.5".
-std::string TiefeText(float tiefe_grad) {
-    const long double t = static_cast<long double>(tiefe_grad);
-    return text::ZahlText(t, 0, std::nearbyint(t) == t ? 0 : 1);
+// The Sun's altitude at the depth [deg], signed: "-18", "-17.5", "+5"; a
+// depth beyond 90 deg as the nights take it, held to 90.
+std::string HoeheText(float tiefe_grad) {
+    const float t = std::isnan(tiefe_grad) ? 90.0F : std::clamp(tiefe_grad, -90.0F, 90.0F);
+    const long double h = -static_cast<long double>(t);
+    const std::string betrag = text::ZahlText(std::fabs(h), 0, std::nearbyint(h) == h ? 0 : 1);
+    return (h > 0 ? "+" : "-") + betrag;
 }
 
 std::string Prozent(double p) { return std::to_string(static_cast<int>(std::nearbyint(p))); }
@@ -211,20 +215,17 @@ lines::ZoneBeiFunktion UhrZone(const settings::EinstellungsSatz& e, const Zeitra
     const float zone0 = k.tage.empty() ? e.Zeitzone : k.tage.front().zone;
     if (k.tage.empty()) return [&e, zone0](JulDatum t) { return settings::ZoneBei(e, t, zone0).zone; };
     // within the period the offset is the first date's until the first change,
-    // and so on; beyond it the settings' rules
-    struct Stufe {
-        JulDatum ab;
-        float zone;
-    };
-    std::vector<Stufe> stufen{{k.tage.front().anfang, k.tage.front().wechsel < 0
-                                                          ? zone0
-                                                          : k.wechsel[static_cast<std::size_t>(k.tage.front().wechsel)].vorher}};
-    for (const Zonenwechsel& w : k.wechsel) stufen.push_back({w.zeitpunkt, w.nachher});
+    // and so on; beyond it the settings' rules. Each step: from when [JD, UT], which zone.
+    const Zeitraumdatum& erster = k.tage.front();
+    std::vector<std::pair<JulDatum, float>> stufen{
+        {erster.anfang, erster.wechsel < 0 ? zone0 : k.wechsel[static_cast<std::size_t>(erster.wechsel)].vorher}};
+    for (const Zonenwechsel& w : k.wechsel) stufen.emplace_back(w.zeitpunkt, w.nachher);
     const JulDatum ende = k.tage.back().ende;
     return [&e, zone0, stufen = std::move(stufen), ende](JulDatum t) {
-        if (!(t >= stufen.front().ab && t < ende)) return settings::ZoneBei(e, t, zone0).zone;
-        const auto it = std::upper_bound(stufen.begin(), stufen.end(), t, [](JulDatum x, const Stufe& s) { return x < s.ab; });
-        return std::prev(it)->zone;
+        if (!(t >= stufen.front().first && t < ende)) return settings::ZoneBei(e, t, zone0).zone;
+        const auto it = std::upper_bound(stufen.begin(), stufen.end(), t,
+                                         [](JulDatum x, const std::pair<JulDatum, float>& s) { return x < s.first; });
+        return std::prev(it)->second;
     };
 }
 
@@ -251,7 +252,9 @@ void NaechteSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zeit
     bericht.AusgabeZeile(text::Wort(s, "<B>Die N\xE4" "chte:</B>", "<B>The nights:</B>"));
     bericht.AusgabeZeile(ueberschrift);
     const bool deutlich = form.zeichen == werte::Ereigniszeichen::Deutlich;
-    std::vector<std::string> zeilen = NaechteZeilen(w.naechte, w.uhr, e.DaemmTiefe, form);
+    // the depth as the mode takes it: in the default mode rounded to whole degrees
+    const float tiefe = lauf.genau ? e.DaemmTiefe : static_cast<float>(astro::RundeGerade(double(e.DaemmTiefe)));
+    std::vector<std::string> zeilen = NaechteZeilen(w.naechte, w.uhr, tiefe, form);
     // the legend goes below the zone changes, as under the other blocks
     if (deutlich) zeilen.pop_back();
     for (const std::string& z : zeilen) bericht.AusgabeZeile(z);
@@ -269,7 +272,7 @@ void NaechteSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zeit
     titel.push_back(ueberschrift);
     for (const Zonenwechsel& z : k.wechsel) titel.push_back(WechselZeile(e, z));
     if (deutlich) titel.push_back(LegendeNaechte(s));
-    html->RoheTafel(NaechteHtml(w.naechte, w.uhr, e.DaemmTiefe, form, titel));
+    html->RoheTafel(NaechteHtml(w.naechte, w.uhr, tiefe, form, titel));
 }
 
 std::string LegendeNaechte(Sprache s) {
@@ -288,21 +291,33 @@ std::vector<std::string> NaechteZeilen(const std::vector<Nacht>& naechte, const 
     const int w = text::UhrzeitBreite(form.zeit);
     std::vector<std::string> zeilen;
     // the headers: the bodies and the depth above the labels
-    const std::string tiefe = TiefeText(tiefe_grad);
+    const std::string hoehe = HoeheText(tiefe_grad);
     const std::string sonne = text::Wort(s, "Sonne", "Sun");
     const std::string mond = text::Wort(s, "Mond", "Moon");
     std::string kopf1;
     Auffuellen(kopf1, kDatumBreite);
-    kopf1 += " " + text::Rechts(sonne, w) + " " +
-             text::Rechts(text::Wort(s, "D\xE4mm. ", "twil. ") + tiefe + "\xB0", 2 * w + 1) + " " +
-             text::Rechts(sonne, w) + " " + text::Rechts(mond, w) + " " + text::Rechts(mond, w) + " " +
-             text::Rechts(mond, kProzentBreite);
+    std::string daemm = text::Wort(s, "D\xE4mm. ", "twil. ");
+    daemm += hoehe;
+    daemm += '\xB0';
+    for (const std::string& k : {text::Rechts(sonne, w), text::Rechts(daemm, 2 * w + 1), text::Rechts(sonne, w),
+                                 text::Rechts(mond, w), text::Rechts(mond, w), text::Rechts(mond, kProzentBreite)}) {
+        kopf1 += ' ';
+        kopf1 += k;
+    }
     std::string kopf2 = text::Wort(s, "Abend", "Evening");
     Auffuellen(kopf2, kDatumBreite);
-    for (const Feld f : kFelder) kopf2 += " " + text::Rechts(Kopf(f, s), w);
-    kopf2 += " " + text::Rechts("%", kProzentBreite) + " " + text::Rechts(text::Wort(s, "dunkel", "dark"), w) + "  " +
-             text::Wort(s, "Sonne unter -", "Sun below -") + tiefe +
-             text::Wort(s, "\xB0 und Mond unter dem Horizont", "\xB0 and Moon below the horizon");
+    for (const Feld f : kFelder) {
+        kopf2 += ' ';
+        kopf2 += text::Rechts(Kopf(f, s), w);
+    }
+    kopf2 += ' ';
+    kopf2 += text::Rechts("%", kProzentBreite);
+    kopf2 += ' ';
+    kopf2 += text::Rechts(text::Wort(s, "dunkel", "dark"), w);
+    kopf2 += "  ";
+    kopf2 += text::Wort(s, "Sonne unter ", "Sun below ");
+    kopf2 += hoehe;
+    kopf2 += text::Wort(s, "\xB0 und Mond unter dem Horizont", "\xB0 and Moon below the horizon");
     zeilen.push_back(kopf1);
     zeilen.push_back(kopf2);
 
@@ -314,11 +329,15 @@ std::vector<std::string> NaechteZeilen(const std::vector<Nacht>& naechte, const 
         std::size_t folgen = n.dunkel.size() > 1 ? n.dunkel.size() - 1 : 0;
         for (const Feld f : kFelder) {
             const std::vector<JulDatum> t = Zeiten(n, f);
-            z += " " + (t.empty() ? text::Rechts(Zeichen(n, f, deutlich), w) : zelle(t.front()));
+            z += ' ';
+            z += t.empty() ? text::Rechts(Zeichen(n, f, deutlich), w) : zelle(t.front());
             if (t.size() > 1) folgen = std::max(folgen, t.size() - 1);
         }
-        z += " " + text::Rechts(Prozent(n.mond_beleuchtet_prozent), kProzentBreite);
-        z += " " + text::Rechts(DauerText(n.dunkel_stunden, form.zeit), w) + "  ";
+        z += ' ';
+        z += text::Rechts(Prozent(n.mond_beleuchtet_prozent), kProzentBreite);
+        z += ' ';
+        z += text::Rechts(DauerText(n.dunkel_stunden, form.zeit), w);
+        z += "  ";
         const std::string worte = Worte(n, s);
         if (!worte.empty()) {
             z += worte;
@@ -332,7 +351,8 @@ std::vector<std::string> NaechteZeilen(const std::vector<Nacht>& naechte, const 
             Auffuellen(f, kDatumBreite);
             for (const Feld feld : kFelder) {
                 const std::vector<JulDatum> t = Zeiten(n, feld);
-                f += " " + (j < t.size() ? zelle(t[j]) : std::string(static_cast<std::size_t>(w), ' '));
+                f += ' ';
+                f += j < t.size() ? zelle(t[j]) : std::string(static_cast<std::size_t>(w), ' ');
             }
             Auffuellen(f, f.size() + 1 + kProzentBreite + 1 + static_cast<std::size_t>(w) + 2);
             if (worte.empty() && j < n.dunkel.size()) f += fenster(n.dunkel[j]);
@@ -360,7 +380,7 @@ std::vector<std::string> NaechteHtml(const std::vector<Nacht>& naechte, const li
                                               "Sonnenaufgang",   "Mondaufgang",          "Monduntergang"};
     static constexpr const char* kLangEn[] = {"Sunset", "End of twilight", "Begin of twilight", "Sunrise", "Moonrise",
                                               "Moonset"};
-    const std::string tiefe = TiefeText(tiefe_grad);
+    const std::string hoehe = HoeheText(tiefe_grad);
     std::vector<std::string> z;
     z.push_back("<div class=\"zylmarek-rahmen\">");
     z.push_back("<table class=\"zylmarek naechte zeitraum\">");
@@ -374,7 +394,7 @@ std::vector<std::string> NaechteHtml(const std::vector<Nacht>& naechte, const li
         const auto i = static_cast<std::size_t>(f);
         kopf += std::string("<th scope=\"col\" class=\"") + kKlassen[i] + "\">" +
                 HtmlText(s == Sprache::En ? kLangEn[i] : kLangDe[i]);
-        if (f == Feld::DaemmEnde || f == Feld::DaemmAnfang) kopf += " (" + tiefe + "\xB0)";
+        if (f == Feld::DaemmEnde || f == Feld::DaemmAnfang) kopf += " (" + hoehe + "\xB0)";
         kopf += "</th>";
     }
     kopf += std::string("<th scope=\"col\" class=\"mond-beleuchtet\">") +
@@ -459,13 +479,20 @@ std::string NaechteCsv(const std::vector<Nacht>& naechte, const lines::ZoneBeiFu
             const std::vector<JulDatum> t = Zeiten(n, f);
             zeile += ',';
             if (t.empty()) zeile += OhneWort(Grund(n, f));
-            for (std::size_t j = 0; j < t.size(); ++j) zeile += (j > 0 ? " " : "") + uhr(t[j]);
+            for (std::size_t j = 0; j < t.size(); ++j) {
+                if (j > 0) zeile += ' ';
+                zeile += uhr(t[j]);
+            }
         }
         zeile += ",";
         zeile += JsonZahl(AufStellen(n.mond_beleuchtet_prozent, 1) + 0.0).Text();
         zeile += ",";
-        for (std::size_t j = 0; j < n.dunkel.size(); ++j)
-            zeile += (j > 0 ? " " : "") + uhr(n.dunkel[j].anfang) + "-" + uhr(n.dunkel[j].ende);
+        for (std::size_t j = 0; j < n.dunkel.size(); ++j) {
+            if (j > 0) zeile += ' ';
+            zeile += uhr(n.dunkel[j].anfang);
+            zeile += '-';
+            zeile += uhr(n.dunkel[j].ende);
+        }
         zeile += ",";
         zeile += JsonZahl(AufStellen(n.dunkel_stunden, 3) + 0.0).Text();
         aus += zeile + "\r\n";

@@ -345,7 +345,7 @@ Zeitraumwerte ZeitraumBerechnen(const Laufkontext& lauf, bool alle_groessen) {
             if (!zw) continue;
             Koerpertag kt;
             kt.tag = tag.tag;
-            kt.werte = std::move(*zw);
+            kt.werte = *zw;
             if (alle) {
                 const auto finden = [&](JulDatum jd, float zone) {
                     return lines::AlleEreignisse(lauf.genau.get(), kk, jd, zone, e.Ort);
@@ -509,7 +509,13 @@ void ZeitraumSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zei
         for (int i = static_cast<int>(werte::Spalte::AufKulmUnt); i < werte::kSpaltenAnzahl; ++i)
             davor.Setzen(static_cast<werte::Spalte>(i), false);
         bericht.AusgabeZeile("");
-        const std::string ueberschrift = b.name + ", " + zeitraum + ", " + e.Ort.Name + ", " + zeiten;
+        std::string ueberschrift = b.name;
+        ueberschrift += ", ";
+        ueberschrift += zeitraum;
+        ueberschrift += ", ";
+        ueberschrift += e.Ort.Name;
+        ueberschrift += ", ";
+        ueberschrift += zeiten;
         bericht.AusgabeZeile(ueberschrift);
         bericht.AusgabeZeile(kopf);
         if (html != nullptr) {

@@ -350,6 +350,64 @@ TEST(Finsternisse, KeineUebersehen) {
                 sonne.size());
 }
 
+// Where the reference ends (1800..1900, 2100..2200) the two modes against
+// each other: the same lunar eclipses but for very slight penumbral ones, the
+// greatest eclipse within 0.5 min, the contacts of phases of 10 min and more
+// each side within 1 min, the same type but where the Moon just grazes a
+// shadow's edge.
+TEST(Finsternisse, ModiEinigAusserhalbDerReferenz) {
+    const Beobachter ort = BeobachterAnlegen(7.19, 51.74);
+    for (const auto& [von, bis] : {std::pair{AusIso("1800-01-01T00:00:00Z"), AusIso("1900-01-01T00:00:00Z")},
+                                   std::pair{AusIso("2100-01-01T00:00:00Z"), AusIso("2200-01-01T00:00:00Z")}}) {
+        const auto genau = Mondfinsternisse(FinsternisTheorie::Genau, von, bis, ort);
+        const auto standard = Mondfinsternisse(FinsternisTheorie::Standard, von, bis, ort);
+        EXPECT_GT(genau.size(), 200u);
+        size_t j = 0;
+        for (const Mondfinsternis& g : genau) {
+            while (j < standard.size() && standard[j].maximum < g.maximum - 0.5L) {
+                EXPECT_LT(standard[j++].halbschatten_groesse, 0.01);
+            }
+            if (j == standard.size() || std::fabs(standard[j].maximum - g.maximum) > 0.5L) {
+                EXPECT_LT(g.halbschatten_groesse, 0.01) << double(g.maximum);
+                continue;
+            }
+            const Mondfinsternis& s = standard[j++];
+            SCOPED_TRACE(double(g.maximum));
+            EXPECT_NEAR(double(g.maximum - s.maximum) / kMinute, 0.0, 0.5);
+            EXPECT_NEAR(double(g.p4 - g.p1 - (s.p4 - s.p1)) / kMinute, 0.0, 2.0);
+            if (std::fabs(g.groesse) > 0.01 && std::fabs(g.groesse - 1.0) > 0.01) {
+                EXPECT_EQ(g.art, s.art);
+            }
+            if (g.u1 && s.u1 && *g.u4 - *g.u1 > 20 * kMinute) {
+                EXPECT_NEAR(double(*g.u1 - *s.u1) / kMinute, 0.0, 1.0);
+            }
+        }
+    }
+}
+
+// Thousands of years away, where Delta T is a day or more (-4000, +8000: the
+// precise theories' reach; -9000 and +12000 for the default series), a decade
+// holds its usual number of eclipses: some 24 lunar ones and, at Haltern,
+// some 8 solar ones seen.
+TEST(Finsternisse, FernVonHeute) {
+    const Beobachter ort = BeobachterAnlegen(7.19, 51.74);
+    struct Fall {
+        FinsternisTheorie theorie;
+        int jahr;
+    };
+    for (const Fall& f : {Fall{FinsternisTheorie::Genau, -3990}, Fall{FinsternisTheorie::Genau, 7990},
+                          Fall{FinsternisTheorie::Standard, -9000}, Fall{FinsternisTheorie::Standard, 12000}}) {
+        SCOPED_TRACE(f.jahr);
+        const JulDatum von = kJ2000 + (f.jahr - 2000) * 365.25L, bis = von + 3652.5L;
+        const auto mond = Mondfinsternisse(f.theorie, von, bis, ort);
+        const auto sonne = Sonnenfinsternisse(f.theorie, von, bis, ort);
+        EXPECT_GE(mond.size(), 18u);
+        EXPECT_LE(mond.size(), 32u);
+        EXPECT_GE(sonne.size(), 3u);
+        EXPECT_LE(sonne.size(), 15u);
+    }
+}
+
 // A span that is no finite interval holds no eclipse, nor one far beyond any
 // theory (and the search ends).
 TEST(Finsternisse, SpanneOhneSinn) {

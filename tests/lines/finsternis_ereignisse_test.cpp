@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "astro/finsternis.h"
@@ -21,12 +22,12 @@ using astro::JulDatum;
 // at Haltern, and the partial lunar eclipse of the 28th.
 constexpr JulDatum kVon = 2461253.5L, kBis = 2461284.5L;  // 2026 Aug 1 .. Sep 1, 0h UT
 
-std::vector<Himmelsereignis> Finsternisse(bool genau, double hoehe_m) {
+std::vector<Himmelsereignis> Finsternisse(bool genau, double hoehe_m, JulDatum von = kVon, JulDatum bis = kBis) {
     static settings::OrtTyp ort;
     ort = {"Haltern", 7.19, 51.74, hoehe_m};
     lines::Ereignisauftrag a;
-    a.von = kVon;
-    a.bis = kBis;
+    a.von = von;
+    a.bis = bis;
     a.ort = &ort;
     a.genau = genau;
     std::vector<Himmelsereignis> l = lines::Himmelsereignisse(a);
@@ -81,6 +82,21 @@ TEST(FinsternisEreignisse, HoeheNurGenau) {
             EXPECT_EQ(*berg[0].finsternis->ende, *meer[0].finsternis->ende);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Beyond the precise theories' reach (the year 9000) the precise mode's
+// eclipses are the default mode's, as its tables are.
+TEST(FinsternisEreignisse, JenseitsDerTheorien) {
+    const JulDatum von = astro::kJ2000 + 7000 * 365.25L, bis = von + 365.25L;
+    const std::vector<Himmelsereignis> genau = Finsternisse(true, 0.0, von, bis);
+    const std::vector<Himmelsereignis> standard = Finsternisse(false, 0.0, von, bis);
+    ASSERT_FALSE(standard.empty());
+    ASSERT_EQ(genau.size(), standard.size());
+    for (std::size_t i = 0; i < genau.size(); ++i) EXPECT_EQ(genau[i].zeitpunkt, standard[i].zeitpunkt) << i;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,10 @@ TEST(Naechte, Polarfaelle) {
         {&kSued, 2461396.0L, 18.0F, Nachtart::KeineNacht, false, false},
         {&kHaltern, 2461578.0L, 18.0F, Nachtart::KeineDunkelheit, true, false},
         {&kHaltern, 2461578.0L, 12.0F, Nachtart::Dunkel, true, true},
+        // depths no altitude has: never that deep (also NaN), always that deep
+        {&kHaltern, 2461407.0L, 1e30F, Nachtart::KeineDunkelheit, true, false},
+        {&kHaltern, 2461407.0L, std::numeric_limits<float>::quiet_NaN(), Nachtart::KeineDunkelheit, true, false},
+        {&kHaltern, 2461407.0L, -1e30F, Nachtart::GanzDunkel, true, false},
     };
     const lines::GenauRechnung genau;
     for (const Fall& f : faelle) {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "lines/ephemeriden.h"
 #include "lines/ereignissuche.h"
 #include "lines/genau_suche.h"
+#include "text/spalten.h"
 #include "text/zellen.h"
 #include "werte/spalten.h"
 #include "werte/zeilenwerte.h"
@@ -369,6 +372,106 @@ TEST(LaufZellen, OrtsHoeheSenktDieSchwelle) {
         }
     }
     EXPECT_EQ(geprueft, 4 * static_cast<int>(std::size(kFaelle)));
+}
+
+// The illuminated fraction and the days since new Moon against PyEphem's
+// phase and Moon age of physical.csv (40 dates 1950-2050 for each body,
+// geocentric, jd as UT).
+TEST(LaufZellen, BeleuchtungUndMondalterGegenPyEphem) {
+    struct Zeile {
+        JulDatum jd;
+        std::string koerper;
+        double prozent, alter;
+    };
+    std::vector<Zeile> zeilen;
+    std::ifstream ein(std::string(ZYL_REFERENZ) + "/physical.csv");
+    std::string z;
+    while (std::getline(ein, z)) {
+        std::vector<std::string> f;
+        std::stringstream ss(z);
+        std::string feld;
+        while (std::getline(ss, feld, ',')) f.push_back(feld);
+        if (f.size() < 5 || f[0] == "jd") continue;
+        zeilen.push_back({std::stold(f[0]), f[2], std::stod(f[4]), f.size() > 9 && !f[9].empty() ? std::stod(f[9]) : -1});
+    }
+    ASSERT_GT(zeilen.size(), 300u);
+    lines::GenauRechnung genau;
+    const settings::OrtTyp ort{"Greenwich", 0.0, 51.48};
+    // the bounds of each mode [%]; the days since new Moon [d]
+    struct Grenze {
+        const char* koerper;
+        double entwurf, hoch;
+    };
+    // (measured: the default Moon 0.21 %, Mercury and Jupiter 0.02 %, the rest below 0.005 %; the precise
+    // Moon 0.012 %, Mercury 0.004 %, the rest 0.0005 %, PyEphem's rounding; the ages 0.14 and 0.08 min)
+    const Grenze grenzen[] = {{"Sun", 1e-9, 1e-9},    {"Moon", 0.4, 0.03},     {"Mercury", 0.05, 0.01},
+                              {"Venus", 0.01, 0.002},  {"Mars", 0.01, 0.002},   {"Jupiter", 0.05, 0.002},
+                              {"Saturn", 0.01, 0.002}, {"Uranus", 0.01, 0.002}, {"Neptune", 0.01, 0.002},
+                              {"Pluto", 0.01, 0.002}};
+    const std::pair<const char*, Koerper> namen[] = {
+        {"Sun", Koerper::Sonne},     {"Moon", Koerper::Mond},      {"Mercury", Koerper::Merkur},
+        {"Venus", Koerper::Venus},   {"Mars", Koerper::Mars},      {"Jupiter", Koerper::Jupiter},
+        {"Saturn", Koerper::Saturn}, {"Uranus", Koerper::Uranus},  {"Neptune", Koerper::Neptun},
+        {"Pluto", Koerper::Pluto}};
+    int geprueft = 0;
+    for (const bool praezise : {false, true}) {
+        for (const Grenze& g : grenzen) {
+            Koerper k = Koerper::Sonne;
+            for (const auto& [n, kk] : namen)
+                if (std::string(n) == g.koerper) k = kk;
+            for (const Zeile& r : zeilen) {
+                if (r.koerper != g.koerper) continue;
+                SCOPED_TRACE(std::string(praezise ? "precise " : "default ") + r.koerper + " " +
+                             std::to_string(double(r.jd)));
+                const Fall f{"", ort, r.jd, 0.0f};
+                lines::Zeilenauftrag a = Auftrag(f, k, praezise ? &genau : nullptr, werte::Spalte::Beleuchtung);
+                a.bedarf.Dazu(werte::ZeilenBedarf(werte::Spaltenwahl().Setzen(werte::Spalte::MondalterTage),
+                                                  astro::Daten(k)));
+                const std::optional<werte::Zeilenwerte> w = lines::EphemeridenZeile(a);
+                ASSERT_TRUE(w);
+                EXPECT_NEAR(w->beleuchtet_prozent, r.prozent, praezise ? g.hoch : g.entwurf);
+                if (k == Koerper::Mond && r.alter >= 0) {
+                    EXPECT_NEAR(double(w->tage_seit_neumond), r.alter, 0.5 / 1440.0);
+                }
+                ++geprueft;
+            }
+        }
+    }
+    EXPECT_GT(geprueft, 600);
+}
+
+// Each new cell as wide as its header, in either language and time format,
+// with values and without (the polar day and night, a day without an event).
+TEST(LaufZellen, ZelleSoBreitWieIhrKopf) {
+    lines::GenauRechnung genau;
+    const std::pair<werte::Spalte, Koerper> zellen[] = {
+        {werte::Spalte::AufUntAzimut, Koerper::Mond},  {werte::Spalte::AufUntAzimut, Koerper::Venus},
+        {werte::Spalte::Tageslaenge, Koerper::Sonne},  {werte::Spalte::GoldeneStunde, Koerper::Sonne},
+        {werte::Spalte::BlaueStunde, Koerper::Sonne},  {werte::Spalte::Beleuchtung, Koerper::Saturn},
+        {werte::Spalte::Phasenname, Koerper::Mond},    {werte::Spalte::MondalterTage, Koerper::Mond},
+    };
+    int geprueft = 0;
+    for (const bool praezise : {false, true}) {
+        for (const Fall& f : kFaelle) {
+            for (const auto& [spalte, k] : zellen) {
+                const werte::Spaltenwahl wahl = werte::Spaltenwahl().Setzen(spalte);
+                const std::optional<werte::Zeilenwerte> w =
+                    lines::EphemeridenZeile(Auftrag(f, k, praezise ? &genau : nullptr, spalte));
+                ASSERT_TRUE(w);
+                for (const text::Zeitformat z : {text::Zeitformat::Klassisch, text::Zeitformat::H24, text::Zeitformat::H12})
+                    for (const text::Sprache sp : {text::Sprache::De, text::Sprache::En}) {
+                        const text::Textform form{z, sp};
+                        const astro::Objekt o = astro::Objekt::Von(k);
+                        const std::string kopf = text::KopfZeile(wahl, o, f.zone, true, form);
+                        const std::string zelle = text::Zellen(wahl, o, *w, form);
+                        EXPECT_FALSE(kopf.empty());
+                        EXPECT_EQ(zelle.size(), kopf.size()) << f.was << ": \"" << kopf << "\" / \"" << zelle << "\"";
+                        ++geprueft;
+                    }
+            }
+        }
+    }
+    EXPECT_EQ(geprueft, 2 * static_cast<int>(std::size(kFaelle)) * 8 * 6);
 }
 
 }  // namespace
