@@ -44,6 +44,7 @@
 #include "report/lauf.h"
 #include "settings/berichtsform.h"
 #include "settings/ini.h"
+#include "settings/zeitraum.h"
 
 namespace {
 
@@ -168,7 +169,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
     else ::unlink("Start.txt");
     if (ende) Schreiben("End.txt", *ende);
     else ::unlink("End.txt");
-    for (const char* name : {"ZylMarek.htm", "Werte.json", "Werte.ics", "Werte.csv", "Werte-ereignisse.csv"}) {
+    for (const char* name : {"ZylMarek.htm", "Werte.json", "Werte.ics", "Werte.csv", "Werte-ereignisse.csv",
+                             "Werte-daemmerung.csv", "Werte-naechte.csv"}) {
         ::unlink(name);
     }
 
@@ -190,6 +192,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
     // the sky events' CSV file beside the values' one
     if (l.dateien && settings::LeseIniBool(l.dateien->Abbild(), settings::kHauptSektion, "Ereignisse", false)) {
         erwartet.insert("Werte-ereignisse.csv");
+    }
+    // a period page's twilight and night table beside it
+    if (l.dateien && settings::ZeitraumLesen(l.dateien->Abbild()).art != settings::Zeitraumart::Keiner) {
+        erwartet.insert("Werte-daemmerung.csv");
+        if (settings::LeseIniBool(l.dateien->Abbild(), settings::kHauptSektion, "Naechte", true))
+            erwartet.insert("Werte-naechte.csv");
     }
     Pruefen(Eintraege() == erwartet, "the report and the input files, nothing else, are left");
 

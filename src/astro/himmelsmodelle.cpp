@@ -1,5 +1,3 @@
-#include <libnova/libnova.h>
-
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -15,6 +13,7 @@
 #include "astro/numerik.h"
 #include "astro/planeten.h"
 #include "astro/praezession.h"
+#include "astro/reihen.h"
 #include "astro/sonne.h"
 
 // The two models of the sky the event search runs on (himmelssuche.h).
@@ -101,28 +100,24 @@ public:
 class GenauQuelle final : public Quelle {
 public:
     bool KurzeMondterme() const override { return false; }
+    // GenauScheinbar's place.
     std::array<double, 3> Vektor(Koerper k, JulDatum jd_ut) const override {
         const JulDatum tt = TTAusUT(jd_ut);
-        const std::array<double, 3> nut = NutationTT(tt);
+        const Vek3 nut = Nutation1980(tt);
         const GenauOrt g = GenauScheinbar(k, tt);
-        const double eps = MittlereSchiefe(tt) + nut[1];
+        const double eps = MittlereSchiefe(tt) + nut.y;
         // true equator to the true ecliptic, then back by Delta psi
         const double cd = std::cos(g.delta);
         const double x = cd * std::cos(g.alpha), y = cd * std::sin(g.alpha), z = std::sin(g.delta);
         const double ye = y * std::cos(eps) + z * std::sin(eps), ze = z * std::cos(eps) - y * std::sin(eps);
-        const double c = std::cos(nut[0]), s = std::sin(nut[0]);
+        const double c = std::cos(nut.x), s = std::sin(nut.x);
         return {g.Delta * (x * c + ye * s), g.Delta * (ye * c - x * s), g.Delta * ze};
     }
-    std::array<double, 3> Nutation(JulDatum jd_ut) const override { return NutationTT(TTAusUT(jd_ut)); }
-    double Sternzeit(JulDatum jd_ut) const override { return WahreSternzeit(jd_ut, TTAusUT(jd_ut)); }
-
-private:
-    // IAU 1980, libnova
-    static std::array<double, 3> NutationTT(JulDatum tt) {
-        ln_nutation nut{};
-        ln_get_nutation(static_cast<double>(tt), &nut);
-        return {GradInRad(nut.longitude), GradInRad(nut.obliquity), 0.0};
+    std::array<double, 3> Nutation(JulDatum jd_ut) const override {
+        const Vek3 n = Nutation1980(TTAusUT(jd_ut));
+        return {n.x, n.y, 0.0};
     }
+    double Sternzeit(JulDatum jd_ut) const override { return WahreSternzeit(jd_ut, TTAusUT(jd_ut)); }
 };
 
 EklOrt OrtAus(const std::array<double, 3>& v, double dpsi) {

@@ -62,12 +62,11 @@ const Himmelsmodell& StandardHimmel();
 // the series, and what a search over a span costs is mostly the nodes. Not
 // thread-safe.
 std::unique_ptr<Himmelsmodell> AngepassterStandardHimmel();
-// The precise mode's theories (GenauScheinbar: VSOP87, ELP2000-82B, Pluto's
-// table) fitted in the same way (the Moon over 28 days with 22 nodes: within
-// 0.25"); libnova's nutation (IAU 1980). Not thread-safe (libnova's caches
-// are not either).
+// The precise mode's theories (GenauScheinbar's place: VSOP87, ELP2000-82B,
+// Pluto's table; the IAU 1980 nutation) fitted in the same way (the Moon over
+// 28 days with 22 nodes: within 0.25"). Not thread-safe.
 std::unique_ptr<Himmelsmodell> GenauerHimmel();
-// The precise theories straight, each place its own evaluation (a single
+// The precise theories straight, each place GenauScheinbar's (a single
 // instant; no fit kept).
 const Himmelsmodell& GenauerHimmelDirekt();
 

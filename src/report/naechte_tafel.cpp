@@ -296,16 +296,28 @@ std::vector<std::string> NaechteZeilen(const std::vector<Nacht>& naechte, const 
     const std::string mond = text::Wort(s, "Mond", "Moon");
     std::string kopf1;
     Auffuellen(kopf1, kDatumBreite);
-    kopf1 += " " + text::Rechts(sonne, w) + " " +
-             text::Rechts(text::Wort(s, "D\xE4mm. ", "twil. ") + hoehe + "\xB0", 2 * w + 1) + " " +
-             text::Rechts(sonne, w) + " " + text::Rechts(mond, w) + " " + text::Rechts(mond, w) + " " +
-             text::Rechts(mond, kProzentBreite);
+    std::string daemm = text::Wort(s, "D\xE4mm. ", "twil. ");
+    daemm += hoehe;
+    daemm += '\xB0';
+    for (const std::string& k : {text::Rechts(sonne, w), text::Rechts(daemm, 2 * w + 1), text::Rechts(sonne, w),
+                                 text::Rechts(mond, w), text::Rechts(mond, w), text::Rechts(mond, kProzentBreite)}) {
+        kopf1 += ' ';
+        kopf1 += k;
+    }
     std::string kopf2 = text::Wort(s, "Abend", "Evening");
     Auffuellen(kopf2, kDatumBreite);
-    for (const Feld f : kFelder) kopf2 += " " + text::Rechts(Kopf(f, s), w);
-    kopf2 += " " + text::Rechts("%", kProzentBreite) + " " + text::Rechts(text::Wort(s, "dunkel", "dark"), w) + "  " +
-             text::Wort(s, "Sonne unter ", "Sun below ") + hoehe +
-             text::Wort(s, "\xB0 und Mond unter dem Horizont", "\xB0 and Moon below the horizon");
+    for (const Feld f : kFelder) {
+        kopf2 += ' ';
+        kopf2 += text::Rechts(Kopf(f, s), w);
+    }
+    kopf2 += ' ';
+    kopf2 += text::Rechts("%", kProzentBreite);
+    kopf2 += ' ';
+    kopf2 += text::Rechts(text::Wort(s, "dunkel", "dark"), w);
+    kopf2 += "  ";
+    kopf2 += text::Wort(s, "Sonne unter ", "Sun below ");
+    kopf2 += hoehe;
+    kopf2 += text::Wort(s, "\xB0 und Mond unter dem Horizont", "\xB0 and Moon below the horizon");
     zeilen.push_back(kopf1);
     zeilen.push_back(kopf2);
 
@@ -317,11 +329,15 @@ std::vector<std::string> NaechteZeilen(const std::vector<Nacht>& naechte, const 
         std::size_t folgen = n.dunkel.size() > 1 ? n.dunkel.size() - 1 : 0;
         for (const Feld f : kFelder) {
             const std::vector<JulDatum> t = Zeiten(n, f);
-            z += " " + (t.empty() ? text::Rechts(Zeichen(n, f, deutlich), w) : zelle(t.front()));
+            z += ' ';
+            z += t.empty() ? text::Rechts(Zeichen(n, f, deutlich), w) : zelle(t.front());
             if (t.size() > 1) folgen = std::max(folgen, t.size() - 1);
         }
-        z += " " + text::Rechts(Prozent(n.mond_beleuchtet_prozent), kProzentBreite);
-        z += " " + text::Rechts(DauerText(n.dunkel_stunden, form.zeit), w) + "  ";
+        z += ' ';
+        z += text::Rechts(Prozent(n.mond_beleuchtet_prozent), kProzentBreite);
+        z += ' ';
+        z += text::Rechts(DauerText(n.dunkel_stunden, form.zeit), w);
+        z += "  ";
         const std::string worte = Worte(n, s);
         if (!worte.empty()) {
             z += worte;
@@ -335,7 +351,8 @@ std::vector<std::string> NaechteZeilen(const std::vector<Nacht>& naechte, const 
             Auffuellen(f, kDatumBreite);
             for (const Feld feld : kFelder) {
                 const std::vector<JulDatum> t = Zeiten(n, feld);
-                f += " " + (j < t.size() ? zelle(t[j]) : std::string(static_cast<std::size_t>(w), ' '));
+                f += ' ';
+                f += j < t.size() ? zelle(t[j]) : std::string(static_cast<std::size_t>(w), ' ');
             }
             Auffuellen(f, f.size() + 1 + kProzentBreite + 1 + static_cast<std::size_t>(w) + 2);
             if (worte.empty() && j < n.dunkel.size()) f += fenster(n.dunkel[j]);
@@ -462,13 +479,20 @@ std::string NaechteCsv(const std::vector<Nacht>& naechte, const lines::ZoneBeiFu
             const std::vector<JulDatum> t = Zeiten(n, f);
             zeile += ',';
             if (t.empty()) zeile += OhneWort(Grund(n, f));
-            for (std::size_t j = 0; j < t.size(); ++j) zeile += (j > 0 ? " " : "") + uhr(t[j]);
+            for (std::size_t j = 0; j < t.size(); ++j) {
+                if (j > 0) zeile += ' ';
+                zeile += uhr(t[j]);
+            }
         }
         zeile += ",";
         zeile += JsonZahl(AufStellen(n.mond_beleuchtet_prozent, 1) + 0.0).Text();
         zeile += ",";
-        for (std::size_t j = 0; j < n.dunkel.size(); ++j)
-            zeile += (j > 0 ? " " : "") + uhr(n.dunkel[j].anfang) + "-" + uhr(n.dunkel[j].ende);
+        for (std::size_t j = 0; j < n.dunkel.size(); ++j) {
+            if (j > 0) zeile += ' ';
+            zeile += uhr(n.dunkel[j].anfang);
+            zeile += '-';
+            zeile += uhr(n.dunkel[j].ende);
+        }
         zeile += ",";
         zeile += JsonZahl(AufStellen(n.dunkel_stunden, 3) + 0.0).Text();
         aus += zeile + "\r\n";

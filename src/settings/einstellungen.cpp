@@ -1,5 +1,6 @@
 #include "settings/einstellungen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -268,14 +269,36 @@ Geladen EinstellungenAus(const IniDateien& dateien, const platform::Uhrzeit& jet
     g.warnungen.insert(g.warnungen.end(), std::make_move_iterator(p.zeilen.begin()),
                        std::make_move_iterator(p.zeilen.end()));
     g.weitere_warnungen = p.weitere;
-    if (e.Zeitraum.art != Zeitraumart::Keiner && ZeitraumtageVon(e).gekuerzt) {
+    const Zeitraumtage zt = e.Zeitraum.art != Zeitraumart::Keiner ? ZeitraumtageVon(e) : Zeitraumtage{};
+    if (zt.gekuerzt) {
         const IniStelle stelle{e.IniPfad, 0, kHauptSektion, "Zeitraum", LeseIniString(a, kHauptSektion, "Zeitraum", ""),
                                true};
         g.warnungen.push_back(
-            WarnZeile(stelle,
-                      platform::Text("der Zeitraum reicht \xC3\xBC" "ber die Jahre -4712 bis 9999 hinaus",
-                                     "the period reaches beyond the years -4712 to 9999"),
-                      platform::Text("er endet an ihrem Rand", "it is cut at their edge")));
+            zt.anzahl > 0
+                ? WarnZeile(stelle,
+                            platform::Text("der Zeitraum reicht \xC3\xBC" "ber die Jahre -4712 bis 9999 hinaus",
+                                           "the period reaches beyond the years -4712 to 9999"),
+                            platform::Text("er endet an ihrem Rand", "it is cut at their edge"))
+                // (only a zone far outside any sense puts the table date itself beyond them)
+                : WarnZeile(stelle,
+                            platform::Text("kein Tag des Zeitraums liegt in den Jahren -4712 bis 9999",
+                                           "no date of the period lies within the years -4712 to 9999"),
+                            platform::Text("die Seite hat keine Zeilen", "the page has no lines")));
+    }
+    // the events' dates end with the calendar's last date, 9999 Dec 31
+    if (e.Ereignisse && e.Zeitraum.art == Zeitraumart::Keiner) {
+        constexpr int64_t kLetzterTag = 5373484;  // its Julian day number
+        const auto tag = static_cast<int64_t>(std::floor(e.AktDatum - 0.5L + e.Zeitzone / 24.0L + 0.00001L)) + 1;
+        const int64_t passen = kLetzterTag - tag + 1;
+        if (e.Ereignistage > passen) {
+            e.Ereignistage = static_cast<int16_t>(std::max<int64_t>(1, passen));
+            const IniStelle stelle{e.IniPfad, 0, kHauptSektion, "Ereignistage",
+                                   LeseIniString(a, kHauptSektion, "Ereignistage", ""), true};
+            g.warnungen.push_back(WarnZeile(stelle,
+                                            platform::Text("die Ereignistage reichen \xC3\xBC" "ber das Jahr 9999 hinaus",
+                                                           "the event days reach beyond the year 9999"),
+                                            platform::Text("sie enden am 31.12.9999", "they end on 9999-12-31")));
+        }
     }
     g.einstellungen = std::move(e);
     return g;

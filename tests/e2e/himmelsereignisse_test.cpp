@@ -171,8 +171,12 @@ TEST(Himmelsereignisse, Finsternisse) {
     }
     // 2028-01-26: the eclipse's last contact is at 17:54 UT, the Sun sets before it
     const Seite s = Lauf("Startdat=2461796.5\nEreignisse=1\nEreignistage=2\n", true);
-    for (const auto& x : nlohmann::json::parse(s.json)["events"])
-        if (x["kind"] == "solar_eclipse") EXPECT_LT(x["end"].get<std::string>(), "2028-01-26T17:30+01:00");
+    const nlohmann::json j = nlohmann::json::parse(s.json);
+    for (const auto& x : j["events"]) {
+        if (x["kind"] == "solar_eclipse") {
+            EXPECT_LT(x["end"].get<std::string>(), "2028-01-26T17:30+01:00");
+        }
+    }
 }
 
 // A bad Ereignistage or Konjunktionsabstand is warned about and gives the default.
@@ -194,6 +198,11 @@ TEST(Himmelsereignisse, SchlechteWerte) {
         const Seite s = Lauf(kJanuar + w);
         EXPECT_EQ(s.lauf.fehler.find(std::string(w).substr(0, 8)), std::string::npos) << w << s.lauf.fehler;
     }
+    // the dates end with the calendar's: 9999 Dec 31
+    const Seite rand = Lauf("Startdat=5373480.0\nEreignisse=1\nEreignistage=3660\n");
+    EXPECT_NE(rand.lauf.fehler.find("Ereignistage"), std::string::npos) << rand.lauf.fehler;
+    EXPECT_EQ(BlockVon(rand, "Himmelsereignisse").kopf,
+              "<B>Himmelsereignisse vom 27.12. bis 31.12.9999</B>, Zeiten in MEZ");
     // a larger conjunction distance lists more
     const Block weit = BlockVon(Lauf(kJanuar + "Konjunktionsabstand=20\n"), "Himmelsereignisse");
     EXPECT_GT(weit.zeilen.size(), b0.zeilen.size());

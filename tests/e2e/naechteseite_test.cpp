@@ -115,6 +115,33 @@ TEST(NaechteSeite, PolarUndSchaltjahr) {
     for (const std::string& z : ohne) EXPECT_FALSE(Beginnt(z, "<B>Die N&auml;chte:</B>"));
 }
 
+// The nights from the page's own events are those of the nights' own search:
+// January 2027 (no change of the clock) with the Sun and the Moon shown, and
+// with neither (no block to take the events from), both modes; and the
+// twilight at 17.6 degrees, none of the twilight block's depths, in the
+// default mode rounded to 18 as the block's astronomical twilight.
+TEST(NaechteSeite, EigeneSucheWieSeite) {
+    const auto tafel = [](const std::vector<std::string>& s) {
+        std::vector<std::string> t;
+        std::size_t i = 0;
+        while (i < s.size() && !Beginnt(s[i], "<B>Die N&auml;chte:</B>")) ++i;
+        for (i += 2; i < s.size() && !Beginnt(s[i], "<!End"); ++i) t.push_back(s[i]);
+        return t;
+    };
+    for (const char* modus : {"", "Genauigkeit=hoch\n"}) {
+        SCOPED_TRACE(modus);
+        const std::string ini = std::string("Startdat=2461420.0\nZeitraum=Monat\n") + modus;
+        const std::vector<std::string> mit = tafel(Seite(ini));
+        ASSERT_EQ(mit.size(), 33U);  // two header lines, 31 nights
+        const std::string ohne_sonne_mond =
+            "[Jahrbucheinstellungen Sonne]\nObjDarstell=0\n[Jahrbucheinstellungen Mond]\nObjDarstell=0\n";
+        EXPECT_EQ(tafel(Seite(ini + ohne_sonne_mond)), mit);
+        if (modus[0] == '\0') {
+            EXPECT_EQ(tafel(Seite(ini + "DaemmTiefe=17.6\n")), mit);
+        }
+    }
+}
+
 // A month with every form: period.nights valid by the schema, one a date,
 // the clock's offset on each instant; the file "-naechte" beside the CSV file
 // a row per night with the JSON's times; with Format=HTML a table of its own
