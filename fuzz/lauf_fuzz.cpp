@@ -48,6 +48,8 @@
 
 namespace {
 
+constexpr int32_t kMaxFuzzTage = 31;  // the longest period page a fuzz input runs [local dates]
+
 constexpr std::string_view kTrenner = "\n%%\n";
 constexpr std::string_view kFesteNamen =
     "[Ini]\n"
@@ -172,6 +174,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
     for (const char* name : {"ZylMarek.htm", "Werte.json", "Werte.ics", "Werte.csv", "Werte-ereignisse.csv",
                              "Werte-daemmerung.csv", "Werte-naechte.csv"}) {
         ::unlink(name);
+    }
+
+    // A period page longer than a month (a year, up to 3660 dates) would take
+    // the fuzzer's time of thousands of inputs, in the precise mode beyond its
+    // time limit: such an input is left out (the end-to-end tests run years).
+    {
+        const settings::IniLadung vorab = settings::IniLaden("zylmarek.ini");
+        if (vorab.dateien) {
+            const settings::Zeitraumwahl z = settings::ZeitraumLesen(vorab.dateien->Abbild());
+            if (z.art == settings::Zeitraumart::Jahr || (z.art == settings::Zeitraumart::Tage && z.tage > kMaxFuzzTage))
+                return 0;
+        }
     }
 
     // Every run is a fresh run object: nothing to reset between inputs.
