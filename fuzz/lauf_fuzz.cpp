@@ -44,8 +44,11 @@
 #include "report/lauf.h"
 #include "settings/berichtsform.h"
 #include "settings/ini.h"
+#include "settings/zeitraum.h"
 
 namespace {
+
+constexpr int32_t kMaxFuzzTage = 31;  // the longest period page a fuzz input runs [local dates]
 
 constexpr std::string_view kTrenner = "\n%%\n";
 constexpr std::string_view kFesteNamen =
@@ -168,8 +171,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
     else ::unlink("Start.txt");
     if (ende) Schreiben("End.txt", *ende);
     else ::unlink("End.txt");
-    for (const char* name : {"ZylMarek.htm", "Werte.json", "Werte.ics", "Werte.csv", "Werte-ereignisse.csv"}) {
+    for (const char* name : {"ZylMarek.htm", "Werte.json", "Werte.ics", "Werte.csv", "Werte-ereignisse.csv",
+                             "Werte-daemmerung.csv", "Werte-naechte.csv"}) {
         ::unlink(name);
+    }
+
+    // A period page longer than a month (a year, up to 3660 dates) would take
+    // the fuzzer's time of thousands of inputs, in the precise mode beyond its
+    // time limit: such an input is left out (the end-to-end tests run years).
+    {
+        const settings::IniLadung vorab = settings::IniLaden("zylmarek.ini");
+        if (vorab.dateien) {
+            const settings::Zeitraumwahl z = settings::ZeitraumLesen(vorab.dateien->Abbild());
+            if (z.art == settings::Zeitraumart::Jahr || (z.art == settings::Zeitraumart::Tage && z.tage > kMaxFuzzTage))
+                return 0;
+        }
     }
 
     // Every run is a fresh run object: nothing to reset between inputs.
@@ -190,6 +206,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
     // the sky events' CSV file beside the values' one
     if (l.dateien && settings::LeseIniBool(l.dateien->Abbild(), settings::kHauptSektion, "Ereignisse", false)) {
         erwartet.insert("Werte-ereignisse.csv");
+    }
+    // a period page's twilight and night table beside it
+    if (l.dateien && settings::ZeitraumLesen(l.dateien->Abbild()).art != settings::Zeitraumart::Keiner) {
+        erwartet.insert("Werte-daemmerung.csv");
+        if (settings::LeseIniBool(l.dateien->Abbild(), settings::kHauptSektion, "Naechte", true))
+            erwartet.insert("Werte-naechte.csv");
     }
     Pruefen(Eintraege() == erwartet, "the report and the input files, nothing else, are left");
 

@@ -12,7 +12,8 @@
 // the apparent geocentric places of the Sun and the Moon of either theory.
 //
 // Earth's shadow: Danjon's rule, the shadow of a sphere of the Earth's mean
-// radius with an opaque layer of its atmosphere, 6371 km + 88 km; the radii of
+// radius with an opaque layer of its atmosphere, 6371 km + 88 km (the height
+// that fits the contacts of an independent library's eclipses); the radii of
 // the umbra and the penumbra at the Moon's distance are
 //     rho_u = pi'_M + pi'_S - s_S,   rho_p = pi'_M + pi'_S + s_S,
 // pi'_M, pi'_S the parallaxes of that sphere from the Moon and the Sun, s_S

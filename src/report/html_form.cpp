@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -342,7 +343,8 @@ HtmlTafeln::HtmlTafeln(const settings::EinstellungsSatz& e)
 void HtmlTafeln::TafelBeginnen(HtmlTafelart art, std::vector<std::string> titel) {
     for (std::string& t : titel) t = platform::BerichtNachUtf8(t);
     tafeln_.push_back({art, std::move(titel), {}, {}});
-    tafeln_.back().reihen.reserve(astro::kKoerperAnzahl);
+    // an object table has a row a body at most, the twilight table one a depth
+    tafeln_.back().reihen.reserve(art == HtmlTafelart::Daemmerung ? std::size(kTiefen) : astro::kKoerperAnzahl);
 }
 
 void HtmlTafeln::RoheTafel(std::vector<std::string> zeilen) {

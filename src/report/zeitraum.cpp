@@ -126,12 +126,12 @@ void TagesEreignisse(const Zeitraumkalender& k, const Zeitraumdatum& d,
     }
 }
 
-// The demand without the events (the search of every event gives them).
-werte::Bedarf OhneLauf(const werte::Bedarf& b) {
+// The demand without the quantity ohne (the period page has it from elsewhere).
+werte::Bedarf Ohne(const werte::Bedarf& b, werte::Groesse ohne) {
     werte::Bedarf r;
     for (int i = 0; i < werte::kGroessenAnzahl; ++i) {
         const auto g = static_cast<werte::Groesse>(i);
-        if (g != werte::Groesse::Lauf && b.Hat(g)) r.Dazu(g);
+        if (g != ohne && b.Hat(g)) r.Dazu(g);
     }
     return r;
 }
@@ -328,42 +328,6 @@ Zeitraumwerte ZeitraumBerechnen(const Laufkontext& lauf, bool alle_groessen) {
     // date by date, every body of a date together: the precise mode fits the
     // Earth and each body once for the date, and its lines and searches share them
     for (const Zeitraumdatum& tag : k.tage) {
-        for (std::size_t i = 0; i < w.bloecke.size(); ++i) {
-            Koerperblock& block = w.bloecke[i];
-            const Koerper kk = block.koerper;
-            Tafelzustand tafel{tag.jd, tag.zone, e.DaemmTiefe, plaene[i].planet};
-            tafel.mez_namen = tag.mez_namen;
-            // every event of the date where the search has them (the planets' fixed-position method has one):
-            // the line's own from the same search
-            const bool mit_lauf = plaene[i].bedarf.Hat(werte::Groesse::Lauf);
-            const bool alle = mit_lauf && lines::AlleEreignisseBekannt(lauf.genau.get(), kk, tag.jd, tag.zone);
-            const lines::Zeilenauftrag auftrag =
-                ZeilenAuftrag(lauf, tafel, astro::Objekt::Von(kk), *block.oe,
-                              alle ? OhneLauf(plaene[i].bedarf) : plaene[i].bedarf, &plaene[i].planet);
-            if (!lines::OrtBekannt(auftrag)) continue;
-            std::optional<werte::Zeilenwerte> zw = lines::EphemeridenZeile(auftrag);
-            if (!zw) continue;
-            Koerpertag kt;
-            kt.tag = tag.tag;
-            kt.werte = *zw;
-            if (alle) {
-                const auto finden = [&](JulDatum jd, float zone) {
-                    return lines::AlleEreignisse(lauf.genau.get(), kk, jd, zone, e.Ort);
-                };
-                TagesEreignisse(k, tag, finden, kt.werte.lauf, kt.weitere);
-                kt.werte.berechnet.Dazu(werte::Groesse::Lauf);
-            } else if (mit_lauf && tag.wechsel >= 0) {
-                // one transit's times by the clock
-                for (const astro::Ereignisart art :
-                     {astro::Ereignisart::Auf, astro::Ereignisart::Kulm, astro::Ereignisart::Unt}) {
-                    astro::Ereignis& ev = Von(kt.werte.lauf, art);
-                    if (ev.Da())
-                        ev = NachUhr(ev, static_cast<int64_t>(std::llround(ev.Tag())), k.ZoneBei(tag, ev.Zeitpunkt()));
-                }
-            }
-            block.tage.push_back(std::move(kt));
-        }
-
         // the twilight of the date, when the Sun is shown
         if (mit_daemmerung) {
             Daemmerungstag dt;
@@ -378,6 +342,58 @@ Zeitraumwerte ZeitraumBerechnen(const Laufkontext& lauf, bool alle_groessen) {
             }
             w.daemmerung.push_back(std::move(dt));
         }
+        for (std::size_t i = 0; i < w.bloecke.size(); ++i) {
+            Koerperblock& block = w.bloecke[i];
+            const Koerper kk = block.koerper;
+            Tafelzustand tafel{tag.jd, tag.zone, e.DaemmTiefe, plaene[i].planet};
+            tafel.mez_namen = tag.mez_namen;
+            // every event of the date where the search has them (the planets' fixed-position method has one):
+            // the line's own from the same search
+            werte::Bedarf bedarf = plaene[i].bedarf;
+            const bool mit_lauf = bedarf.Hat(werte::Groesse::Lauf);
+            const bool alle = mit_lauf && lines::AlleEreignisseBekannt(lauf.genau.get(), kk, tag.jd, tag.zone);
+            if (alle) bedarf = Ohne(bedarf, werte::Groesse::Lauf);
+            // the Sun's twilight pair at a depth of the twilight block: that block's, by the clock
+            int tiefe = -1;
+            if (mit_daemmerung && bedarf.Hat(werte::Groesse::Daemmerung))
+                for (int j = 0; j < kDaemmerungsTiefen; ++j)
+                    if (kTiefen[j] == e.DaemmTiefe) tiefe = j;
+            if (tiefe >= 0) bedarf = Ohne(bedarf, werte::Groesse::Daemmerung);
+            const lines::Zeilenauftrag auftrag =
+                ZeilenAuftrag(lauf, tafel, astro::Objekt::Von(kk), *block.oe, bedarf, &plaene[i].planet);
+            if (!lines::OrtBekannt(auftrag)) continue;
+            std::optional<werte::Zeilenwerte> zw = lines::EphemeridenZeile(auftrag);
+            if (!zw) continue;
+            Koerpertag kt;
+            kt.tag = tag.tag;
+            kt.werte = *zw;
+            // an event of the date by the clock, on a date with a change of zone
+            const auto nach_uhr = [&](astro::Ereignis& ev) {
+                if (ev.Da() && tag.wechsel >= 0)
+                    ev = NachUhr(ev, static_cast<int64_t>(std::llround(ev.Tag())), k.ZoneBei(tag, ev.Zeitpunkt()));
+            };
+            if (alle) {
+                const auto finden = [&](JulDatum jd, float zone) {
+                    return lines::AlleEreignisse(lauf.genau.get(), kk, jd, zone, e.Ort);
+                };
+                TagesEreignisse(k, tag, finden, kt.werte.lauf, kt.weitere);
+                kt.werte.berechnet.Dazu(werte::Groesse::Lauf);
+            } else if (mit_lauf) {
+                // one transit's times
+                for (const astro::Ereignisart art :
+                     {astro::Ereignisart::Auf, astro::Ereignisart::Kulm, astro::Ereignisart::Unt})
+                    nach_uhr(Von(kt.werte.lauf, art));
+            }
+            if (tiefe >= 0) {
+                kt.werte.daemmerung = w.daemmerung.back().lauf[tiefe];
+                kt.werte.berechnet.Dazu(werte::Groesse::Daemmerung);
+            } else if (kt.werte.berechnet.Hat(werte::Groesse::Daemmerung)) {
+                nach_uhr(kt.werte.daemmerung.auf);
+                nach_uhr(kt.werte.daemmerung.unt);
+            }
+            block.tage.push_back(std::move(kt));
+        }
+
         // the night before this date, from the events of both
         if (e.Naechte) NachtNachDatum(lauf, w, static_cast<std::size_t>(&tag - k.tage.data()));
     }

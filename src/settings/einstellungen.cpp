@@ -269,14 +269,21 @@ Geladen EinstellungenAus(const IniDateien& dateien, const platform::Uhrzeit& jet
     g.warnungen.insert(g.warnungen.end(), std::make_move_iterator(p.zeilen.begin()),
                        std::make_move_iterator(p.zeilen.end()));
     g.weitere_warnungen = p.weitere;
-    if (e.Zeitraum.art != Zeitraumart::Keiner && ZeitraumtageVon(e).gekuerzt) {
+    const Zeitraumtage zt = e.Zeitraum.art != Zeitraumart::Keiner ? ZeitraumtageVon(e) : Zeitraumtage{};
+    if (zt.gekuerzt) {
         const IniStelle stelle{e.IniPfad, 0, kHauptSektion, "Zeitraum", LeseIniString(a, kHauptSektion, "Zeitraum", ""),
                                true};
         g.warnungen.push_back(
-            WarnZeile(stelle,
-                      platform::Text("der Zeitraum reicht \xC3\xBC" "ber die Jahre -4712 bis 9999 hinaus",
-                                     "the period reaches beyond the years -4712 to 9999"),
-                      platform::Text("er endet an ihrem Rand", "it is cut at their edge")));
+            zt.anzahl > 0
+                ? WarnZeile(stelle,
+                            platform::Text("der Zeitraum reicht \xC3\xBC" "ber die Jahre -4712 bis 9999 hinaus",
+                                           "the period reaches beyond the years -4712 to 9999"),
+                            platform::Text("er endet an ihrem Rand", "it is cut at their edge"))
+                // (only a zone far outside any sense puts the table date itself beyond them)
+                : WarnZeile(stelle,
+                            platform::Text("kein Tag des Zeitraums liegt in den Jahren -4712 bis 9999",
+                                           "no date of the period lies within the years -4712 to 9999"),
+                            platform::Text("die Seite hat keine Zeilen", "the page has no lines")));
     }
     // the events' dates end with the calendar's last date, 9999 Dec 31
     if (e.Ereignisse && e.Zeitraum.art == Zeitraumart::Keiner) {

@@ -255,7 +255,8 @@ int main(int argc, char** argv) {
                     double alpha = 0, delta = 0, entf = 0;
                     massstab.GeometrischJ2000(k, jd, alpha, delta, entf);
                     const double a1 = z->rektaszension_grad * kGrad, d1 = z->deklination_grad * kGrad;
-                    const double c = std::sin(d1) * std::sin(delta) + std::cos(d1) * std::cos(delta) * std::cos(a1 - alpha);
+                    const double c =
+                        std::sin(d1) * std::sin(delta) + std::cos(d1) * std::cos(delta) * std::cos(a1 - alpha);
                     const double s = std::acos(std::fmax(-1.0, std::fmin(1.0, c))) / kGrad * 3600.0;
                     Ortszelle& o = orte[name + "|" + kJahre[jahre]];
                     ++o.n;

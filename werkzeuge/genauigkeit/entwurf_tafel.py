@@ -133,7 +133,8 @@ def main():
     print("| event | " + " | ".join(j.replace("-", "–") for j in JAHRE) + " |")
     print("|---|" + "---|" * len(JAHRE))
     for titel, was, arten in zeilen():
-        print("| %s | " % titel + " | ".join(zelle(summe(ereignisse, was, arten, BREITEN[:2], [j])) for j in JAHRE) + " |")
+        zellen = (zelle(summe(ereignisse, was, arten, BREITEN[:2], [j])) for j in JAHRE)
+        print("| %s | " % titel + " | ".join(zellen) + " |")
 
     print("\nPrinted minutes below 60° (events compared, the printed minute the yardstick's, one off, more), "
           "and at every latitude the days missing an event, the events without a counterpart within 0.75 d, "

@@ -11,9 +11,9 @@
 #include "werte/zeilenwerte.h"
 
 // The yardstick of the default mode's accuracy: its own definitions of rise,
-// culmination and set evaluated on the precise mode's places (libnova's
-// VSOP87 and ELP2000-82B, Pluto's table, through the day fits of astro/genau.h,
-// at TT = UT + Delta T):
+// culmination and set evaluated on the precise mode's places (VSOP87 and
+// ELP2000-82B as that mode evaluates them, Pluto's table, through the day fits
+// of astro/genau.h, at TT = UT + Delta T):
 //   Sun:       centre at -50' (apparent topocentric, no refraction);
 //   twilight:  the Sun's centre at -6, -12, -18 deg (the same);
 //   Moon:      geocentric centre at +8' (apparent geocentric place of date,
