@@ -156,9 +156,10 @@ struct Erdbahn {
 // made when a date first needs them; the day fits then take their nodes from
 // these pieces at some 0.1 us instead of a series' 2 to 13 us. Against the
 // series the pieces stay within 0.001" seen from the Earth
-// (Spannenfits.GegenReihen in tests/astro/genau_test.cpp). A piece of the
-// Earth and all planets and the Moon of a month cost about what two dates'
-// day fits cost, so for a single date the day fits alone are cheaper. The
+// (Spannenfits.GegenReihen in tests/astro/genau_test.cpp). Thirty successive
+// dates' fits of the Earth and seven bodies cost 2.6 ms so instead of 5.7 ms
+// (bench/genau_bench.cpp, GenauFolgetage); a piece costs three to four times
+// a day fit, so for one or two dates the day fits alone are cheaper. The
 // pieces are the object's only state (two per body kept, the latest); not
 // thread-safe.
 class Spannenfits {

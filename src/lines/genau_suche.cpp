@@ -67,10 +67,13 @@ const astro::Tagesbahn& GenauRechnung::TagesbahnVon(Koerper koerper, JulDatum jd
     assert(Berechenbar(koerper, jd, zone));
     const JulDatum t0 = astro::LokaleMitternacht(jd, zone);
     if (!mitternacht_ || *mitternacht_ != t0) {
-        // a neighbouring date after another: a page of successive dates,
-        // whose day fits take their nodes from the long pieces from now on
-        if (mitternacht_ && std::fabs(t0 - *mitternacht_) < kFolgeTage) folge_ = true;
-        erde_ = astro::ErdbahnBerechnen(t0 - kVorlauf, t0 + 1.0L, folge_ ? &spannen_ : nullptr);
+        // the third of neighbouring dates: a page of successive dates, whose
+        // day fits may take their nodes from the long pieces from now on (for
+        // two dates, as a second table of the next day, the day fits are
+        // cheaper)
+        if (mitternacht_ && std::fabs(t0 - *mitternacht_) < kFolgeTage) ++nachbarn_;
+        const bool lang = LangeStuecke();
+        erde_ = astro::ErdbahnBerechnen(t0 - kVorlauf, t0 + 1.0L, lang ? &spannen_ : nullptr);
         for (std::optional<astro::Tagesbahn>& b : bahnen_) b.reset();
         mitternacht_ = t0;
     }
@@ -80,7 +83,7 @@ const astro::Tagesbahn& GenauRechnung::TagesbahnVon(Koerper koerper, JulDatum jd
         if (umlaufbahnen_[i])
             b = astro::TagesbahnAusHelio(koerper, helio_[i], erde_);
         else
-            b = astro::TagesbahnBerechnen(koerper, erde_, folge_ ? &spannen_ : nullptr);
+            b = astro::TagesbahnBerechnen(koerper, erde_, LangeStuecke() ? &spannen_ : nullptr);
     }
     return *b;
 }

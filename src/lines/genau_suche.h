@@ -32,11 +32,11 @@
 // One object serves a run. The fits of a date are made when a line or an
 // event of that date first needs them (the Earth's once, each body's once,
 // about 5 to 70 us each) and kept until another date is asked for: the
-// object and twilight tables of one date share them. Once a date has been
-// followed by its neighbour (a period page, the nights), the day fits take
-// their nodes from astro::Spannenfits, whose long pieces then serve the
-// following dates too (within 0.001" of the series). These memos are the
-// object's only state; it is not thread-safe.
+// object and twilight tables of one date share them. With LangeStueckeNutzen,
+// from the third date that follows its neighbour on (a period page), the day
+// fits take their nodes from astro::Spannenfits, whose long pieces then serve
+// the following dates too. These memos are the object's only state; it is
+// not thread-safe.
 
 namespace lines {
 
@@ -70,6 +70,16 @@ public:
     void BahnSetzen(astro::Koerper koerper, const astro::Bahn& bahn);
     // The orbit given for the body, or nullptr.
     const astro::Bahn* Umlaufbahn(astro::Koerper koerper) const;
+    // For a caller that walks many successive dates (a period page): the day
+    // fits of the third neighbouring date on from the long pieces, within
+    // 0.001" of the series, which halves what the fits of a date cost (30
+    // dates' fits of the Earth and seven bodies 2.6 ms instead of 5.7 ms,
+    // bench/genau_bench.cpp GenauFolgetage). The events then agree with a
+    // single date's within the search's own tolerance, 0.09 s (the bracket
+    // closed at 1e-6 d ends elsewhere in it when an input moves), so a printed
+    // minute may differ from the single date's page where an event lies that
+    // close to a half minute; off by default.
+    void LangeStueckeNutzen(bool ja) { lange_stuecke_ = ja; }
 
 private:
     // per body (astro::KoerperIndex): the orbits given, with their
@@ -80,9 +90,11 @@ private:
     mutable std::optional<astro::JulDatum> mitternacht_;  // its local midnight [d, UT]
     mutable astro::Erdbahn erde_;
     mutable std::array<std::optional<astro::Tagesbahn>, astro::kKoerperAnzahl> bahnen_;
-    // the long pieces, used once a date has followed its neighbour
+    // the long pieces, used from the third of neighbouring dates on
     mutable astro::Spannenfits spannen_;
-    mutable bool folge_ = false;
+    mutable int nachbarn_ = 0;  // dates asked for after their neighbour
+    bool lange_stuecke_ = false;
+    bool LangeStuecke() const { return lange_stuecke_ && nachbarn_ >= 2; }
 };
 
 }  // namespace lines

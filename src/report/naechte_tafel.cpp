@@ -322,8 +322,14 @@ std::vector<std::string> NaechteZeilen(const std::vector<Nacht>& naechte, const 
     zeilen.push_back(kopf2);
 
     const auto zelle = [&](JulDatum t) { return text::UhrzeitZelle(UhrStunden(t, zone_bei(t)), form.zeit); };
-    const auto fenster = [&](const lines::Zeitspanne& z) { return zelle(z.anfang) + "-" + zelle(z.ende); };
     for (const Nacht& n : naechte) {
+        // a window as begin-end; of two or more each with its length (the column has their sum)
+        const auto fenster = [&](const lines::Zeitspanne& z) {
+            std::string f = zelle(z.anfang) + "-" + zelle(z.ende);
+            if (n.dunkel.size() > 1)
+                f += " (" + text::Rechts(DauerText(double((z.ende - z.anfang) * kStundenJeTag), form.zeit), w) + ")";
+            return f;
+        };
         std::string z = text::WochentagText(n.tag, 0.0F, s) + " " + text::DatumText(n.tag, 0.0F, s);
         Auffuellen(z, kDatumBreite);
         std::size_t folgen = n.dunkel.size() > 1 ? n.dunkel.size() - 1 : 0;
@@ -422,8 +428,12 @@ std::vector<std::string> NaechteHtml(const std::vector<Nacht>& naechte, const li
         if (!worte.empty()) {
             zeile += HtmlText(worte);
         } else {
-            for (std::size_t j = 0; j < n.dunkel.size(); ++j)
-                zeile += (j > 0 ? "<br>" : "") + zeit(n.dunkel[j].anfang) + "\x96" + zeit(n.dunkel[j].ende);
+            for (std::size_t j = 0; j < n.dunkel.size(); ++j) {
+                const lines::Zeitspanne& d = n.dunkel[j];
+                zeile += (j > 0 ? "<br>" : "") + zeit(d.anfang) + "\x96" + zeit(d.ende);
+                if (n.dunkel.size() > 1)
+                    zeile += " (" + HtmlText(DauerText(double((d.ende - d.anfang) * kStundenJeTag), form.zeit)) + ")";
+            }
         }
         z.push_back(zeile + "</td></tr>");
     }

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "astro/koerper.h"
+#include "lines/genau_suche.h"
 #include "platform/dateien.h"
 #include "platform/sprache.h"
 #include "platform/zeichensatz.h"
@@ -324,6 +326,12 @@ void Werteformen::TafelBeginnen(const Tafelzustand& tafel) {
         tiefe.daemm_tiefe = k.grad;
         const lines::Zeilenauftrag a = ZeilenAuftrag(lauf_, tiefe, astro::Objekt::Von(Koerper::Sonne), sonne,
                                                      werte::Bedarf{}.Dazu(werte::Groesse::Daemmerung));
+        // The line's twilight is the search's; only the precise mode's line
+        // may have no place of the Sun, and then no twilight, on a date.
+        if (a.genau == nullptr || !a.genau->Berechenbar(Koerper::Sonne, a.jd, a.zone)) {
+            t.daemmerung.push_back({k.name, k.grad, a.suche->Daemmerung(a.jd, a.zone, *a.ort, a.daemm_tiefe)});
+            continue;
+        }
         const std::optional<werte::Zeilenwerte> w = lines::EphemeridenZeile(a);
         if (w) t.daemmerung.push_back({k.name, k.grad, w->daemmerung});
     }

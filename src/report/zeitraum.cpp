@@ -38,20 +38,12 @@ using astro::JulDatum;
 using astro::Koerper;
 using astro::Tagesereignis;
 
-// A JD up to 0.864 s before local midnight counts for the following date, as
-// in the searches.
-constexpr long double kTagesanfangSchub = 0.00001L;
 constexpr long double kSekunde = 1.0L / 86400.0L;  // [d]
 constexpr long double kStundenJeTag = 24.0L;
 // Two finds of one event by searches of different zones on the day of a
 // zone change lie within seconds; two events of one kind lie hours apart [d].
 constexpr long double kGleichesEreignis = 0.02L;
 constexpr int kNamenBreiteDaemmerung = 13;  // the date of a twilight line: "Fr 01.01.2027"
-
-// The zone of the settings at the instant jd [JD, UT], from the zone so far.
-settings::Tafelzone ZoneZu(const settings::EinstellungsSatz& e, JulDatum jd, float bisher) {
-    return settings::ZoneBei(e, jd, bisher);
-}
 
 // The event at instant t of the local date tag with the clock's offset zone.
 astro::Ereignis NachUhr(const astro::Ereignis& e, int64_t tag, float zone) {
@@ -126,12 +118,12 @@ void TagesEreignisse(const Zeitraumkalender& k, const Zeitraumdatum& d,
     }
 }
 
-// The demand without the events (the search of every event gives them).
-werte::Bedarf OhneLauf(const werte::Bedarf& b) {
+// The demand without the quantity ohne (the period page has it from elsewhere).
+werte::Bedarf Ohne(const werte::Bedarf& b, werte::Groesse ohne) {
     werte::Bedarf r;
     for (int i = 0; i < werte::kGroessenAnzahl; ++i) {
         const auto g = static_cast<werte::Groesse>(i);
-        if (g != werte::Groesse::Lauf && b.Hat(g)) r.Dazu(g);
+        if (g != ohne && b.Hat(g)) r.Dazu(g);
     }
     return r;
 }
@@ -249,25 +241,26 @@ Zeitraumkalender KalenderVon(const Laufkontext& lauf) {
     const settings::Zeitraumtage zt = settings::ZeitraumtageVon(e);
     const settings::Tafelbeginn b = settings::ErsteTafel(e);
     const float z0 = b.zone.zone;
-    const int64_t heute = static_cast<int64_t>(std::floor(b.datum - 0.5L + z0 / kStundenJeTag + kTagesanfangSchub)) + 1;
+    const int64_t heute = settings::OrtsTagesnummer(b.datum, z0);
     Zeitraumkalender k;
     k.gekuerzt = zt.gekuerzt;
     k.tage.reserve(static_cast<std::size_t>(zt.anzahl));
-    settings::Tafelzone bisher = ZoneZu(e, static_cast<long double>(zt.erster) - 0.5L - z0 / kStundenJeTag, z0);
+    settings::Tafelzone bisher =
+        settings::ZoneBei(e, static_cast<long double>(zt.erster) - 0.5L - z0 / kStundenJeTag, z0);
     for (int32_t i = 0; i < zt.anzahl; ++i) {
         Zeitraumdatum d;
         d.tag = zt.erster + i;
         const long double tag = static_cast<long double>(d.tag);
-        const settings::Tafelzone za = ZoneZu(e, tag - 0.5L - bisher.zone / kStundenJeTag, bisher.zone);
+        const settings::Tafelzone za = settings::ZoneBei(e, tag - 0.5L - bisher.zone / kStundenJeTag, bisher.zone);
         d.anfang = tag - 0.5L - za.zone / kStundenJeTag;
         const JulDatum spaet = d.anfang + 1.0L - kSekunde;
-        const settings::Tafelzone zb = ZoneZu(e, spaet, za.zone);
+        const settings::Tafelzone zb = settings::ZoneBei(e, spaet, za.zone);
         if (zb.zone != za.zone) {
             // the instant of the change, to the second
             JulDatum lo = d.anfang, hi = spaet;
             while (hi - lo > 0.5L * kSekunde) {
                 const JulDatum mitte = 0.5L * (lo + hi);
-                if (ZoneZu(e, mitte, za.zone).zone == za.zone) lo = mitte;
+                if (settings::ZoneBei(e, mitte, za.zone).zone == za.zone) lo = mitte;
                 else hi = mitte;
             }
             // (a zone changes on a whole second, which the search reads by the second it falls in;
@@ -279,7 +272,7 @@ Zeitraumkalender KalenderVon(const Laufkontext& lauf) {
         d.ende = tag + 0.5L - zb.zone / kStundenJeTag;
         // the table's local time of day, as the second table keeps it across a change of zone
         d.jd = b.datum + static_cast<long double>(d.tag - heute);
-        const settings::Tafelzone zl = d.wechsel < 0 ? za : ZoneZu(e, d.jd, z0);
+        const settings::Tafelzone zl = d.wechsel < 0 ? za : settings::ZoneBei(e, d.jd, z0);
         if (zl.zone != z0) d.jd -= (static_cast<long double>(zl.zone) - static_cast<long double>(z0)) / kStundenJeTag;
         d.zone = d.wechsel < 0 ? za.zone : zl.zone;
         d.mez_namen = d.wechsel < 0 ? za.mez_namen : zl.mez_namen;
@@ -328,42 +321,6 @@ Zeitraumwerte ZeitraumBerechnen(const Laufkontext& lauf, bool alle_groessen) {
     // date by date, every body of a date together: the precise mode fits the
     // Earth and each body once for the date, and its lines and searches share them
     for (const Zeitraumdatum& tag : k.tage) {
-        for (std::size_t i = 0; i < w.bloecke.size(); ++i) {
-            Koerperblock& block = w.bloecke[i];
-            const Koerper kk = block.koerper;
-            Tafelzustand tafel{tag.jd, tag.zone, e.DaemmTiefe, plaene[i].planet};
-            tafel.mez_namen = tag.mez_namen;
-            // every event of the date where the search has them (the planets' fixed-position method has one):
-            // the line's own from the same search
-            const bool mit_lauf = plaene[i].bedarf.Hat(werte::Groesse::Lauf);
-            const bool alle = mit_lauf && lines::AlleEreignisseBekannt(lauf.genau.get(), kk, tag.jd, tag.zone);
-            const lines::Zeilenauftrag auftrag =
-                ZeilenAuftrag(lauf, tafel, astro::Objekt::Von(kk), *block.oe,
-                              alle ? OhneLauf(plaene[i].bedarf) : plaene[i].bedarf, &plaene[i].planet);
-            if (!lines::OrtBekannt(auftrag)) continue;
-            std::optional<werte::Zeilenwerte> zw = lines::EphemeridenZeile(auftrag);
-            if (!zw) continue;
-            Koerpertag kt;
-            kt.tag = tag.tag;
-            kt.werte = *zw;
-            if (alle) {
-                const auto finden = [&](JulDatum jd, float zone) {
-                    return lines::AlleEreignisse(lauf.genau.get(), kk, jd, zone, e.Ort);
-                };
-                TagesEreignisse(k, tag, finden, kt.werte.lauf, kt.weitere);
-                kt.werte.berechnet.Dazu(werte::Groesse::Lauf);
-            } else if (mit_lauf && tag.wechsel >= 0) {
-                // one transit's times by the clock
-                for (const astro::Ereignisart art :
-                     {astro::Ereignisart::Auf, astro::Ereignisart::Kulm, astro::Ereignisart::Unt}) {
-                    astro::Ereignis& ev = Von(kt.werte.lauf, art);
-                    if (ev.Da())
-                        ev = NachUhr(ev, static_cast<int64_t>(std::llround(ev.Tag())), k.ZoneBei(tag, ev.Zeitpunkt()));
-                }
-            }
-            block.tage.push_back(std::move(kt));
-        }
-
         // the twilight of the date, when the Sun is shown
         if (mit_daemmerung) {
             Daemmerungstag dt;
@@ -378,6 +335,58 @@ Zeitraumwerte ZeitraumBerechnen(const Laufkontext& lauf, bool alle_groessen) {
             }
             w.daemmerung.push_back(std::move(dt));
         }
+        for (std::size_t i = 0; i < w.bloecke.size(); ++i) {
+            Koerperblock& block = w.bloecke[i];
+            const Koerper kk = block.koerper;
+            Tafelzustand tafel{tag.jd, tag.zone, e.DaemmTiefe, plaene[i].planet};
+            tafel.mez_namen = tag.mez_namen;
+            // every event of the date where the search has them (the planets' fixed-position method has one):
+            // the line's own from the same search
+            werte::Bedarf bedarf = plaene[i].bedarf;
+            const bool mit_lauf = bedarf.Hat(werte::Groesse::Lauf);
+            const bool alle = mit_lauf && lines::AlleEreignisseBekannt(lauf.genau.get(), kk, tag.jd, tag.zone);
+            if (alle) bedarf = Ohne(bedarf, werte::Groesse::Lauf);
+            // the Sun's twilight pair at a depth of the twilight block: that block's, by the clock
+            int tiefe = -1;
+            if (mit_daemmerung && bedarf.Hat(werte::Groesse::Daemmerung))
+                for (int j = 0; j < kDaemmerungsTiefen; ++j)
+                    if (kTiefen[j] == e.DaemmTiefe) tiefe = j;
+            if (tiefe >= 0) bedarf = Ohne(bedarf, werte::Groesse::Daemmerung);
+            const lines::Zeilenauftrag auftrag =
+                ZeilenAuftrag(lauf, tafel, astro::Objekt::Von(kk), *block.oe, bedarf, &plaene[i].planet);
+            if (!lines::OrtBekannt(auftrag)) continue;
+            std::optional<werte::Zeilenwerte> zw = lines::EphemeridenZeile(auftrag);
+            if (!zw) continue;
+            Koerpertag kt;
+            kt.tag = tag.tag;
+            kt.werte = *zw;
+            // an event of the date by the clock, on a date with a change of zone
+            const auto nach_uhr = [&](astro::Ereignis& ev) {
+                if (ev.Da() && tag.wechsel >= 0)
+                    ev = NachUhr(ev, static_cast<int64_t>(std::llround(ev.Tag())), k.ZoneBei(tag, ev.Zeitpunkt()));
+            };
+            if (alle) {
+                const auto finden = [&](JulDatum jd, float zone) {
+                    return lines::AlleEreignisse(lauf.genau.get(), kk, jd, zone, e.Ort);
+                };
+                TagesEreignisse(k, tag, finden, kt.werte.lauf, kt.weitere);
+                kt.werte.berechnet.Dazu(werte::Groesse::Lauf);
+            } else if (mit_lauf) {
+                // one transit's times
+                for (const astro::Ereignisart art :
+                     {astro::Ereignisart::Auf, astro::Ereignisart::Kulm, astro::Ereignisart::Unt})
+                    nach_uhr(Von(kt.werte.lauf, art));
+            }
+            if (tiefe >= 0) {
+                kt.werte.daemmerung = w.daemmerung.back().lauf[tiefe];
+                kt.werte.berechnet.Dazu(werte::Groesse::Daemmerung);
+            } else if (kt.werte.berechnet.Hat(werte::Groesse::Daemmerung)) {
+                nach_uhr(kt.werte.daemmerung.auf);
+                nach_uhr(kt.werte.daemmerung.unt);
+            }
+            block.tage.push_back(std::move(kt));
+        }
+
         // the night before this date, from the events of both
         if (e.Naechte) NachtNachDatum(lauf, w, static_cast<std::size_t>(&tag - k.tage.data()));
     }
@@ -434,7 +443,7 @@ std::string WechselZeile(const settings::EinstellungsSatz& e, const Zonenwechsel
         um = std::to_string(minuten / 60) + "h" + (minuten % 60 != 0 ? std::to_string(minuten % 60) + "m" : "");
     else
         um = text::UhrzeitText(stunden, e.Zeitformat);
-    const int64_t tag = static_cast<int64_t>(std::floor(w.zeitpunkt - 0.5L + w.vorher / kStundenJeTag)) + 1;
+    const int64_t tag = settings::OrtsTagesnummer(w.zeitpunkt, w.vorher);
     const text::Zonenname neu = text::ZoneEinordnen(w.nachher, 0.0F, w.mez_nachher);
     const text::Zonenname alt = text::ZoneEinordnen(w.vorher, 0.0F, w.mez_vorher);
     std::string was;

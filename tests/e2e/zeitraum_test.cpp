@@ -162,6 +162,14 @@ TEST(Zeitraum, SommerzeitWechsel) {
         const Block sonne = BlockVon(monat, "Sonne, " + titel);
         ASSERT_FALSE(sonne.rest.empty());
         EXPECT_EQ(sonne.rest.front(), f.wechsel);
+        // the Sun's pair at 18 degrees is the astronomical twilight of the block below, by the clock
+        // on the day of the change too
+        const Block daemmerung = BlockVon(monat, titel, 2);
+        ASSERT_EQ(daemmerung.tage.size(), sonne.tage.size());
+        for (std::size_t n = 0; n < sonne.tage.size(); ++n)
+            EXPECT_EQ(sonne.tage[n].substr(sonne.tage[n].size() - 13),
+                      daemmerung.tage[n].substr(daemmerung.tage[n].size() - 13))
+                << n + 1;
         const Block mond = BlockVon(monat, "Mond, " + titel);
         ASSERT_FALSE(mond.rest.empty());
         EXPECT_EQ(mond.rest.front(), f.wechsel);

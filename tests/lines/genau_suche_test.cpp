@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "astro/bahn.h"
 #include "astro/genau_ereignisse.h"
@@ -143,6 +144,46 @@ TEST(GenauSuche, TagesbahnenEinesDatums) {
         EXPECT_GE(b.erde.ut_ende, t0 + 1.0L);
         EXPECT_EQ(b.koerper, Koerper::Mond);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A page of successive dates with the long pieces: from the third
+// neighbouring date on the day fits take their nodes from astro::Spannenfits.
+// Forty dates one after the other, across the pieces' boundaries (the Moon's
+// every 12 days, the Earth's every 16), against a fresh object for each date
+// (day fits from the series): every place within 0.001", every event within
+// the search's tolerance, 0.09 s; without the switch the same to the bit.
+TEST(GenauSuche, FolgetageWieEinzeln) {
+    lines::GenauRechnung folge;
+    folge.LangeStueckeNutzen(true);
+    const lines::GenauRechnung ohne;
+    double zeit = 0, winkel = 0;
+    for (int tag = 0; tag < 40; ++tag) {
+        const astro::JulDatum jd = 2460000.0L + tag;  // noon UT
+        const lines::GenauRechnung einzeln;
+        for (const Koerper k : {Koerper::Sonne, Koerper::Mond, Koerper::Merkur, Koerper::Mars, Koerper::Saturn}) {
+            const astro::Tageslauf a = folge.AufKulmUnt(k, jd, 1.0f, kHaltern, 0.0, 0.0);
+            const astro::Tageslauf b = einzeln.AufKulmUnt(k, jd, 1.0f, kHaltern, 0.0, 0.0);
+            EXPECT_EQ(ohne.AufKulmUnt(k, jd, 1.0f, kHaltern, 0.0, 0.0), b);
+            for (const auto& [x, y] : {std::pair{a.auf, b.auf}, std::pair{a.kulm, b.kulm}, std::pair{a.unt, b.unt}}) {
+                ASSERT_EQ(x.Da(), y.Da());
+                if (x.Da()) zeit = std::fmax(zeit, std::fabs(x.Stunden() - y.Stunden()) * 3600.0);
+            }
+            const astro::GenauOrt p = astro::TagesbahnOrt(folge.TagesbahnVon(k, jd, 1.0f), jd, astro::Bezug::ScheinbarDatum);
+            const astro::GenauOrt q =
+                astro::TagesbahnOrt(einzeln.TagesbahnVon(k, jd, 1.0f), jd, astro::Bezug::ScheinbarDatum);
+            const double dx = std::cos(p.delta) * std::cos(p.alpha) - std::cos(q.delta) * std::cos(q.alpha);
+            const double dy = std::cos(p.delta) * std::sin(p.alpha) - std::cos(q.delta) * std::sin(q.alpha);
+            const double dz = std::sin(p.delta) - std::sin(q.delta);
+            const double d = std::sqrt(dx * dx + dy * dy + dz * dz);  // the chord: the angle for small ones
+            winkel = std::fmax(winkel, d * 206264.80624709636);
+        }
+    }
+    EXPECT_LE(zeit, 0.1);
+    EXPECT_LE(winkel, 0.001);
 }
 
 }  // namespace
