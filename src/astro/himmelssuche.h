@@ -78,7 +78,8 @@ struct Himmelssuche {
 };
 
 // The events of the span, in time order (EreignisseOrdnen). Opposition
-// without its magnitude (the caller's line engine has it).
+// without its magnitude (the caller's line engine has it). A span that is no
+// finite interval, or longer than 4000 days, gives none.
 std::vector<Himmelsereignis> HimmelsereignisseSuchen(const Himmelsmodell& modell, const Himmelssuche& suche);
 
 // The new Moon last before or at jd_ut, and the first after it [JD, UT], by
