@@ -298,3 +298,23 @@ TEST(Nutation1980, WieLibnova) {
 }
 
 }  // namespace
+
+namespace {
+
+// An apparent place is a function of its instant alone: asked for right after
+// an instant 0.05 d later it is the same as after a distant one (libnova's
+// nutation kept its value for 0.1 d and gave the later instant's, 0.004"
+// off in this right ascension).
+TEST(Genau, ScheinbarOhneVorgeschichte) {
+    using namespace astro;
+    const long double t = 2460000.3L;
+    GenauScheinbar(Koerper::Mars, t - 10.0L);
+    const GenauOrt zuerst = GenauScheinbar(Koerper::Mars, t);
+    GenauScheinbar(Koerper::Mars, t + 10.0L);
+    GenauScheinbar(Koerper::Mars, t + 0.05L);
+    const GenauOrt danach = GenauScheinbar(Koerper::Mars, t);
+    EXPECT_EQ(zuerst.alpha, danach.alpha);
+    EXPECT_EQ(zuerst.delta, danach.delta);
+}
+
+}  // namespace
