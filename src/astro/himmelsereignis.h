@@ -53,6 +53,7 @@ enum class Finsternistyp : uint8_t { Halbschatten, Partiell, Ringfoermig, Total 
 struct Finsternisdaten {
     Finsternistyp typ = Finsternistyp::Partiell;
     double groesse = 0;    // lunar: the umbral magnitude; solar: the magnitude at the maximum seen
+    double halbschatten_groesse = 0;  // lunar: the penumbral magnitude
     double bedeckung = 0;  // lunar: the fraction of the Moon's disc in the umbra; solar: of the Sun's disc covered
     // Lunar: the contacts P1, U1, U2, U3, U4, P4 [JD, UT], those that exist
     // (the greatest eclipse is the record's instant).

@@ -99,25 +99,77 @@ public:
 
 class GenauQuelle final : public Quelle {
 public:
+    // reihen: each place from the series themselves in the ecliptic of J2000,
+    // precessed to the date (PraezEkliptik); else GenauScheinbar's.
+    explicit GenauQuelle(bool reihen) : reihen_(reihen) {}
     bool KurzeMondterme() const override { return false; }
-    // GenauScheinbar's place.
+    // GenauScheinbar's place less the nutation: the body one light time
+    // earlier (the Moon's geocentric vector, a planet's heliocentric one; the
+    // Sun as the negated Earth), the Sun and the planets with the annual
+    // aberration of the Earth's velocity, in the ecliptic of J2000 precessed
+    // to the mean ecliptic and equinox of date (Pluto from GenauScheinbar).
     std::array<double, 3> Vektor(Koerper k, JulDatum jd_ut) const override {
         const JulDatum tt = TTAusUT(jd_ut);
-        const Vek3 nut = Nutation1980(tt);
-        const GenauOrt g = GenauScheinbar(k, tt);
-        const double eps = MittlereSchiefe(tt) + nut.y;
-        // true equator to the true ecliptic, then back by Delta psi
-        const double cd = std::cos(g.delta);
-        const double x = cd * std::cos(g.alpha), y = cd * std::sin(g.alpha), z = std::sin(g.delta);
-        const double ye = y * std::cos(eps) + z * std::sin(eps), ze = z * std::cos(eps) - y * std::sin(eps);
-        const double c = std::cos(nut.x), s = std::sin(nut.x);
-        return {g.Delta * (x * c + ye * s), g.Delta * (ye * c - x * s), g.Delta * ze};
+        if (!reihen_ || k == Koerper::Pluto) return AusScheinbar(k, tt);
+        const Vek3 erde = VsopHelio(Koerper::Sonne, tt);
+        Vek3 g{};
+        double Delta = 0;
+        bool aberration = true;
+        if (k == Koerper::Sonne) {
+            g = {-erde.x, -erde.y, -erde.z};
+            Delta = Laenge3(g);
+        } else if (k == Koerper::Mond) {
+            Delta = Laenge3(ElpGeo(tt)) / kKmProAEGenau;
+            g = ElpGeo(tt - kLichtzeitTageProAE * Delta);
+            aberration = false;
+        } else {
+            const auto geo = [&](JulDatum t) {
+                const Vek3 p = VsopHelio(k, t);
+                return Vek3{p.x - erde.x, p.y - erde.y, p.z - erde.z};
+            };
+            g = geo(tt);
+            Delta = Laenge3(g);
+            for (int i = 0; i < kLichtzeitSchritte; ++i) g = geo(tt - kLichtzeitTageProAE * Laenge3(g));
+        }
+        if (aberration) {
+            const Vek3 a = VsopHelio(Koerper::Sonne, tt + kGeschwSchritt);
+            const Vek3 z = VsopHelio(Koerper::Sonne, tt - kGeschwSchritt);
+            const double f = kLichtzeitTageProAE / static_cast<double>(2 * kGeschwSchritt);
+            const double d = Laenge3(g);
+            g = {g.x / d + f * (a.x - z.x), g.y / d + f * (a.y - z.y), g.z / d + f * (a.z - z.z)};
+        }
+        double laenge = std::atan2(g.y, g.x);
+        double breite = std::atan2(g.z, std::sqrt(g.x * g.x + g.y * g.y));
+        PraezEkliptik(laenge, breite, kJ2000, tt);
+        return VektorAus(laenge, breite, Delta);
     }
     std::array<double, 3> Nutation(JulDatum jd_ut) const override {
         const Vek3 n = Nutation1980(TTAusUT(jd_ut));
         return {n.x, n.y, 0.0};
     }
     double Sternzeit(JulDatum jd_ut) const override { return WahreSternzeit(jd_ut, TTAusUT(jd_ut)); }
+
+private:
+    // as the precise theories (genau.cpp): the light time of 1 AU [d] and its
+    // iterations, the step of the Earth's velocity [d], the astronomical unit
+    static constexpr double kLichtzeitTageProAE = 0.0057755183;
+    static constexpr int kLichtzeitSchritte = 2;
+    static constexpr long double kGeschwSchritt = 1e-3L;
+    static constexpr double kKmProAEGenau = 149597870.7;
+    static double Laenge3(const Vek3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+    // GenauScheinbar's place, turned from the true equator of date to the
+    // mean ecliptic and equinox of date.
+    static std::array<double, 3> AusScheinbar(Koerper k, JulDatum tt) {
+        const Vek3 nut = Nutation1980(tt);
+        const GenauOrt g = GenauScheinbar(k, tt);
+        const double eps = MittlereSchiefe(tt) + nut.y;
+        const double cd = std::cos(g.delta);
+        const double x = cd * std::cos(g.alpha), y = cd * std::sin(g.alpha), z = std::sin(g.delta);
+        const double ye = y * std::cos(eps) + z * std::sin(eps), ze = z * std::cos(eps) - y * std::sin(eps);
+        const double c = std::cos(nut.x), s = std::sin(nut.x);
+        return {g.Delta * (x * c + ye * s), g.Delta * (ye * c - x * s), g.Delta * ze};
+    }
+    bool reihen_;
 };
 
 EklOrt OrtAus(const std::array<double, 3>& v, double dpsi) {
@@ -287,13 +339,13 @@ std::unique_ptr<Himmelsmodell> AngepassterStandardHimmel() {
 }
 
 const Himmelsmodell& GenauerHimmelDirekt() {
-    static const GenauQuelle quelle;
+    static const GenauQuelle quelle(false);
     static const DirektesModell modell(quelle);
     return modell;
 }
 
 std::unique_ptr<Himmelsmodell> GenauerHimmel() {
-    return std::make_unique<AngepasstesModell>(std::make_unique<GenauQuelle>());
+    return std::make_unique<AngepasstesModell>(std::make_unique<GenauQuelle>(true));
 }
 
 }  // namespace astro

@@ -18,6 +18,7 @@ constexpr double kRand = 2.0;        // days sampled before and after the span
 constexpr double kToleranz = 1e-5;   // days to which an instant is closed (0.9 s)
 constexpr int kMaxSchritte = 100;    // steps of a root or extremum search at most
 constexpr double kErdradiusKm = 6378.14;
+constexpr long double kMaxSpanne = 4000;  // days a search covers at most
 constexpr double kKmProAED = kKmProAE;
 
 // The planets in the order of kKoerper.
@@ -376,7 +377,10 @@ double HoeheAmOrt(const Himmelsmodell& m, Koerper koerper, JulDatum jd_ut, doubl
 
 std::vector<Himmelsereignis> HimmelsereignisseSuchen(const Himmelsmodell& modell, const Himmelssuche& suche) {
     std::vector<Himmelsereignis> liste;
-    if (!(suche.bis > suche.von)) return liste;
+    // a span that is no finite interval of a sensible length has no samples to take
+    if (!(suche.bis > suche.von) || !std::isfinite(suche.von) || !std::isfinite(suche.bis) ||
+        suche.bis - suche.von > kMaxSpanne)
+        return liste;
     const Abtastung a(modell, suche.von, suche.bis);
     const Sammler s{suche.von, suche.bis, liste};
     Phasen(a, s);

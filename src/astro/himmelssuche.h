@@ -63,8 +63,9 @@ const Himmelsmodell& StandardHimmel();
 // thread-safe.
 std::unique_ptr<Himmelsmodell> AngepassterStandardHimmel();
 // The precise mode's theories (GenauScheinbar's place: VSOP87, ELP2000-82B,
-// Pluto's table; the IAU 1980 nutation) fitted in the same way (the Moon over
-// 28 days with 22 nodes: within 0.25"). Not thread-safe.
+// Pluto's table; the IAU 1980 nutation) fitted in the same way, the nodes
+// summed in the ecliptic of J2000 and precessed to the date (the Moon over
+// 28 days with 22 nodes: within 0.25" of GenauScheinbar). Not thread-safe.
 std::unique_ptr<Himmelsmodell> GenauerHimmel();
 // The precise theories straight, each place GenauScheinbar's (a single
 // instant; no fit kept).
@@ -78,7 +79,8 @@ struct Himmelssuche {
 };
 
 // The events of the span, in time order (EreignisseOrdnen). Opposition
-// without its magnitude (the caller's line engine has it).
+// without its magnitude (the caller's line engine has it). A span that is no
+// finite interval, or longer than 4000 days, gives none.
 std::vector<Himmelsereignis> HimmelsereignisseSuchen(const Himmelsmodell& modell, const Himmelssuche& suche);
 
 // The new Moon last before or at jd_ut, and the first after it [JD, UT], by

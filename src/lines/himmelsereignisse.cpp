@@ -40,6 +40,7 @@ Himmelsereignis AusMondfinsternis(const astro::Mondfinsternis& f) {
     astro::Finsternisdaten d;
     d.typ = Typ(f.art);
     d.groesse = f.groesse;
+    d.halbschatten_groesse = f.halbschatten_groesse;
     d.bedeckung = f.bedeckung;
     d.kontakte = {f.p1, f.u1, f.u2, f.u3, f.u4, f.p4};
     d.sichtbar = f.mond_ueber_horizont;

@@ -40,7 +40,7 @@ void FeldAnhaengen(std::string& zeile, std::string_view feld, bool erstes = fals
 // The figures of the events' rows, in their order.
 constexpr const char* kEreignisZahlen[] = {
     "distance_au", "distance_km", "magnitude", "elongation_deg", "direction", "separation_deg", "both_up",
-    "type",        "obscuration", "moon_up",   "visible",        "begin",     "end",            "sun_altitude_deg",
+    "type",        "obscuration", "penumbral_magnitude", "moon_up", "visible", "begin", "end", "sun_altitude_deg",
 };
 constexpr const char* kKontaktNamen[] = {"p1", "u1", "u2", "u3", "u4", "p4"};
 

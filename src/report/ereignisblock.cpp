@@ -21,7 +21,6 @@ namespace report {
 namespace {
 
 constexpr long double kStundenJeTag = 24.0L;
-constexpr long double kTagesanfangSchub = 0.00001L;  // as the searches: 0.864 s before midnight is the next date
 constexpr long double kSekunde = 1.0L / 86400.0L;
 
 // The local midnight that begins the date of day number tag (JD of its noon),
@@ -50,8 +49,8 @@ Ereignisblock EreignisseBerechnen(const Laufkontext& lauf) {
     } else {
         const settings::Tafelbeginn erste = settings::ErsteTafel(e);
         const float z0 = erste.zone.zone;
-        const auto heute =
-            static_cast<int64_t>(std::floor(erste.datum - 0.5L + z0 / kStundenJeTag + kTagesanfangSchub)) + 1;
+        // (held to a finite day: a zone far outside any sense must not overflow the conversion)
+        const int64_t heute = settings::OrtsTagesnummer(erste.datum, z0);
         b.von = Mitternacht(e, heute, z0, b.zone_von);
         float zone_ende = 0;
         b.bis = Mitternacht(e, heute + e.Ereignistage, b.zone_von, zone_ende);

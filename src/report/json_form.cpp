@@ -292,6 +292,7 @@ std::vector<EreignisFeld> HimmelsereignisFelder(const FormEreignis& fe) {
         zahl("magnitude", d.groesse, 4);
         zahl("obscuration", d.bedeckung, 4);
         if (e.art == astro::Himmelsereignisart::Mondfinsternis) {
+            zahl("penumbral_magnitude", d.halbschatten_groesse, 4);
             wahr("moon_up", d.sichtbar);
         } else {
             if (d.beginn) text("begin", IsoZeitpunkt(*d.beginn, fe.zone));

@@ -38,20 +38,12 @@ using astro::JulDatum;
 using astro::Koerper;
 using astro::Tagesereignis;
 
-// A JD up to 0.864 s before local midnight counts for the following date, as
-// in the searches.
-constexpr long double kTagesanfangSchub = 0.00001L;
 constexpr long double kSekunde = 1.0L / 86400.0L;  // [d]
 constexpr long double kStundenJeTag = 24.0L;
 // Two finds of one event by searches of different zones on the day of a
 // zone change lie within seconds; two events of one kind lie hours apart [d].
 constexpr long double kGleichesEreignis = 0.02L;
 constexpr int kNamenBreiteDaemmerung = 13;  // the date of a twilight line: "Fr 01.01.2027"
-
-// The zone of the settings at the instant jd [JD, UT], from the zone so far.
-settings::Tafelzone ZoneZu(const settings::EinstellungsSatz& e, JulDatum jd, float bisher) {
-    return settings::ZoneBei(e, jd, bisher);
-}
 
 // The event at instant t of the local date tag with the clock's offset zone.
 astro::Ereignis NachUhr(const astro::Ereignis& e, int64_t tag, float zone) {
@@ -249,25 +241,26 @@ Zeitraumkalender KalenderVon(const Laufkontext& lauf) {
     const settings::Zeitraumtage zt = settings::ZeitraumtageVon(e);
     const settings::Tafelbeginn b = settings::ErsteTafel(e);
     const float z0 = b.zone.zone;
-    const int64_t heute = static_cast<int64_t>(std::floor(b.datum - 0.5L + z0 / kStundenJeTag + kTagesanfangSchub)) + 1;
+    const int64_t heute = settings::OrtsTagesnummer(b.datum, z0);
     Zeitraumkalender k;
     k.gekuerzt = zt.gekuerzt;
     k.tage.reserve(static_cast<std::size_t>(zt.anzahl));
-    settings::Tafelzone bisher = ZoneZu(e, static_cast<long double>(zt.erster) - 0.5L - z0 / kStundenJeTag, z0);
+    settings::Tafelzone bisher =
+        settings::ZoneBei(e, static_cast<long double>(zt.erster) - 0.5L - z0 / kStundenJeTag, z0);
     for (int32_t i = 0; i < zt.anzahl; ++i) {
         Zeitraumdatum d;
         d.tag = zt.erster + i;
         const long double tag = static_cast<long double>(d.tag);
-        const settings::Tafelzone za = ZoneZu(e, tag - 0.5L - bisher.zone / kStundenJeTag, bisher.zone);
+        const settings::Tafelzone za = settings::ZoneBei(e, tag - 0.5L - bisher.zone / kStundenJeTag, bisher.zone);
         d.anfang = tag - 0.5L - za.zone / kStundenJeTag;
         const JulDatum spaet = d.anfang + 1.0L - kSekunde;
-        const settings::Tafelzone zb = ZoneZu(e, spaet, za.zone);
+        const settings::Tafelzone zb = settings::ZoneBei(e, spaet, za.zone);
         if (zb.zone != za.zone) {
             // the instant of the change, to the second
             JulDatum lo = d.anfang, hi = spaet;
             while (hi - lo > 0.5L * kSekunde) {
                 const JulDatum mitte = 0.5L * (lo + hi);
-                if (ZoneZu(e, mitte, za.zone).zone == za.zone) lo = mitte;
+                if (settings::ZoneBei(e, mitte, za.zone).zone == za.zone) lo = mitte;
                 else hi = mitte;
             }
             // (a zone changes on a whole second, which the search reads by the second it falls in;
@@ -279,7 +272,7 @@ Zeitraumkalender KalenderVon(const Laufkontext& lauf) {
         d.ende = tag + 0.5L - zb.zone / kStundenJeTag;
         // the table's local time of day, as the second table keeps it across a change of zone
         d.jd = b.datum + static_cast<long double>(d.tag - heute);
-        const settings::Tafelzone zl = d.wechsel < 0 ? za : ZoneZu(e, d.jd, z0);
+        const settings::Tafelzone zl = d.wechsel < 0 ? za : settings::ZoneBei(e, d.jd, z0);
         if (zl.zone != z0) d.jd -= (static_cast<long double>(zl.zone) - static_cast<long double>(z0)) / kStundenJeTag;
         d.zone = d.wechsel < 0 ? za.zone : zl.zone;
         d.mez_namen = d.wechsel < 0 ? za.mez_namen : zl.mez_namen;
@@ -450,7 +443,7 @@ std::string WechselZeile(const settings::EinstellungsSatz& e, const Zonenwechsel
         um = std::to_string(minuten / 60) + "h" + (minuten % 60 != 0 ? std::to_string(minuten % 60) + "m" : "");
     else
         um = text::UhrzeitText(stunden, e.Zeitformat);
-    const int64_t tag = static_cast<int64_t>(std::floor(w.zeitpunkt - 0.5L + w.vorher / kStundenJeTag)) + 1;
+    const int64_t tag = settings::OrtsTagesnummer(w.zeitpunkt, w.vorher);
     const text::Zonenname neu = text::ZoneEinordnen(w.nachher, 0.0F, w.mez_nachher);
     const text::Zonenname alt = text::ZoneEinordnen(w.vorher, 0.0F, w.mez_vorher);
     std::string was;

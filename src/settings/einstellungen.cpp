@@ -288,7 +288,8 @@ Geladen EinstellungenAus(const IniDateien& dateien, const platform::Uhrzeit& jet
     // the events' dates end with the calendar's last date, 9999 Dec 31
     if (e.Ereignisse && e.Zeitraum.art == Zeitraumart::Keiner) {
         constexpr int64_t kLetzterTag = 5373484;  // its Julian day number
-        const auto tag = static_cast<int64_t>(std::floor(e.AktDatum - 0.5L + e.Zeitzone / 24.0L + 0.00001L)) + 1;
+        // (held to a finite day: a zone far outside any sense must not overflow the conversion)
+        const int64_t tag = OrtsTagesnummer(e.AktDatum, e.Zeitzone);
         const int64_t passen = kLetzterTag - tag + 1;
         if (e.Ereignistage > passen) {
             e.Ereignistage = static_cast<int16_t>(std::max<int64_t>(1, passen));

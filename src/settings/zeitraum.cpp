@@ -52,10 +52,17 @@ Zeitraumwahl ZeitraumLesen(const platform::ProfilAbbild& a) {
     return ZeitraumAusText(LeseIniString(a, kHauptSektion, "Zeitraum", "")).value_or(Zeitraumwahl{});
 }
 
+int64_t OrtsTagesnummer(long double jd, float zone) {
+    constexpr long double kGrenze = 1e15L;  // [d]
+    const long double tag = std::floor(jd - 0.5L + zone / 24.0L + kTagesanfangSchub) + 1.0L;
+    if (!(tag == tag)) return 0;  // NaN
+    return static_cast<int64_t>(std::clamp(tag, -kGrenze, kGrenze));
+}
+
 Zeitraumtage ZeitraumtageVon(const EinstellungsSatz& e) {
     const Tafelbeginn b = ErsteTafel(e);
     const long double z = b.zone.zone / 24.0L;
-    const int64_t heute = static_cast<int64_t>(std::floor(b.datum - 0.5L + z + kTagesanfangSchub)) + 1;
+    const int64_t heute = OrtsTagesnummer(b.datum, b.zone.zone);
     int16_t jahr = 0, monat = 0;
     float tag = 0;
     astro::JDNachKalender(static_cast<astro::JulDatum>(heute), jahr, monat, tag);

@@ -48,6 +48,13 @@ struct Zeitraumtage {
 // e.Zeitraum must name a period.
 Zeitraumtage ZeitraumtageVon(const EinstellungsSatz& e);
 
+// The Julian day number of the local date of jd [JD, UT] in the zone [h
+// east], with the searches' day start (an instant up to 0.864 s before a
+// local midnight counts for the following date); held within +-1e15 days, so
+// that a zone or a date far outside any sense gives a date of no meaning,
+// never an overflow (NaN gives 0).
+int64_t OrtsTagesnummer(long double jd, float zone);
+
 // "einfach" or "deutlich" in any ASCII case (an empty value is the default);
 // nullopt for any other.
 std::optional<werte::Ereigniszeichen> EreigniszeichenAusText(std::string_view wert);

@@ -93,7 +93,11 @@ std::string EreignisZahlen(const astro::Himmelsereignis& e, Textform f, float zo
     if (e.beide_oben && *e.beide_oben) dazu(Wort(s, "beide \xFC" "ber dem Horizont", "both above the horizon"));
     if (e.finsternis) {
         const astro::Finsternisdaten& d = *e.finsternis;
-        dazu(Wort(s, "Gr\xF6\xDF" "e ", "magnitude ") + Zahl(d.groesse, 2));
+        // a penumbral eclipse by its penumbral magnitude (the umbral one is negative)
+        if (d.typ == astro::Finsternistyp::Halbschatten)
+            dazu(Wort(s, "Halbschattengr\xF6\xDF" "e ", "penumbral magnitude ") + Zahl(d.halbschatten_groesse, 2));
+        else
+            dazu(Wort(s, "Gr\xF6\xDF" "e ", "magnitude ") + Zahl(d.groesse, 2));
         if (e.art == Himmelsereignisart::Mondfinsternis) {
             if (!d.sichtbar) dazu(Wort(s, "nicht sichtbar", "not visible"));
         } else {

@@ -275,6 +275,10 @@ TEST_P(FinsternisModus, JedeArt) {
             }
             k.push_back(f.p4);
             EXPECT_TRUE(std::is_sorted(k.begin(), k.end()));
+            // the same instant in any span that holds it (a period page and its days)
+            const auto jahr = Mondfinsternisse(m.theorie, tag - 200.0L, tag + 165.0L, ort);
+            EXPECT_TRUE(std::any_of(jahr.begin(), jahr.end(),
+                                    [&](const Mondfinsternis& x) { return x.maximum == f.maximum && x.p1 == f.p1; }));
             continue;
         }
         const std::vector<Sonnenfinsternis> l = Sonnenfinsternisse(m.theorie, tag, tag + 1.0L, ort);
@@ -282,6 +286,9 @@ TEST_P(FinsternisModus, JedeArt) {
         if (!c.zu_sehen) continue;
         const Sonnenfinsternis& f = l[0];
         EXPECT_EQ(f.art, c.art);
+        const auto jahr = Sonnenfinsternisse(m.theorie, tag - 200.0L, tag + 165.0L, ort);
+        EXPECT_TRUE(std::any_of(jahr.begin(), jahr.end(),
+                                [&](const Sonnenfinsternis& x) { return x.maximum == f.maximum && x.ende == f.ende; }));
         EXPECT_LE(f.kontakt1, f.beginn);
         EXPECT_LT(f.beginn, f.maximum);
         EXPECT_LT(f.maximum, f.ende);

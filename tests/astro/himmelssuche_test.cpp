@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <utility>
 #include <cstdint>
 #include <cstdio>
@@ -388,6 +389,21 @@ TEST(Himmelssuche, NahePaare) {
     EXPECT_TRUE(std::any_of(e.begin(), e.end(), [](const Himmelsereignis& x) {
         return x.art == Himmelsereignisart::Stillstand && x.koerper == std::vector<Koerper>{Koerper::Merkur};
     }));
+}
+
+// A span that is no finite interval, or one of millions of days, gives none
+// (and takes no samples).
+TEST(Himmelssuche, UnsinnigeSpanne) {
+    const long double inf = std::numeric_limits<long double>::infinity();
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    const long double kFaelle[][2] = {{2461406.5L, 2461406.5L}, {2461406.5L, 2461300.5L}, {nan, 2461406.5L},
+                                      {2461406.5L, inf}, {-inf, inf}, {0, 1e7L}, {1e30L, 1e30L + 30}};
+    for (const auto& f : kFaelle) {
+        astro::Himmelssuche s;
+        s.von = f[0];
+        s.bis = f[1];
+        EXPECT_TRUE(astro::HimmelsereignisseSuchen(astro::StandardHimmel(), s).empty()) << static_cast<double>(f[0]);
+    }
 }
 
 // The new Moon before and after an instant are the search's new Moons

@@ -208,6 +208,18 @@ TEST(Himmelsereignisse, SchlechteWerte) {
     EXPECT_GT(weit.zeilen.size(), b0.zeilen.size());
 }
 
+// The comet entry's perihelion, with its name, when it falls in the span (T 2027 Jan 15.0 TT:
+// 14 Jan 23h58m51s UT).
+TEST(Himmelsereignisse, KometImPerihel) {
+    const std::string komet = "[Komet]\nName=C/2027 A1 (Test)\nT=2461420.5\nq=0.5871\ne=0.9671\ni=162.3\n"
+                              "Knoten=58.1\nPerihel=111.5\n";
+    const Block b = BlockVon(Lauf(kJanuar + komet), "Himmelsereignisse");
+    EXPECT_TRUE(Hat(b.zeilen, "Fr 15.01.2027  0h59m  C/2027 A1 (Test) im Perihel")) << b.zeilen.size();
+    const Block spaeter = BlockVon(Lauf("Startdat=2461430.0\nEreignisse=1\n" + komet), "Himmelsereignisse");
+    for (const std::string& z : spaeter.zeilen) EXPECT_EQ(z.find("Perihel ("), std::string::npos) << z;
+    for (const std::string& z : spaeter.zeilen) EXPECT_EQ(z.find("Test) im Perihel"), std::string::npos) << z;
+}
+
 // The data forms: an element of "events" per line of the block, a VEVENT each
 // (ICSInhalt Ereignisse), a CSV row each in the file named after CSVfile.
 TEST(Himmelsereignisse, Datenformen) {

@@ -142,6 +142,41 @@ TEST(NaechteSeite, EigeneSucheWieSeite) {
     }
 }
 
+// The clock's offset of each instant in period.nights on the night of a
+// change: Berlin and New York into summer time (2027 Mar 28, Mar 14), Sydney
+// out of it (2027 Apr 4): the evening in the old offset, the morning in the new.
+TEST(NaechteSeite, WechselDerUhr) {
+    struct Fall {
+        const char* ort;  // the keys of the site and zone
+        const char* startdat;
+        std::size_t nacht;  // the night of the date before the change
+        const char* abend;
+        const char* morgen;
+    };
+    const Fall faelle[] = {
+        {"ZeitzonenName=Europe/Berlin\n", "2461480.0", 26, "+01:00", "+02:00"},
+        {"Ort.Laenge=-74.0\nOrt.Breite=40.7\nZeitzonenName=America/New_York\n", "2461480.0", 12, "-05:00", "-04:00"},
+        {"Ort.Laenge=151.21\nOrt.Breite=-33.87\nZeitzonenName=Australia/Sydney\n", "2461502.0", 2, "+11:00", "+10:00"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ort);
+        e2e::TempVerzeichnis dir;
+        dir.schreiben("zylmarek.ini", std::string("[Astronomieprogramm Einstellungen]\nEchoOutput=0\nDatSpeichern=1\n") +
+                                          f.ort + "Startdat=" + f.startdat + "\nZeitraum=Monat\nJSONfile=z.json\n");
+        ASSERT_EQ(e2e::Ausfuehren(dir.pfad()).status, 0);
+        const nlohmann::json n = nlohmann::json::parse(dir.lesen("z.json"))["period"]["nights"];
+        ASSERT_GT(n.size(), f.nacht + 1);
+        for (const char* k : {"sunset", "dusk"}) {
+            EXPECT_EQ(n[f.nacht][k].get<std::string>().substr(19), f.abend) << k;
+            EXPECT_EQ(n[f.nacht + 1][k].get<std::string>().substr(19), f.morgen) << k;
+        }
+        for (const char* k : {"dawn", "sunrise"}) {
+            EXPECT_EQ(n[f.nacht - 1][k].get<std::string>().substr(19), f.abend) << k;
+            EXPECT_EQ(n[f.nacht][k].get<std::string>().substr(19), f.morgen) << k;
+        }
+    }
+}
+
 // A month with every form: period.nights valid by the schema, one a date,
 // the clock's offset on each instant; the file "-naechte" beside the CSV file
 // a row per night with the JSON's times; with Format=HTML a table of its own
