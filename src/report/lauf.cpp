@@ -275,7 +275,8 @@ std::vector<std::string> FragenOhneAntwort(const settings::EinstellungsSatz& e) 
         melden(std::string(settings::kSektionsVorsatz) + d.name, "die Zeilen dieses Abschnitts",
                "this section's lines are left out");
     }
-    if (e.Optionen.StdwDe)
+    // (a period page's twilight block has columns of its own: the main section's do not apply)
+    if (e.Optionen.StdwDe && e.Zeitraum.art == settings::Zeitraumart::Keiner)
         melden(settings::kHauptSektion, "die Zeilen der D\xC3\xA4mmerungstabelle",
                "the twilight table's lines are left out");
     return fragen;
