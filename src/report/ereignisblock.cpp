@@ -124,9 +124,9 @@ std::vector<std::string> EreignisblockHtml(const Laufkontext& lauf, const Ereign
         const std::string uhr = text::EreignisUhrzeit(x.ereignis.zeitpunkt, x.zone, f.zeit);
         const double stunden = static_cast<double>(
             (t + x.zone / kStundenJeTag + 0.5L - std::floor(t + x.zone / kStundenJeTag + 0.5L)) * kStundenJeTag);
-        z.push_back(std::string("<tr class=\"") + astro::HimmelsereignisId(x.ereignis.art) + "\"><td class=\"datum\">" +
+        z.push_back(std::string("<tr class=\"") + astro::HimmelsereignisId(x.ereignis.art) + "\"><th scope=\"row\" class=\"datum\">" +
                     HtmlText(text::WochentagText(t, x.zone, e.Sprache) + " " + text::DatumText(t, x.zone, e.Sprache)) +
-                    "</td><td class=\"zeit\"><time datetime=\"" + HtmlZeitpunkt(t, stunden, x.zone) + "\">" +
+                    "</th><td class=\"zeit\"><time datetime=\"" + HtmlZeitpunkt(t, stunden, x.zone) + "\">" +
                     HtmlText(uhr) + "</time></td><td class=\"ereignis\">" +
                     HtmlText(text::EreignisText(x.ereignis, e.Sprache, KometName(e))) + "</td><td class=\"werte\">" +
                     HtmlText(text::EreignisZahlen(x.ereignis, f, x.zone)) + "</td></tr>");

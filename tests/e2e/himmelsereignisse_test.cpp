@@ -238,6 +238,25 @@ TEST(Himmelsereignisse, Datenformen) {
     EXPECT_EQ(ohne.ics.find("-ereignis-"), std::string::npos);
 }
 
+// With Format=HTML the block is a table of the events of the JSON, read back
+// with an HTML5 parser (html_pruefen.py); in English and on a period page too.
+TEST(Himmelsereignisse, HtmlTafel) {
+    const std::string pruefer = std::string(ZYL_TEST_DATA) + "/../e2e/html_pruefen.py";
+    for (const char* ini : {"", "Sprache=en\nZeitformat=12h\n", "Zeitraum=7\nNaechte=0\n"}) {
+        TempVerzeichnis dir;
+        dir.schreiben("zylmarek.ini", "[Astronomieprogramm Einstellungen]\nEchoOutput=0\nFormat=HTML\n"
+                                      "JSONfile=w.json\n" + kJanuar + ini);
+        const e2e::Ergebnis l = Ausfuehren(dir.pfad());
+        ASSERT_EQ(l.status, 0) << l.fehler;
+        const std::string htm = dir.lesen("ZylMarek.htm");
+        EXPECT_NE(htm.find("<table class=\"zylmarek ereignisse\">"), std::string::npos) << ini;
+        if (std::string(ini).find("Zeitraum") != std::string::npos) continue;  // the checker reads a date's page
+        const e2e::Ausgabe p =
+            e2e::Befehl("/usr/bin/python3 " + pruefer + " " + dir.datei("ZylMarek.htm") + " " + dir.datei("w.json") + " 18");
+        EXPECT_EQ(p.status, 0) << ini << p.text;
+    }
+}
+
 // A period page lists the events of its period: those of its days, each
 // day's page with Ereignistage=1 (the same instants, whatever the span).
 TEST(Himmelsereignisse, ZeitraumGleichSeinenTagen) {

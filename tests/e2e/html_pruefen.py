@@ -107,6 +107,28 @@ def tafel_pruefen(tafel, nummer):
     return spalten, reihen
 
 
+def ereignisse_pruefen(tafel, ereignisse):
+    """The sky events' table: caption, a header of date, time, event and figures, a row per
+    event of the JSON in its order, of its kind's class, its <time> the JSON's minute."""
+    kinder = [k.tag for k in tafel]
+    pruefe(kinder == ["caption", "thead", "tbody"], "events: parts %s" % kinder)
+    caption = tafel.find("caption")
+    pruefe(caption is not None and text(caption).strip() != "", "events: caption")
+    ths = tafel.findall("thead/tr/th")
+    pruefe([klassen(t) for t in ths] == [["datum"], ["zeit"], ["ereignis"], ["werte"]], "events: header")
+    pruefe(all(t.get("scope") == "col" for t in ths), "events: header cells")
+    reihen = tafel.findall("tbody/tr")
+    pruefe(len(reihen) == len(ereignisse), "events: %d rows, JSON %d" % (len(reihen), len(ereignisse)))
+    for r, e in zip(reihen, ereignisse):
+        zellen = list(r)
+        wo = "event %s %s" % (e["kind"], e["time"])
+        pruefe(klassen(r) == [e["kind"]], wo + ": class %s" % klassen(r))
+        pruefe([z.tag for z in zellen] == ["th", "td", "td", "td"] and zellen[0].get("scope") == "row", wo + ": cells")
+        if len(zellen) == 4:
+            zelle_pruefen(zellen[1], e["time"], wo)
+            pruefe(text(zellen[2]) == e["text"], wo + ": text %r, JSON %r" % (text(zellen[2]), e["text"]))
+
+
 def main():
     bericht_pfad, json_pfad, tiefe = sys.argv[1], sys.argv[2], float(sys.argv[3])
     with open(bericht_pfad, "rb") as f:
@@ -140,7 +162,11 @@ def main():
     objekte = [t for t in tafeln if "objekte" in klassen(t)]
     daemmerung = [t for t in tafeln if "daemmerung" in klassen(t)]
     pruefe(len(daemmerung) <= 1, "twilight tables: %d" % len(daemmerung))
-    pruefe(len(objekte) + len(daemmerung) == len(tafeln), "tables of no kind")
+    ereignisse = [t for t in tafeln if "ereignisse" in klassen(t)]
+    pruefe(len(ereignisse) <= 1, "event tables: %d" % len(ereignisse))
+    pruefe(len(objekte) + len(daemmerung) + len(ereignisse) == len(tafeln), "tables of no kind")
+    for tafel in ereignisse:
+        ereignisse_pruefen(tafel, doc.get("events", []))
     json_tafeln = [t for t in doc["tables"] if t["bodies"]]
     pruefe(len(objekte) == len(json_tafeln), "object tables %d, JSON %d" % (len(objekte), len(json_tafeln)))
 
