@@ -1,5 +1,6 @@
-// The precise mode's series, truncated: VSOP87 (Bretagnon and Francou 1988) and
-// ELP2000-82B (Chapront-Touze and Chapront 1983), the coefficients of libnova 0.16.
+// The precise mode's series, truncated: VSOP87 (Bretagnon and Francou 1988),
+// ELP2000-82B (Chapront-Touze and Chapront 1983) and the IAU 1980 nutation (whole),
+// the coefficients of libnova 0.16.
 // Written by werkzeuge/reihen/reihen_erzeugen.py (do not edit); bounds of the truncation
 // there, its error in tests/astro/reihen_test.cpp.
 //   mercury    353 of  7123 terms

@@ -15,10 +15,10 @@ namespace {
 
 constexpr int kMaxStellen = 9;
 constexpr double kZehner[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-// Integers below 2^51 are exact in a double, and x * 10^stellen below them
-// is known in 80 bits to 2^-64 of itself, a multiple of 2^-12.
-constexpr long double kMaxSkaliert = 0x1p51L;
-constexpr long double kFehler = 0x1p-62L;
+// Below 2^51 the product x * 10^stellen, rounded to a double, is within
+// 2^-53 of itself of the exact one, and its whole numbers are exact.
+constexpr double kMaxSkaliert = 0x1p51;
+constexpr double kFehler = 0x1p-50;
 
 // The decimal text and back, through the C library: the definition.
 double UeberText(double x, int stellen) {
@@ -34,12 +34,12 @@ double AufStellen(double x, int stellen) {
     // The text rounds the exact x * 10^stellen to an integer N (halves to
     // even); N / 10^stellen read back is the double nearest to it, which the
     // division of the two exact doubles gives as well. Near a half, where
-    // the product in 80 bits could fall on the wrong side, the C library decides.
-    const long double y = static_cast<long double>(x) * static_cast<long double>(kZehner[stellen]);
+    // the rounded product could fall on the wrong side, the C library decides.
+    const double y = x * kZehner[stellen];
     if (!(std::fabs(y) < kMaxSkaliert)) return UeberText(x, stellen);
-    const long double n = std::floor(y + 0.5L);  // exact, as y is a multiple of 2^-12
-    if (std::fabs(std::fabs(y - n) - 0.5L) <= (std::fabs(y) + 1.0L) * kFehler) return UeberText(x, stellen);
-    const double d = static_cast<double>(static_cast<std::int64_t>(n)) / kZehner[stellen];
+    const double n = std::floor(y + 0.5);
+    if (std::fabs(std::fabs(y - n) - 0.5) <= (std::fabs(y) + 1.0) * kFehler) return UeberText(x, stellen);
+    const double d = n / kZehner[stellen];
     // "-0.000000" reads back as -0
     return std::copysign(d, x);
 }

@@ -252,9 +252,10 @@ def main():
     kopf.append('//   nutation %d terms' % len(argumente))
 
     with open(aus, 'w') as f:
-        f.write('// The precise mode\'s series, %s: VSOP87 (Bretagnon and Francou 1988) and\n' % (
+        f.write('// The precise mode\'s series, %s: VSOP87 (Bretagnon and Francou 1988),\n' % (
             'in full' if voll else 'truncated'))
-        f.write('// ELP2000-82B (Chapront-Touze and Chapront 1983), the coefficients of libnova 0.16.\n')
+        f.write('// ELP2000-82B (Chapront-Touze and Chapront 1983) and the IAU 1980 nutation (whole),\n')
+        f.write('// the coefficients of libnova 0.16.\n')
         f.write('// Written by werkzeuge/reihen/reihen_erzeugen.py (do not edit); bounds of the truncation\n')
         f.write('// there, its error in tests/astro/reihen_test.cpp.\n')
         f.write('\n'.join(kopf) + '\n\n')
