@@ -80,13 +80,64 @@ struct Suche {
     // threshold moves with the distance, so the Moon's samples are exact, and
     // so are those of a depth beyond the zenith or no number.
     Probe Grob(JulDatum t) const {
-        if (schwelle.oberer_rand || !(std::fabs(schwelle.h0) <= 0.5 * double(kPi))) return (*this)(t);
-        const HorizontGrob g = TagesbahnHoeheGrob(bahn, ort, t);
-        return {t, g.sin_hoehe - sin_h0, g.minus_ost, false};
+        if (!MitGrob()) return (*this)(t);
+        return GrobAus(t, TagesbahnHoeheGrob(bahn, ort, t));
     }
+    bool MitGrob() const { return !schwelle.oberer_rand && std::fabs(schwelle.h0) <= 0.5 * double(kPi); }
+    // The sample at t from the body's place there (TagesbahnHoeheGrob).
+    Probe GrobAus(JulDatum t, const HorizontGrob& g) const { return {t, g.sin_hoehe - sin_h0, g.minus_ost, false}; }
     // The exact values of a sample.
     Probe Genau(const Probe& p) const { return p.genau ? p : (*this)(p.t); }
 };
+
+// The samples of a body's day on its fit, which do not depend on the
+// threshold: the Sun's day is searched for its rise and set and for twilight
+// at each depth over the same samples, so those of the day sampled last are
+// kept (a cache: the same fit, observer and day give the same samples, bit
+// for bit; the fit is compared by its contents, not by where it lies).
+struct Tagesraster {
+    bool belegt = false;
+    Koerper koerper = Koerper::Sonne;
+    Tschebyschew scheinbar;
+    JulDatum ut_anfang = 0, ut_ende = 0;
+    double dt_tage = 0, gleichung = 0;
+    Beobachter ort{};
+    JulDatum t0 = 0;
+    HorizontGrob g[kSchritte + 1] = {};
+};
+
+bool GleicheReihe(const Tschebyschew& a, const Tschebyschew& b) {
+    if (a.anfang != b.anfang || a.ende != b.ende || a.n != b.n) return false;
+    for (int i = 0; i < kTschebyschewMax; ++i)
+        if (a.c[i].x != b.c[i].x || a.c[i].y != b.c[i].y || a.c[i].z != b.c[i].z) return false;
+    return true;
+}
+
+bool GleicherOrt(const Beobachter& a, const Beobachter& b) {
+    return a.laenge == b.laenge && a.phi == b.phi && a.rho_sin_phi == b.rho_sin_phi &&
+           a.rho_cos_phi == b.rho_cos_phi && a.sin_phi == b.sin_phi && a.cos_phi == b.cos_phi &&
+           a.kimmtiefe == b.kimmtiefe;
+}
+
+// (a NaN never equals itself: such a day is sampled anew)
+const Tagesraster& RasterVon(const Tagesbahn& bahn, const Beobachter& ort, JulDatum t0) {
+    static Tagesraster r;
+    if (r.belegt && r.koerper == bahn.koerper && r.t0 == t0 && r.ut_anfang == bahn.erde.ut_anfang &&
+        r.ut_ende == bahn.erde.ut_ende && r.dt_tage == bahn.erde.dt_tage && r.gleichung == bahn.erde.gleichung &&
+        GleicheReihe(r.scheinbar, bahn.scheinbar) && GleicherOrt(r.ort, ort))
+        return r;
+    r.belegt = true;
+    r.koerper = bahn.koerper;
+    r.scheinbar = bahn.scheinbar;
+    r.ut_anfang = bahn.erde.ut_anfang;
+    r.ut_ende = bahn.erde.ut_ende;
+    r.dt_tage = bahn.erde.dt_tage;
+    r.gleichung = bahn.erde.gleichung;
+    r.ort = ort;
+    r.t0 = t0;
+    for (int i = 0; i <= kSchritte; ++i) r.g[i] = TagesbahnHoeheGrob(bahn, ort, t0 + i * kSchrittTage);
+    return r;
+}
 
 // A root of g in [a, b], where g(a) and g(b) differ in sign (g(a) < 0 <= g(b)
 // or the reverse), by the Illinois variant of regula falsi, which keeps the
@@ -157,8 +208,10 @@ Tagesergebnis TagSuchen(const Suche& suche, JulDatum t0, float zone, bool mit_ku
                         std::vector<Tagesereignis>* alle = nullptr) {
     Tagesergebnis erg;
     Probe probe[kSchritte + 1];
+    const Tagesraster* raster = suche.MitGrob() ? &RasterVon(suche.bahn, suche.ort, t0) : nullptr;
     for (int i = 0; i <= kSchritte; ++i) {
-        probe[i] = suche.Grob(t0 + i * kSchrittTage);
+        const JulDatum t = t0 + i * kSchrittTage;
+        probe[i] = raster != nullptr ? suche.GrobAus(t, raster->g[i]) : suche.Grob(t);
         if (!std::isfinite(probe[i].f) || !std::isfinite(probe[i].H)) return erg;
     }
     const JulDatum tag = OrtsdatumAb(t0, zone);

@@ -132,8 +132,8 @@ int SeiteBeenden(const Laufkontext& lauf, Berichtschreiber& bericht, std::option
     if (tafeln)
         for (const std::string& z : tafeln->Zeilen()) bericht.AusgabeZeile(z);
     // the sky events after the tables
-    if (e.Ereignisse) {
-        const Ereignisblock block = EreignisseBerechnen(lauf);
+    // (a period wholly beyond the calendar has no dates, and no block)
+    if (const Ereignisblock block = e.Ereignisse ? EreignisseBerechnen(lauf) : Ereignisblock{}; block.bis > block.von) {
         if (tafeln)
             for (const std::string& z : EreignisblockHtml(lauf, block)) bericht.AusgabeZeile(z);
         else
