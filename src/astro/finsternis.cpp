@@ -7,6 +7,7 @@
 
 #include "astro/deltat.h"
 #include "astro/mond.h"
+#include "astro/numerik.h"
 #include "astro/sonne.h"
 
 namespace astro {
@@ -52,8 +53,9 @@ constexpr double kGenauHalbFenster = 0.5;
 // topocentric distance of the discs [d].
 constexpr double kHoehenSchritt = 10.0 / 1440.0;
 constexpr double kAbstandSchritt = 20.0 / 1440.0;
-// Root and minimum found to 1e-7 d (0.01 s).
+// Root and minimum found to 1e-7 d (0.01 s), in 100 steps at most.
 constexpr double kZeitToleranz = 1e-7;
+constexpr int kMaxSchritte = 100;
 
 struct V3 {
     double x, y, z;
@@ -162,76 +164,18 @@ double Bedeckung(double r1, double r2, double d) {
     return std::clamp(A / (kPiD * r1 * r1), 0.0, 1.0);
 }
 
-// Least of f on [a, b] (f unimodal there), Brent's method (golden section
-// with parabolic steps); offsets in days from a centre.
+// Least of f on [a, b] (f unimodal there), Brent's method; offsets in days
+// from a centre.
 template <class F>
 double Minimum(F f, double a, double b) {
-    constexpr double kGold = 0.3819660112501051;
-    double x = a + kGold * (b - a), w = x, v = x;
-    double fx = f(x), fw = fx, fv = fx;
-    double d = 0.0, e = 0.0;
-    for (int i = 0; i < 100; ++i) {
-        const double m = 0.5 * (a + b);
-        const double tol = kZeitToleranz;
-        if (std::fabs(x - m) <= 2.0 * tol - 0.5 * (b - a)) break;
-        bool golden = true;
-        if (std::fabs(e) > tol) {
-            // the parabola through x, w, v
-            double r = (x - w) * (fx - fv), q = (x - v) * (fx - fw), p = (x - v) * q - (x - w) * r;
-            q = 2.0 * (q - r);
-            if (q > 0.0) p = -p;
-            q = std::fabs(q);
-            if (std::fabs(p) < std::fabs(0.5 * q * e) && p > q * (a - x) && p < q * (b - x)) {
-                e = d;
-                d = p / q;
-                const double u = x + d;
-                if (u - a < 2.0 * tol || b - u < 2.0 * tol) d = x < m ? tol : -tol;
-                golden = false;
-            }
-        }
-        if (golden) {
-            e = (x < m ? b : a) - x;
-            d = kGold * e;
-        }
-        const double u = std::fabs(d) >= tol ? x + d : x + (d > 0 ? tol : -tol);
-        const double fu = f(u);
-        if (fu <= fx) {
-            (u < x ? b : a) = x;
-            v = w, fv = fw;
-            w = x, fw = fx;
-            x = u, fx = fu;
-        } else {
-            (u < x ? a : b) = u;
-            if (fu <= fw || w == x) {
-                v = w, fv = fw;
-                w = u, fw = fu;
-            } else if (fu <= fv || v == x || v == w) {
-                v = u, fv = fu;
-            }
-        }
-    }
-    return x;
+    return BrentMinimum(f, a, b, kZeitToleranz, kMaxSchritte).first;
 }
 
-// Zero of f between a and b, where f(a) and f(b) differ in sign (Illinois).
+// Zero of f between a and b, where f(a) and f(b) differ in sign (a value of 0
+// counts with the positive ones).
 template <class F>
 double Nullstelle(F f, double a, double b, double fa, double fb) {
-    int seite = 0;
-    for (int i = 0; i < 100 && std::fabs(b - a) > kZeitToleranz; ++i) {
-        const double c = (a * fb - b * fa) / (fb - fa);
-        const double fc = f(c);
-        if (fc == 0.0) return c;
-        if ((fc < 0.0) == (fb < 0.0)) {
-            b = c, fb = fc;
-            if (seite == -1) fa *= 0.5;
-            seite = -1;
-        } else {
-            a = c, fa = fc;
-            if (seite == 1) fb *= 0.5;
-            seite = 1;
-        }
-    }
-    return 0.5 * (a + b);
+    return IllinoisZweimal<NullSeite::Oben>(f, a, fa, b, fb, kZeitToleranz, kMaxSchritte);
 }
 
 // Where g (negative at x0) reaches 0 going from x0 to x0 + reichweite (or back

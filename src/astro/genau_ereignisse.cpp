@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "astro/numerik.h"
+
 namespace astro {
 
 namespace {
@@ -35,7 +37,6 @@ constexpr int kMaxWurzelSchritte = 100;
 // 20 minutes; the altitude error at the extremum is then below 1e-9 rad.
 constexpr long double kExtremTol = 1e-5L;
 constexpr int kMaxExtremSchritte = 60;
-constexpr long double kGoldenerSchnitt = 0.61803398874989484820L;  // (sqrt 5 - 1) / 2
 
 struct Schwelle {
     double h0;         // threshold altitude [rad]
@@ -139,56 +140,6 @@ const Tagesraster& RasterVon(const Tagesbahn& bahn, const Beobachter& ort, JulDa
     return r;
 }
 
-// A root of g in [a, b], where g(a) and g(b) differ in sign (g(a) < 0 <= g(b)
-// or the reverse), by the Illinois variant of regula falsi, which keeps the
-// bracket at every step. A bracket not closed within the cap, or a value that
-// is no number, gives the last estimate.
-template <typename G>
-JulDatum Illinois(const G& g, JulDatum a, double ga, JulDatum b, double gb) {
-    for (int schritt = 0; schritt < kMaxWurzelSchritte; ++schritt) {
-        if (std::fabs(b - a) <= kZeitTol) return 0.5L * (a + b);
-        JulDatum c = b - gb * (b - a) / (gb - ga);
-        // guard against a secant step that leaves the bracket in rounding
-        if (!(c > std::min(a, b) && c < std::max(a, b))) c = 0.5L * (a + b);
-        const double gc = g(c);
-        if (!std::isfinite(gc) || gc == 0.0) return c;
-        if ((gc < 0.0) == (gb < 0.0)) {
-            // c replaces b on the same side: the kept end's value is halved
-            ga *= 0.5;
-        } else {
-            a = b;
-            ga = gb;
-        }
-        b = c;
-        gb = gc;
-        if (std::fabs(b - a) <= kZeitTol) return b;
-    }
-    return b;
-}
-
-// The maximum of g on [a, b] by golden section; returns the probe there.
-template <typename G>
-Probe GoldenerSchnitt(const G& g, JulDatum a, JulDatum b, const Suche& suche) {
-    JulDatum x1 = b - kGoldenerSchnitt * (b - a), x2 = a + kGoldenerSchnitt * (b - a);
-    double g1 = g(x1), g2 = g(x2);
-    for (int schritt = 0; schritt < kMaxExtremSchritte && b - a > kExtremTol; ++schritt) {
-        if (g1 < g2) {
-            a = x1;
-            x1 = x2;
-            g1 = g2;
-            x2 = a + kGoldenerSchnitt * (b - a);
-            g2 = g(x2);
-        } else {
-            b = x2;
-            x2 = x1;
-            g2 = g1;
-            x1 = b - kGoldenerSchnitt * (b - a);
-            g1 = g(x1);
-        }
-    }
-    return suche(0.5L * (a + b));
-}
-
 enum Art { kAuf = 0, kKulm = 1, kUnt = 2 };
 
 struct Fund {
@@ -228,7 +179,8 @@ Tagesergebnis TagSuchen(const Suche& suche, JulDatum t0, float zone, bool mit_ku
         const bool minimum = f0 < fm && f0 <= fp;
         if (maximum || minimum) {
             const JulDatum a = probe[i - 1].t, b = probe[i + 1].t;
-            const Probe x = maximum ? GoldenerSchnitt(f_plus, a, b, suche) : GoldenerSchnitt(f_minus, a, b, suche);
+            const Probe x = suche(maximum ? GoldenerSchnitt(f_plus, a, b, kExtremTol, kMaxExtremSchritte)
+                                          : GoldenerSchnitt(f_minus, a, b, kExtremTol, kMaxExtremSchritte));
             if (x.t < probe[i].t) {
                 punkte.push_back(x);
                 punkte.push_back(probe[i]);
@@ -255,7 +207,8 @@ Tagesergebnis TagSuchen(const Suche& suche, JulDatum t0, float zone, bool mit_ku
         f_max = std::max(f_max, b.f);
         if ((a.f < 0.0) == (b.f < 0.0)) continue;
         const Probe ga = suche.Genau(a), gb = suche.Genau(b);
-        funde.push_back({Illinois(f_plus, ga.t, ga.f, gb.t, gb.f), a.f < 0.0 ? kAuf : kUnt});
+        const JulDatum t = Illinois(f_plus, ga.t, ga.f, gb.t, gb.f, kZeitTol, kMaxWurzelSchritte);
+        funde.push_back({t, a.f < 0.0 ? kAuf : kUnt});
     }
 
     // upper transits: the hour angle through 0 upwards (not the wrap at +-pi)
@@ -265,7 +218,7 @@ Tagesergebnis TagSuchen(const Suche& suche, JulDatum t0, float zone, bool mit_ku
             if (!(probe[i].H < 0.0 && probe[i + 1].H >= 0.0)) continue;
             const Probe a = suche.Genau(probe[i]), b = suche.Genau(probe[i + 1]);
             if (a.H < 0.0 && b.H >= 0.0 && b.H - a.H < double(kPi)) {
-                funde.push_back({Illinois(H, a.t, a.H, b.t, b.H), kKulm});
+                funde.push_back({Illinois(H, a.t, a.H, b.t, b.H, kZeitTol, kMaxWurzelSchritte), kKulm});
             }
         }
     }

@@ -54,77 +54,15 @@ double Trennung(const EklOrt& a, const EklOrt& b) {
 
 using Zeitfunktion = std::function<double(JulDatum)>;
 
-// A root of f in [a, b], f(a) = fa and f(b) = fb of opposite signs: Illinois.
+// A root of f in [a, b], f(a) = fa and f(b) = fb of opposite signs (a value
+// of 0 counts with the negative ones).
 JulDatum Wurzel(const Zeitfunktion& f, JulDatum a, JulDatum b, double fa, double fb) {
-    int seite = 0;
-    for (int n = 0; n < kMaxSchritte && b - a > kToleranz; ++n) {
-        const JulDatum c = (a * fb - b * fa) / (fb - fa);
-        const double fc = f(c);
-        if (fc == 0) return c;
-        if ((fc > 0) == (fb > 0)) {
-            b = c;
-            fb = fc;
-            if (seite == -1) fa /= 2;
-            seite = -1;
-        } else {
-            a = c;
-            fa = fc;
-            if (seite == 1) fb /= 2;
-            seite = 1;
-        }
-    }
-    return (a + b) / 2;
+    return IllinoisZweimal<NullSeite::Unten>(f, a, fa, b, fb, kToleranz, kMaxSchritte);
 }
 
-// The minimum of f in [a, b] by Brent's method (golden section with
-// parabolic steps); its instant and value.
+// The minimum of f in [a, b]; its instant and value.
 std::pair<JulDatum, double> Minimum(const Zeitfunktion& f, JulDatum a, JulDatum b) {
-    constexpr double kGold = 0.3819660112501051;
-    JulDatum x = a + kGold * (b - a), w = x, v = x;
-    double fx = f(x), fw = fx, fv = fx;
-    JulDatum d = 0, e = 0;
-    for (int n = 0; n < kMaxSchritte; ++n) {
-        const JulDatum m = (a + b) / 2;
-        const JulDatum tol = kToleranz / 4;
-        if (std::fabs(x - m) <= 2 * tol - (b - a) / 2) break;
-        bool golden = true;
-        if (std::fabs(e) > tol) {
-            const JulDatum r = (x - w) * (fx - fv);
-            JulDatum q = (x - v) * (fx - fw);
-            JulDatum p = (x - v) * q - (x - w) * r;
-            q = 2 * (q - r);
-            if (q > 0) p = -p;
-            q = std::fabs(q);
-            if (std::fabs(p) < std::fabs(q * e / 2) && p > q * (a - x) && p < q * (b - x)) {
-                e = d;
-                d = p / q;
-                const JulDatum u = x + d;
-                if (u - a < 2 * tol || b - u < 2 * tol) d = x < m ? tol : -tol;
-                golden = false;
-            }
-        }
-        if (golden) {
-            e = (x < m ? b : a) - x;
-            d = kGold * e;
-        }
-        const JulDatum u = std::fabs(d) >= tol ? x + d : x + (d > 0 ? tol : -tol);
-        const double fu = f(u);
-        if (fu <= fx) {
-            (u < x ? b : a) = x;
-            v = w, fv = fw;
-            w = x, fw = fx;
-            x = u, fx = fu;
-        } else {
-            (u < x ? a : b) = u;
-            if (fu <= fw || w == x) {
-                v = w, fv = fw;
-                w = u, fw = fu;
-            } else if (fu <= fv || v == x || v == w) {
-                v = u, fv = fu;
-            }
-        }
-    }
-    return {x, fx};
+    return BrentMinimum(f, a, b, JulDatum{kToleranz / 4}, kMaxSchritte);
 }
 
 // The samples of one search: every body at 0h UT of each day.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "astro/konstanten.h"
 
@@ -64,5 +67,147 @@ int16_t Auf16Bit(int64_t n);
 // (callers that store input check Real48Passt first).
 double Real48(long double x);
 bool Real48Passt(long double x);
+
+// ---- searches along the time axis
+
+// A root of g in [a, b] (or [b, a]), where ga = g(a) and gb = g(b) differ in
+// sign (one below 0, the other not), by the Illinois variant of regula falsi:
+// the secant through the last two points, the value of the kept end halved
+// whenever the new point falls on the side of the last one, so that the
+// bracket holds at every step. Closed when the bracket is within tol; a
+// bracket not closed within max_schritte steps, or a value that is no
+// number, gives the last estimate.
+template <typename G>
+JulDatum Illinois(const G& g, JulDatum a, double ga, JulDatum b, double gb, long double tol, int max_schritte) {
+    for (int schritt = 0; schritt < max_schritte; ++schritt) {
+        if (std::fabs(b - a) <= tol) return (a + b) / 2;
+        JulDatum c = b - gb * (b - a) / (gb - ga);
+        // guard against a secant step that leaves the bracket in rounding
+        if (!(c > std::min(a, b) && c < std::max(a, b))) c = (a + b) / 2;
+        const double gc = g(c);
+        if (!std::isfinite(gc) || gc == 0.0) return c;
+        if ((gc < 0.0) == (gb < 0.0)) {
+            // c replaces b on the same side: the kept end's value is halved
+            ga *= 0.5;
+        } else {
+            a = b;
+            ga = gb;
+        }
+        b = c;
+        gb = gc;
+        if (std::fabs(b - a) <= tol) return b;
+    }
+    return b;
+}
+
+// Where IllinoisZweimal counts a value of 0 (or one that is no number): with
+// the values above 0 (Oben) or with those below it (Unten).
+enum class NullSeite { Oben, Unten };
+
+// A root of f between a and b (T: the time's type, double or JulDatum), where
+// fa = f(a) and fb = f(b) lie on the two sides of 0, by the Illinois variant
+// of regula falsi that halves the value of an end only when it is kept a
+// second time in a row. Ends when a value is 0 (that instant), when the
+// bracket is within tol or after max_schritte steps (the bracket's middle).
+template <NullSeite kNull, typename T, typename F>
+T IllinoisZweimal(const F& f, T a, double fa, T b, double fb, double tol, int max_schritte) {
+    const auto oben = [](double y) { return kNull == NullSeite::Oben ? !(y < 0.0) : y > 0.0; };
+    int seite = 0;
+    for (int n = 0; n < max_schritte && std::fabs(b - a) > tol; ++n) {
+        const T c = (a * fb - b * fa) / (fb - fa);
+        const double fc = f(c);
+        if (fc == 0.0) return c;
+        if (oben(fc) == oben(fb)) {
+            b = c;
+            fb = fc;
+            if (seite == -1) fa /= 2;
+            seite = -1;
+        } else {
+            a = c;
+            fa = fc;
+            if (seite == 1) fb /= 2;
+            seite = 1;
+        }
+    }
+    return (a + b) / 2;
+}
+
+// The minimum of f in [a, b] (f unimodal there) by Brent's method: golden
+// section with parabolic steps, to tol, within max_schritte steps; its
+// instant and value.
+template <typename T, typename F>
+std::pair<T, double> BrentMinimum(const F& f, T a, T b, T tol, int max_schritte) {
+    constexpr double kGold = 0.3819660112501051;  // (3 - sqrt 5) / 2
+    T x = a + kGold * (b - a), w = x, v = x;
+    double fx = f(x), fw = fx, fv = fx;
+    T d = 0, e = 0;
+    for (int n = 0; n < max_schritte; ++n) {
+        const T m = (a + b) / 2;
+        if (std::fabs(x - m) <= 2 * tol - (b - a) / 2) break;
+        bool golden = true;
+        if (std::fabs(e) > tol) {
+            // the parabola through x, w and v
+            const T r = (x - w) * (fx - fv);
+            T q = (x - v) * (fx - fw);
+            T p = (x - v) * q - (x - w) * r;
+            q = 2 * (q - r);
+            if (q > 0) p = -p;
+            q = std::fabs(q);
+            if (std::fabs(p) < std::fabs(q * e / 2) && p > q * (a - x) && p < q * (b - x)) {
+                e = d;
+                d = p / q;
+                const T u = x + d;
+                if (u - a < 2 * tol || b - u < 2 * tol) d = x < m ? tol : -tol;
+                golden = false;
+            }
+        }
+        if (golden) {
+            e = (x < m ? b : a) - x;
+            d = kGold * e;
+        }
+        const T u = std::fabs(d) >= tol ? x + d : x + (d > 0 ? tol : -tol);
+        const double fu = f(u);
+        if (fu <= fx) {
+            (u < x ? b : a) = x;
+            v = w, fv = fw;
+            w = x, fw = fx;
+            x = u, fx = fu;
+        } else {
+            (u < x ? a : b) = u;
+            if (fu <= fw || w == x) {
+                v = w, fv = fw;
+                w = u, fw = fu;
+            } else if (fu <= fv || v == x || v == w) {
+                v = u, fv = fu;
+            }
+        }
+    }
+    return {x, fx};
+}
+
+// The maximum of g on [a, b] by golden section, until the bracket is within
+// tol or after max_schritte steps: the middle of the last bracket.
+template <typename G>
+JulDatum GoldenerSchnitt(const G& g, JulDatum a, JulDatum b, long double tol, int max_schritte) {
+    constexpr long double kVerhaeltnis = 0.61803398874989484820L;  // (sqrt 5 - 1) / 2
+    JulDatum x1 = b - kVerhaeltnis * (b - a), x2 = a + kVerhaeltnis * (b - a);
+    double g1 = g(x1), g2 = g(x2);
+    for (int schritt = 0; schritt < max_schritte && b - a > tol; ++schritt) {
+        if (g1 < g2) {
+            a = x1;
+            x1 = x2;
+            g1 = g2;
+            x2 = a + kVerhaeltnis * (b - a);
+            g2 = g(x2);
+        } else {
+            b = x2;
+            x2 = x1;
+            g2 = g1;
+            x1 = b - kVerhaeltnis * (b - a);
+            g1 = g(x1);
+        }
+    }
+    return (a + b) / 2;
+}
 
 }  // namespace astro

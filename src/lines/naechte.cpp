@@ -52,7 +52,6 @@ constexpr long double kZeitTol = 1e-6L;
 constexpr int kMaxWurzelSchritte = 100;
 constexpr long double kExtremTol = 1e-5L;
 constexpr int kMaxExtremSchritte = 60;
-constexpr long double kGoldenerSchnitt = 0.61803398874989484820L;  // (sqrt 5 - 1) / 2
 
 // A crossing of a threshold: upwards (auf) or downwards.
 struct Kreuzung {
@@ -230,48 +229,11 @@ struct Probe {
     double h;
 };
 
-template <typename G>
-JulDatum Illinois(const G& g, JulDatum a, double ga, JulDatum b, double gb) {
-    for (int schritt = 0; schritt < kMaxWurzelSchritte; ++schritt) {
-        if (std::fabs(b - a) <= kZeitTol) return 0.5L * (a + b);
-        JulDatum c = b - gb * (b - a) / (gb - ga);
-        if (!(c > std::min(a, b) && c < std::max(a, b))) c = 0.5L * (a + b);
-        const double gc = g(c);
-        if (!std::isfinite(gc) || gc == 0.0) return c;
-        if ((gc < 0.0) == (gb < 0.0)) {
-            ga *= 0.5;
-        } else {
-            a = b;
-            ga = gb;
-        }
-        b = c;
-        gb = gc;
-        if (std::fabs(b - a) <= kZeitTol) return b;
-    }
-    return b;
-}
-
 // The extremum of h on [a, b] (a maximum with vorzeichen +1, a minimum with -1).
 template <typename H>
 Probe Extremum(const H& h, JulDatum a, JulDatum b, double vorzeichen) {
-    JulDatum x1 = b - kGoldenerSchnitt * (b - a), x2 = a + kGoldenerSchnitt * (b - a);
-    double g1 = vorzeichen * h(x1), g2 = vorzeichen * h(x2);
-    for (int schritt = 0; schritt < kMaxExtremSchritte && b - a > kExtremTol; ++schritt) {
-        if (g1 < g2) {
-            a = x1;
-            x1 = x2;
-            g1 = g2;
-            x2 = a + kGoldenerSchnitt * (b - a);
-            g2 = vorzeichen * h(x2);
-        } else {
-            b = x2;
-            x2 = x1;
-            g2 = g1;
-            x1 = b - kGoldenerSchnitt * (b - a);
-            g1 = vorzeichen * h(x1);
-        }
-    }
-    const JulDatum t = 0.5L * (a + b);
+    const auto g = [&](JulDatum x) { return vorzeichen * h(x); };
+    const JulDatum t = astro::GoldenerSchnitt(g, a, b, kExtremTol, kMaxExtremSchritte);
     return {t, h(t)};
 }
 
@@ -306,7 +268,8 @@ void GenauKreuzungen(const H& h, const std::vector<Probe>& punkte, double h0, st
     for (std::size_t i = 0; i + 1 < punkte.size(); ++i) {
         const double ga = punkte[i].h - h0, gb = punkte[i + 1].h - h0;
         if (!std::isfinite(ga) || !std::isfinite(gb) || (ga < 0.0) == (gb < 0.0)) continue;
-        k.push_back({Illinois(g, punkte[i].t, ga, punkte[i + 1].t, gb), ga < 0.0});
+        const JulDatum t = astro::Illinois(g, punkte[i].t, ga, punkte[i + 1].t, gb, kZeitTol, kMaxWurzelSchritte);
+        k.push_back({t, ga < 0.0});
     }
 }
 

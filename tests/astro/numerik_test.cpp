@@ -277,6 +277,54 @@ TEST(Numerik, Real48) {
     }
 }
 
+// The searches along the time axis on functions whose answer is known: the
+// instant each finds, within its tolerance, and where a cap of no steps or the
+// side of a 0 decides.
+TEST(Numerik, Suchen) {
+    const auto cos_l = [](long double t) { return std::cos(double(t)); };
+    const auto cos_d = [](double t) { return std::cos(t); };
+    const double c1 = std::cos(1.0), c2 = std::cos(2.0);
+    const auto mulde_l = [](long double t) { return double((t - 0.3L) * (t - 0.3L)); };
+    const auto mulde_d = [](double t) { return (t - 0.3) * (t - 0.3); };
+    const auto huegel = [](long double t) { return double(-(t - 0.3L) * (t - 0.3L)); };
+    const auto rampe = [](double t) { return t - 0.5; };
+    constexpr NullSeite kOben = NullSeite::Oben, kUnten = NullSeite::Unten;
+    struct Fall {
+        const char* name;
+        std::function<long double()> suche;
+        long double soll, toleranz;
+    };
+    const Fall faelle[] = {
+        {"Illinois, rising", [&] { return Illinois(cos_l, 2.0L, c2, 1.0L, c1, 1e-6L, 100); }, PI_2, 1e-6L},
+        {"Illinois, falling", [&] { return Illinois(cos_l, 1.0L, c1, 2.0L, c2, 1e-6L, 100); }, PI_2, 1e-6L},
+        {"Illinois, no step: the last end", [&] { return Illinois(cos_l, 1.0L, c1, 2.0L, c2, 1e-6L, 0); }, 2.0L, 0.0L},
+        {"IllinoisZweimal, long double", [&] { return IllinoisZweimal<kUnten>(cos_l, 1.0L, c1, 2.0L, c2, 1e-5, 100); },
+         PI_2, 1e-5L},
+        {"IllinoisZweimal, double, falling",
+         [&] { return IllinoisZweimal<kOben>(cos_d, 2.0, c2, 1.0, c1, 1e-7, 100); }, PI_2, 1e-7L},
+        {"IllinoisZweimal, no step: the middle",
+         [&] { return IllinoisZweimal<kOben>(cos_d, 1.0, c1, 2.0, c2, 1e-7, 0); }, 1.5L, 0.0L},
+        // an end given as 0 where the function is not: counted above 0, the
+        // next secant finds the root; counted below, the bracket closes on it
+        {"IllinoisZweimal, 0 above", [&] { return IllinoisZweimal<kOben>(rampe, 0.0, -0.5, 1.0, 0.0, 1e-7, 100); },
+         0.5L, 0.0L},
+        {"IllinoisZweimal, 0 below", [&] { return IllinoisZweimal<kUnten>(rampe, 0.0, -0.5, 1.0, 0.0, 1e-7, 100); },
+         1.0L, 0.0L},
+        {"BrentMinimum, long double", [&] { return BrentMinimum(mulde_l, 0.0L, 1.0L, 2.5e-6L, 100).first; }, 0.3L,
+         1e-5L},
+        {"BrentMinimum, double", [&] { return BrentMinimum(mulde_d, -0.75, 0.75, 1e-7, 100).first; }, 0.3L, 1e-6L},
+        {"BrentMinimum, no step: the first golden point",
+         [&] { return BrentMinimum(mulde_d, 0.0, 1.0, 1e-7, 0).first; }, 0.3819660112501051L, 0.0L},
+        {"GoldenerSchnitt", [&] { return GoldenerSchnitt(huegel, 0.0L, 1.0L, 1e-5L, 60); }, 0.3L, 1e-5L},
+        {"GoldenerSchnitt, no step: the middle", [&] { return GoldenerSchnitt(huegel, 0.0L, 1.0L, 1e-5L, 0); }, 0.5L,
+         0.0L},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_NEAR(double(f.suche()), double(f.soll), double(f.toleranz));
+    }
+}
+
 // Absurd arguments: defined results, no hang, no sanitizer report.
 TEST(Numerik, UnsinnigeArgumente) {
     for (const long double wert : absurd::kDaten) {
