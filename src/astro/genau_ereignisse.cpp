@@ -156,7 +156,7 @@ struct Tagesergebnis {
 // also the upper transit. A value that is no number anywhere gives no events.
 // alle: when given, every event of the day is added to it in time order.
 Tagesergebnis TagSuchen(const Suche& suche, JulDatum t0, float zone, bool mit_kulm,
-                        std::vector<Tagesereignis>* alle = nullptr) {
+                        std::vector<Tagesereignis>* alle) {
     Tagesergebnis erg;
     Probe probe[kSchritte + 1];
     const Tagesraster* raster = suche.MitGrob() ? &RasterVon(suche.bahn, suche.ort, t0) : nullptr;
@@ -255,6 +255,33 @@ void PruefeIntervall([[maybe_unused]] const Tagesbahn& bahn, [[maybe_unused]] Ju
     assert(t0 >= bahn.erde.ut_anfang - kTagesanfangSchub && t0 + 1.0L <= bahn.erde.ut_ende + kTagesanfangSchub);
 }
 
+// The rise, transit and set of the day (alle as in TagSuchen).
+Tageslauf AufKulmUntSuchen(const Tagesbahn& bahn, const Beobachter& ort, JulDatum mitternacht_ut, float zone,
+                           std::vector<Tagesereignis>* alle) {
+    PruefeIntervall(bahn, mitternacht_ut);
+    const Suche suche{bahn, ort, SchwelleVon(bahn.koerper, ort.kimmtiefe)};
+    const Tagesergebnis t = TagSuchen(suche, mitternacht_ut, zone, true, alle);
+    Tageslauf lauf;
+    lauf.auf = t.e[kAuf];
+    lauf.kulm = t.e[kKulm];
+    lauf.unt = t.e[kUnt];
+    return lauf;
+}
+
+// The begin and end of twilight at the Sun's depth tiefe_grad (alle as in TagSuchen).
+Tageslauf DaemmerungSuchen(const Tagesbahn& sonne, const Beobachter& ort, JulDatum mitternacht_ut, float zone,
+                           double tiefe_grad, std::vector<Tagesereignis>* alle) {
+    assert(sonne.koerper == Koerper::Sonne);
+    PruefeIntervall(sonne, mitternacht_ut);
+    const Suche suche{sonne, ort, {-tiefe_grad * 60.0 * kBogenminute, false}};
+    const Tagesergebnis t = TagSuchen(suche, mitternacht_ut, zone, false, alle);
+    Tageslauf lauf;
+    lauf.mit_kulmination = false;
+    lauf.auf = t.e[kAuf];
+    lauf.unt = t.e[kUnt];
+    return lauf;
+}
+
 }  // namespace
 
 JulDatum LokaleMitternacht(JulDatum jd_ut, float zone) {
@@ -263,55 +290,22 @@ JulDatum LokaleMitternacht(JulDatum jd_ut, float zone) {
 }
 
 Tageslauf GenauAufKulmUnt(const Tagesbahn& bahn, const Beobachter& ort, JulDatum mitternacht_ut, float zone) {
-    PruefeIntervall(bahn, mitternacht_ut);
-    const Suche suche{bahn, ort, SchwelleVon(bahn.koerper, ort.kimmtiefe)};
-    const Tagesergebnis t = TagSuchen(suche, mitternacht_ut, zone, true);
-    Tageslauf lauf;
-    lauf.auf = t.e[kAuf];
-    lauf.kulm = t.e[kKulm];
-    lauf.unt = t.e[kUnt];
-    return lauf;
+    return AufKulmUntSuchen(bahn, ort, mitternacht_ut, zone, nullptr);
 }
 
 Tageslauf GenauDaemmerungSuche(const Tagesbahn& sonne, const Beobachter& ort, JulDatum mitternacht_ut, float zone,
                                double tiefe_grad) {
-    assert(sonne.koerper == Koerper::Sonne);
-    PruefeIntervall(sonne, mitternacht_ut);
-    const Suche suche{sonne, ort, {-tiefe_grad * 60.0 * kBogenminute, false}};
-    const Tagesergebnis t = TagSuchen(suche, mitternacht_ut, zone, false);
-    Tageslauf lauf;
-    lauf.mit_kulmination = false;
-    lauf.auf = t.e[kAuf];
-    lauf.unt = t.e[kUnt];
-    return lauf;
+    return DaemmerungSuchen(sonne, ort, mitternacht_ut, zone, tiefe_grad, nullptr);
 }
-
-}  // namespace astro
-
-namespace astro {
 
 Tageslauf GenauAlleEreignisse(const Tagesbahn& bahn, const Beobachter& ort, JulDatum mitternacht_ut, float zone,
                               std::vector<Tagesereignis>& alle) {
-    PruefeIntervall(bahn, mitternacht_ut);
-    const Tagesergebnis t = TagSuchen(Suche{bahn, ort, SchwelleVon(bahn.koerper, ort.kimmtiefe)}, mitternacht_ut, zone, true, &alle);
-    Tageslauf lauf;
-    lauf.auf = t.e[kAuf];
-    lauf.kulm = t.e[kKulm];
-    lauf.unt = t.e[kUnt];
-    return lauf;
+    return AufKulmUntSuchen(bahn, ort, mitternacht_ut, zone, &alle);
 }
 
 Tageslauf GenauAlleDaemmerungen(const Tagesbahn& sonne, const Beobachter& ort, JulDatum mitternacht_ut, float zone,
                                 double tiefe_grad, std::vector<Tagesereignis>& alle) {
-    assert(sonne.koerper == Koerper::Sonne);
-    PruefeIntervall(sonne, mitternacht_ut);
-    const Tagesergebnis t =
-        TagSuchen(Suche{sonne, ort, {-tiefe_grad * 60.0 * kBogenminute, false}}, mitternacht_ut, zone, false, &alle);
-    Tageslauf lauf;
-    lauf.mit_kulmination = false;
-    lauf.auf = t.e[kAuf];
-    lauf.unt = t.e[kUnt];
-    return lauf;
+    return DaemmerungSuchen(sonne, ort, mitternacht_ut, zone, tiefe_grad, &alle);
 }
 
 }  // namespace astro

@@ -233,8 +233,14 @@ double OrtsSternzeit(double mjd, double laenge_west_grad) {
     return 24.0 * astro::FracPositiv((GMST - laenge_west_grad / 15.0) / 24.0);
 }
 
-double SinHoehe(bool mond, double mjd0, double stunde, double laenge_west_grad, double cos_phi, double sin_phi) {
-    const double mjd = mjd0 + stunde / 24.0;
+namespace {
+
+// The Moon (mond) or the Sun of the short theory at mjd (UT): its hour angle
+// [deg, not reduced] and declination [deg].
+struct KurzOrt {
+    double tau, dec;
+};
+KurzOrt KurzOrtVon(bool mond, double mjd, double laenge_west_grad) {
     const double T = (mjd - kMjdJ2000) / astro::kTageJhdt;
     double ra = 0.0;
     double dec = 0.0;
@@ -243,25 +249,22 @@ double SinHoehe(bool mond, double mjd0, double stunde, double laenge_west_grad, 
     } else {
         MiniSonne(T, ra, dec);
     }
-    // hour angle [deg], not reduced: only its cosine is used
-    const double tau = 15.0 * (OrtsSternzeit(mjd, laenge_west_grad) - ra);
-    return sin_phi * SinGrad(dec) + cos_phi * CosGrad(dec) * CosGrad(tau);
+    return {15.0 * (OrtsSternzeit(mjd, laenge_west_grad) - ra), dec};
+}
+
+}  // namespace
+
+double SinHoehe(bool mond, double mjd0, double stunde, double laenge_west_grad, double cos_phi, double sin_phi) {
+    // (the hour angle is not reduced: only its cosine is used)
+    const KurzOrt o = KurzOrtVon(mond, mjd0 + stunde / 24.0, laenge_west_grad);
+    return sin_phi * SinGrad(o.dec) + cos_phi * CosGrad(o.dec) * CosGrad(o.tau);
 }
 
 double AzimutKurz(bool mond, astro::JulDatum jd, double laenge_west_grad, double breite_grad) {
-    const double mjd = double(jd - kMjdNull);
-    const double T = (mjd - kMjdJ2000) / astro::kTageJhdt;
-    double ra = 0.0;
-    double dec = 0.0;
-    if (mond) {
-        MiniMond(T, ra, dec);
-    } else {
-        MiniSonne(T, ra, dec);
-    }
-    const double tau = 15.0 * (OrtsSternzeit(mjd, laenge_west_grad) - ra);
+    const KurzOrt o = KurzOrtVon(mond, double(jd - kMjdNull), laenge_west_grad);
     double A = 0.0;
     double h = 0.0;
-    astro::AequInHor(double(tau * kGradRad), double(dec * kGradRad), double(breite_grad * kGradRad), A, h);
+    astro::AequInHor(double(o.tau * kGradRad), double(o.dec * kGradRad), double(breite_grad * kGradRad), A, h);
     return A;
 }
 
