@@ -17,30 +17,11 @@
 # (not tmpfs) and removed at the end.
 set -eu
 
-runs=21
-while getopts n: opt; do
-    case $opt in
-        n) runs=$OPTARG ;;
-        *) exit 2 ;;
-    esac
-done
-shift $((OPTIND - 1))
-[ $# -eq 1 ] || { echo "usage: $0 [-n RUNS] BUILD_DIR" >&2; exit 2; }
-
-build=$(cd "$1" && pwd -P)
-prog=$build/zylmarek
-floor=$build/frisch_boden
-runner=$build/frisch_laeufer
-for f in "$prog" "$floor" "$runner"; do
-    [ -x "$f" ] || { echo "genau.sh: $f missing (build with -DZYL_BENCH=ON)" >&2; exit 1; }
-done
 . "$(dirname "$0")/gemeinsam.sh"
-kratz_anlegen genau
+aufruf_lesen genau 21 "zylmarek frisch_boden frisch_laeufer" "$@"
 case "$prog$floor$runner" in
     *" "*) echo "genau.sh: paths with blanks are not supported" >&2; exit 1 ;;
 esac
-SOURCE_DATE_EPOCH=1735000000
-export SOURCE_DATE_EPOCH
 
 # ini CASE DATE PRECISE: the INI of a case for one date (JD, UT)
 ini() {
@@ -51,7 +32,6 @@ ini() {
     alle_schalter
 }
 
-floor_flags="--weg=temp --rahmen Start.txt End.txt"
 steps=20
 for name in vorgabe alle; do
     dir=$scratch/$name
@@ -63,16 +43,7 @@ for name in vorgabe alle; do
         datum=$(awk -v i=$i 'BEGIN { printf "%.1f", 2460677 + 18.3 * i }')
         ini $name "$datum" 0 >"$dir/ini/entwurf_$i.ini"
         ini $name "$datum" 1 >"$dir/ini/hoch_$i.ini"
-        touch -d '2 days ago' "$dir/ini/entwurf_$i.ini" "$dir/ini/hoch_$i.ini"
-        cp "$dir/ini/hoch_$i.ini" "$dir/zylmarek.ini"
-        (cd "$dir" && "$prog" >/dev/null) || { echo "genau.sh: zylmarek failed in $name" >&2; exit 1; }
-        grep -q '^<!Genauigkeit hoch>' "$dir/ZylMarek.htm" || { echo "genau.sh: no precise report" >&2; exit 1; }
-        mv "$dir/ZylMarek.htm" "$dir/ini/vorlage_$i.htm"
-        {
-            echo "entwurf $dir/ini/entwurf_$i.ini - $prog"
-            echo "hoch $dir/ini/hoch_$i.ini - $prog"
-            echo "boden - $dir/ini/vorlage_$i.htm $floor $floor_flags --echo ZylMarek.htm"
-        } >>"$scratch/$name.plan"
+        beide_modi_planen "$dir" "$i" "$scratch/$name.plan" " in $name"
         i=$((i + 1))
     done
 done

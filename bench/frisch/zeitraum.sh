@@ -15,30 +15,11 @@
 # (not tmpfs) and removed at the end.
 set -eu
 
-runs=11
-while getopts n: opt; do
-    case $opt in
-        n) runs=$OPTARG ;;
-        *) exit 2 ;;
-    esac
-done
-shift $((OPTIND - 1))
-[ $# -eq 1 ] || { echo "usage: $0 [-n RUNS] BUILD_DIR" >&2; exit 2; }
-
-build=$(cd "$1" && pwd -P)
-prog=$build/zylmarek
-floor=$build/frisch_boden
-runner=$build/frisch_laeufer
-for f in "$prog" "$floor" "$runner"; do
-    [ -x "$f" ] || { echo "zeitraum.sh: $f missing (build with -DZYL_BENCH=ON)" >&2; exit 1; }
-done
 . "$(dirname "$0")/gemeinsam.sh"
-kratz_anlegen zeitraum
+aufruf_lesen zeitraum 11 "zylmarek frisch_boden frisch_laeufer" "$@"
 case "$prog$floor$runner" in
     *" "*) echo "zeitraum.sh: paths with blanks are not supported" >&2; exit 1 ;;
 esac
-SOURCE_DATE_EPOCH=1735000000
-export SOURCE_DATE_EPOCH
 
 # ini DATE PRECISE: the year page of the year of that date (JD, UT)
 ini() {
@@ -47,7 +28,6 @@ ini() {
     for body in Uranus Neptun Pluto; do printf '[Jahrbucheinstellungen %s]\r\nObjDarstell=1\r\n' "$body"; done
 }
 
-floor_flags="--weg=temp --rahmen Start.txt End.txt"
 steps=4
 dir=$scratch/jahr
 mkdir -p "$dir/ini"
@@ -58,16 +38,7 @@ while [ $i -lt $steps ]; do
     datum=$(awk -v i=$i 'BEGIN { printf "%.1f", 2460858 + 365.25 * i }')
     ini "$datum" 0 >"$dir/ini/entwurf_$i.ini"
     ini "$datum" 1 >"$dir/ini/hoch_$i.ini"
-    touch -d '2 days ago' "$dir/ini/entwurf_$i.ini" "$dir/ini/hoch_$i.ini"
-    cp "$dir/ini/hoch_$i.ini" "$dir/zylmarek.ini"
-    (cd "$dir" && "$prog" >/dev/null) || { echo "zeitraum.sh: zylmarek failed" >&2; exit 1; }
-    grep -q '^<!Genauigkeit hoch>' "$dir/ZylMarek.htm" || { echo "zeitraum.sh: no precise report" >&2; exit 1; }
-    mv "$dir/ZylMarek.htm" "$dir/ini/vorlage_$i.htm"
-    {
-        echo "entwurf $dir/ini/entwurf_$i.ini - $prog"
-        echo "hoch $dir/ini/hoch_$i.ini - $prog"
-        echo "boden - $dir/ini/vorlage_$i.htm $floor $floor_flags --echo ZylMarek.htm"
-    } >>"$scratch/jahr.plan"
+    beide_modi_planen "$dir" "$i" "$scratch/jahr.plan"
     i=$((i + 1))
 done
 

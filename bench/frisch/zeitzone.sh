@@ -11,26 +11,9 @@
 # the current directory (not on tmpfs, as frisch.sh) and removed at the end.
 set -eu
 
-runs=30
-while getopts n: opt; do
-    case $opt in
-        n) runs=$OPTARG ;;
-        *) exit 2 ;;
-    esac
-done
-shift $((OPTIND - 1))
-[ $# -eq 1 ] || { echo "usage: $0 [-n RUNS] BUILD_DIR" >&2; exit 2; }
-build=$(cd "$1" && pwd -P)
-prog=$build/zylmarek
-runner=$build/frisch_laeufer
-for f in "$prog" "$runner"; do
-    [ -x "$f" ] || { echo "zeitzone.sh: $f missing (build with -DZYL_BENCH=ON)" >&2; exit 1; }
-done
 . "$(dirname "$0")/gemeinsam.sh"
-kratz_anlegen zeitzone
+aufruf_lesen zeitzone 30 "zylmarek frisch_laeufer" "$@"
 
-SOURCE_DATE_EPOCH=1735000000
-export SOURCE_DATE_EPOCH
 basis='[Astronomieprogramm Einstellungen]\r\nDatSpeichern=0\r\nTabelle=1\r\nDeltaTab=7\r\nEchoOutput=0\r\n'
 printf "${basis}BasisZeitzone=1\r\nAutoSommerzeit=1\r\n" >"$scratch/ohne.ini"
 printf "${basis}ZeitzonenName=Europe/Berlin\r\n" >"$scratch/mit.ini"
