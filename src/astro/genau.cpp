@@ -294,10 +294,30 @@ GenauOrt MondOrt(JulDatum jd_tt, const Vek3& e, Vek3& scheinbar_j2000) {
 
 // --- Chebyshev fits --------------------------------------------------------
 
+// cos(pi (k + 1/2) / n), the zeros of T_n on [-1, 1], for n up to
+// Spannenfits::kMaxKnoten: every fit asks for them at each of its nodes, and
+// the long double cosine costs more than the rest of a node's share of the
+// fit; taken once from the same cosine, so the same to the last bit.
+long double TschebyschewNull(int n, int k) {
+    constexpr int kMax = Spannenfits::kMaxKnoten;
+    static_assert(kTschebyschewMax <= kMax);
+    struct Tafel {
+        long double x[kMax + 1][kMax] = {};
+    };
+    static const Tafel tafel = [] {
+        Tafel t;
+        for (int m = 1; m <= kMax; ++m)
+            for (int j = 0; j < m; ++j) t.x[m][j] = std::cos(kPi * (j + 0.5L) / m);
+        return t;
+    }();
+    assert(n >= 1 && n <= kMax && k >= 0 && k < n);
+    return tafel.x[n][k];
+}
+
 // Time of node k of n over [a, b]: the zeros of T_n.
 JulDatum Knoten(JulDatum a, JulDatum b, int n, int k) {
     const long double m = 0.5L * (a + b), h = 0.5L * (b - a);
-    return m + h * std::cos(kPi * (k + 0.5L) / n);
+    return m + h * TschebyschewNull(n, k);
 }
 
 Tschebyschew AusStuetzwerten(JulDatum a, JulDatum b, int n, const Vek3* werte) {
@@ -309,7 +329,7 @@ Tschebyschew AusStuetzwerten(JulDatum a, JulDatum b, int n, const Vek3* werte) {
     // c_j = 2/n sum_k f(x_k) T_j(x_k), T_j by its recurrence at each node
     for (int j = 0; j < n; ++j) t.c[j] = {0, 0, 0};
     for (int k = 0; k < n; ++k) {
-        const double x = double(std::cos(kPi * (k + 0.5L) / n));
+        const double x = double(TschebyschewNull(n, k));
         double T0 = 1.0, T1 = x;
         for (int j = 0; j < n; ++j) {
             const double Tj = j == 0 ? T0 : T1;
@@ -581,7 +601,7 @@ Vek3 Spannenfits::Wert(int platz, JulDatum jd_tt) const {
             for (int k = 0; k < s.n; ++k) werte[k] = SpannenTheorie(platz, Knoten(s.anfang, s.ende, s.n, k));
             for (int j = 0; j < s.n; ++j) s.c[j] = {0, 0, 0};
             for (int k = 0; k < s.n; ++k) {
-                const double x = double(std::cos(kPi * (k + 0.5L) / s.n));
+                const double x = double(TschebyschewNull(s.n, k));
                 double T0 = 1.0, T1 = x;
                 for (int j = 0; j < s.n; ++j) {
                     const double Tj = j == 0 ? T0 : T1;

@@ -334,7 +334,7 @@ TEST(Zeitraum, PolarjahrZeichenUndFolgezeilen) {
 
 // Ereigniszeichen=deutlich on the page of one date: the Sun up all day at
 // 78 N in June, the twilight never that deep, each table with its legend;
-// without the key the cells are the design's.
+// without the key the cells are the day page's.
 TEST(Zeitraum, DeutlicheZeichenAufDerTagesseite) {
     const std::string ini = "Ort.Breite=78.22\nOrt.Laenge=15.63\nStartdat=" + Jd(Mittag(2027, 6, 21)) + "\n";
     const Seite einfach = Lauf(ini);
