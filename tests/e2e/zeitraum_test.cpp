@@ -105,7 +105,7 @@ std::string VorDemWechsel(std::string zeile, int bis, int schritt) {
         const int stunde = std::stoi(zeile.substr(i - 2, 2)), minute = std::stoi(zeile.substr(i + 1, 2));
         if (stunde >= bis) continue;
         const int neu = ((stunde - schritt) * 60 + minute + 1440) % 1440;
-        char zelle[8];
+        char zelle[32];
         std::snprintf(zelle, sizeof zelle, "%2dh%2dm", neu / 60, neu % 60);
         zeile.replace(i - 2, 6, zelle);
     }
