@@ -92,7 +92,7 @@ double MittlereSternzeit(JulDatum jd_ut) {
     return std::fmod(rest, 360.0) / 180.0 * kPiD;
 }
 
-// The design's series: ecliptic of date turned by the mean obliquity; the Sun
+// The default mode's series: ecliptic of date turned by the mean obliquity; the Sun
 // apparent by its aberration (nutation moves both alike and is left out).
 class StandardQuelle final : public Quelle {
 public:

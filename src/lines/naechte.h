@@ -39,8 +39,8 @@
 // night, the zone in force at the first noon: the nights of a period ask for
 // the fits of each date once, after those of the date before.
 //
-// The Moon's illuminated fraction: standard mode from the design's phase
-// value x of MondPosition (the elongation in longitude, pi x), (1 - cos pi x)
+// The Moon's illuminated fraction: standard mode from the phase value x of
+// MondPosition (the elongation in longitude, pi x), (1 - cos pi x)
 // / 2; precise mode from the phase angle of the fits' geocentric places,
 // (1 + cos i) / 2.
 

@@ -80,7 +80,7 @@ astro::OhneEreignis Grund(const Nacht& n, Feld f) {
     return n.mond_oben ? OhneEreignis::NieUnter : OhneEreignis::NieAuf;
 }
 
-// The sign of a missing event: "-----" as the design's cells, or by its
+// The sign of a missing event: "-----" as the day page's cells, or by its
 // reason: up all night "*****", down all night "-----", not in this night
 // blank; twilight "/////" when the Sun does not get that deep, "-----" when it
 // stays that deep.

@@ -51,7 +51,7 @@ void NaechteSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zeit
 // The fixed-width lines of the table: the two header lines, a line per night
 // (and a continuation line for a second moonrise, moonset or dark window),
 // with Ereigniszeichen=deutlich the legend line. A missing event is "-----"
-// as the design's cells; with deutlich by its reason: "*****" up all night,
+// as the day page's cells; with deutlich by its reason: "*****" up all night,
 // "-----" down all night, blank: not in this night; twilight "/////" the Sun
 // does not get that deep, "-----" it stays that deep. The polar nights in
 // words: "keine Nacht", "keine Dunkelheit", "ganztags dunkel".

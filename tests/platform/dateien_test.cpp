@@ -176,3 +176,47 @@ TEST(Dateien, KonfigVerzeichnis) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Inhalt(const std::string& name) {
+    std::string s;
+    platform::EingabeDatei datei;
+    bool offen = false;
+    EXPECT_TRUE(datei.Oeffnen(name, offen).ok());
+    std::string warnung;
+    EXPECT_TRUE(datei.ZeilenKopieren([&](std::string_view teil) { s += teil; }, [&] { s += '\n'; }, warnung).ok());
+    return s;
+}
+
+// A whole text handed over keeps its place among the pieces written before
+// and after it, and one larger than the buffer is written all the same.
+TEST(Dateien, GanzerTextUnterStuecken) {
+    ArbeitsVerzeichnis verz;
+    const std::string gross(100 * 1024, 'x');
+    struct Fall {
+        const char* was;
+        std::vector<std::string> stuecke;  // every odd one handed over whole
+    };
+    const Fall faelle[] = {
+        {"a whole text alone", {"", "ganz\n"}},
+        {"a piece before, a piece after", {"kopf\n", "mitte\n", "fuss\n"}},
+        {"two whole texts", {"", "eins\n", "", "zwei\n"}},
+        {"larger than the buffer", {"kopf\n", gross + "\n", "fuss\n"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        platform::AusgabeDatei datei;
+        ASSERT_TRUE(datei.Erzeugen("aus.txt").ok());
+        std::string erwartet;
+        for (std::size_t i = 0; i < f.stuecke.size(); ++i) {
+            erwartet += f.stuecke[i];
+            if (i % 2 == 1) EXPECT_TRUE(datei.Schreiben(std::string(f.stuecke[i])).ok());
+            else EXPECT_TRUE(datei.Schreiben(std::string_view(f.stuecke[i])).ok());
+        }
+        ASSERT_TRUE(datei.Schliessen().ok());
+        EXPECT_EQ(Inhalt("aus.txt"), erwartet);
+    }
+}
+
+}  // namespace

@@ -116,10 +116,13 @@ TEST(Zeichensatz, BerichtNachUtf8) {
         {"a cut sequence read as Windows-1252", "\xC3", "\xC3\x83"},
         {"undefined Windows-1252 byte", "\x81", "\xEF\xBF\xBD"},
         {"ASCII", "Sonne    So", "Sonne    So"},
+        {"runs of each between stray bytes", "a\xE4\xB0" "b\xC3\xA4" "c\xC3\xF6", "a\xC3\xA4\xC2\xB0" "b\xC3\xA4" "c\xC3\x83\xC3\xB6"},
     };
     for (const Fall& f : kFaelle) {
         SCOPED_TRACE(f.was);
         EXPECT_EQ(platform::BerichtNachUtf8(f.ein), f.aus);
+        // a line the conversion leaves as it is, and only such a line, is UTF-8 already
+        EXPECT_EQ(platform::BerichtIstUtf8(f.ein), f.ein == f.aus);
     }
 }
 

@@ -100,7 +100,7 @@ TEST(NaechteTafel, SpaltenUnterDenKoepfen) {
 // The polar words and the signs of a missing event at 78 N: the midnight Sun
 // "keine Nacht" with "*****" for sunset and sunrise and "/////" for twilight,
 // the polar night with "-----" for the Sun; without Ereigniszeichen=deutlich
-// "-----" everywhere, as the design's cells.
+// "-----" everywhere, as the day page's cells.
 TEST(NaechteTafel, PolarfaelleUndZeichen) {
     struct Fall {
         JulDatum tag;

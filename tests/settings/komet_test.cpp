@@ -200,7 +200,7 @@ TEST(Komet, Helligkeitsangaben) {
     }
 }
 
-// The element line of the issue: every field in its column, the name up to
+// A comet's element line: every field in its column, the name up to
 // the reference, perihelion 2024 Sep 27.7405 TT = JD 2460581.2405.
 TEST(Komet, MpcZeile) {
     for (const std::string& zeile : {kMpcA3, kMpcA3.substr(4)}) {  // the INI reader drops leading blanks
