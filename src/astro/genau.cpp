@@ -294,10 +294,30 @@ GenauOrt MondOrt(JulDatum jd_tt, const Vek3& e, Vek3& scheinbar_j2000) {
 
 // --- Chebyshev fits --------------------------------------------------------
 
+// cos(pi (k + 1/2) / n), the zeros of T_n on [-1, 1], for n up to
+// Spannenfits::kMaxKnoten: every fit asks for them at each of its nodes, and
+// the long double cosine costs more than the rest of a node's share of the
+// fit; taken once from the same cosine, so the same to the last bit.
+long double TschebyschewNull(int n, int k) {
+    constexpr int kMax = Spannenfits::kMaxKnoten;
+    static_assert(kTschebyschewMax <= kMax);
+    struct Tafel {
+        long double x[kMax + 1][kMax] = {};
+    };
+    static const Tafel tafel = [] {
+        Tafel t;
+        for (int m = 1; m <= kMax; ++m)
+            for (int j = 0; j < m; ++j) t.x[m][j] = std::cos(kPi * (j + 0.5L) / m);
+        return t;
+    }();
+    assert(n >= 1 && n <= kMax && k >= 0 && k < n);
+    return tafel.x[n][k];
+}
+
 // Time of node k of n over [a, b]: the zeros of T_n.
 JulDatum Knoten(JulDatum a, JulDatum b, int n, int k) {
     const long double m = 0.5L * (a + b), h = 0.5L * (b - a);
-    return m + h * std::cos(kPi * (k + 0.5L) / n);
+    return m + h * TschebyschewNull(n, k);
 }
 
 Tschebyschew AusStuetzwerten(JulDatum a, JulDatum b, int n, const Vek3* werte) {
@@ -309,7 +329,7 @@ Tschebyschew AusStuetzwerten(JulDatum a, JulDatum b, int n, const Vek3* werte) {
     // c_j = 2/n sum_k f(x_k) T_j(x_k), T_j by its recurrence at each node
     for (int j = 0; j < n; ++j) t.c[j] = {0, 0, 0};
     for (int k = 0; k < n; ++k) {
-        const double x = double(std::cos(kPi * (k + 0.5L) / n));
+        const double x = double(TschebyschewNull(n, k));
         double T0 = 1.0, T1 = x;
         for (int j = 0; j < n; ++j) {
             const double Tj = j == 0 ? T0 : T1;
@@ -581,7 +601,7 @@ Vek3 Spannenfits::Wert(int platz, JulDatum jd_tt) const {
             for (int k = 0; k < s.n; ++k) werte[k] = SpannenTheorie(platz, Knoten(s.anfang, s.ende, s.n, k));
             for (int j = 0; j < s.n; ++j) s.c[j] = {0, 0, 0};
             for (int k = 0; k < s.n; ++k) {
-                const double x = double(std::cos(kPi * (k + 0.5L) / s.n));
+                const double x = double(TschebyschewNull(s.n, k));
                 double T0 = 1.0, T1 = x;
                 for (int j = 0; j < s.n; ++j) {
                     const double Tj = j == 0 ? T0 : T1;
@@ -705,13 +725,26 @@ Horizont TagesbahnHoehe(const Tagesbahn& bahn, const Beobachter& ort, JulDatum j
 }
 
 HorizontGrob TagesbahnHoeheGrob(const Tagesbahn& bahn, const Beobachter& ort, JulDatum jd_ut) {
-    const JulDatum tt = jd_ut + bahn.erde.dt_tage;
+    return TagesbahnHoeheGrob(bahn, TagesbahnDrehung(bahn, ort, jd_ut), jd_ut);
+}
+
+Himmelsdrehung TagesbahnDrehung(const Tagesbahn& bahn, const Beobachter& ort, JulDatum jd_ut) {
     const double theta = TagesbahnSternzeit(bahn, jd_ut) + ort.laenge;
-    const Vek3 v = Auswerten(bahn.scheinbar, tt) - BeobachterVektor(ort, theta);
-    const double ct = std::cos(theta), st = std::sin(theta);
-    const double xm = ct * v.x + st * v.y;
-    const double ost = -st * v.x + ct * v.y;
-    const double oben = ort.cos_phi * xm + ort.sin_phi * v.z;
+    Himmelsdrehung d;
+    d.ct = std::cos(theta);
+    d.st = std::sin(theta);
+    d.beobachter = BeobachterVektor(ort, theta);
+    d.cos_phi = ort.cos_phi;
+    d.sin_phi = ort.sin_phi;
+    return d;
+}
+
+HorizontGrob TagesbahnHoeheGrob(const Tagesbahn& bahn, const Himmelsdrehung& d, JulDatum jd_ut) {
+    const JulDatum tt = jd_ut + bahn.erde.dt_tage;
+    const Vek3 v = Auswerten(bahn.scheinbar, tt) - d.beobachter;
+    const double xm = d.ct * v.x + d.st * v.y;
+    const double ost = -d.st * v.x + d.ct * v.y;
+    const double oben = d.cos_phi * xm + d.sin_phi * v.z;
     return {oben / Betrag(v), -ost};
 }
 

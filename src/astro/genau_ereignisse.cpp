@@ -120,6 +120,28 @@ bool GleicherOrt(const Beobachter& a, const Beobachter& b) {
            a.kimmtiefe == b.kimmtiefe;
 }
 
+// The turn of the sky at the samples of a day, which every body of one
+// Erdbahn shares (the same instants, sidereal time and observer): those of the
+// day turned last are kept, for the planets' searches of a date.
+struct Drehraster {
+    bool belegt = false;
+    JulDatum t0 = 0;
+    double gleichung = 0;
+    Beobachter ort{};
+    Himmelsdrehung d[kSchritte + 1] = {};
+};
+
+const Drehraster& DrehrasterVon(const Tagesbahn& bahn, const Beobachter& ort, JulDatum t0) {
+    static Drehraster r;
+    if (r.belegt && r.t0 == t0 && r.gleichung == bahn.erde.gleichung && GleicherOrt(r.ort, ort)) return r;
+    r.belegt = true;
+    r.t0 = t0;
+    r.gleichung = bahn.erde.gleichung;
+    r.ort = ort;
+    for (int i = 0; i <= kSchritte; ++i) r.d[i] = TagesbahnDrehung(bahn, ort, t0 + i * kSchrittTage);
+    return r;
+}
+
 // (a NaN never equals itself: such a day is sampled anew)
 const Tagesraster& RasterVon(const Tagesbahn& bahn, const Beobachter& ort, JulDatum t0) {
     static Tagesraster r;
@@ -136,8 +158,20 @@ const Tagesraster& RasterVon(const Tagesbahn& bahn, const Beobachter& ort, JulDa
     r.gleichung = bahn.erde.gleichung;
     r.ort = ort;
     r.t0 = t0;
-    for (int i = 0; i <= kSchritte; ++i) r.g[i] = TagesbahnHoeheGrob(bahn, ort, t0 + i * kSchrittTage);
+    const Drehraster& d = DrehrasterVon(bahn, ort, t0);
+    for (int i = 0; i <= kSchritte; ++i) r.g[i] = TagesbahnHoeheGrob(bahn, d.d[i], t0 + i * kSchrittTage);
     return r;
+}
+
+// An extremum between two samples lies within half a step (5 minutes) of one
+// of them, where the altitude has moved by at most 0.023 rad (the sky's turn
+// and the Moon's own motion, less than 6.6 rad a day; the sine of it by no
+// more): where the three samples around it lie farther than kFern from the
+// threshold on one side, so does the extremum, and refining it could add no
+// crossing and change no reason of the day.
+constexpr double kFern = 0.1;  // [rad, or the sine's difference]
+bool FernDerSchwelle(double fm, double f0, double fp) {
+    return (fm > kFern && f0 > kFern && fp > kFern) || (fm < -kFern && f0 < -kFern && fp < -kFern);
 }
 
 enum Art { kAuf = 0, kKulm = 1, kUnt = 2 };
@@ -177,7 +211,7 @@ Tagesergebnis TagSuchen(const Suche& suche, JulDatum t0, float zone, bool mit_ku
         const double fm = probe[i - 1].f, f0 = probe[i].f, fp = probe[i + 1].f;
         const bool maximum = f0 > fm && f0 >= fp;
         const bool minimum = f0 < fm && f0 <= fp;
-        if (maximum || minimum) {
+        if ((maximum || minimum) && !FernDerSchwelle(fm, f0, fp)) {
             const JulDatum a = probe[i - 1].t, b = probe[i + 1].t;
             const Probe x = suche(maximum ? GoldenerSchnitt(f_plus, a, b, kExtremTol, kMaxExtremSchritte)
                                           : GoldenerSchnitt(f_minus, a, b, kExtremTol, kMaxExtremSchritte));
@@ -194,7 +228,9 @@ Tagesergebnis TagSuchen(const Suche& suche, JulDatum t0, float zone, bool mit_ku
     }
     punkte.push_back(probe[kSchritte]);
     // two extrema refined within the same step may come out in either order
-    std::sort(punkte.begin(), punkte.end(), [](const Probe& x, const Probe& y) { return x.t < y.t; });
+    // (seldom: the points are mostly in order already)
+    const auto frueher = [](const Probe& x, const Probe& y) { return x.t < y.t; };
+    if (!std::is_sorted(punkte.begin(), punkte.end(), frueher)) std::sort(punkte.begin(), punkte.end(), frueher);
 
     // crossings of the threshold, one per monotonic piece
     std::vector<Fund> funde;

@@ -25,8 +25,9 @@
 // two Plutos differ by up to 14").
 //
 // Search: the body's altitude and hour angle are sampled every 10 minutes over
-// the day; each sampled extremum of the altitude is refined (golden section)
-// and, with the samples, splits the day into pieces on which the altitude is
+// the day; each sampled extremum of the altitude is refined (golden section;
+// not where its samples lie too far from the threshold for the extremum to
+// reach it) and, with the samples, splits the day into pieces on which the altitude is
 // monotonic, so every crossing is bracketed, also a pair a few minutes apart
 // around an extremum that just reaches the threshold (missed only when the
 // extremum comes within a few arc-seconds of it). Each bracket is closed by the

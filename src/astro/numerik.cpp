@@ -170,16 +170,38 @@ double Frac(double x) { return x - std::trunc(x); }
 long double Frac(long double x) { return x - std::trunc(x); }
 
 double RundeGerade(double x) { return std::nearbyint(x); }
-long double RundeGerade(long double x) { return std::nearbyint(x); }
+namespace {
+// 2^63: from here on every long double is a whole number (64-bit mantissa)
+constexpr long double kGanzAb = 9223372036854775808.0L;
+// 2^53: below it every whole number is exact in a double
+constexpr long double kDoubleGanz = 9007199254740992.0L;
+}  // namespace
+
+long double RundeGerade(long double x) {
+    // std::nearbyint, bit for bit, without its saving and restoring of the
+    // floating-point environment (the most of its cost on the x87, paid for
+    // every printed time): 2^63 with the sign of x added and taken away again
+    // leaves a whole number rounded in the current mode (to nearest, halves to
+    // even), for beyond 2^63 the spacing of long doubles is 1; a zero keeps
+    // the sign of x, as std::nearbyint(-0.3) gives -0.
+    if (!(std::fabs(x) < kGanzAb)) return x;  // whole already, or no number
+    const long double m = std::copysign(kGanzAb, x);
+    return std::copysign((x + m) - m, x);
+}
 
 int64_t GanzzahlTrunc(long double x) {
     // 2^63 is exact in long double; the range check precedes the conversion,
     // so the cast never overflows.
-    constexpr long double kGrenze = 9223372036854775808.0L;
     if (std::isnan(x)) return 0;
-    if (x >= kGrenze) return std::numeric_limits<int64_t>::max();
-    if (x <= -kGrenze) return std::numeric_limits<int64_t>::min();
-    return static_cast<int64_t>(x);
+    if (x >= kGanzAb) return std::numeric_limits<int64_t>::max();
+    if (x <= -kGanzAb) return std::numeric_limits<int64_t>::min();
+    // The x87's own truncating conversion switches its rounding mode twice;
+    // the whole part taken by rounding, and converted from a double where it
+    // is exact there, is the same number at a fraction of the cost.
+    long double r = RundeGerade(x);
+    if (std::fabs(r) > std::fabs(x)) r -= std::copysign(1.0L, x);
+    if (std::fabs(r) < kDoubleGanz) return static_cast<int64_t>(static_cast<double>(r));
+    return static_cast<int64_t>(r);
 }
 
 int64_t GanzzahlRund(long double x) { return GanzzahlTrunc(RundeGerade(x)); }

@@ -345,7 +345,9 @@ Zeitraumwerte ZeitraumBerechnen(const Laufkontext& lauf, bool alle_groessen) {
             werte::Bedarf bedarf = plaene[i].bedarf;
             const bool mit_lauf = bedarf.Hat(werte::Groesse::Lauf);
             const bool alle = mit_lauf && lines::AlleEreignisseBekannt(lauf.genau.get(), kk, tag.jd, tag.zone);
-            if (alle) bedarf = Ohne(bedarf, werte::Groesse::Lauf);
+            // (the azimuths of rise and set come with the line's own events)
+            const bool mit_azimut = bedarf.Hat(werte::Groesse::LaufAzimut);
+            if (alle && !mit_azimut) bedarf = Ohne(bedarf, werte::Groesse::Lauf);
             // the Sun's twilight pair at a depth of the twilight block: that block's, by the clock
             int tiefe = -1;
             if (mit_daemmerung && bedarf.Hat(werte::Groesse::Daemmerung))
@@ -366,17 +368,21 @@ Zeitraumwerte ZeitraumBerechnen(const Laufkontext& lauf, bool alle_groessen) {
                     ev = NachUhr(ev, static_cast<int64_t>(std::llround(ev.Tag())), k.ZoneBei(tag, ev.Zeitpunkt()));
             };
             if (alle) {
+                const astro::Tageslauf eigen = kt.werte.lauf;
                 const auto finden = [&](JulDatum jd, float zone) {
                     return lines::AlleEreignisse(lauf.genau.get(), kk, jd, zone, e.Ort);
                 };
                 TagesEreignisse(k, tag, finden, kt.werte.lauf, kt.weitere);
                 kt.werte.berechnet.Dazu(werte::Groesse::Lauf);
-            } else if (mit_lauf) {
-                // one transit's times
-                for (const astro::Ereignisart art :
-                     {astro::Ereignisart::Auf, astro::Ereignisart::Kulm, astro::Ereignisart::Unt})
-                    nach_uhr(Von(kt.werte.lauf, art));
+                // an azimuth belongs to the event it was computed at
+                const auto gleich = [](const astro::Ereignis& a, const astro::Ereignis& b) {
+                    return a.Da() && b.Da() && std::fabs(a.Zeitpunkt() - b.Zeitpunkt()) < kSekunde;
+                };
+                if (mit_azimut && !gleich(eigen.auf, kt.werte.lauf.auf)) kt.werte.azimut_auf_grad.reset();
+                if (mit_azimut && !gleich(eigen.unt, kt.werte.lauf.unt)) kt.werte.azimut_unt_grad.reset();
             }
+            // (a planet's one transit in the default mode keeps the times of the line's zone, as the page of
+            // the date shows them; its data forms give each instant with the clock's offset)
             if (tiefe >= 0) {
                 kt.werte.daemmerung = w.daemmerung.back().lauf[tiefe];
                 kt.werte.berechnet.Dazu(werte::Groesse::Daemmerung);
@@ -527,6 +533,8 @@ void ZeitraumSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zei
         ueberschrift += zeiten;
         bericht.AusgabeZeile(ueberschrift);
         bericht.AusgabeZeile(kopf);
+        // the day page's limit: a block whose cells do not fit into a line is left out, as a body there
+        if (ZuVieleSpalten(wahl, objekt, zone0, mez0, form)) continue;
         if (html != nullptr) {
             html_titel.push_back(ueberschrift);
             html_zusatz(html_titel, deutlich && o.AufKulmUnt, LegendeKoerper(s));

@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "absurde_werte.h"
 
@@ -226,6 +227,31 @@ TEST(Numerik, GanzzahlenFuerJedeEingabe) {
         SCOPED_TRACE(static_cast<double>(f.x));
         EXPECT_EQ(GanzzahlTrunc(f.x), f.trunc);
         EXPECT_EQ(GanzzahlRund(f.x), f.rund);
+    }
+    // within the range, the same as the library's rounding and the cast, bit
+    // for bit: halves, the last fractions before a whole number, the edges of
+    // a double's and a long double's whole numbers, the sign of a zero
+    std::vector<long double> xs = {0.0L, -0.0L, 0.3L, -0.3L, 1e-4000L, -1e-4000L, 0.49999999999999999995L};
+    for (const long double basis : {1.0L, 1e6L, 2451545.0L, 4503599627370496.0L, 9007199254740992.0L,
+                                    18014398509481984.0L, 4611686018427387904.0L, 9223372036854775806.0L}) {
+        for (const long double d : {0.0L, 0.5L, 1.5L, -0.5L, 0.25L, 0.75L, 1.0L, -1.0L}) {
+            const long double x = basis + d;
+            xs.push_back(x);
+            xs.push_back(-x);
+            xs.push_back(std::nextafter(x, 0.0L));
+            xs.push_back(-std::nextafter(x, 0.0L));
+            xs.push_back(std::nextafter(x, kInf));
+        }
+    }
+    for (int i = 1; i < 4000; ++i) xs.push_back(static_cast<long double>(i) * 0.37L - 740.0L);
+    for (const long double x : xs) {
+        SCOPED_TRACE(static_cast<double>(x));
+        const long double r = RundeGerade(x);
+        EXPECT_EQ(r, std::nearbyint(x));
+        EXPECT_EQ(std::signbit(r), std::signbit(std::nearbyint(x)));
+        if (std::fabs(x) < 9223372036854775808.0L) {
+            EXPECT_EQ(GanzzahlTrunc(x), static_cast<int64_t>(x));
+        }
     }
     // a 16-bit field keeps the low 16 bits
     const int64_t n16[][2] = {{1582, 1582}, {-1, -1}, {32767, 32767}, {32768, -32768},

@@ -95,38 +95,92 @@ std::string Jd(long double jd) {
     return s;
 }
 
+// The line of a page in the zone after a change of summer time as a clock
+// shows it on the date of the change: the times before the clock's step
+// (bis [h] in the new zone) by the old offset, schritt hours earlier.
+std::string VorDemWechsel(std::string zeile, int bis, int schritt) {
+    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 2; i + 3 < zeile.size(); ++i) {
+        if (zeile[i] != 'h' || zeile[i + 3] != 'm' || !ziffer(zeile[i - 1]) || !ziffer(zeile[i + 2])) continue;
+        const int stunde = std::stoi(zeile.substr(i - 2, 2)), minute = std::stoi(zeile.substr(i + 1, 2));
+        if (stunde >= bis) continue;
+        const int neu = ((stunde - schritt) * 60 + minute + 1440) % 1440;
+        char zelle[32];
+        std::snprintf(zelle, sizeof zelle, "%2dh%2dm", neu / 60, neu % 60);
+        zeile.replace(i - 2, 6, zelle);
+    }
+    return zeile;
+}
+
 // Every body's line of the month's block equals its line on the page of that
-// date (the cells after the label), in both modes; a date with a
+// date (the cells after the label) at the same time of day by the clock, in
+// both modes: a month of one zone, the months of both changes of summer time
+// (the date of the change too), and the further cells; a date with a
 // continuation line keeps the event that page shows.
 TEST(Zeitraum, MonatGleichDenTagesseiten) {
-    for (const char* modus : {"Entwurf", "hoch"}) {
-        SCOPED_TRACE(modus);
-        const std::string gemeinsam =
-            std::string("Genauigkeit=") + modus + "\n[Jahrbucheinstellungen Uranus]\nObjDarstell=1\n";
-        const Seite monat = Lauf("Zeitraum=Monat\nStartdat=" + Jd(Mittag(2027, 1, 15)) + "\n" + gemeinsam);
-        const char* const kKoerper[] = {"Sonne", "Mond", "Merkur", "Venus", "Mars", "Jupiter", "Saturn", "Uranus"};
-        std::map<std::string, Block> bloecke;
-        for (const char* k : kKoerper) {
-            bloecke[k] = BlockVon(monat, std::string(k) + ", Januar 2027, Haltern, Zeiten in MEZ");
-            ASSERT_EQ(bloecke[k].tage.size(), 31u) << k;
-        }
-        const Block daemmerung = BlockVon(monat, "Januar 2027, Haltern, Zeiten in MEZ", 2);
-        ASSERT_EQ(daemmerung.tage.size(), 31u);
-        for (int tag = 1; tag <= 31; ++tag) {
-            SCOPED_TRACE(tag);
-            const Seite t = Lauf("Startdat=" + Jd(Mittag(2027, 1, tag)) + "\n" + gemeinsam);
+    struct Fall {
+        const char* ini;
+        int monat;
+        const char* monatsname;
+        const char* zonen;
+        int wechsel;  // the date of the change of summer time (0: none)
+        int schritt;  // the clock's step there [h]
+        int bis;      // the hour of the change by the new offset
+        std::vector<int> tage;  // the dates compared (empty: all)
+    };
+    const char* const kNeueZellen =
+        "[Jahrbucheinstellungen Sonne]\nAufUntAzimut=1\nTageslaenge=1\nGoldeneStunde=1\nBlaueStunde=1\n"
+        "Beleuchtung=1\n[Jahrbucheinstellungen Mond]\nAufUntAzimut=1\nBeleuchtung=1\nPhasenname=1\n"
+        "MondalterTage=1\n[Jahrbucheinstellungen Mars]\nAufUntAzimut=1\nBeleuchtung=1\n";
+    const Fall kFaelle[] = {
+        {"", 1, "Januar", "MEZ", 0, 0, 0, {}},
+        {"ZeitzonenName=Europe/Berlin\n", 3, "M&auml;rz", "MEZ bzw. MESZ", 28, 1, 3, {}},
+        {"ZeitzonenName=Europe/Berlin\n", 10, "Oktober", "MESZ bzw. MEZ", 31, -1, 2, {}},
+        {kNeueZellen, 1, "Januar", "MEZ", 0, 0, 0, {1, 3, 17, 31}},
+        {kNeueZellen, 7, "Juli", "MEZ", 0, 0, 0, {1, 20}},
+    };
+    const char* const kKoerper[] = {"Sonne", "Mond", "Merkur", "Venus", "Mars", "Jupiter", "Saturn", "Uranus"};
+    for (const Fall& f : kFaelle) {
+        for (const char* modus : {"Entwurf", "hoch"}) {
+            SCOPED_TRACE(std::string(f.monatsname) + " " + modus + " " + f.ini);
+            const std::string gemeinsam = std::string("Genauigkeit=") + modus + "\n" + f.ini +
+                                          "[Jahrbucheinstellungen Uranus]\nObjDarstell=1\n";
+            const Seite monat = Lauf("Zeitraum=Monat\nStartdat=" + Jd(Mittag(2027, f.monat, 15)) + "\n" + gemeinsam);
+            const std::string titel = std::string(f.monatsname) + " 2027, Haltern, Zeiten in " + f.zonen;
+            std::map<std::string, Block> bloecke;
+            std::size_t anzahl = 0;
             for (const char* k : kKoerper) {
-                std::string eigen;
-                for (const std::string& z : t.zeilen)
-                    if (Beginnt(z, std::string(k) + " ") && z.size() > 9 && z[9] != ' ') eigen = z.substr(9);
-                EXPECT_EQ(bloecke[k].tage[static_cast<std::size_t>(tag - 1)], eigen) << k;
+                bloecke[k] = BlockVon(monat, std::string(k) + ", " + titel);
+                anzahl = bloecke[k].tage.size();
+                ASSERT_EQ(anzahl, 31u) << k;
             }
-            // the twilight pairs of the three lines
-            std::string paare;
-            for (const char* name : {"b&uuml;rgerlich", "nautisch", "astronomisch"})
-                for (const std::string& z : t.zeilen)
-                    if (Beginnt(z, name)) paare += " " + z.substr(z.size() - 13);
-            EXPECT_EQ(daemmerung.tage[static_cast<std::size_t>(tag - 1)].substr(13), paare);
+            const Block daemmerung = BlockVon(monat, titel, 2);
+            ASSERT_EQ(daemmerung.tage.size(), anzahl);
+            std::vector<int> tage = f.tage;
+            for (int tag = 1; f.tage.empty() && tag <= 31; ++tag) tage.push_back(tag);
+            for (const int tag : tage) {
+                SCOPED_TRACE(tag);
+                // the same time of day by the clock
+                const long double jd =
+                    Mittag(2027, f.monat, tag) - (f.wechsel > 0 && tag >= f.wechsel ? f.schritt / 24.0L : 0.0L);
+                const Seite t = Lauf("Startdat=" + Jd(jd) + "\n" + gemeinsam);
+                for (const char* k : kKoerper) {
+                    std::string eigen;
+                    for (const std::string& z : t.zeilen)
+                        if (Beginnt(z, std::string(k) + " ") && z.size() > 9 && z[9] != ' ') eigen = z.substr(9);
+                    // on the date of the change an event before it by the old offset; a planet's one transit
+                    // of the default mode in the zone of its line, as that page has it
+                    const bool eine_kulmination = std::string(modus) == "Entwurf" && std::string(k) != "Sonne" && std::string(k) != "Mond";
+                    if (tag == f.wechsel && !eine_kulmination) eigen = VorDemWechsel(eigen, f.bis, f.schritt);
+                    EXPECT_EQ(bloecke[k].tage[static_cast<std::size_t>(tag - 1)], eigen) << k;
+                }
+                // the twilight pairs of the three lines
+                std::string paare;
+                for (const char* name : {"b&uuml;rgerlich", "nautisch", "astronomisch"})
+                    for (const std::string& z : t.zeilen)
+                        if (Beginnt(z, name)) paare += " " + z.substr(z.size() - 13);
+                EXPECT_EQ(daemmerung.tage[static_cast<std::size_t>(tag - 1)].substr(13), paare);
+            }
         }
     }
 }
