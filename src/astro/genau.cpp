@@ -725,13 +725,26 @@ Horizont TagesbahnHoehe(const Tagesbahn& bahn, const Beobachter& ort, JulDatum j
 }
 
 HorizontGrob TagesbahnHoeheGrob(const Tagesbahn& bahn, const Beobachter& ort, JulDatum jd_ut) {
-    const JulDatum tt = jd_ut + bahn.erde.dt_tage;
+    return TagesbahnHoeheGrob(bahn, TagesbahnDrehung(bahn, ort, jd_ut), jd_ut);
+}
+
+Himmelsdrehung TagesbahnDrehung(const Tagesbahn& bahn, const Beobachter& ort, JulDatum jd_ut) {
     const double theta = TagesbahnSternzeit(bahn, jd_ut) + ort.laenge;
-    const Vek3 v = Auswerten(bahn.scheinbar, tt) - BeobachterVektor(ort, theta);
-    const double ct = std::cos(theta), st = std::sin(theta);
-    const double xm = ct * v.x + st * v.y;
-    const double ost = -st * v.x + ct * v.y;
-    const double oben = ort.cos_phi * xm + ort.sin_phi * v.z;
+    Himmelsdrehung d;
+    d.ct = std::cos(theta);
+    d.st = std::sin(theta);
+    d.beobachter = BeobachterVektor(ort, theta);
+    d.cos_phi = ort.cos_phi;
+    d.sin_phi = ort.sin_phi;
+    return d;
+}
+
+HorizontGrob TagesbahnHoeheGrob(const Tagesbahn& bahn, const Himmelsdrehung& d, JulDatum jd_ut) {
+    const JulDatum tt = jd_ut + bahn.erde.dt_tage;
+    const Vek3 v = Auswerten(bahn.scheinbar, tt) - d.beobachter;
+    const double xm = d.ct * v.x + d.st * v.y;
+    const double ost = -d.st * v.x + d.ct * v.y;
+    const double oben = d.cos_phi * xm + d.sin_phi * v.z;
     return {oben / Betrag(v), -ost};
 }
 

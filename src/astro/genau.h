@@ -240,5 +240,16 @@ struct HorizontGrob {
     double minus_ost;  // < 0 where the hour angle is < 0
 };
 HorizontGrob TagesbahnHoeheGrob(const Tagesbahn& bahn, const Beobachter& ort, JulDatum jd_ut);
+// The turn of the sky at jd_ut, the same for every body of one Erdbahn: the
+// cosine and sine of the local apparent sidereal time and the observer's
+// vector [AU] in the true equator of date; with it the same sample as above,
+// bit for bit, for a search that samples several bodies at the same instants.
+struct Himmelsdrehung {
+    double ct = 1, st = 0;
+    Vek3 beobachter{0, 0, 0};
+    double cos_phi = 1, sin_phi = 0;  // of the observer's latitude
+};
+Himmelsdrehung TagesbahnDrehung(const Tagesbahn& bahn, const Beobachter& ort, JulDatum jd_ut);
+HorizontGrob TagesbahnHoeheGrob(const Tagesbahn& bahn, const Himmelsdrehung& d, JulDatum jd_ut);
 
 }  // namespace astro

@@ -119,6 +119,28 @@ bool GleicherOrt(const Beobachter& a, const Beobachter& b) {
            a.kimmtiefe == b.kimmtiefe;
 }
 
+// The turn of the sky at the samples of a day, which every body of one
+// Erdbahn shares (the same instants, sidereal time and observer): those of the
+// day turned last are kept, for the planets' searches of a date.
+struct Drehraster {
+    bool belegt = false;
+    JulDatum t0 = 0;
+    double gleichung = 0;
+    Beobachter ort{};
+    Himmelsdrehung d[kSchritte + 1] = {};
+};
+
+const Drehraster& DrehrasterVon(const Tagesbahn& bahn, const Beobachter& ort, JulDatum t0) {
+    static Drehraster r;
+    if (r.belegt && r.t0 == t0 && r.gleichung == bahn.erde.gleichung && GleicherOrt(r.ort, ort)) return r;
+    r.belegt = true;
+    r.t0 = t0;
+    r.gleichung = bahn.erde.gleichung;
+    r.ort = ort;
+    for (int i = 0; i <= kSchritte; ++i) r.d[i] = TagesbahnDrehung(bahn, ort, t0 + i * kSchrittTage);
+    return r;
+}
+
 // (a NaN never equals itself: such a day is sampled anew)
 const Tagesraster& RasterVon(const Tagesbahn& bahn, const Beobachter& ort, JulDatum t0) {
     static Tagesraster r;
@@ -135,7 +157,8 @@ const Tagesraster& RasterVon(const Tagesbahn& bahn, const Beobachter& ort, JulDa
     r.gleichung = bahn.erde.gleichung;
     r.ort = ort;
     r.t0 = t0;
-    for (int i = 0; i <= kSchritte; ++i) r.g[i] = TagesbahnHoeheGrob(bahn, ort, t0 + i * kSchrittTage);
+    const Drehraster& d = DrehrasterVon(bahn, ort, t0);
+    for (int i = 0; i <= kSchritte; ++i) r.g[i] = TagesbahnHoeheGrob(bahn, d.d[i], t0 + i * kSchrittTage);
     return r;
 }
 

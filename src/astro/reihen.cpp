@@ -1,7 +1,10 @@
 #include "astro/reihen.h"
 
+#include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 
 #include "astro/planeten.h"
 
@@ -36,25 +39,52 @@ int TafelIndex(Koerper koerper) {
 // in three parts (Cody and Waite, pi split as in fdlibm, the products exact for
 // |q| < 2^20), then cos r, |r| <= pi/2, by its Taylor series to r^22 (error
 // below 1e-19), with the sign of (-1)^q. Within 1e-16 of std::cos and, having
-// no branches, some twice as fast in the sums; beyond 1e6 rad (dates far from
-// J2000) and for no number std::cos.
-double Kosinus(double x) {
-    if (!(std::fabs(x) < 1.0e6)) return std::cos(x);
+// no branches, some twice as fast in the sums; |x| < 1e6 rad (beyond it, for
+// dates far from J2000, and for no number Kosinus takes std::cos). The sign
+// comes from the lowest bit of the shifted quotient (1.5 2^52 + q, whose
+// spacing is 1 and whose base is even), not from a conversion to an integer,
+// so that a loop of it is vectorized.
+inline double KosinusKern(double x) {
     constexpr double kEinsDurchPi = 0.31830988618379067154;
     constexpr double kPi_1 = 3.14159265346825122833e+00;
     constexpr double kPi_2 = 1.21542010126079319532e-10;
     constexpr double kPi_3 = 4.04453249742233291160e-21;
     // round to the nearest whole number by the shift of 2^52 + 2^51
     constexpr double kRunden = 6755399441055744.0;
-    const double q = (x * kEinsDurchPi + kRunden) - kRunden;
+    const double verschoben = x * kEinsDurchPi + kRunden;
+    const double q = verschoben - kRunden;
     const double r = ((x - q * kPi_1) - q * kPi_2) - q * kPi_3;
     const double z = r * r;
     const double c =
         1.0 + z * (-1.0 / 2 + z * (1.0 / 24 + z * (-1.0 / 720 + z * (1.0 / 40320 + z * (-1.0 / 3628800 +
         z * (1.0 / 479001600 + z * (-1.0 / 87178291200 + z * (1.0 / 20922789888000 + z * (-1.0 / 6402373705728000 +
         z * (1.0 / 2432902008176640000.0 + z * (-1.0 / 1124000727777607680000.0)))))))))));
-    const double vorzeichen = 1.0 - 2.0 * double(static_cast<long>(q) & 1);
-    return vorzeichen * c;
+    const uint64_t vorzeichen = (std::bit_cast<uint64_t>(verschoben) & 1U) << 63U;
+    return std::bit_cast<double>(std::bit_cast<uint64_t>(c) ^ vorzeichen);
+}
+
+bool KosinusKernGilt(double x) { return std::fabs(x) < 1.0e6; }
+
+double Kosinus(double x) { return KosinusKernGilt(x) ? KosinusKern(x) : std::cos(x); }
+
+// sum_j amplitude(j) Kosinus(argument(j)) over j = 0 .. n-1, in that order:
+// the arguments and the cosines of a block first, each in a loop without
+// branches (vectorized), then their sum.
+template <typename Argument, typename Amplitude>
+double KosinusSumme(int n, const Argument& argument, const Amplitude& amplitude) {
+    constexpr int kBlock = 128;
+    double x[kBlock];
+    double k[kBlock];
+    double summe = 0.0;
+    for (int anfang = 0; anfang < n; anfang += kBlock) {
+        const int m = std::min(kBlock, n - anfang);
+        for (int j = 0; j < m; ++j) x[j] = argument(anfang + j);
+        for (int j = 0; j < m; ++j) k[j] = KosinusKern(x[j]);
+        for (int j = 0; j < m; ++j)
+            if (!KosinusKernGilt(x[j])) k[j] = std::cos(x[j]);
+        for (int j = 0; j < m; ++j) summe += amplitude(anfang + j) * k[j];
+    }
+    return summe;
 }
 
 // Horner's scheme of a polynomial of degree 4.
@@ -71,9 +101,10 @@ Vek3 VsopHelio(Koerper koerper, JulDatum jd_tt) {
         // sum_n tau^n sum A cos(B + C tau), the highest power first
         double s[6];
         for (int n = 0; n < 6; ++n) {
-            double summe = 0.0;
-            for (int j = 0; j < tafel.anzahl[k][n]; ++j, ++g) summe += g->A * Kosinus(g->B + g->C * tau);
-            s[n] = summe;
+            s[n] = KosinusSumme(
+                tafel.anzahl[k][n], [g, tau](int j) { return g[j].B + g[j].C * tau; },
+                [g](int j) { return g[j].A; });
+            g += tafel.anzahl[k][n];
         }
         wert[k] = s[0] + tau * (s[1] + tau * (s[2] + tau * (s[3] + tau * (s[4] + tau * s[5]))));
     }
@@ -96,16 +127,20 @@ Vek3 ElpGeo(JulDatum jd_tt) {
     const ElpHauptglied* h = tafel.haupt;
     const ElpStoerglied* s = tafel.stoer;
     for (int k = 0; k < 3; ++k) {
-        double summe = 0.0;
-        for (int j = 0; j < tafel.haupt_anzahl[k]; ++j, ++h) {
-            const double y = h->i[0] * D[0] + h->i[1] * D[1] + h->i[2] * D[2] + h->i[3] * D[3];
-            summe += h->A * Kosinus(k == 2 ? y : y - kViertelkreis);
-        }
+        const double summe = KosinusSumme(
+            tafel.haupt_anzahl[k],
+            [h, &D, k](int j) {
+                const double y = h[j].i[0] * D[0] + h[j].i[1] * D[1] + h[j].i[2] * D[2] + h[j].i[3] * D[3];
+                return k == 2 ? y : y - kViertelkreis;
+            },
+            [h](int j) { return h[j].A; });
+        h += tafel.haupt_anzahl[k];
         double potenz[3];
         for (int n = 0; n < 3; ++n) {
-            double p = 0.0;
-            for (int j = 0; j < tafel.stoer_anzahl[k][n]; ++j, ++s) p += s->A * Kosinus(s->phase + s->frequenz * T);
-            potenz[n] = p;
+            potenz[n] = KosinusSumme(
+                tafel.stoer_anzahl[k][n], [s, T](int j) { return s[j].phase + s[j].frequenz * T; },
+                [s](int j) { return s[j].A; });
+            s += tafel.stoer_anzahl[k][n];
         }
         wert[k] = summe + potenz[0] + T * (potenz[1] + T * potenz[2]);
     }
