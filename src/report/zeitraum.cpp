@@ -542,6 +542,8 @@ void ZeitraumSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zei
         ueberschrift += zeiten;
         bericht.AusgabeZeile(ueberschrift);
         bericht.AusgabeZeile(kopf);
+        // the day page's limit: a block whose cells do not fit into a line is left out, as a body there
+        if (ZuVieleSpalten(wahl, objekt, zone0, mez0, form)) continue;
         if (html != nullptr) {
             html_titel.push_back(ueberschrift);
             html_zusatz(html_titel, deutlich && (o.AufKulmUnt || daemmerungs_paar), LegendeKoerper(s, daemmerungs_paar));

@@ -141,7 +141,7 @@ std::string KopfZeile(const Spaltenwahl& wahl, const Objekt& objekt, float zone,
         else
             s += z.kopf_text(zone, mez_namen, objekt, form);
     }
-    if (s.size() >= kZeilenGrenze) return kZeileZuLang;
+    if (s.size() >= kZeilenGrenze) return ZeileZuLang(form.sprache);
     return s;
 }
 
