@@ -200,9 +200,13 @@ std::optional<werte::Zeilenwerte> EphemeridenZeile(const Zeilenauftrag& a) {
     // the Sun can set twice on one date, and the line's search keeps one set
     if (z && z->berechnet.Hat(Groesse::Tageslaenge)) {
         const Koerper k = a.objekt.Daten()->koerper;
-        z->tageslaenge_stunden = AlleEreignisseBekannt(a.genau, k, a.jd, a.zone)
-                                     ? astro::StundenOben(z->lauf, AlleEreignisse(a.genau, k, a.jd, a.zone, *a.ort).alle)
-                                     : astro::StundenOben(z->lauf);
+        if (AlleEreignisseBekannt(a.genau, k, a.jd, a.zone)) {
+            // (its own rise and set with their reasons: the period page's line may not search them)
+            const Tagesereignisse t = AlleEreignisse(a.genau, k, a.jd, a.zone, *a.ort);
+            z->tageslaenge_stunden = astro::StundenOben(t.lauf, t.alle);
+        } else {
+            z->tageslaenge_stunden = astro::StundenOben(z->lauf);
+        }
     }
     return z;
 }
