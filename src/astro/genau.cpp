@@ -684,14 +684,14 @@ namespace {
 
 // The horizon of a Tagesbahn at jd_ut; the azimuth and the semi-diameter
 // only when asked for.
-Horizont HorizontVon(const Tagesbahn& bahn, const Himmelsdrehung& d, JulDatum jd_ut, bool mit_azimut,
+Horizont HorizontVon(const Tagesbahn& bahn, const Himmelsdrehung& dreh, JulDatum jd_ut, bool mit_azimut,
                      bool mit_halbmesser) {
     const JulDatum tt = jd_ut + bahn.erde.dt_tage;
-    const Vek3 v = Auswerten(bahn.scheinbar, tt) - d.beobachter;
+    const Vek3 v = Auswerten(bahn.scheinbar, tt) - dreh.beobachter;
     // turned by the local sidereal time: xm towards the upper meridian on the
     // equator, ost towards the east point; then the geodetic vertical and north
-    const double ct = d.ct, st = d.st;
-    const double cp = d.cos_phi, sp = d.sin_phi;
+    const double ct = dreh.ct, st = dreh.st;
+    const double cp = dreh.cos_phi, sp = dreh.sin_phi;
     const double xm = ct * v.x + st * v.y;
     const double ost = -st * v.x + ct * v.y;
     const double oben = cp * xm + sp * v.z;
