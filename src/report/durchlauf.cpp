@@ -75,6 +75,19 @@ lines::Zeilenauftrag ZeilenAuftrag(const Laufkontext& lauf, const Tafelzustand& 
     };
 }
 
+bool ZuVieleSpalten(const werte::Spaltenwahl& wahl, const astro::Objekt& objekt, float zone, bool mez_namen,
+                    const text::Textform& form) {
+    if (text::KopfZeile(wahl, objekt, zone, mez_namen, form) != text::ZeileZuLang(form.sprache)) return false;
+    platform::Meldung(platform::Text("So viele Ausgaben passen nicht in eine Zeile!\n"
+                                     "Bitte entfernen Sie im folgenden Eingabefeld\n"
+                                     "einige Ausgabeoptionen.",
+                                     "So many columns do not fit into one line!\n"
+                                     "Please remove some of the columns\n"
+                                     "in the settings."),
+                      platform::Text("FEHLER", "ERROR"));
+    return true;
+}
+
 bool StundenwinkelFrage() {
     return platform::JaNeinFrage(platform::Text("Der Stundenwinkel ist nur bei Rechnung\n"
                                                 "mit dem \xC3\x84quinoktium des Tages genau!\n"
@@ -110,16 +123,7 @@ void KoerperZeile(const Laufkontext& lauf, Berichtschreiber& bericht, const Tafe
     const float zone = tafel.zeitzone;
     const bool mez = tafel.mez_namen;
     const text::Textform form = e.Form();
-    if (text::KopfZeile(wahl, objekt, zone, mez, form) == text::kZeileZuLang) {
-        platform::Meldung(platform::Text("So viele Ausgaben passen nicht in eine Zeile!\n"
-                                         "Bitte entfernen Sie im folgenden Eingabefeld\n"
-                                         "einige Ausgabeoptionen.",
-                                         "So many columns do not fit into one line!\n"
-                                         "Please remove some of the columns\n"
-                                         "in the settings."),
-                          platform::Text("FEHLER", "ERROR"));
-        return;
-    }
+    if (ZuVieleSpalten(wahl, objekt, zone, mez, form)) return;
 
     // Block heading while the object table has shown nothing yet.
     if (letzte_orts_zeile != nullptr) {

@@ -5,6 +5,7 @@
 #include "astro/koerper.h"
 #include "lines/ephemeriden.h"
 #include "settings/einstellungen.h"
+#include "text/form.h"
 #include "werte/spalten.h"
 
 // The object table (Sun, Moon, Mercury..Pluto with their own INI sections),
@@ -38,6 +39,10 @@ void DaemmerungsTabelle(const Laufkontext& lauf, Berichtschreiber& bericht, cons
 // The question before a line with the hour angle (StdwDe without AequinTag):
 // it is exact only for the equinox of date. TRUE: compute it all the same.
 bool StundenwinkelFrage();
+// The header's cells of a line reach the report line's limit: the message
+// that asks for fewer columns; the line is left out.
+bool ZuVieleSpalten(const werte::Spaltenwahl& wahl, const astro::Objekt& objekt, float zone, bool mez_namen,
+                    const text::Textform& form);
 // The line of the object after its label zeile_text: the equinox question for
 // the hour angle, the width check, the block heading (when letzte_orts_zeile
 // is given: the place line only when it differs from the one written last),

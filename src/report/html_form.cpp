@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -374,14 +375,19 @@ std::vector<std::string> HtmlTafeln::Zeilen() const {
         titel.insert(titel.end(), t.titel.begin(), t.titel.end());
         if (t.art == HtmlTafelart::Roh) z.insert(z.end(), t.roh.begin(), t.roh.end());
         if (t.reihen.empty()) continue;
-        // the columns some line of the table shows
+        // the columns some line of the table shows; a period's rows have their weekday and date as the
+        // row's header, not once more in cells of their own
         std::vector<const HtmlSpalte*> spalten;
-        for (const HtmlSpalte& s : kSpalten)
+        for (const HtmlSpalte& s : kSpalten) {
+            if (t.art == HtmlTafelart::Tage &&
+                (std::strcmp(s.klasse, "wochentag") == 0 || std::strcmp(s.klasse, "datum") == 0))
+                continue;
             for (const Reihe& r : t.reihen)
                 if (s.sichtbar(r.wahl, r.objekt)) {
                     spalten.push_back(&s);
                     break;
                 }
+        }
         const bool daemmerung = t.art == HtmlTafelart::Daemmerung;
         z.push_back("<div class=\"zylmarek-rahmen\">");
         const bool tage = t.art == HtmlTafelart::Tage;

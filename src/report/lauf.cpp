@@ -217,8 +217,10 @@ int BerichtSchreiben(const Laufkontext& lauf) {
     zeilen.AusgabeZeile("");
 
     const bool deutlich = e.Ereigniszeichen == werte::Ereigniszeichen::Deutlich;
+    const bool daemmerungs_paar =
+        ZeigtDaemmerungsPaar(astro::Koerper::Sonne, lauf.Objekt(astro::Koerper::Sonne).optionen);
     const bool koerper_gezeigt = ObjektDurchlauf(lauf, zeilen, tafel);
-    if (deutlich) zeilen.AusgabeZeile(LegendeKoerper(sprache));
+    if (deutlich) zeilen.AusgabeZeile(LegendeKoerper(sprache, daemmerungs_paar));
     if (tafeln)
         tafeln->TafelBeginnen(HtmlTafelart::Daemmerung,
                               {text::Wort(sprache, "Anfang und Ende der D\xE4mmerung", "Beginning and end of twilight")});
@@ -241,7 +243,7 @@ int BerichtSchreiben(const Laufkontext& lauf) {
         zeilen.AusgabeZeile("<B>" + spaeter + "</B> (" + datum + "):");
         zeilen.AusgabeZeile("");
         ObjektDurchlauf(lauf, zeilen, tafel);
-        if (deutlich) zeilen.AusgabeZeile(LegendeKoerper(sprache));
+        if (deutlich) zeilen.AusgabeZeile(LegendeKoerper(sprache, daemmerungs_paar));
     }
     return SeiteBeenden(lauf, bericht, tafeln, formen, werte);
 }

@@ -17,6 +17,7 @@
 #include "settings/warnungen.h"
 #include "settings/zonenwahl.h"
 #include "text/form.h"
+#include "werte/zeilenwerte.h"
 
 namespace report {
 
@@ -31,6 +32,49 @@ constexpr const char* kOhneEreignis = "-----";  // as the table's cells show a m
 // A time of day in the report's format, or the table's mark of a missing event.
 std::string Zeittext(const astro::Ereignis& e, text::Zeitformat z) {
     return e.Da() ? text::UhrzeitText(static_cast<float>(e.Stunden()), z) : kOhneEreignis;
+}
+
+// The golden or the blue hour of the day as the JSON lists it (lichtstunde in
+// the JSON writer): its spans "begin\u2013end", separated by ", "; an end the
+// Sun does not reach on the date as the missing event's mark; no span at all
+// the mark alone.
+std::string LichtstundeText(const astro::Tageslauf& oben, const astro::Tageslauf& unten, text::Zeitformat z) {
+    using astro::OhneEreignis;
+    const auto ohne = [](const astro::Ereignis& e, OhneEreignis g) { return !e.Da() && e.Grund() == g; };
+    std::string t;
+    const auto spanne = [&](const astro::Ereignis& anfang, const astro::Ereignis& ende) {
+        if (!t.empty()) t += ", ";
+        t += Zeittext(anfang, z);
+        t += "\u2013";
+        t += Zeittext(ende, z);
+    };
+    if (ohne(unten.auf, OhneEreignis::NieAuf) || ohne(oben.auf, OhneEreignis::NieUnter)) {
+        // none
+    } else if (ohne(oben.auf, OhneEreignis::NieAuf)) {
+        spanne(unten.auf, unten.unt);
+    } else {
+        const werte::Lichtstunde l = werte::LichtstundeAus(oben, unten);
+        for (const astro::Tageslauf* paar : {&l.morgen, &l.abend})
+            if (paar->auf.Da() || paar->unt.Da()) spanne(paar->auf, paar->unt);
+    }
+    return t.empty() ? std::string(kOhneEreignis) : t;
+}
+
+// A value for HTML text and for a quoted attribute: & < > " ' as references.
+std::string HtmlMaskiert(std::string_view s) {
+    std::string aus;
+    aus.reserve(s.size());
+    for (const char c : s) {
+        switch (c) {
+            case '&': aus += "&amp;"; break;
+            case '<': aus += "&lt;"; break;
+            case '>': aus += "&gt;"; break;
+            case '"': aus += "&quot;"; break;
+            case '\'': aus += "&#39;"; break;
+            default: aus += c;
+        }
+    }
+    return aus;
 }
 
 std::string Getrimmt(std::string_view s) {
@@ -107,9 +151,12 @@ void Vorlagenwerte::Sammeln(const Wertesammlung& s, const settings::Einstellungs
     const json& koerper = t["bodies"];
     for (std::size_t i = 0; i < koerper.size() && i < ft.koerper.size(); ++i) {
         const std::string id = koerper[i]["id"].get<std::string>() + ".";
-        const astro::Tageslauf& lauf = ft.koerper[i].werte.lauf;
+        const werte::Zeilenwerte& w = ft.koerper[i].werte;
+        const astro::Tageslauf& lauf = w.lauf;
         for (const auto& [feld, v] : koerper[i].items()) {
             if (feld == "rise") werte_[id + feld] = Zeittext(lauf.auf, zeit);
+            else if (feld == "golden_hour") werte_[id + feld] = text(LichtstundeText(w.licht_plus6, w.licht_minus4, zeit));
+            else if (feld == "blue_hour") werte_[id + feld] = text(LichtstundeText(w.licht_minus4, w.licht_minus6, zeit));
             else if (feld == "transit") werte_[id + feld] = Zeittext(lauf.kulm, zeit);
             else if (feld == "set") werte_[id + feld] = Zeittext(lauf.unt, zeit);
             else if (!v.is_structured()) werte_[id + feld] = text(v);
@@ -167,7 +214,7 @@ std::string PlatzhalterErsetzen(std::string_view text, const Vorlagenwerte& wert
         }
         const std::string name = Getrimmt(text.substr(auf + 2, zu - auf - 2));
         if (const std::string* w = werte.Wert(name)) {
-            aus += *w;
+            aus += HtmlMaskiert(*w);
         } else {
             warnen(text.substr(auf, zu + 2 - auf), "unbekannter Name", "unknown name");
             aus.append(text.substr(auf, zu + 2 - auf));

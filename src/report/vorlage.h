@@ -18,7 +18,8 @@
 // (its dates as the JSON writes them), period.name ("M\xE4rz 2027", as its
 // headings) and period.zones ("MEZ bzw. MESZ"). Times of day in the report's
 // Zeitformat, a missing event "-----", numbers as the JSON writes them, names in the
-// report's character set.
+// report's character set; the Sun's golden_hour and blue_hour as their spans
+// "7:45\u201310:02, 14:31\u201316:48" in the same times.
 
 namespace report {
 
@@ -43,7 +44,9 @@ private:
 // Replaces the placeholders of one line of the file `datei` (line number
 // zeile, 1-based). An unknown name, a {{ without its }} on the line, and a {{
 // inside a placeholder give a warning each in `warnungen` (file, line, the
-// placeholder) and stay as written.
+// placeholder) and stay as written. The start and end files are HTML in
+// every form (the report is a page), so the values go in escaped for HTML
+// text and quoted attributes (& < > " ' as character references).
 std::string PlatzhalterErsetzen(std::string_view text, const Vorlagenwerte& werte, const std::string& datei,
                                 std::uint32_t zeile, std::vector<std::string>& warnungen);
 

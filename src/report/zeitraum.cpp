@@ -464,12 +464,18 @@ std::string WechselZeile(const settings::EinstellungsSatz& e, const Zonenwechsel
     return text::Wort(s, "am ", "on ") + KurzerTag(tag, s) + text::Wort(s, " um ", " at ") + um + " " + was;
 }
 
-std::string LegendeKoerper(werte::Sprache s) {
-    return text::Wort(s,
-                      "***** den ganzen Tag \xFC" "ber dem Horizont, ----- den ganzen Tag darunter, "
-                      "leer: Auf- oder Untergang nur an anderen Tagen",
-                      "***** above the horizon all day, ----- below it all day, blank: it rises or sets on other "
-                      "dates only");
+std::string LegendeKoerper(werte::Sprache s, bool mit_daemmerung) {
+    std::string t = text::Wort(s, "***** den ganzen Tag \xFC" "ber dem Horizont, ----- den ganzen Tag darunter, ",
+                               "***** above the horizon all day, ----- below it all day, ");
+    if (mit_daemmerung)
+        t += text::Wort(s, "///// die Sonne kommt nicht bis zur D\xE4mmerungstiefe unter den Horizont, ",
+                        "///// the Sun does not get down to the twilight's depth, ");
+    return t + text::Wort(s, "leer: Auf- oder Untergang nur an anderen Tagen",
+                          "blank: it rises or sets on other dates only");
+}
+
+bool ZeigtDaemmerungsPaar(astro::Koerper koerper, const settings::JahrbuchOptionen& o) {
+    return o.ObjDarstell && astro::Daten(koerper).daemmerung && settings::SpaltenwahlVon(o).Hat(werte::Spalte::AEDaemm);
 }
 
 std::string LegendeDaemmerung(werte::Sprache s) {
@@ -504,13 +510,16 @@ void ZeitraumSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zei
         for (const Zonenwechsel& z : k.wechsel) titel.push_back(WechselZeile(e, z));
         if (legende) titel.push_back(text_legende);
     };
-    const float zone0 = k.tage.empty() ? e.Zeitzone : k.tage.front().zone;
+    // the time column's header: the zone of the period, or none when it changes within it
+    float zone0 = k.tage.empty() ? e.Zeitzone : k.tage.front().zone;
+    if (!k.wechsel.empty()) zone0 = std::nanf("");
     const bool mez0 = k.tage.empty() || k.tage.front().mez_namen;
 
     for (const Koerperblock& b : w.bloecke) {
         const astro::Objekt objekt = astro::Objekt::Von(b.koerper);
         const settings::JahrbuchOptionen& o = b.oe->optionen;
         const werte::Spaltenwahl wahl = settings::SpaltenwahlVon(o);
+        const bool daemmerungs_paar = ZeigtDaemmerungsPaar(b.koerper, o);
         // the hour angle is exact only for the equinox of date: asked once for the block
         if (o.StdwDe && !e.AequinTag && !StundenwinkelFrage()) continue;
         // the date leads the line when its cells do not show it
@@ -533,9 +542,11 @@ void ZeitraumSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zei
         ueberschrift += zeiten;
         bericht.AusgabeZeile(ueberschrift);
         bericht.AusgabeZeile(kopf);
+        // the day page's limit: a block whose cells do not fit into a line is left out, as a body there
+        if (ZuVieleSpalten(wahl, objekt, zone0, mez0, form)) continue;
         if (html != nullptr) {
             html_titel.push_back(ueberschrift);
-            html_zusatz(html_titel, deutlich && o.AufKulmUnt, LegendeKoerper(s));
+            html_zusatz(html_titel, deutlich && (o.AufKulmUnt || daemmerungs_paar), LegendeKoerper(s, daemmerungs_paar));
             html->TafelBeginnen(HtmlTafelart::Tage, std::move(html_titel));
             html_titel.clear();
         }
@@ -567,7 +578,7 @@ void ZeitraumSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zei
             }
         }
         wechsel_zeilen();
-        if (deutlich && o.AufKulmUnt) bericht.AusgabeZeile(LegendeKoerper(s));
+        if (deutlich && (o.AufKulmUnt || daemmerungs_paar)) bericht.AusgabeZeile(LegendeKoerper(s, daemmerungs_paar));
     }
 
     if (w.daemmerung.empty()) return;

@@ -98,8 +98,11 @@ std::string WechselZeile(const settings::EinstellungsSatz& e, const Zonenwechsel
 void ZeitraumSeite(const Laufkontext& lauf, Berichtschreiber& bericht, const Zeitraumwerte& w,
                    HtmlTafeln* html = nullptr);
 
-// The legend under a table with Ereigniszeichen=deutlich: of the bodies' events, of twilight.
-std::string LegendeKoerper(werte::Sprache s);
+// The legend under a table with Ereigniszeichen=deutlich: of the bodies' events (mit_daemmerung:
+// and of the Sun's twilight pair), of twilight.
+std::string LegendeKoerper(werte::Sprache s, bool mit_daemmerung);
 std::string LegendeDaemmerung(werte::Sprache s);
+// Whether the body's lines show the Sun's twilight pair (its cells can read "/////").
+bool ZeigtDaemmerungsPaar(astro::Koerper koerper, const settings::JahrbuchOptionen& o);
 
 }  // namespace report

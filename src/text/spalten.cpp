@@ -1,5 +1,7 @@
 #include "text/spalten.h"
 
+#include <cmath>
+
 #include "text/ereigniszellen.h"
 #include "text/zellen.h"
 #include "text/zone.h"
@@ -26,9 +28,12 @@ struct Zelle {
 // The body's row, or nullptr for an object number that names none.
 const KoerperDaten* D(const Objekt& objekt) { return objekt.Daten(); }
 
-// the zone's header stands right-aligned above the time
+// the zone's header stands right-aligned above the time; times of more than
+// one zone (NaN) get a header that names none
 std::string KopfUhrzeit(float zone, bool mez_namen, const Objekt&, const Textform& form) {
-    return Rechts(ZonenKopf(zone, mez_namen, form.sprache), 1 + UhrzeitBreite(form.zeit));
+    const int breite = 1 + UhrzeitBreite(form.zeit);
+    if (std::isnan(zone)) return Rechts(Wort(form.sprache, "Uhrzeit", "Time "), breite);
+    return Rechts(ZonenKopf(zone, mez_namen, form.sprache), breite);
 }
 
 std::string KopfAufKulmUnt(float, bool, const Objekt&, const Textform& form) {
@@ -136,7 +141,7 @@ std::string KopfZeile(const Spaltenwahl& wahl, const Objekt& objekt, float zone,
         else
             s += z.kopf_text(zone, mez_namen, objekt, form);
     }
-    if (s.size() >= kZeilenGrenze) return kZeileZuLang;
+    if (s.size() >= kZeilenGrenze) return ZeileZuLang(form.sprache);
     return s;
 }
 

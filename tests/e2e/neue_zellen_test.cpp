@@ -76,4 +76,41 @@ TEST(NeueZellen, ZellenDerTageEinerZeitraumseite) {
     }
 }
 
+TEST(NeueZellen, ZuLangeZeileInDerSpracheDesBerichts) {
+    // the Sun with every column in 12-hour times: the cells' header reaches the report line's 255 characters;
+    // the header says so in the report's language, the Sun's line is left out on the day page and its block on
+    // the period page alike, and no line of either is longer
+    const std::string sonne =
+        "Zeitformat=12h\nAequinTag=1\n[Jahrbucheinstellungen Sonne]\nStdwDe=1\nEklipKoor=1\nAzimKoor=1\n"
+        "Entfernung=1\nHelligkeit=1\nDurchmesser=1\nPhysEph=1\nAufUntAzimut=1\nTageslaenge=1\nGoldeneStunde=1\n"
+        "BlaueStunde=1\nBeleuchtung=1\n[Jahrbucheinstellungen Mond]\nObjDarstell=0\n";
+    struct Fall {
+        const char* was;
+        std::string ini;
+        const char* kopf;
+    };
+    const Fall faelle[] = {
+        {"day page, German", "", "Zeile zu Lang"},
+        {"day page, English", "Sprache=en\n", "Line too long"},
+        {"period page, German", "Zeitraum=3\nNaechte=0\n", "Zeile zu Lang"},
+        {"period page, English", "Zeitraum=3\nNaechte=0\nSprache=en\n", "Line too long"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TempVerzeichnis dir;
+        dir.schreiben("zylmarek.ini", "[Astronomieprogramm Einstellungen]\nEchoOutput=0\n" + f.ini + sonne);
+        const e2e::Ergebnis e = Ausfuehren(dir.pfad(), {}, {"LC_ALL=", "LC_MESSAGES=", "LANG=en_US.UTF-8"});
+        ASSERT_EQ(e.status, 0) << e.fehler;
+        EXPECT_NE(e.fehler.find("So many columns do not fit into one line!"), std::string::npos) << e.fehler;
+        const std::string bericht = dir.lesen("ZylMarek.htm");
+        EXPECT_NE(bericht.find(std::string(f.kopf) + "\r\n"), std::string::npos) << bericht;
+        EXPECT_EQ(bericht.find(f.kopf == std::string("Line too long") ? "Zeile zu Lang" : "Line too long"),
+                  std::string::npos);
+        for (const std::string& z : e2e::Zeilen(bericht)) EXPECT_LT(z.size(), 255U) << z;
+        // the Sun's cells (its right ascension) are nowhere
+        EXPECT_EQ(bericht.find("Sun "), std::string::npos);
+        EXPECT_EQ(bericht.find("Sonne "), std::string::npos);
+    }
+}
+
 }  // namespace

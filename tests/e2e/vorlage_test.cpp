@@ -96,6 +96,56 @@ TEST(Vorlage, FalschePlatzhalterBleibenStehen) {
     }
 }
 
+TEST(Vorlage, WerteFuerHtmlMaskiert) {
+    // the start file is HTML in either form: a name with HTML's own characters is escaped, in text and attributes
+    struct Fall {
+        const char* format;
+        std::string bericht;
+    };
+    const Fall faelle[] = {
+        {"", "<title>W &lt;S&uuml;d&gt; &amp; &quot;Co&quot; &#39;1&#39;x</title>"
+             "<meta content=\"W &lt;S&uuml;d&gt; &amp; &quot;Co&quot; &#39;1&#39;x\">\r\n"},
+        {"Format=HTML\n", "<title>W &lt;S\xC3\xBC" "d&gt; &amp; &quot;Co&quot; &#39;1&#39;x</title>"
+                          "<meta content=\"W &lt;S\xC3\xBC" "d&gt; &amp; &quot;Co&quot; &#39;1&#39;x\">\r\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.format);
+        const Lauf l = VorlagenLauf(std::string("Vorlage=1\nOrt.Name=W <S\xFC" "d> & \"Co\" '1'x\n") + f.format,
+                                    "<title>{{site.name}}</title><meta content=\"{{site.name}}\">\n");
+        EXPECT_EQ(l.fehler, "");
+        EXPECT_EQ(l.start, f.bericht);
+    }
+}
+
+TEST(Vorlage, GoldeneUndBlaueStunde) {
+    // the lists as spans in the page's time format, as the JSON lists them; none as the missing event's mark
+    struct Fall {
+        const char* ini;
+        bool keine;  // the Sun stays out of both bounds all day
+    };
+    const Fall faelle[] = {{"", false}, {"Ort.Breite=78.22\nOrt.Laenge=15.63\nStartdat=2461790\n", true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ini);
+        const Lauf l = VorlagenLauf(std::string("Vorlage=1\nZeitformat=24h\n") + f.ini,
+                                    "{{sun.golden_hour}}|{{sun.blue_hour}}\n");
+        EXPECT_EQ(l.fehler, "");
+        const nlohmann::json& sonne = l.json["tables"][0]["bodies"][0];
+        std::string erwartet;
+        for (const char* feld : {"golden_hour", "blue_hour"}) {
+            if (!erwartet.empty()) erwartet += "|";
+            std::string spannen;
+            for (const nlohmann::json& s : sonne[feld]) {
+                if (!spannen.empty()) spannen += ", ";
+                spannen += (s["begin"].is_string() ? Uhrzeit24(s["begin"]) : "-----") + "\x96" +
+                           (s["end"].is_string() ? Uhrzeit24(s["end"]) : "-----");
+            }
+            EXPECT_EQ(spannen.empty(), f.keine) << feld;
+            erwartet += spannen.empty() ? "-----" : spannen;
+        }
+        EXPECT_EQ(l.start, erwartet + "\r\n");
+    }
+}
+
 TEST(Vorlage, OhneVorlageUnveraendert) {
     // placeholders and all, byte for byte; and a template without placeholders is the same file
     const std::string start = "<p>{{sun.rise}} {{offen\r\n\xE4\n";

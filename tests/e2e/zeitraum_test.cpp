@@ -323,7 +323,9 @@ TEST(Zeitraum, PolarjahrZeichenUndFolgezeilen) {
                 }
             }
             for (const auto& [n, zeilen] : b.folge) folge += zeilen.size();
-            EXPECT_FALSE(b.rest.empty()) << "legend";
+            ASSERT_FALSE(b.rest.empty()) << "legend";
+            // (the Sun's twilight pair is not shown here, nor its mark in the legend)
+            EXPECT_EQ(b.rest.back().find("/////"), std::string::npos) << k;
         }
         EXPECT_GT(oben, 100u);
         EXPECT_GT(unten, 100u);
@@ -351,9 +353,82 @@ TEST(Zeitraum, DeutlicheZeichenAufDerTagesseite) {
     const std::string sonne_einfach = zeile(einfach, "Sonne    ");
     EXPECT_EQ(sonne_einfach.substr(sonne_einfach.size() - 34), " ----- 11h58m  -----  -----  -----") << sonne_einfach;
     std::size_t legenden = 0;
-    for (const std::string& z : deutlich.zeilen) legenden += Beginnt(z, "***** ") + Beginnt(z, "///// ");
+    for (const std::string& z : deutlich.zeilen) {
+        legenden += Beginnt(z, "***** ") + Beginnt(z, "///// ");
+        // the object table's legend names the mark of the Sun's twilight pair
+        if (Beginnt(z, "***** ")) EXPECT_NE(z.find(", ///// "), std::string::npos) << z;
+    }
     EXPECT_EQ(legenden, 2u);
     EXPECT_EQ(deutlich.zeilen.size(), einfach.zeilen.size() + 2);
+}
+
+// The period's headers: the time column names the zone of the period, or
+// none when it changes within it (the block heading names both), in the same
+// width; each block's legend names the marks its cells can show (the Sun's
+// twilight pair "/////" all summer at 78 N); an HTML period table names the
+// date once, as the rows' header.
+TEST(Zeitraum, KoepfeUndLegenden) {
+    struct Fall {
+        const char* ini;
+        const char* zone;   // the zone key (a change of summer time within the month)
+        const char* titel;  // the Sun's block heading begins so
+        const char* kopf;   // its column header begins so
+    };
+    const Fall kFaelle[] = {
+        {"Startdat=2461480.0\n", "", "Sonne, M&auml;rz 2027, Haltern, Zeiten in MEZ", "      Datum     MEZ     Rektasz."},
+        {"Startdat=2461480.0\n", "ZeitzonenName=Europe/Berlin\n",
+         "Sonne, M&auml;rz 2027, Haltern, Zeiten in MEZ bzw. MESZ", "      Datum  Uhrzeit    Rektasz."},
+        {"Startdat=2461480.0\nSprache=en\n", "ZeitzonenName=America/New_York\n",
+         "Sun, March 2027, Haltern, times in UT-5h or UT-4h", "      Date     Time     R.A."},
+        {"Startdat=2461511.0\nZeitformat=12h\n", "ZeitzonenName=Australia/Sydney\n",
+         "Sonne, April 2027, Haltern, Zeiten in UT+11h bzw. UT+10h", "      Datum    Uhrzeit    Rektasz."},
+    };
+    // the column header of the Sun's block
+    const auto kopf = [](const Seite& s, const std::string& titel) {
+        std::size_t i = 0;
+        while (i + 1 < s.zeilen.size() && !Beginnt(s.zeilen[i], titel)) ++i;
+        return i + 1 < s.zeilen.size() ? s.zeilen[i + 1] : std::string();
+    };
+    for (const Fall& f : kFaelle) {
+        SCOPED_TRACE(std::string(f.ini) + f.zone);
+        const std::string k = kopf(Lauf(std::string("Zeitraum=Monat\nNaechte=0\n") + f.ini + f.zone), f.titel);
+        EXPECT_TRUE(Beginnt(k, f.kopf)) << k;
+        // as wide as the header of one zone
+        const std::string eine = kopf(Lauf(std::string("Zeitraum=Monat\nNaechte=0\n") + f.ini),
+                                      std::string(f.titel).substr(0, 6));
+        EXPECT_EQ(k.size(), eine.size()) << eine;
+    }
+
+    const Seite nord = Lauf("Zeitraum=Jahr\nNaechte=0\nEreigniszeichen=deutlich\nStartdat=" + Jd(Mittag(2027, 6, 1)) +
+                            "\nOrt.Laenge=15.63\nOrt.Breite=78.22\nZeitzonenName=Arctic/Longyearbyen\n");
+    const Block sonne = BlockVon(nord, "Sonne, 2027, Haltern");
+    std::size_t nie_so_tief = 0;
+    for (const std::string& z : sonne.tage) nie_so_tief += z.find("/////") != std::string::npos;
+    EXPECT_GT(nie_so_tief, 100u);
+    ASSERT_FALSE(sonne.rest.empty());
+    EXPECT_NE(sonne.rest.back().find(", ///// "), std::string::npos) << sonne.rest.back();
+    const Block mond = BlockVon(nord, "Mond, 2027, Haltern");
+    ASSERT_FALSE(mond.rest.empty());
+    EXPECT_TRUE(Beginnt(mond.rest.back(), "***** ")) << mond.rest.back();
+    EXPECT_EQ(mond.rest.back().find("/////"), std::string::npos) << mond.rest.back();
+
+    const Seite html = Lauf("Zeitraum=3\nNaechte=0\nFormat=HTML\nStartdat=2461480.0\n");
+    std::size_t tafeln = 0;
+    for (std::size_t n = 0; n + 1 < html.zeilen.size(); ++n) {
+        if (html.zeilen[n] != "<table class=\"zylmarek objekte zeitraum\">") continue;
+        ++tafeln;
+        std::size_t kopf = n;
+        while (kopf < html.zeilen.size() && !Beginnt(html.zeilen[kopf], "<tr><th scope=\"col\"")) ++kopf;
+        ASSERT_LT(kopf + 2, html.zeilen.size());
+        const std::string& k = html.zeilen[kopf];
+        EXPECT_EQ(k.find(">Datum</th>"), k.rfind(">Datum</th>")) << k;
+        EXPECT_EQ(k.find(">Tag</th>"), std::string::npos) << k;
+        // the first row: its date as its header, no cell of it
+        const std::string& zeile = html.zeilen[kopf + 3];
+        EXPECT_NE(zeile.find("<th scope=\"row\" class=\"name\">Mo 15.03.2027</th>"), std::string::npos) << zeile;
+        EXPECT_EQ(zeile.find("class=\"datum\""), std::string::npos) << zeile;
+    }
+    EXPECT_GT(tafeln, 3u);
 }
 
 // The English page with 12-hour times: its headings, the change line in the
