@@ -9,6 +9,7 @@
 #include "report/durchlauf.h"
 #include "report/html_form.h"
 #include "report/lauf.h"
+#include "report/werteformen.h"
 #include "report/zeitraum.h"
 #include "settings/zonenwahl.h"
 #include "text/form.h"
@@ -124,8 +125,10 @@ std::vector<std::string> EreignisblockHtml(const Laufkontext& lauf, const Ereign
         const std::string uhr = text::EreignisUhrzeit(x.ereignis.zeitpunkt, x.zone, f.zeit);
         const double stunden = static_cast<double>(
             (t + x.zone / kStundenJeTag + 0.5L - std::floor(t + x.zone / kStundenJeTag + 0.5L)) * kStundenJeTag);
+        // the date of the printed minute, a <time> as in the other tables
         z.push_back(std::string("<tr class=\"") + astro::HimmelsereignisId(x.ereignis.art) + "\"><th scope=\"row\" class=\"datum\">" +
-                    HtmlText(text::WochentagText(t, x.zone, e.Sprache) + " " + text::DatumText(t, x.zone, e.Sprache)) +
+                    HtmlText(text::WochentagText(t, x.zone, e.Sprache)) + " <time datetime=\"" + IsoDatum(t, x.zone) +
+                    "\">" + HtmlText(text::DatumText(t, x.zone, e.Sprache)) + "</time>" +
                     "</th><td class=\"zeit\"><time datetime=\"" + HtmlZeitpunkt(t, stunden, x.zone) + "\">" +
                     HtmlText(uhr) + "</time></td><td class=\"ereignis\">" +
                     HtmlText(text::EreignisText(x.ereignis, e.Sprache, KometName(e))) + "</td><td class=\"werte\">" +

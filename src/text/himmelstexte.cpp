@@ -20,6 +20,15 @@ std::string Name(astro::Koerper k, Sprache s, const std::string& komet) {
 // x with the decimals given, no padding.
 std::string Zahl(double x, int dezimalen) { return ZahlText(x, 1, static_cast<int16_t>(dezimalen)); }
 
+// An eclipse's magnitude to two decimals; a grazing one (a site near the
+// penumbra's edge sees a few thousandths) with the decimals that keep it from
+// reading 0.00, up to the four the JSON has.
+std::string Groesse(double g) {
+    int dezimalen = 2;
+    while (dezimalen < 4 && g > 0 && std::nearbyint(g * std::pow(10.0, dezimalen)) == 0) ++dezimalen;
+    return Zahl(g, dezimalen);
+}
+
 std::string Finsternis(const astro::Himmelsereignis& e, Sprache s) {
     const astro::Finsternisdaten& f = *e.finsternis;
     const bool mond = e.art == Himmelsereignisart::Mondfinsternis;
@@ -95,9 +104,9 @@ std::string EreignisZahlen(const astro::Himmelsereignis& e, Textform f, float zo
         const astro::Finsternisdaten& d = *e.finsternis;
         // a penumbral eclipse by its penumbral magnitude (the umbral one is negative)
         if (d.typ == astro::Finsternistyp::Halbschatten)
-            dazu(Wort(s, "Halbschattengr\xF6\xDF" "e ", "penumbral magnitude ") + Zahl(d.halbschatten_groesse, 2));
+            dazu(Wort(s, "Halbschattengr\xF6\xDF" "e ", "penumbral magnitude ") + Groesse(d.halbschatten_groesse));
         else
-            dazu(Wort(s, "Gr\xF6\xDF" "e ", "magnitude ") + Zahl(d.groesse, 2));
+            dazu(Wort(s, "Gr\xF6\xDF" "e ", "magnitude ") + Groesse(d.groesse));
         if (e.art == Himmelsereignisart::Mondfinsternis) {
             if (!d.sichtbar) dazu(Wort(s, "nicht sichtbar", "not visible"));
         } else {

@@ -10,7 +10,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/lauf_hilfe.h"
@@ -101,6 +105,34 @@ TEST(Himmelsereignisse, BlockInSpracheUndZeitformat) {
     // without the key the page has no block
     const Seite ohne = Lauf("Startdat=2461409.0\n");
     EXPECT_TRUE(BlockVon(ohne, "Himmelsereignisse").kopf.empty());
+}
+
+// The README's example is the program's block as a browser shows it (its
+// entities and the degree sign in UTF-8), line for line.
+TEST(Himmelsereignisse, BeispielDesHandbuchs) {
+    std::ifstream f(std::string(ZYL_TEST_DATA) + "/../../README.md", std::ios::binary);
+    std::ostringstream readme;
+    readme << f.rdbuf();
+    const std::string r = readme.str();
+    const std::string anfang = "```\n<HR>\n<B>Himmelsereignisse vom";
+    const std::size_t a = r.find(anfang);
+    ASSERT_NE(a, std::string::npos);
+    const std::size_t ende = r.find("\n```", a + 4);
+    const std::string beispiel = r.substr(a + 4, ende + 1 - (a + 4));
+    const Seite s = Lauf(kJanuar);
+    // from the last rule before the end marker
+    std::string block;
+    for (const std::string& z : s.zeilen) {
+        if (Beginnt(z, "<!End")) break;
+        if (z == "<HR>") block.clear();
+        block += z + "\n";
+    }
+    const std::pair<const char*, const char*> kZeichen[] = {
+        {"&auml;", "\xC3\xA4"}, {"&ouml;", "\xC3\xB6"}, {"&uuml;", "\xC3\xBC"}, {"&szlig;", "\xC3\x9F"}, {"\xB0", "\xC2\xB0"}};
+    for (const auto& [von, nach] : kZeichen)
+        for (std::size_t p = block.find(von); p != std::string::npos; p = block.find(von, p + std::strlen(nach)))
+            block.replace(p, std::strlen(von), nach);
+    EXPECT_EQ(block, beispiel);
 }
 
 // Across the change to summer time each event has the offset in force at its

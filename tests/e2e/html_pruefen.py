@@ -126,6 +126,13 @@ def ereignisse_pruefen(tafel, ereignisse):
         pruefe([z.tag for z in zellen] == ["th", "td", "td", "td"] and zellen[0].get("scope") == "row", wo + ": cells")
         if len(zellen) == 4:
             zelle_pruefen(zellen[1], e["time"], wo)
+            # the date a <time> of the printed minute's date
+            datum, zeit = zellen[0].findall("time"), zellen[1].findall("time")
+            pruefe(len(datum) == 1, wo + ": no <time> for the date")
+            if len(datum) == 1 and len(zeit) == 1:
+                pruefe(datum[0].get("datetime") == (zeit[0].get("datetime") or "")[:10],
+                       wo + ": date %r, time %r" % (datum[0].get("datetime"), zeit[0].get("datetime")))
+                pruefe(text(datum[0]).strip() != "", wo + ": empty date text")
             pruefe(text(zellen[2]) == e["text"], wo + ": text %r, JSON %r" % (text(zellen[2]), e["text"]))
 
 

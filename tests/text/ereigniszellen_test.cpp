@@ -1,4 +1,5 @@
 #include "text/ereigniszellen.h"
+#include "text/himmelstexte.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,42 @@ TEST(EreignisZellen, FormenUndBreiten) {
         const std::string s = LaufZellen(f.lauf, f.form);
         EXPECT_EQ(s, f.text);
         EXPECT_EQ(s.size(), f.lauf.mit_kulmination ? 20u : 13u);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// An eclipse's magnitude: two decimals, a grazing one with the decimals that keep it from reading 0.00.
+TEST(EreignisZahlen, FinsternisGroesse) {
+    struct Fall {
+        astro::Himmelsereignisart art;
+        astro::Finsternistyp typ;
+        double groesse;
+        const char* anfang;
+    };
+    using astro::Finsternistyp;
+    using astro::Himmelsereignisart;
+    const Fall faelle[] = {
+        {Himmelsereignisart::Sonnenfinsternis, Finsternistyp::Partiell, 0.5, "Gr\xF6\xDF" "e 0.50,"},
+        {Himmelsereignisart::Sonnenfinsternis, Finsternistyp::Partiell, 0.0268, "Gr\xF6\xDF" "e 0.03,"},
+        {Himmelsereignisart::Sonnenfinsternis, Finsternistyp::Partiell, 0.0029, "Gr\xF6\xDF" "e 0.003,"},
+        {Himmelsereignisart::Sonnenfinsternis, Finsternistyp::Partiell, 0.0002, "Gr\xF6\xDF" "e 0.0002,"},
+        {Himmelsereignisart::Mondfinsternis, Finsternistyp::Halbschatten, 0.004, "Halbschattengr\xF6\xDF" "e 0.004"},
+        {Himmelsereignisart::Mondfinsternis, Finsternistyp::Partiell, 0.0041, "Gr\xF6\xDF" "e 0.004"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.groesse);
+        astro::Himmelsereignis e;
+        e.art = f.art;
+        astro::Finsternisdaten d;
+        d.typ = f.typ;
+        d.sichtbar = true;
+        (f.typ == astro::Finsternistyp::Halbschatten ? d.halbschatten_groesse : d.groesse) = f.groesse;
+        e.finsternis = d;
+        EXPECT_EQ(text::EreignisZahlen(e, werte::Textform{}, 1.0F).rfind(f.anfang, 0), 0U)
+            << text::EreignisZahlen(e, werte::Textform{}, 1.0F);
     }
 }
 
