@@ -684,15 +684,14 @@ namespace {
 
 // The horizon of a Tagesbahn at jd_ut; the azimuth and the semi-diameter
 // only when asked for.
-Horizont HorizontVon(const Tagesbahn& bahn, const Beobachter& ort, JulDatum jd_ut, bool mit_azimut,
+Horizont HorizontVon(const Tagesbahn& bahn, const Himmelsdrehung& dreh, JulDatum jd_ut, bool mit_azimut,
                      bool mit_halbmesser) {
     const JulDatum tt = jd_ut + bahn.erde.dt_tage;
-    const double theta = TagesbahnSternzeit(bahn, jd_ut) + ort.laenge;
-    const Vek3 v = Auswerten(bahn.scheinbar, tt) - BeobachterVektor(ort, theta);
+    const Vek3 v = Auswerten(bahn.scheinbar, tt) - dreh.beobachter;
     // turned by the local sidereal time: xm towards the upper meridian on the
     // equator, ost towards the east point; then the geodetic vertical and north
-    const double ct = std::cos(theta), st = std::sin(theta);
-    const double cp = ort.cos_phi, sp = ort.sin_phi;
+    const double ct = dreh.ct, st = dreh.st;
+    const double cp = dreh.cos_phi, sp = dreh.sin_phi;
     const double xm = ct * v.x + st * v.y;
     const double ost = -st * v.x + ct * v.y;
     const double oben = cp * xm + sp * v.z;
@@ -717,11 +716,15 @@ Horizont HorizontVon(const Tagesbahn& bahn, const Beobachter& ort, JulDatum jd_u
 }  // namespace
 
 Horizont TagesbahnHorizont(const Tagesbahn& bahn, const Beobachter& ort, JulDatum jd_ut) {
-    return HorizontVon(bahn, ort, jd_ut, true, true);
+    return HorizontVon(bahn, TagesbahnDrehung(bahn, ort, jd_ut), jd_ut, true, true);
 }
 
 Horizont TagesbahnHoehe(const Tagesbahn& bahn, const Beobachter& ort, JulDatum jd_ut, bool mit_halbmesser) {
-    return HorizontVon(bahn, ort, jd_ut, false, mit_halbmesser);
+    return HorizontVon(bahn, TagesbahnDrehung(bahn, ort, jd_ut), jd_ut, false, mit_halbmesser);
+}
+
+Horizont TagesbahnHoehe(const Tagesbahn& bahn, const Himmelsdrehung& d, JulDatum jd_ut, bool mit_halbmesser) {
+    return HorizontVon(bahn, d, jd_ut, false, mit_halbmesser);
 }
 
 HorizontGrob TagesbahnHoeheGrob(const Tagesbahn& bahn, const Beobachter& ort, JulDatum jd_ut) {

@@ -242,8 +242,9 @@ struct HorizontGrob {
 HorizontGrob TagesbahnHoeheGrob(const Tagesbahn& bahn, const Beobachter& ort, JulDatum jd_ut);
 // The turn of the sky at jd_ut, the same for every body of one Erdbahn: the
 // cosine and sine of the local apparent sidereal time and the observer's
-// vector [AU] in the true equator of date; with it the same sample as above,
-// bit for bit, for a search that samples several bodies at the same instants.
+// vector [AU] in the true equator of date; with it the same sample and the
+// same altitude as above, bit for bit, for a search that samples several
+// bodies at the same instants.
 struct Himmelsdrehung {
     double ct = 1, st = 0;
     Vek3 beobachter{0, 0, 0};
@@ -251,5 +252,6 @@ struct Himmelsdrehung {
 };
 Himmelsdrehung TagesbahnDrehung(const Tagesbahn& bahn, const Beobachter& ort, JulDatum jd_ut);
 HorizontGrob TagesbahnHoeheGrob(const Tagesbahn& bahn, const Himmelsdrehung& d, JulDatum jd_ut);
+Horizont TagesbahnHoehe(const Tagesbahn& bahn, const Himmelsdrehung& d, JulDatum jd_ut, bool mit_halbmesser);
 
 }  // namespace astro

@@ -80,15 +80,17 @@ struct Suche {
     // centre's at an altitude (the sine is monotonic there); the upper limb's
     // threshold moves with the distance, so the Moon's samples are exact, and
     // so are those of a depth beyond the zenith or no number.
-    Probe Grob(JulDatum t) const {
-        if (!MitGrob()) return (*this)(t);
-        return GrobAus(t, TagesbahnHoeheGrob(bahn, ort, t));
-    }
     bool MitGrob() const { return !schwelle.oberer_rand && std::fabs(schwelle.h0) <= 0.5 * double(kPi); }
     // The sample at t from the body's place there (TagesbahnHoeheGrob).
     Probe GrobAus(JulDatum t, const HorizontGrob& g) const { return {t, g.sin_hoehe - sin_h0, g.minus_ost, false}; }
     // The exact values of a sample.
     Probe Genau(const Probe& p) const { return p.genau ? p : (*this)(p.t); }
+    // The exact values at t with the sky's turn there (TagesbahnDrehung).
+    Probe Exakt(JulDatum t, const Himmelsdrehung& d) const {
+        const Horizont h = TagesbahnHoehe(bahn, d, t, schwelle.oberer_rand);
+        const double f = h.hoehe + (schwelle.oberer_rand ? h.halbmesser : 0.0) - schwelle.h0;
+        return {t, f, h.stundenwinkel};
+    }
 };
 
 // The samples of a body's day on its fit, which do not depend on the
@@ -193,10 +195,12 @@ Tagesergebnis TagSuchen(const Suche& suche, JulDatum t0, float zone, bool mit_ku
                         std::vector<Tagesereignis>* alle) {
     Tagesergebnis erg;
     Probe probe[kSchritte + 1];
+    // (the exact samples, as the Moon's, with the sky's turn the day's bodies share)
     const Tagesraster* raster = suche.MitGrob() ? &RasterVon(suche.bahn, suche.ort, t0) : nullptr;
+    const Drehraster* drehung = raster == nullptr ? &DrehrasterVon(suche.bahn, suche.ort, t0) : nullptr;
     for (int i = 0; i <= kSchritte; ++i) {
         const JulDatum t = t0 + i * kSchrittTage;
-        probe[i] = raster != nullptr ? suche.GrobAus(t, raster->g[i]) : suche.Grob(t);
+        probe[i] = raster != nullptr ? suche.GrobAus(t, raster->g[i]) : suche.Exakt(t, drehung->d[i]);
         if (!std::isfinite(probe[i].f) || !std::isfinite(probe[i].H)) return erg;
     }
     const JulDatum tag = OrtsdatumAb(t0, zone);

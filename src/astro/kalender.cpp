@@ -46,26 +46,26 @@ JulDatum KalenderNachJD(int16_t jahr, int16_t monat, float tag) {
     const int gregorianisch = J / 400 - J / 100;
     const long double B = schluessel >= kGregSchluessel ? static_cast<long double>(gregorianisch) : -2.0L;
     // days of the whole years; for years <= 0 the -0.75 makes trunc act as floor
-    const long double C = J > 0 ? std::trunc(365.25L * J) : std::trunc(365.25L * J - 0.75L);
+    const long double C = J > 0 ? Ganzteil(365.25L * J) : Ganzteil(365.25L * J - 0.75L);
     // days of the whole months since March
-    const long double D = std::trunc(30.6001L * (M + 1));
+    const long double D = Ganzteil(30.6001L * (M + 1));
     return C + D + B + static_cast<long double>(tag) + kJDKalenderNull;
 }
 
 void JDNachKalender(JulDatum jd, int16_t& jahr, int16_t& monat, float& tag) {
-    const long double Z = std::trunc(jd + kTagStart);
+    const long double Z = Ganzteil(jd + kTagStart);
     long double A;
     if (Z < kErsterGregTag) {
         A = Z + 1524.0L;
     } else {
         // Gregorian: the century leap days dropped since the calendar reform
-        const long double alpha = std::trunc((Z - 1867216.25L) / 36524.25L);
-        A = Z + alpha - std::trunc(alpha / 4.0L) + 1525.0L;
+        const long double alpha = Ganzteil((Z - 1867216.25L) / 36524.25L);
+        A = Z + alpha - Ganzteil(alpha / 4.0L) + 1525.0L;
     }
-    const long double C = std::trunc((A - 122.1L) / 365.25L);
-    const long double D = std::trunc(365.25L * C);
-    const long double E = std::trunc((A - D) / 30.6001L);
-    tag = static_cast<float>((A - D - std::trunc(30.6001L * E)) + Frac(jd + kTagFrac));
+    const long double C = Ganzteil((A - 122.1L) / 365.25L);
+    const long double D = Ganzteil(365.25L * C);
+    const long double E = Ganzteil((A - D) / 30.6001L);
+    tag = static_cast<float>((A - D - Ganzteil(30.6001L * E)) + Frac(jd + kTagFrac));
     const long double M = E < 14.0L ? E - 1.0L : E - 13.0L;
     const long double J = M > 2.0L ? C - 4716.0L : C - 4715.0L;
     monat = Auf16Bit(GanzzahlTrunc(M));

@@ -167,7 +167,7 @@ long double FracPositiv(long double x) {
 }
 
 double Frac(double x) { return x - std::trunc(x); }
-long double Frac(long double x) { return x - std::trunc(x); }
+long double Frac(long double x) { return x - Ganzteil(x); }
 
 double RundeGerade(double x) { return std::nearbyint(x); }
 namespace {
@@ -189,6 +189,15 @@ long double RundeGerade(long double x) {
     return std::copysign((x + m) - m, x);
 }
 
+long double Ganzteil(long double x) {
+    // std::trunc, bit for bit, without the x87's two switches of its rounding
+    // mode: the nearest whole number, one towards zero where it lies beyond x
+    if (!(std::fabs(x) < kGanzAb)) return x;  // whole already, or no number
+    long double r = RundeGerade(x);
+    if (std::fabs(r) > std::fabs(x)) r -= std::copysign(1.0L, x);
+    return std::copysign(r, x);
+}
+
 int64_t GanzzahlTrunc(long double x) {
     // 2^63 is exact in long double; the range check precedes the conversion,
     // so the cast never overflows.
@@ -198,8 +207,7 @@ int64_t GanzzahlTrunc(long double x) {
     // The x87's own truncating conversion switches its rounding mode twice;
     // the whole part taken by rounding, and converted from a double where it
     // is exact there, is the same number at a fraction of the cost.
-    long double r = RundeGerade(x);
-    if (std::fabs(r) > std::fabs(x)) r -= std::copysign(1.0L, x);
+    const long double r = Ganzteil(x);
     if (std::fabs(r) < kDoubleGanz) return static_cast<int64_t>(static_cast<double>(r));
     return static_cast<int64_t>(r);
 }

@@ -55,6 +55,8 @@ long double Frac(long double x);
 // Nearest integer, exact halves to the even neighbour (never std::round).
 double RundeGerade(double x);
 long double RundeGerade(long double x);
+// std::trunc of a long double, bit for bit, at less of the cost.
+long double Ganzteil(long double x);
 // Integer conversion that is defined for every input: truncates toward zero,
 // NaN gives 0, values beyond the range saturate.
 int64_t GanzzahlTrunc(long double x);

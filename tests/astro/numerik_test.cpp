@@ -228,10 +228,11 @@ TEST(Numerik, GanzzahlenFuerJedeEingabe) {
         EXPECT_EQ(GanzzahlTrunc(f.x), f.trunc);
         EXPECT_EQ(GanzzahlRund(f.x), f.rund);
     }
-    // within the range, the same as the library's rounding and the cast, bit
+    // within the range, the same as the library's rounding, truncation and the cast, bit
     // for bit: halves, the last fractions before a whole number, the edges of
     // a double's and a long double's whole numbers, the sign of a zero
-    std::vector<long double> xs = {0.0L, -0.0L, 0.3L, -0.3L, 1e-4000L, -1e-4000L, 0.49999999999999999995L};
+    std::vector<long double> xs = {0.0L, -0.0L, 0.3L, -0.3L, -0.7L, 0.49999999999999999995L,
+                                   1e-4000L, -1e-4000L, 1e30L, -kInf};
     for (const long double basis : {1.0L, 1e6L, 2451545.0L, 4503599627370496.0L, 9007199254740992.0L,
                                     18014398509481984.0L, 4611686018427387904.0L, 9223372036854775806.0L}) {
         for (const long double d : {0.0L, 0.5L, 1.5L, -0.5L, 0.25L, 0.75L, 1.0L, -1.0L}) {
@@ -249,6 +250,9 @@ TEST(Numerik, GanzzahlenFuerJedeEingabe) {
         const long double r = RundeGerade(x);
         EXPECT_EQ(r, std::nearbyint(x));
         EXPECT_EQ(std::signbit(r), std::signbit(std::nearbyint(x)));
+        const long double g = Ganzteil(x);
+        EXPECT_EQ(g, std::trunc(x));
+        EXPECT_EQ(std::signbit(g), std::signbit(std::trunc(x)));
         if (std::fabs(x) < 9223372036854775808.0L) {
             EXPECT_EQ(GanzzahlTrunc(x), static_cast<int64_t>(x));
         }
