@@ -22,4 +22,23 @@ std::optional<double> StundenOben(const Tageslauf& lauf) {
     return std::nullopt;
 }
 
+std::optional<double> StundenOben(const Tageslauf& lauf, const std::vector<Tagesereignis>& alle) {
+    constexpr double kTag = 24.0;
+    double summe = 0, seit = 0;
+    bool oben = false, gekreuzt = false;
+    for (const Tagesereignis& e : alle) {
+        if ((e.art != Ereignisart::Auf && e.art != Ereignisart::Unt) || !e.ereignis.Da()) continue;
+        const double h = e.ereignis.Stunden();
+        // up from midnight when the first crossing is a set
+        if (!gekreuzt) oben = e.art == Ereignisart::Unt;
+        gekreuzt = true;
+        if (oben) summe += h - seit;
+        oben = e.art == Ereignisart::Auf;
+        seit = h;
+    }
+    if (!gekreuzt) return StundenOben(lauf);
+    if (oben) summe += kTag - seit;
+    return summe;
+}
+
 }  // namespace astro

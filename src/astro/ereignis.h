@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "astro/konstanten.h"
 
@@ -82,6 +83,12 @@ struct Tagesereignis {
     Ereignis ereignis = Ereignis::Keins(OhneEreignis::NichtAmTag);
     constexpr bool operator==(const Tagesereignis&) const = default;
 };
+
+// The same from every rise and set of the date (alle: in time order, hours
+// after its local midnight): the body is up from midnight when its first
+// crossing is a set, and up after the last when that is a rise; a date
+// without either is lauf's.
+std::optional<double> StundenOben(const Tageslauf& lauf, const std::vector<Tagesereignis>& alle);
 
 // The local date [Julian day number of its noon] that begins at the local
 // midnight mitternacht_ut [JD, UT] of a zone [h east].

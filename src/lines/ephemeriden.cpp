@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "astro/mond.h"
+#include "lines/alle_ereignisse.h"
 #include "lines/aufkulmunt.h"
 #include "astro/numerik.h"
 #include "astro/planeten.h"
@@ -84,7 +85,9 @@ bool OrtBekannt(const Zeilenauftrag& a) {
     return true;
 }
 
-std::optional<werte::Zeilenwerte> EphemeridenZeile(const Zeilenauftrag& a) {
+namespace {
+
+std::optional<werte::Zeilenwerte> ZeileRechnen(const Zeilenauftrag& a) {
     assert(OrtBekannt(a) && a.ort != nullptr && a.suche != nullptr);
     const astro::KoerperDaten& d = *a.objekt.Daten();
     const Koerper k = d.koerper;
@@ -187,6 +190,25 @@ std::optional<werte::Zeilenwerte> EphemeridenZeile(const Zeilenauftrag& a) {
             zeile->azimut_unt_grad = StandardAzimut(d, zeile->lauf.unt.Zeitpunkt(), true, ort, w);
     }
     return zeile;
+}
+
+}  // namespace
+
+std::optional<werte::Zeilenwerte> EphemeridenZeile(const Zeilenauftrag& a) {
+    std::optional<werte::Zeilenwerte> z = ZeileRechnen(a);
+    // the day length from every rise and set of the date: at high latitude
+    // the Sun can set twice on one date, and the line's search keeps one set
+    if (z && z->berechnet.Hat(Groesse::Tageslaenge)) {
+        const Koerper k = a.objekt.Daten()->koerper;
+        if (AlleEreignisseBekannt(a.genau, k, a.jd, a.zone)) {
+            // (its own rise and set with their reasons: the period page's line may not search them)
+            const Tagesereignisse t = AlleEreignisse(a.genau, k, a.jd, a.zone, *a.ort);
+            z->tageslaenge_stunden = astro::StundenOben(t.lauf, t.alle);
+        } else {
+            z->tageslaenge_stunden = astro::StundenOben(z->lauf);
+        }
+    }
+    return z;
 }
 
 void WerteAusArbeit(const Zeilenauftrag& a, const Rechenweg& weg, const Arbeitswerte& w, astro::JulDatum jd,

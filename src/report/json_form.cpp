@@ -259,7 +259,7 @@ FormFelder KoerperFelder(const werte::Zeilenwerte& w, float zone) {
     }
     if (b.Hat(Groesse::Beleuchtung)) feld(FormGroesse::BeleuchtetProzent, w.beleuchtet_prozent, 4);
     if (b.Hat(Groesse::Lauf) && d.daemmerung)
-        if (const std::optional<double> h = astro::StundenOben(w.lauf)) feld(FormGroesse::TageslaengeStunden, *h, kStunden);
+        if (const std::optional<double> h = werte::Tageslaenge(w)) feld(FormGroesse::TageslaengeStunden, *h, kStunden);
     if (b.Hat(Groesse::LaufAzimut)) {
         if (w.azimut_auf_grad) feld(FormGroesse::AufgangsAzimutGrad, Umlauf(*w.azimut_auf_grad), kWinkel);
         if (w.azimut_unt_grad) feld(FormGroesse::UntergangsAzimutGrad, Umlauf(*w.azimut_unt_grad), kWinkel);

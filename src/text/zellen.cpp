@@ -180,7 +180,7 @@ void ZelleLaufAzimut(std::string& zeile, const werte::Zeilenwerte& w, const Text
 }
 
 void ZelleTageslaenge(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form) {
-    const std::optional<double> h = astro::StundenOben(w.lauf);
+    const std::optional<double> h = werte::Tageslaenge(w);
     std::string t;
     if (!h || !std::isfinite(*h)) t = kOhneWert;
     else if (*h >= 24.0) t = Wort(form.sprache, "immer", "always");

@@ -42,7 +42,7 @@ constexpr Spaltenbedarf kBedarf[] = {
     {Spalte::Durchmesser, Aus({G::Durchmesser})},
     {Spalte::PhysEph, Aus({G::Phasenwinkel, G::PhysEph})},
     {Spalte::AufUntAzimut, Aus({G::Lauf, G::LaufAzimut})},
-    {Spalte::Tageslaenge, Aus({G::Lauf})},
+    {Spalte::Tageslaenge, Aus({G::Lauf, G::Tageslaenge})},
     {Spalte::GoldeneStunde, Aus({G::Lichtgrenzen})},
     {Spalte::BlaueStunde, Aus({G::Lichtgrenzen})},
     // the Moon's from its phase value, the others' from their phase angle
@@ -73,7 +73,7 @@ Bedarf KoerperBedarf(const Bedarf& b, const astro::KoerperDaten& koerper) {
     if (koerper.physeph) hat.Dazu(G::PhysEph);
     if (koerper.ort != astro::Ortsart::Horizont) hat.Dazu(G::LaufAzimut);
     if (koerper.phasenwinkel || koerper.ort == astro::Ortsart::Sonne) hat.Dazu(G::Beleuchtung);
-    if (koerper.daemmerung) hat.Dazu(G::Lichtgrenzen);
+    if (koerper.daemmerung) hat.Dazu(G::Lichtgrenzen).Dazu(G::Tageslaenge);
     if (koerper.mondphase) hat.Dazu(G::Phasenname).Dazu(G::Neumond);
     return b.Und(hat);
 }

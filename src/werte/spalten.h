@@ -78,8 +78,9 @@ enum class Groesse : uint8_t {
     Beleuchtung,    // illuminated fraction of the disc
     Phasenname,     // the Moon's phase in words (a principal phase within 12 h of the line's instant)
     Neumond,        // the last new Moon before the line's instant (the days since)
+    Tageslaenge,    // the Sun's time above the horizon on the date, from every rise and set of it
 };
-inline constexpr int kGroessenAnzahl = static_cast<int>(Groesse::Neumond) + 1;
+inline constexpr int kGroessenAnzahl = static_cast<int>(Groesse::Tageslaenge) + 1;
 
 // A set of quantities.
 class Bedarf {

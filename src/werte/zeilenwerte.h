@@ -58,6 +58,9 @@ struct Zeilenwerte {
     // morning, unt downwards in the evening. The golden hour lies between the
     // first two, the blue hour between the last two.
     astro::Tageslauf licht_plus6, licht_minus4, licht_minus6;
+    // The Sun's time above the horizon on the local date [h] from every rise
+    // and set of the date (astro::StundenOben); none as there.
+    std::optional<double> tageslaenge_stunden;
     double beleuchtet_prozent = 0;  // illuminated fraction of the disc [%]
     // The Moon's phase in words, and the days since the last new Moon [d]
     // (astro/mondphasen.h).
@@ -81,6 +84,11 @@ inline Lichtstunde LichtstundeAus(const astro::Tageslauf& oben, const astro::Tag
     l.abend.auf = oben.unt;
     l.abend.unt = unten.unt;
     return l;
+}
+// The Sun's day length [h]: from every rise and set of the date where the
+// line has them (Groesse::Tageslaenge), else from its own rise and set.
+inline std::optional<double> Tageslaenge(const Zeilenwerte& w) {
+    return w.berechnet.Hat(Groesse::Tageslaenge) ? w.tageslaenge_stunden : astro::StundenOben(w.lauf);
 }
 inline Lichtstunde GoldeneStunde(const Zeilenwerte& w) { return LichtstundeAus(w.licht_plus6, w.licht_minus4); }
 inline Lichtstunde BlaueStunde(const Zeilenwerte& w) { return LichtstundeAus(w.licht_minus4, w.licht_minus6); }

@@ -311,6 +311,47 @@ TEST(SonnenZellen, TageslaengeImmerUndNie) {
     }
 }
 
+// The day length is the time the Sun's centre stands above -50' on the local
+// date, by the scan of the mode's altitude: also on a date with two sets
+// (Longyearbyen, 26 August 2027: sets at 0:02 and 23:39, rises at 1:59).
+TEST(SonnenZellen, TageslaengeGegenAbtastung) {
+    lines::GenauRechnung genau;
+    std::vector<Fall> faelle(std::begin(kFaelle), std::end(kFaelle));
+    faelle.push_back({"Longyearbyen, 26 August 2027", {"Longyearbyen", 15.63, 78.22}, 2461644.0L, 2.0f});
+    for (const bool praezise : {false, true}) {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(praezise ? "precise, " : "default, ") + f.was);
+            const lines::GenauRechnung* g = praezise ? &genau : nullptr;
+            const std::optional<werte::Zeilenwerte> w =
+                lines::EphemeridenZeile(Auftrag(f, Koerper::Sonne, g, werte::Spalte::Tageslaenge));
+            ASSERT_TRUE(w);
+            const JulDatum t0 = astro::LokaleMitternacht(f.jd, f.zone);
+            const double h0 = -50.0 / 60.0 * kGrad;
+            double hmin = 0, hmax = 0;
+            const std::vector<Kreuzung> k = Abtasten(Hoehe{g, f}, t0, h0, hmin, hmax);
+            // the hours above h0 from the local midnight to the next
+            double oben = 0;
+            bool drueber = Hoehe{g, f}(t0) > h0;
+            JulDatum seit = t0;
+            for (const Kreuzung& x : k) {
+                if (drueber) oben += double(x.t - seit) * 24.0;
+                drueber = x.aufwaerts;
+                seit = x.t;
+            }
+            if (drueber) oben += double(t0 + 1.0L - seit) * 24.0;
+            if (f.was == faelle.back().was) {
+                EXPECT_EQ(k.size(), 3U);
+                EXPECT_NEAR(oben, 21.69, 0.02);
+            }
+            // two crossings' errors: the precise search's seconds, the hourly parabolas' minute
+            const double toleranz = praezise ? 2.0 / 3600.0 : 2.0 / 60.0;
+            const std::optional<double> h = werte::Tageslaenge(*w);
+            ASSERT_TRUE(h);
+            EXPECT_NEAR(*h, oben, toleranz);
+        }
+    }
+}
+
 TEST(LaufZellen, StundenOben) {
     const auto um = [](double h) { return Ereignis::Um(h, 2451545.0L + h / 24, 2451545.0L); };
     struct Fall {
@@ -335,6 +376,28 @@ TEST(LaufZellen, StundenOben) {
         l.unt = f.unt;
         EXPECT_EQ(astro::StundenOben(l), f.stunden);
     }
+    // from every crossing of the date: up from midnight when the first is a set, after the last when it is a rise
+    using astro::Ereignisart;
+    struct Alle {
+        const char* was;
+        std::vector<astro::Tagesereignis> alle;
+        double stunden;
+    };
+    const Alle alle[] = {
+        {"two sets", {{Ereignisart::Unt, um(0.0 + 2.0 / 60)}, {Ereignisart::Auf, um(1.0 + 59.0 / 60)},
+                      {Ereignisart::Kulm, um(13.0)}, {Ereignisart::Unt, um(23.0 + 39.0 / 60)}},
+         2.0 / 60 + 23.0 + 39.0 / 60 - (1.0 + 59.0 / 60)},
+        {"two rises", {{Ereignisart::Auf, um(0.5)}, {Ereignisart::Unt, um(2.0)}, {Ereignisart::Auf, um(3.0)}}, 22.5},
+        {"rise and set", {{Ereignisart::Auf, um(4.5)}, {Ereignisart::Unt, um(20.75)}}, 16.25},
+    };
+    for (const Alle& f : alle) {
+        SCOPED_TRACE(f.was);
+        EXPECT_NEAR(*astro::StundenOben(Tageslauf{}, f.alle), f.stunden, 1e-9);
+    }
+    // no crossing at all: the line's own reason
+    Tageslauf polar;
+    polar.auf = polar.unt = Ereignis::Keins(OhneEreignis::NieUnter);
+    EXPECT_EQ(astro::StundenOben(polar, {}), 24.0);
 }
 
 // The dip of the horizon from the site's height lowers the precise Sun's
