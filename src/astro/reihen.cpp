@@ -40,7 +40,7 @@ int TafelIndex(Koerper koerper) {
 // |q| < 2^20), then cos r, |r| <= pi/2, by its Taylor series to r^22 (error
 // below 1e-19), with the sign of (-1)^q. Within 1e-16 of std::cos and, having
 // no branches, some twice as fast in the sums; |x| < 1e6 rad (beyond it, for
-// dates far from J2000, and for no number Kosinus takes std::cos). The sign
+// dates far from J2000, and for no number KosinusSumme takes std::cos). The sign
 // comes from the lowest bit of the shifted quotient (1.5 2^52 + q, whose
 // spacing is 1 and whose base is even), not from a conversion to an integer,
 // so that a loop of it is vectorized.
@@ -65,9 +65,8 @@ inline double KosinusKern(double x) {
 
 bool KosinusKernGilt(double x) { return std::fabs(x) < 1.0e6; }
 
-double Kosinus(double x) { return KosinusKernGilt(x) ? KosinusKern(x) : std::cos(x); }
-
-// sum_j amplitude(j) Kosinus(argument(j)) over j = 0 .. n-1, in that order:
+// sum_j amplitude(j) cos(argument(j)) over j = 0 .. n-1, in that order, the
+// cosine by KosinusKern where it holds, else std::cos:
 // the arguments and the cosines of a block first, each in a loop without
 // branches (vectorized), then their sum.
 template <typename Argument, typename Amplitude>
@@ -175,13 +174,17 @@ Vek3 Nutation1980(JulDatum jd_tt) {
     };
     double rad[5];
     for (int k = 0; k < 5; ++k) rad[k] = arg[k] / kGradProRad;
-    double dpsi = 0.0, deps = 0.0;
-    for (const NutationsGlied& g : kNutationsGlieder) {
+    const NutationsGlied* g = kNutationsGlieder;
+    constexpr int kGlieder = sizeof(kNutationsGlieder) / sizeof(kNutationsGlieder[0]);
+    const auto argument = [g, &rad](int j) {
         double y = 0.0;
-        for (int k = 0; k < 5; ++k) y += g.i[k] * rad[k];
-        dpsi += (g.s0 + g.s1 * T) * Kosinus(y - kViertelkreis);
-        deps += (g.c0 + g.c1 * T) * Kosinus(y);
-    }
+        for (int k = 0; k < 5; ++k) y += g[j].i[k] * rad[k];
+        return y;
+    };
+    const double dpsi = KosinusSumme(
+        kGlieder, [&argument](int j) { return argument(j) - kViertelkreis; },
+        [g, T](int j) { return g[j].s0 + g[j].s1 * T; });
+    const double deps = KosinusSumme(kGlieder, argument, [g, T](int j) { return g[j].c0 + g[j].c1 * T; });
     return {dpsi / (1e4 * kBogensekProRad), deps / (1e4 * kBogensekProRad), 0.0};
 }
 
