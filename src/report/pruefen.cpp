@@ -28,9 +28,11 @@
 #include "settings/inipruefung.h"
 #include "settings/komet.h"
 #include "settings/warnungen.h"
+#include "settings/zeitraum.h"
 #include "settings/zonenwahl.h"
 #include "text/texte.h"
 #include "text/zone.h"
+#include "werte/spalten.h"
 
 namespace report {
 
@@ -61,10 +63,16 @@ struct Meldungen {
     }
 };
 
+// The language of the check's own lines (the locale's, as every message).
+text::Sprache PruefSprache() { return platform::EnglischeMeldungen() ? text::Sprache::En : text::Sprache::De; }
+
+// The table's date and zone in the check's language, as the report of that
+// language writes them ("So 11.07.2004 ... MEZ", "Su 2004-07-11 ... CET").
 std::string Tafel(const settings::EinstellungsSatz& e, const settings::Tafelbeginn& t) {
-    std::string s = text::WochentagText(t.datum, t.zone.zone) + " " + text::DatumText(t.datum, t.zone.zone) + " " +
-                    text::StundenMinutenText(astro::OrtsZeitStunden(t.datum, t.zone.zone)) + " " +
-                    text::ZeitzonenText(t.zone.zone, 1, t.zone.mez_namen);
+    const text::Sprache sp = PruefSprache();
+    std::string s = text::WochentagText(t.datum, t.zone.zone, sp) + " " + text::DatumText(t.datum, t.zone.zone, sp) +
+                    " " + text::StundenMinutenText(astro::OrtsZeitStunden(t.datum, t.zone.zone)) + " " +
+                    text::ZeitzonenText(t.zone.zone, 1, t.zone.mez_namen, sp);
     if (!e.ZeitzonenName.empty())
         s += " (ZeitzonenName " + e.ZeitzonenName + ")";
     else if (e.AutoSommerzeit)
@@ -171,6 +179,76 @@ std::string FormText(const settings::EinstellungsSatz& e) {
     if (e.Sprache == werte::Sprache::En) s += Text(", englisch", ", English");
     if (e.Zeitformat == werte::Zeitformat::H24) s += ", 13:05";
     if (e.Zeitformat == werte::Zeitformat::H12) s += ", 1:05 pm";
+    if (e.Ereigniszeichen == werte::Ereigniszeichen::Deutlich)
+        s += Text(", fehlende Ereignisse deutlich (Ereigniszeichen)", ", missing events marked plainly (Ereigniszeichen)");
+    return s;
+}
+
+// A period page: its kind, its dates and whether it has the night table.
+std::string ZeitraumText(const settings::EinstellungsSatz& e) {
+    const settings::Zeitraumtage t = settings::ZeitraumtageVon(e);
+    const text::Sprache sp = PruefSprache();
+    std::string s;
+    switch (e.Zeitraum.art) {
+        case settings::Zeitraumart::Monat: s = Text("Monat", "month"); break;
+        case settings::Zeitraumart::Jahr: s = Text("Jahr", "year"); break;
+        default: s = Text("Tage", "days"); break;
+    }
+    s += ", " + std::to_string(t.anzahl) + std::string(Text(" Tage", " days"));
+    if (t.anzahl > 0)
+        s += std::string(Text(" vom ", " from ")) + text::DatumText(static_cast<long double>(t.erster), 0.0F, sp) +
+             std::string(Text(" bis ", " to ")) +
+             text::DatumText(static_cast<long double>(t.erster + t.anzahl - 1), 0.0F, sp);
+    if (t.gekuerzt) s += Text(", am Rand des Kalenders gek\xC3\xBCrzt", ", cut at the edge of the calendar");
+    s += e.Naechte ? Text(", mit Nachttafel (Naechte)", ", with the night table (Naechte)")
+                   : Text(", ohne Nachttafel", ", without the night table");
+    return s;
+}
+
+// The sky events block: its span and the conjunctions' limit.
+std::string EreignisseText(const settings::EinstellungsSatz& e) {
+    std::string s = e.Zeitraum.art != settings::Zeitraumart::Keiner
+                        ? std::string(Text("der Zeitraum", "the period"))
+                        : std::to_string(e.Ereignistage) +
+                              std::string(Text(" Tage ab dem Tabellendatum", " days from the table date"));
+    return s + std::string(Text(", Konjunktionen bis ", ", conjunctions up to ")) +
+           text::ZahlText(e.Konjunktionsabstand, 1, -3) + "\xC2\xB0";
+}
+
+// The cells added to the design's columns that are on, each with the shown
+// bodies whose lines have it: "Tageslaenge (Sonne), Beleuchtung (Mond, Venus)".
+std::string NeueZellenText(const settings::EinstellungsSatz& e) {
+    using werte::Spalte;
+    struct Schalter {
+        const char* name;
+        Spalte spalte;
+        bool settings::JahrbuchOptionen::*an;
+    };
+    using O = settings::JahrbuchOptionen;
+    static constexpr Schalter kSchalter[] = {
+        {"Beleuchtung", Spalte::Beleuchtung, &O::Beleuchtung},   {"Phasenname", Spalte::Phasenname, &O::Phasenname},
+        {"MondalterTage", Spalte::MondalterTage, &O::MondalterTage}, {"Tageslaenge", Spalte::Tageslaenge, &O::Tageslaenge},
+        {"AufUntAzimut", Spalte::AufUntAzimut, &O::AufUntAzimut}, {"GoldeneStunde", Spalte::GoldeneStunde, &O::GoldeneStunde},
+        {"BlaueStunde", Spalte::BlaueStunde, &O::BlaueStunde},
+    };
+    std::string s;
+    for (const Schalter& z : kSchalter) {
+        std::string koerper;
+        for (const astro::Koerper k : astro::kKoerper) {
+            const astro::KoerperDaten& d = astro::Daten(k);
+            if (!d.im_objektdurchlauf) continue;
+            const O& o = e.Objekte[settings::ObjektPlatz(k)].optionen;
+            if (!o.ObjDarstell || !(o.*z.an) || !werte::SpalteFuer(z.spalte, d)) continue;
+            if (!koerper.empty()) koerper += ", ";
+            koerper += platform::Cp1252NachUtf8(d.name);
+        }
+        if (koerper.empty()) continue;
+        if (!s.empty()) s += ", ";
+        s += z.name;
+        s += " (";
+        s += koerper;
+        s += ')';
+    }
     return s;
 }
 
@@ -214,6 +292,9 @@ int EinstellungenPruefen(const std::string& ini_name, bool ausdruecklich) {
               (e.Utf8Bericht ? ", UTF-8" : ", Windows-1252") +
               (e.Format == settings::Tabellenform::Html ? std::string(Text(", HTML-Tabellen", ", HTML tables")) : "") +
               FormText(e));
+    if (e.Zeitraum.art != settings::Zeitraumart::Keiner) Zeile(Text("Zeitraum", "Period"), ZeitraumText(e));
+    if (e.Ereignisse) Zeile(Text("Ereignisse", "Events"), EreignisseText(e));
+    if (const std::string z = NeueZellenText(e); !z.empty()) Zeile(Text("Zellen", "Cells"), z);
     // a template's placeholders are replaced
     const std::string vorlage = e.Vorlage ? std::string(Text(" (Vorlage)", " (template)")) : "";
     Zeile(Text("Startdatei", "Start file"), Eingabe(m, startfile, e.Utf8Bericht) + vorlage);

@@ -90,6 +90,60 @@ TEST(Pruefen, ZeigtDieEinstellungenUndSchreibtNichts) {
     }
 }
 
+// The keys of the period page, the events and the cells added to the design's
+// columns, each described in the locale's language; the table's date and zone
+// in that language too.
+TEST(Pruefen, ZeitraumEreignisseUndZellen) {
+    const std::string ini =
+        "[Astronomieprogramm Einstellungen]\nZeitraum=Monat\nNaechte=0\nEreignisse=1\nKonjunktionsabstand=3.5\n"
+        "Ereigniszeichen=deutlich\n[Jahrbucheinstellungen Sonne]\nTageslaenge=1\nGoldeneStunde=1\nBlaueStunde=1\n"
+        "AufUntAzimut=1\n[Jahrbucheinstellungen Mond]\nPhasenname=1\nMondalterTage=1\nBeleuchtung=1\n";
+    struct Fall {
+        const char* was;
+        std::string ini;
+        std::vector<std::string> umgebung;
+        std::vector<const char*> zeilen;
+    };
+    const std::vector<std::string> englisch = {"LC_ALL=", "LC_MESSAGES=", "LC_CTYPE=", "LANG=en_US.UTF-8"};
+    const Fall faelle[] = {
+        {"German", ini, kDeutsch,
+         {"Tabelle:         So 11.07.2004 13h 0m MEZ (BasisZeitzone 1)\n",
+          "Bericht:         \xE2\x80\x9EZylMarek.htm\xE2\x80\x9C (wird angelegt), Windows-1252, fehlende Ereignisse "
+          "deutlich (Ereigniszeichen)\n",
+          "Zeitraum:        Monat, 31 Tage vom 01.07.2004 bis 31.07.2004, ohne Nachttafel\n",
+          "Ereignisse:      der Zeitraum, Konjunktionen bis 3.5\xC2\xB0\n",
+          "Zellen:          Beleuchtung (Mond), Phasenname (Mond), MondalterTage (Mond), Tageslaenge (Sonne), "
+          "AufUntAzimut (Sonne), GoldeneStunde (Sonne), BlaueStunde (Sonne)\n"}},
+        {"English", ini, englisch,
+         {"Table:           Su 2004-07-11 13h 0m CET (BasisZeitzone 1)\n",
+          "Report:          \"ZylMarek.htm\" (made anew), Windows-1252, missing events marked plainly "
+          "(Ereigniszeichen)\n",
+          "Period:          month, 31 days from 2004-07-01 to 2004-07-31, without the night table\n",
+          "Events:          the period, conjunctions up to 3.5\xC2\xB0\n",
+          "Cells:           Beleuchtung (Mond), Phasenname (Mond), MondalterTage (Mond), Tageslaenge (Sonne), "
+          "AufUntAzimut (Sonne), GoldeneStunde (Sonne), BlaueStunde (Sonne)\n"}},
+        {"the page of one date, 12 days of events, a period of days with its night table",
+         "[Astronomieprogramm Einstellungen]\nEreignisse=1\nEreignistage=12\n", kDeutsch,
+         {"Ereignisse:      12 Tage ab dem Tabellendatum, Konjunktionen bis 5\xC2\xB0\n"}},
+        {"a period of days with its night table", "[Astronomieprogramm Einstellungen]\nZeitraum=3\n", kDeutsch,
+         {"Zeitraum:        Tage, 3 Tage vom 11.07.2004 bis 13.07.2004, mit Nachttafel (Naechte)\n"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TempVerzeichnis dir;
+        dir.schreiben("zylmarek.ini", f.ini);
+        const e2e::Ergebnis e = Ausfuehren(dir.pfad(), {"--check"}, f.umgebung);
+        EXPECT_EQ(e.status, 0) << e.fehler;
+        for (const char* z : f.zeilen) EXPECT_NE(e.aus.find(z), std::string::npos) << z << "\n" << e.aus;
+    }
+    // without the keys none of these lines
+    TempVerzeichnis dir;
+    dir.schreiben("zylmarek.ini", "[Astronomieprogramm Einstellungen]\n");
+    const e2e::Ergebnis e = Ausfuehren(dir.pfad(), {"--check"}, kDeutsch);
+    for (const char* z : {"Zeitraum:", "Ereignisse:", "Zellen:", "Ereigniszeichen"})
+        EXPECT_EQ(e.aus.find(z), std::string::npos) << z;
+}
+
 // The comet or minor planet of usable elements: its name and where its
 // elements come from; none without usable elements.
 TEST(Pruefen, Komet) {
