@@ -48,6 +48,16 @@ std::string KopfDaemmerung(float, bool, const Objekt&, const Textform& form) {
     return LaufKopf(" ", form.sprache == Sprache::En ? kEn : kDe, 2, form.zeit);
 }
 
+// The Moon's phase value and age stand under the Sun's twilight pair: as
+// wide as one of its times.
+std::string KopfPhase(float, bool, const Objekt&, const Textform& form) {
+    return Rechts("Phase", 1 + UhrzeitBreite(form.zeit));
+}
+
+std::string KopfAlter(float, bool, const Objekt&, const Textform& form) {
+    return Rechts(Wort(form.sprache, "Alter", "Age"), 1 + UhrzeitBreite(form.zeit));
+}
+
 std::string KopfPhysEph(float, bool, const Objekt& objekt, const Textform& form) {
     const KoerperDaten* d = D(objekt);
     const bool zwei_systeme = d != nullptr && d->rotation && d->rotation->system2;
@@ -91,9 +101,9 @@ constexpr Zelle kZellen[] = {
     {[](const Spaltenwahl& s, const Objekt& b) { return s.Hat(Spalte::AEDaemm) && D(b) && D(b)->daemmerung; },
      nullptr, nullptr, KopfDaemmerung, ZelleDaemmerung},
     {[](const Spaltenwahl& s, const Objekt& b) { return s.Hat(Spalte::Mondphase) && D(b) && D(b)->mondphase; },
-     "  Phase", "  Phase", nullptr, ZellePhase},
+     nullptr, nullptr, KopfPhase, ZellePhase},
     {[](const Spaltenwahl& s, const Objekt& b) { return s.Hat(Spalte::Mondalter) && D(b) && D(b)->mondphase; },
-     "  Alter", "    Age", nullptr, ZelleAlter},
+     nullptr, nullptr, KopfAlter, ZelleAlter},
     // a number that names no body has the column from 1 on
     {[](const Spaltenwahl& s, const Objekt& b) {
          return s.Hat(Spalte::Elongation) && (D(b) ? D(b)->elongation : b.Nummer() >= 1); },

@@ -116,12 +116,12 @@ void ZelleDaemmerung(std::string& zeile, const werte::Zeilenwerte& w, const Text
     zeile += LaufZellen(w.daemmerung, LaufForm::Daemmerung, form.zeit, form.zeichen);
 }
 
-void ZellePhase(std::string& zeile, const werte::Zeilenwerte& w, const Textform&) {
-    ZahlZelle(zeile, w.phasenwert, 7, 2, 6);
+void ZellePhase(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form) {
+    ZahlZelle(zeile, w.phasenwert, static_cast<int16_t>(1 + UhrzeitBreite(form.zeit)), 2, 6);
 }
 
-void ZelleAlter(std::string& zeile, const werte::Zeilenwerte& w, const Textform&) {
-    ZahlZelle(zeile, w.mondalter_tage, 7, 1, 6);
+void ZelleAlter(std::string& zeile, const werte::Zeilenwerte& w, const Textform& form) {
+    ZahlZelle(zeile, w.mondalter_tage, static_cast<int16_t>(1 + UhrzeitBreite(form.zeit)), 1, 6);
 }
 
 void ZelleElongation(std::string& zeile, const werte::Zeilenwerte& w, const Textform&) {
