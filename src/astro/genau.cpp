@@ -320,20 +320,16 @@ JulDatum Knoten(JulDatum a, JulDatum b, int n, int k) {
     return m + h * TschebyschewNull(n, k);
 }
 
-Tschebyschew AusStuetzwerten(JulDatum a, JulDatum b, int n, const Vek3* werte) {
-    assert(n >= 1 && n <= kTschebyschewMax);
-    Tschebyschew t;
-    t.anfang = a;
-    t.ende = b;
-    t.n = n;
-    // c_j = 2/n sum_k f(x_k) T_j(x_k), T_j by its recurrence at each node
-    for (int j = 0; j < n; ++j) t.c[j] = {0, 0, 0};
+// The n coefficients c of the series through the values at the n nodes:
+// c_j = 2/n sum_k f(x_k) T_j(x_k), T_j by its recurrence at each node.
+void KoeffizientenAusStuetzwerten(int n, const Vek3* werte, Vek3* c) {
+    for (int j = 0; j < n; ++j) c[j] = {0, 0, 0};
     for (int k = 0; k < n; ++k) {
         const double x = double(TschebyschewNull(n, k));
         double T0 = 1.0, T1 = x;
         for (int j = 0; j < n; ++j) {
             const double Tj = j == 0 ? T0 : T1;
-            t.c[j] = t.c[j] + (2.0 / n * Tj) * werte[k];
+            c[j] = c[j] + (2.0 / n * Tj) * werte[k];
             if (j >= 1) {
                 const double T2 = 2.0 * x * T1 - T0;
                 T0 = T1;
@@ -341,6 +337,28 @@ Tschebyschew AusStuetzwerten(JulDatum a, JulDatum b, int n, const Vek3* werte) {
             }
         }
     }
+}
+
+// The series of n coefficients c on [anfang, ende] at jd, by Clenshaw's
+// recurrence.
+Vek3 Clenshaw(const Vek3* c, int n, JulDatum anfang, JulDatum ende, JulDatum jd) {
+    const double x = double((2.0L * jd - anfang - ende) / (ende - anfang));
+    Vek3 b1{0, 0, 0}, b2{0, 0, 0};
+    for (int j = n - 1; j >= 1; --j) {
+        const Vek3 b0 = (2.0 * x) * b1 - b2 + c[j];
+        b2 = b1;
+        b1 = b0;
+    }
+    return x * b1 - b2 + 0.5 * c[0];
+}
+
+Tschebyschew AusStuetzwerten(JulDatum a, JulDatum b, int n, const Vek3* werte) {
+    assert(n >= 1 && n <= kTschebyschewMax);
+    Tschebyschew t;
+    t.anfang = a;
+    t.ende = b;
+    t.n = n;
+    KoeffizientenAusStuetzwerten(n, werte, t.c);
     return t;
 }
 
@@ -351,17 +369,7 @@ Tschebyschew Anpassen(const F& f, JulDatum a, JulDatum b, int n) {
     return AusStuetzwerten(a, b, n, werte);
 }
 
-// Clenshaw's recurrence.
-Vek3 Auswerten(const Tschebyschew& t, JulDatum jd) {
-    const double x = double((2.0L * jd - t.anfang - t.ende) / (t.ende - t.anfang));
-    Vek3 b1{0, 0, 0}, b2{0, 0, 0};
-    for (int j = t.n - 1; j >= 1; --j) {
-        const Vek3 b0 = (2.0 * x) * b1 - b2 + t.c[j];
-        b2 = b1;
-        b1 = b0;
-    }
-    return x * b1 - b2 + 0.5 * t.c[0];
-}
+Vek3 Auswerten(const Tschebyschew& t, JulDatum jd) { return Clenshaw(t.c, t.n, t.anfang, t.ende, jd); }
 
 Vek3 Ableitung(const Tschebyschew& t, JulDatum jd) {
     const Vek3 d = Auswerten(t, jd + kGeschwSchritt) - Auswerten(t, jd - kGeschwSchritt);
@@ -599,31 +607,11 @@ Vek3 Spannenfits::Wert(int platz, JulDatum jd_tt) const {
             s.ende = s.anfang + art.tage;
             Vek3 werte[kMaxKnoten] = {};
             for (int k = 0; k < s.n; ++k) werte[k] = SpannenTheorie(platz, Knoten(s.anfang, s.ende, s.n, k));
-            for (int j = 0; j < s.n; ++j) s.c[j] = {0, 0, 0};
-            for (int k = 0; k < s.n; ++k) {
-                const double x = double(TschebyschewNull(s.n, k));
-                double T0 = 1.0, T1 = x;
-                for (int j = 0; j < s.n; ++j) {
-                    const double Tj = j == 0 ? T0 : T1;
-                    s.c[j] = s.c[j] + (2.0 / s.n * Tj) * werte[k];
-                    if (j >= 1) {
-                        const double T2 = 2.0 * x * T1 - T0;
-                        T0 = T1;
-                        T1 = T2;
-                    }
-                }
-            }
+            KoeffizientenAusStuetzwerten(s.n, werte, s.c);
         }
     }
     const Stueck& s = paar[0];
-    const double x = double((2.0L * jd_tt - s.anfang - s.ende) / (s.ende - s.anfang));
-    Vek3 b1{0, 0, 0}, b2{0, 0, 0};
-    for (int j = s.n - 1; j >= 1; --j) {
-        const Vek3 b0 = (2.0 * x) * b1 - b2 + s.c[j];
-        b2 = b1;
-        b1 = b0;
-    }
-    return x * b1 - b2 + 0.5 * s.c[0];
+    return Clenshaw(s.c, s.n, s.anfang, s.ende, jd_tt);
 }
 
 Tagesbahn TagesbahnAusHelio(Koerper koerper, const HelioFunktion& helio, const Erdbahn& erde) {
