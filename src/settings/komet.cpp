@@ -348,6 +348,14 @@ KometEingabe KometLesen(const KometWertLesen& wert) {
     bool brauchbar = true;
     std::optional<MpcElemente> mpc;
     std::optional<MpcorbElemente> mpcorb;
+    // the angles of an element line are for J2000: a key Aequinoktium beside
+    // it is not used
+    const auto zeile_fuer_j2000 = [&](const std::string& zeile) {
+        el.aequinoktium = kAequinoktiumJ2000;
+        if (ab.Da("Aequinoktium"))
+            ab.Warnen("Aequinoktium", ab.Text("Aequinoktium").value_or(""), T("nicht verwendet", "not used"),
+                      T("die " + zeile + "-Zeile gilt f\xC3\xBC" "r J2000", "the " + zeile + " line is for J2000"));
+    };
 
     if (komet || klein) {
         el.satz = komet ? BahnSatz::Komet : BahnSatz::Kleinplanet;
@@ -444,10 +452,7 @@ KometEingabe KometLesen(const KometWertLesen& wert) {
             el.i_grad = mpc->i;
             el.Knoten_grad = mpc->Knoten;
             el.Perihel_grad = mpc->Perihel;
-            el.aequinoktium = kAequinoktiumJ2000;
-            if (ab.Da("Aequinoktium"))
-                ab.Warnen("Aequinoktium", ab.Text("Aequinoktium").value_or(""), T("nicht verwendet", "not used"),
-                          T("die MPC-Zeile gilt f\xC3\xBC" "r J2000", "the MPC line is for J2000"));
+            zeile_fuer_j2000("MPC");
         }
     } else if (mpcorb_zeile) {
         std::string grund;
@@ -465,10 +470,7 @@ KometEingabe KometLesen(const KometWertLesen& wert) {
             el.i_grad = mpcorb->i;
             el.Knoten_grad = mpcorb->Knoten;
             el.Perihel_grad = mpcorb->Perihel;
-            el.aequinoktium = kAequinoktiumJ2000;
-            if (ab.Da("Aequinoktium"))
-                ab.Warnen("Aequinoktium", ab.Text("Aequinoktium").value_or(""), T("nicht verwendet", "not used"),
-                          T("die MPCORB-Zeile gilt f\xC3\xBC" "r J2000", "the MPCORB line is for J2000"));
+            zeile_fuer_j2000("MPCORB");
         }
     } else {
         // an incomplete set: the first key missing, of the set that was begun
